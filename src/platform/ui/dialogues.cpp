@@ -1,0 +1,90 @@
+#include "platform/ui/dialogues.h"
+
+namespace korvane {
+
+namespace {
+DialoguesScriptes& fakeParDefaut() {
+    static DialoguesScriptes f;
+    return f;
+}
+Dialogues* courant = nullptr;
+
+template <typename T>
+bool prendre(std::vector<T>& file, T& out) {
+    if (file.empty()) return false;
+    out = file.front();
+    file.erase(file.begin());
+    return true;
+}
+}  // namespace
+
+Dialogues& dialogues() { return courant ? *courant : fakeParDefaut(); }
+
+Dialogues* InstallerDialogues(Dialogues* d) {
+    Dialogues* p = courant;
+    courant = d;
+    return p;
+}
+
+int MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
+    return dialogues().MsgBox(prompt, boutons, titre);
+}
+
+std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
+    return dialogues().InputBox(prompt, titre, defaut);
+}
+
+int DialoguesScriptes::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
+    boites.push_back({prompt, boutons, titre});
+    if (surBoite) surBoite(boites.back());
+    int r;
+    if (prendre(reponses, r)) return r;
+    switch (boutons & 7) {
+        case vbOKCancel: return vbOK;
+        case vbAbortRetryIgnore: return vbAbort;
+        case vbYesNoCancel:
+        case vbYesNo: return vbYes;
+        case vbRetryCancel: return vbRetry;
+        default: return vbOK;
+    }
+}
+
+std::string DialoguesScriptes::InputBox(const std::string& prompt, const std::string& titre,
+                                        const std::string&) {
+    boites.push_back({prompt, -1, titre});
+    std::string s;
+    prendre(saisies, s);
+    return s;
+}
+
+std::string DialoguesScriptes::ChoisirFichierOuvrir(const DemandeFichier& d) {
+    demandes.push_back(d);
+    std::string s;
+    prendre(fichiers, s);
+    return s;
+}
+
+std::string DialoguesScriptes::ChoisirFichierEnregistrer(const DemandeFichier& d) {
+    demandes.push_back(d);
+    std::string s;
+    prendre(fichiers, s);
+    return s;
+}
+
+std::string DialoguesScriptes::ChoisirDossierDialogue(const std::string& dossierInitial,
+                                                      const std::string& titre) {
+    demandes.push_back({titre, dossierInitial, "", ""});
+    std::string s;
+    prendre(fichiers, s);
+    return s;
+}
+
+void DialoguesScriptes::Effacer() {
+    boites.clear();
+    reponses.clear();
+    saisies.clear();
+    fichiers.clear();
+    demandes.clear();
+}
+
+}  // namespace korvane

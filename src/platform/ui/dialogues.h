@@ -1,0 +1,106 @@
+#pragma once
+// The dialogs seam. Logic shows messages and asks for files through these
+// functions; the program wires them to Qt (platform/ui/qt), tests to a
+// scripted fake that records every text shown.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// Buttons and icons, combined by addition as the message boxes take them.
+enum : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// Answers.
+enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// A file chooser request: title, starting folder, filter ("DXF (*.dxf)|*.dxf|All (*.*)|*.*"),
+// proposed file name. The answer is the chosen path, or "" when cancelled.
+struct DemandeFichier {
+    std::string titre;
+    std::string dossierInitial;
+    std::string filtre;
+    std::string nomFichier;
+};
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+    virtual int MsgBox(const std::string& prompt, int boutons, const std::string& titre) = 0;
+    // Returns the text typed, or "" when cancelled.
+    virtual std::string InputBox(const std::string& prompt, const std::string& titre,
+                                 const std::string& defaut) = 0;
+    virtual std::string ChoisirFichierOuvrir(const DemandeFichier& d) = 0;
+    virtual std::string ChoisirFichierEnregistrer(const DemandeFichier& d) = 0;
+    // Folder picker opening on dossierInitial; "" when cancelled.
+    virtual std::string ChoisirDossierDialogue(const std::string& dossierInitial,
+                                               const std::string& titre) = 0;
+};
+
+// The dialogs in use. Never null: until the program installs its own, a
+// scripted fake that answers the default button (vbOK / vbYes) is in place.
+Dialogues& dialogues();
+// Installs d (not owned) and returns the previous one; nullptr restores the fake.
+Dialogues* InstallerDialogues(Dialogues* d);
+
+// Short forms of the calls the logic makes most.
+int MsgBox(const std::string& prompt, int boutons = vbOKOnly, const std::string& titre = "");
+std::string InputBox(const std::string& prompt, const std::string& titre = "",
+                     const std::string& defaut = "");
+
+// The scripted fake: answers are taken from the queues in order (when a queue is
+// empty: the first button of the box, "" for choosers and input boxes), and every
+// box shown is recorded.
+class DialoguesScriptes : public Dialogues {
+public:
+    struct Boite {
+        std::string prompt;
+        int boutons;
+        std::string titre;
+    };
+    std::vector<Boite> boites;            // every MsgBox shown, in order
+    std::vector<int> reponses;            // next MsgBox answers (front first)
+    std::vector<std::string> saisies;     // next InputBox answers
+    std::vector<std::string> fichiers;    // next file/folder chooser answers
+    std::vector<DemandeFichier> demandes; // every chooser request
+    // Called when a box is shown, before its answer is taken (a test can act then).
+    std::function<void(const Boite&)> surBoite;
+
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override;
+    std::string InputBox(const std::string& prompt, const std::string& titre,
+                         const std::string& defaut) override;
+    std::string ChoisirFichierOuvrir(const DemandeFichier& d) override;
+    std::string ChoisirFichierEnregistrer(const DemandeFichier& d) override;
+    std::string ChoisirDossierDialogue(const std::string& dossierInitial,
+                                       const std::string& titre) override;
+    void Effacer();
+};
+
+// Installs a fresh scripted fake for the lifetime of the object (tests).
+class DialoguesDeTest {
+public:
+    DialoguesDeTest() { precedent_ = InstallerDialogues(&fake); }
+    ~DialoguesDeTest() { InstallerDialogues(precedent_); }
+    DialoguesScriptes fake;
+    DialoguesScriptes* operator->() { return &fake; }
+
+private:
+    Dialogues* precedent_;
+};
+
+}  // namespace korvane
