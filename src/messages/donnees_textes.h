@@ -22,4 +22,32 @@ std::span<const TexteNumerote> DonneesMessages();          // messages.textes, 1
 std::span<const TexteNumerote> DonneesMessagesEtTitres();  // messages_et_titres.textes, 1..64
 std::span<const TexteNumerote> DonneesTextes2D();          // textes_2d.textes, 1..42
 
+// Property of a control that a window text sets.
+enum class ProprieteFenetre {
+    Caption,                 // window title, label, frame, button, check box, option button, menu
+    ToolTipText,             // tooltip of any control
+    Text,                    // text of a text box
+    TabCaption,              // caption of tab `element`, the selected tab unchanged
+    TabCaptionParSelection,  // select tab `element` (an ordinary change of tab), then set its caption
+};
+
+// One text of a window: control (the window's own name for its title), element of a
+// control array or tab number (-1 for none), property, French and English texts.
+struct LigneFenetre {
+    std::string_view controle;
+    int element;
+    ProprieteFenetre propriete;
+    std::string_view fr;
+    std::string_view en;
+};
+
+struct TableFenetre {
+    std::string_view fenetre;
+    bool francaisApplique;  // false: the French texts are the designed ones, nothing is applied
+    std::span<const LigneFenetre> lignes;      // in the order they are applied
+    std::span<const LigneFenetre> conception;  // designed texts no procedure changes (fr == en)
+};
+
+std::span<const TableFenetre> DonneesFenetres();  // fenetres/*.textes, by window name
+
 }  // namespace korvane

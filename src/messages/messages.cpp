@@ -11,6 +11,8 @@ std::array<std::array<std::string, 65>, 3> MessagesEtTitres;
 std::array<std::string, 43> Textes2D;
 std::string Langue = "Francais";
 
+std::string_view VersionProgramme() { return KORVANE_VERSION_PROGRAMME; }
+
 std::string Composer(std::string_view texte, const NomsAxesGcode& axes) {
     std::string r;
     r.reserve(texte.size());
@@ -28,6 +30,11 @@ std::string Composer(std::string_view texte, const NomsAxesGcode& axes) {
         else if (nom == "courriel") r += AdresseCourrielSupport;
         else if (nom == "site_fr") r += SiteWebFrancais;
         else if (nom == "site_en") r += SiteWebAnglais;
+        else if (nom == "site_telechargement") r += SiteWebTelechargement;
+        else if (nom == "auteur") r += NomAuteur;
+        else if (nom == "contributeur") r += NomContributeur;
+        else if (nom == "traducteurs") r += NomsTraducteurs;
+        else if (nom == "version") r += VersionProgramme();
         else r.append(texte.substr(ouvre, ferme - ouvre + 1));  // the generator refuses these
         pos = ferme + 1;
     }

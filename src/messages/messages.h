@@ -54,7 +54,7 @@ struct LangueCorrigee {
 LangueCorrigee CorrigerLangue(std::string_view stockee);
 
 // A text of the data files with its markers replaced: {X1} {Y1} {X2} {Y2} by the axis
-// names, {courriel} {site_fr} {site_en} by the addresses of adresses.h.
+// names, the others ({courriel}, {site_fr}, {version}...) by the values of adresses.h.
 std::string Composer(std::string_view texte, const NomsAxesGcode& axes = {});
 
 }  // namespace korvane
