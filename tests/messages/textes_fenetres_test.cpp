@@ -45,6 +45,27 @@ TEST(TextesFenetres, ChaqueFenetreAvecSesLignes) {
     EXPECT_EQ(TextesDeFenetre(""), nullptr);
 }
 
+TEST(TextesFenetres, ProprietesParFenetre) {
+    using P = ProprieteFenetre;
+    struct Attendu {
+        const char* fenetre;
+        std::map<P, int> compte;
+    };
+    const Attendu attendus[] = {
+        {"frmParametresTables", {{P::Caption, 86}, {P::ToolTipText, 4}, {P::TabCaptionParSelection, 7}}},
+        {"frmVectorisation", {{P::Caption, 9}, {P::ToolTipText, 11}}},
+        {"frmSplashScreen", {{P::Caption, 16}}},
+        {"frmNouvelleTable", {{P::Caption, 4}}},
+        {"ConteneurKRVN", {{P::TabCaptionParSelection, 2}}},
+        {"frmCPX_Principale", {{P::Caption, 34}, {P::ToolTipText, 98}, {P::Text, 1}}},
+    };
+    for (const Attendu& a : attendus) {
+        std::map<P, int> compte;
+        for (const auto& l : TextesDeFenetre(a.fenetre)->lignes) ++compte[l.propriete];
+        EXPECT_EQ(compte, a.compte) << a.fenetre;
+    }
+}
+
 const TexteDeFenetre& Ligne(const char* fenetre, const char* controle, int element = -1,
                             ProprieteFenetre p = ProprieteFenetre::Caption) {
     for (const TexteDeFenetre& l : TextesDeFenetre(fenetre)->lignes)
