@@ -1,0 +1,62 @@
+#include "platform/ui/qt/aides_fenetres.h"
+
+#include <QCursor>
+#include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+#include "core/arrondi.h"
+#include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/formes.h"
+
+namespace korvane {
+
+namespace {
+constexpr int32_t kGris = 0x808080;
+constexpr int32_t kGrisClair = 0xC0C0C0;
+}  // namespace
+
+void ActiverCadre(QWidget* fenetre, QWidget* conteneur, bool activer) {
+    if (!fenetre || !conteneur) return;
+    const auto controles = fenetre->findChildren<QWidget*>();
+    for (QWidget* c : controles) {
+        if (c->parentWidget() != conteneur) continue;
+        if (qobject_cast<QDialog*>(c)) continue;
+        if (auto* f = qobject_cast<Forme*>(c)) {
+            f->setBorderColor(activer ? 0 : kGris);
+            continue;
+        }
+        if (qobject_cast<Trait*>(c)) continue;
+        c->setEnabled(activer);
+    }
+    if (conteneur->objectName().startsWith(QLatin1String("frame"), Qt::CaseSensitive)) {
+        // The caption is drawn with the window text colour (the text colour in
+        // some styles); the controls inside are disabled and use their own group.
+        QPalette p = conteneur->palette();
+        const QColor couleur = CouleurQt(activer ? 0 : kGrisClair);
+        for (auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setColor(groupe, QPalette::WindowText, couleur);
+        }
+        conteneur->setPalette(p);
+    }
+}
+
+int32_t CouleurTitreCadre(const QWidget* cadre) {
+    return cadre ? CouleurVB(cadre->palette().color(QPalette::Active, QPalette::WindowText)) : 0;
+}
+
+float PixelsEnTwips(int16_t pixels) { return static_cast<float>(pixels) * static_cast<float>(TwipsPerPixelX()); }
+
+int32_t TwipsEnPixels(int32_t twips, double twipsParPixel) { return CLng(twips / twipsParPixel); }
+
+bool PlacerCurseurSouris(QWidget* controle, int32_t x, int32_t y) {
+    if (!controle) return false;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    const QPoint ecran = controle->mapToGlobal(QPoint(TwipsEnPixels(x, TwipsPerPixelX()), TwipsEnPixels(y, TwipsPerPixelY())));
+    QCursor::setPos(controle->screen() ? controle->screen() : QGuiApplication::primaryScreen(), ecran);
+    return QCursor::pos() == ecran;
+}
+
+}  // namespace korvane
