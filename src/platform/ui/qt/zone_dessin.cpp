@@ -48,9 +48,7 @@ int Shift(Qt::KeyboardModifiers m) {
 
 ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    image_.fill(CouleurQt(fond_));
-    ScalePixels();
+    AjusterImage();
 }
 
 ZoneDessin::~ZoneDessin() = default;
@@ -70,30 +68,38 @@ void ZoneDessin::Scale(double x1, double y1, double x2, double y2) {
 void ZoneDessin::ScalePixels() {
     gauche_ = 0;
     haut_ = 0;
-    largeur_ = image_.width();
-    hauteur_ = image_.height();
     echellePixels_ = true;
 }
 
-void ZoneDessin::setScaleLeft(double v) { gauche_ = v, echellePixels_ = false; }
-void ZoneDessin::setScaleTop(double v) { haut_ = v, echellePixels_ = false; }
+void ZoneDessin::AjusterImage() const {
+    const QSize taille(LargeurPixels(), HauteurPixels());
+    if (taille == image_.size()) return;
+    QImage nouvelle(taille, QImage::Format_RGB32);
+    nouvelle.fill(CouleurQt(fond_));
+    QPainter(&nouvelle).drawImage(0, 0, image_);
+    image_ = std::move(nouvelle);
+}
+
+// Changing one property of a pixel scale keeps the others as they read.
+void ZoneDessin::setScaleLeft(double v) { Scale(v, haut_, v + ScaleWidth(), haut_ + ScaleHeight()); }
+void ZoneDessin::setScaleTop(double v) { Scale(gauche_, v, gauche_ + ScaleWidth(), v + ScaleHeight()); }
 void ZoneDessin::setScaleWidth(double v) {
-    if (v != 0) largeur_ = v, echellePixels_ = false;
+    if (v != 0) Scale(gauche_, haut_, gauche_ + v, haut_ + ScaleHeight());
 }
 void ZoneDessin::setScaleHeight(double v) {
-    if (v != 0) hauteur_ = v, echellePixels_ = false;
+    if (v != 0) Scale(gauche_, haut_, gauche_ + ScaleWidth(), haut_ + v);
 }
 
 QPointF ZoneDessin::VersPixels(double x, double y) const {
-    return {(x - gauche_) * image_.width() / largeur_, (y - haut_) * image_.height() / hauteur_};
+    return {(x - gauche_) * LargeurPixels() / ScaleWidth(), (y - haut_) * HauteurPixels() / ScaleHeight()};
 }
 
 QPointF ZoneDessin::VersEchelle(QPointF pixel) const {
-    return {gauche_ + pixel.x() * largeur_ / image_.width(), haut_ + pixel.y() * hauteur_ / image_.height()};
+    return {gauche_ + pixel.x() * ScaleWidth() / LargeurPixels(), haut_ + pixel.y() * ScaleHeight() / HauteurPixels()};
 }
 
-double ZoneDessin::ScaleX(double pixels) const { return pixels * largeur_ / image_.width(); }
-double ZoneDessin::ScaleY(double pixels) const { return pixels * hauteur_ / image_.height(); }
+double ZoneDessin::ScaleX(double pixels) const { return pixels * ScaleWidth() / LargeurPixels(); }
+double ZoneDessin::ScaleY(double pixels) const { return pixels * ScaleHeight() / HauteurPixels(); }
 
 QPoint ZoneDessin::Pixel(double x, double y) const {
     const QPointF p = VersPixels(x, y);
@@ -141,6 +147,7 @@ void ZoneDessin::PreparerPeintre(QPainter& p, int32_t couleur) const {
 // ---- drawing ----
 
 void ZoneDessin::Cls() {
+    AjusterImage();
     image_.fill(CouleurQt(fond_));
     CurrentX = 0;
     CurrentY = 0;
@@ -149,6 +156,7 @@ void ZoneDessin::Cls() {
 
 void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
     {
+        AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
         p.drawLine(Pixel(x1, y1), Pixel(x2, y2));
@@ -162,6 +170,7 @@ void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX
 
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
     {
+        AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
         const QRect r = QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized();
@@ -176,6 +185,7 @@ void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t coule
 
 void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t couleur) {
     {
+        AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
         p.fillRect(QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized(), CouleurQt(couleur < 0 ? ForeColor : couleur));
@@ -187,9 +197,10 @@ void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t coul
 
 void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
     {
+        AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        const int r = PixelEntier(std::abs(rayon * image_.width() / largeur_));
+        const int r = PixelEntier(std::abs(rayon * LargeurPixels() / ScaleWidth()));
         p.drawEllipse(Pixel(x, y), r, r);
     }
     CurrentX = x;
@@ -199,6 +210,7 @@ void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
 
 void ZoneDessin::PSet(double x, double y, int32_t couleur) {
     {
+        AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
         const QPoint c = Pixel(x, y);
@@ -219,6 +231,7 @@ void ZoneDessin::PSet(double x, double y, int32_t couleur) {
 void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
     const QString t = QString::fromStdString(texte);
     {
+        AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, -1);
         p.setFont(font());
@@ -246,11 +259,13 @@ double ZoneDessin::TextHeight(const std::string& texte) const {
 
 int32_t ZoneDessin::Point(double x, double y) const {
     const QPoint c = Pixel(x, y);
+    AjusterImage();
     if (!image_.rect().contains(c)) return -1;
     return CouleurVB(QColor(image_.pixel(c)));
 }
 
 void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
+    AjusterImage();
     image_.fill(CouleurQt(fond_));
     QPainter p(&image_);
     if (etirer)
@@ -263,19 +278,13 @@ void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
 // ---- widget ----
 
 void ZoneDessin::paintEvent(QPaintEvent* e) {
+    AjusterImage();
     QPainter p(this);
     p.drawImage(e->rect(), image_, e->rect());
 }
 
 void ZoneDessin::resizeEvent(QResizeEvent* e) {
-    const QSize taille(std::max(1, e->size().width()), std::max(1, e->size().height()));
-    if (taille != image_.size()) {
-        QImage nouvelle(taille, QImage::Format_RGB32);
-        nouvelle.fill(CouleurQt(fond_));
-        QPainter(&nouvelle).drawImage(0, 0, image_);
-        image_ = std::move(nouvelle);
-    }
-    if (echellePixels_) ScalePixels();
+    AjusterImage();
     QWidget::resizeEvent(e);
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -39,8 +40,8 @@ public:
     void ScalePixels();
     double ScaleLeft() const { return gauche_; }
     double ScaleTop() const { return haut_; }
-    double ScaleWidth() const { return largeur_; }
-    double ScaleHeight() const { return hauteur_; }
+    double ScaleWidth() const { return echellePixels_ ? LargeurPixels() : largeur_; }
+    double ScaleHeight() const { return echellePixels_ ? HauteurPixels() : hauteur_; }
     void setScaleLeft(double v);
     void setScaleTop(double v);
     void setScaleWidth(double v);
@@ -92,7 +93,10 @@ public:
     int32_t Point(double x, double y) const;
 
     // The persistent drawing.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const {
+        AjusterImage();
+        return image_;
+    }
     // Replaces the drawing with an image (scaled to the surface when etirer).
     void DefinirImage(const QImage& image, bool etirer = false);
 
@@ -119,13 +123,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    int LargeurPixels() const { return std::max(1, width()); }
+    int HauteurPixels() const { return std::max(1, height()); }
+    // The backing image follows the widget's size (kept drawing, new parts cleared).
+    void AjusterImage() const;
     void PreparerPeintre(QPainter& p, int32_t couleur) const;
     QPoint Pixel(double x, double y) const;
     ZoneDessin* CibleSous(QPointF global) const;
     void SuivreGlisser(QPointF global);
     void TerminerGlisser(QPointF global, bool deposer);
 
-    QImage image_;
+    mutable QImage image_;
     double gauche_ = 0, haut_ = 0, largeur_ = 1, hauteur_ = 1;
     bool echellePixels_ = true;
     int largeurTrait_ = 1;
