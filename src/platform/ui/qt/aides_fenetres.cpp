@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QScreen>
 
+#include <utility>
+#include <vector>
+
 #include "core/arrondi.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
@@ -32,14 +35,20 @@ void ActiverCadre(QWidget* fenetre, QWidget* conteneur, bool activer) {
         c->setEnabled(activer);
     }
     if (conteneur->objectName().startsWith(QLatin1String("frame"), Qt::CaseSensitive)) {
-        // The caption is drawn with the window text colour (the text colour in
-        // some styles); the controls inside are disabled and use their own group.
+        // The caption is drawn with the window text colour. Frames inside keep
+        // their own caption colour: they must not inherit this one.
+        std::vector<std::pair<QGroupBox*, QPalette>> cadresInternes;
+        for (QGroupBox* g : conteneur->findChildren<QGroupBox*>())
+            if (!g->testAttribute(Qt::WA_SetPalette)) cadresInternes.emplace_back(g, g->palette());
         QPalette p = conteneur->palette();
         const QColor couleur = CouleurQt(activer ? 0 : kGrisClair);
-        for (auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(groupe, QPalette::WindowText, couleur);
-        }
+        for (auto groupe : {QPalette::Active, QPalette::Inactive}) p.setColor(groupe, QPalette::WindowText, couleur);
         conteneur->setPalette(p);
+        for (auto& [g, palette] : cadresInternes) {
+            for (auto groupe : {QPalette::Active, QPalette::Inactive})  // pinned, not inherited
+                palette.setColor(groupe, QPalette::WindowText, palette.color(groupe, QPalette::WindowText));
+            g->setPalette(palette);
+        }
     }
 }
 
