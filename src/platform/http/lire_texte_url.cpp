@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -50,6 +51,7 @@ std::string LireTexteURL(const std::string& adresse, int delaiMs) {
     enCours = true;
 
     QNetworkAccessManager reseau;
+    reseau.setProxy(QNetworkProxy::NoProxy);  // a direct connection
     QNetworkRequest requete(url);
     requete.setHeader(QNetworkRequest::UserAgentHeader, "Korvane Client");
     requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -61,7 +63,7 @@ std::string LireTexteURL(const std::string& adresse, int delaiMs) {
     bool tropLong = false;
     QEventLoop boucle;
     auto lire = [&] {
-        if (tropLong) return;
+        if (tropLong || !reponse->isOpen()) return;
         corps += reponse->readAll();
         if (corps.size() > kTailleMaxTexteURL) {
             tropLong = true;
