@@ -1,5 +1,6 @@
 #include "machine/noms.h"
 
+#include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/text/texte.h"
 #include "platform/ui/dialogues.h"
@@ -53,6 +54,11 @@ bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms) {
     for (const auto& n : noms)
         if (Replie(n) == cle) return true;
     return false;
+}
+
+bool NomTableDejaPris(const std::string& nom) {
+    return NomDejaPris(nom, NomsMachines.donnees()) ||
+           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"});
 }
 
 }  // namespace korvane

@@ -24,4 +24,8 @@ bool NomsEgauxSansCasse(const std::string& a, const std::string& b);
 // create nom then, or the two would share one INI section.
 bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
 
+// A new machine table name already taken by a listed table (NomsMachines) or
+// by one of the built-in tables, in any letter case.
+bool NomTableDejaPris(const std::string& nom);
+
 }  // namespace korvane

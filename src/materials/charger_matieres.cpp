@@ -8,6 +8,7 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/etat.h"
+#include "machine/noms.h"
 #include "materials/etat.h"
 #include "platform/ui/dialogues.h"
 
@@ -157,6 +158,13 @@ bool ChargerMatieres() {
         SupprimerLignesINI("[" + section + "]");
     }
     return true;
+}
+
+bool NomMatiereDejaPris(const std::string& nom) {
+    std::vector<std::string> noms;
+    for (const auto& m : MatieresMachine) noms.push_back(m.Nom);
+    for (int i = 1; i <= MatieresAutresMachines.UBound(); ++i) noms.push_back(MatieresAutresMachines[i].Nom);
+    return NomDejaPris(nom, noms);
 }
 
 int PositionCurseur(float valeur, const Curseur& c) {

@@ -3,6 +3,7 @@
 // a material in use.
 
 #include <cstdint>
+#include <string>
 
 #include "materials/type_matiere.h"
 
@@ -16,6 +17,10 @@ namespace korvane {
 // False when the INI has bare LF line ends: the message has been shown and
 // the caller must end the program; nothing was loaded.
 [[nodiscard]] bool ChargerMatieres();
+
+// A new material name already used by a material of any machine (or the
+// default material), in any letter case: the two would share one INI section.
+bool NomMatiereDejaPris(const std::string& nom);
 
 // A slider of a material window: its range and its scale (positions per unit).
 struct Curseur {

@@ -66,6 +66,9 @@ TEST(Noms, ListeDesTablesDepuisLesSectionsDeLIni) {
     RemplirNomsMachines();
     const std::vector<std::string> attendu = {"(Defaut)", "RB4X-m1", "Zeta", "Avec espace"};
     EXPECT_EQ(NomsMachines.donnees(), attendu);
+    // Unlisted built-in tables are taken too.
+    for (const char* nom : {"zeta", "AVEC ESPACE", "rb2d V10", "(defaut)"}) EXPECT_TRUE(NomTableDejaPris(nom)) << nom;
+    EXPECT_FALSE(NomTableDejaPris("minuscule"));
     CheminINI.clear();
 }
 

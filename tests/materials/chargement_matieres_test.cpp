@@ -209,3 +209,14 @@ TEST_F(ChargementMatieres, ValeursEnUsageParLesCurseurs) {
 }
 
 }  // namespace korvane
+
+namespace korvane {
+
+TEST_F(ChargementMatieres, NomDejaPrisDansToutesLesMachines) {
+    Fixture("base.ini");
+    ASSERT_TRUE(ChargerMatieres());
+    for (const char* nom : {"depron", "AILLEURS", "par defaut", "Xps"}) EXPECT_TRUE(NomMatiereDejaPris(nom)) << nom;
+    for (const char* nom : {"Minuscule", "Derniere", ""}) EXPECT_FALSE(NomMatiereDejaPris(nom)) << nom;
+}
+
+}  // namespace korvane
