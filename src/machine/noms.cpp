@@ -2,27 +2,12 @@
 
 #include "machine/etat.h"
 #include "messages/messages.h"
-#include "platform/text/texte.h"
+#include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
 
 namespace {
-
-// Letter-case folding of a Windows-1252 byte, as the INI files compare names.
-unsigned char Replier(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
-    if (c == 0x9F) return 0xFF;
-    return c;
-}
-
-std::string Replie(const std::string& nom) {
-    std::string r = Utf8VersWindows1252(nom);
-    for (auto& c : r) c = static_cast<char>(Replier(static_cast<unsigned char>(c)));
-    return r;
-}
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
@@ -47,12 +32,12 @@ bool ValiderNom(std::string& nom) {
     return false;
 }
 
-bool NomsEgauxSansCasse(const std::string& a, const std::string& b) { return Replie(a) == Replie(b); }
+bool NomsEgauxSansCasse(const std::string& a, const std::string& b) { return NomProfilReplie(a) == NomProfilReplie(b); }
 
 bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms) {
-    const std::string cle = Replie(nom);
+    const std::string cle = NomProfilReplie(nom);
     for (const auto& n : noms)
-        if (Replie(n) == cle) return true;
+        if (NomProfilReplie(n) == cle) return true;
     return false;
 }
 

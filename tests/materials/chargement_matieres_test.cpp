@@ -2,58 +2,39 @@
 
 #include <filesystem>
 
-#include "core/gestion_ini.h"
-#include "core/nombres.h"
 #include "machine/charger_machine.h"
 #include "machine/etat.h"
 #include "materials/charger_matieres.h"
 #include "materials/etat.h"
-#include "platform/ini/profil.h"
-#include "platform/ui/dialogues.h"
-#include "support/dossier_temporaire.h"
+#include "machine/ini_de_test.h"
 
 namespace korvane {
 
-using test::DossierTemporaire;
-
-class ChargementMatieres : public ::testing::Test {
+class ChargementMatieres : public test::IniDeTest {
 protected:
     void SetUp() override {
-        CheminINI = dossier / "Korvane.ini";
+        IniDeTest::SetUp();
         MachineCourante = TypeMachine{};
         MachineCourante.Nom = "(Defaut)";
         ChargerMachine("(Defaut)");
         MachineCourante.Nom = "Ma machine";
         MatieresMachine.ReDim(-1);
         MatieresAutresMachines.ReDim(-1);
-        OublierProfilsEnCache();
     }
     void TearDown() override {
-        CheminINI.clear();
+        IniDeTest::TearDown();
         MachineCourante = TypeMachine{};
         MatiereUtilisee = TypeMatiere{};
     }
-    void Fixture(const std::string& nom) {
-        std::filesystem::copy_file(test::CheminDonneesTest("materials/" + nom), CheminINI);
-        OublierProfilsEnCache();
-    }
-    void Ini(const std::string& texte) {
-        dossier.ecrire("Korvane.ini", texte);
-        OublierProfilsEnCache();
-    }
-    std::string Contenu() const { return DossierTemporaire::lire(CheminINI); }
     static std::vector<std::string> Noms(const Tableau<TypeMatiere, 0>& t) {
         std::vector<std::string> r;
         for (const auto& m : t) r.push_back(m.Nom);
         return r;
     }
-
-    DossierTemporaire dossier;
-    DialoguesDeTest d;
 };
 
 TEST_F(ChargementMatieres, BaseDeLaMachineCouranteEtDesAutres) {
-    Fixture("base.ini");
+    Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
 
     // "[matiere_" is no material header; a header on the unfinished last line is not read.
@@ -92,7 +73,7 @@ TEST_F(ChargementMatieres, BaseDeLaMachineCouranteEtDesAutres) {
 }
 
 TEST_F(ChargementMatieres, UneAutreMachineRecupereSesMatieres) {
-    Fixture("base.ini");
+    Fixture("materials/base.ini");
     MachineCourante.Nom = "Ancienne";
     ASSERT_TRUE(ChargerMatieres());
     EXPECT_EQ(Noms(MatieresMachine), (std::vector<std::string>{"Par defaut", "Orpheline", "Ailleurs"}));
@@ -153,7 +134,7 @@ TEST_F(ChargementMatieres, EnTeteMalFormeIgnore) {
 }
 
 TEST_F(ChargementMatieres, MatiereEnUsageAuDemarrage) {
-    Fixture("base.ini");
+    Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
     ChoisirMatiereDemarrage();  // the key holds " XPS "
     EXPECT_EQ(MatiereUtilisee, MatieresMachine[3]);
@@ -213,7 +194,7 @@ TEST_F(ChargementMatieres, ValeursEnUsageParLesCurseurs) {
 namespace korvane {
 
 TEST_F(ChargementMatieres, NomDejaPrisDansToutesLesMachines) {
-    Fixture("base.ini");
+    Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
     for (const char* nom : {"depron", "AILLEURS", "par defaut", "Xps"}) EXPECT_TRUE(NomMatiereDejaPris(nom)) << nom;
     for (const char* nom : {"Minuscule", "Derniere", ""}) EXPECT_FALSE(NomMatiereDejaPris(nom)) << nom;
