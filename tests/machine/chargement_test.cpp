@@ -12,14 +12,6 @@ namespace korvane {
 
 class ChargementMachine : public test::IniDeTest {
 protected:
-    void SetUp() override {
-        IniDeTest::SetUp();
-        MachineCourante = TypeMachine{};
-    }
-    void TearDown() override {
-        IniDeTest::TearDown();
-        MachineCourante = TypeMachine{};
-    }
     int16_t Charger(const std::string& nom) {
         MachineCourante.Nom = nom;
         return ChargerMachine(nom);

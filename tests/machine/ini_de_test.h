@@ -1,5 +1,6 @@
 #pragma once
-// A main INI file of its own for each test, with scripted dialogs.
+// A main INI file of its own for each test, with scripted dialogs and an
+// empty current machine.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "machine/etat.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossier_temporaire.h"
@@ -20,10 +22,12 @@ protected:
         CheminINI = dossier / "Korvane.ini";
         DefinirSeparateurDecimal(".");
         OublierProfilsEnCache();
+        MachineCourante = TypeMachine{};
     }
     void TearDown() override {
         CheminINI.clear();
         DefinirSeparateurDecimal(".");
+        MachineCourante = TypeMachine{};
     }
     // Copies tests/data/<chemin> as the main INI.
     void Fixture(const std::string& chemin) {

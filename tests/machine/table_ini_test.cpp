@@ -12,14 +12,6 @@ namespace korvane {
 
 class TableIni : public test::IniDeTest {
 protected:
-    void SetUp() override {
-        IniDeTest::SetUp();
-        MachineCourante = TypeMachine{};
-    }
-    void TearDown() override {
-        IniDeTest::TearDown();
-        MachineCourante = TypeMachine{};
-    }
     // The lines of the file, in order.
     std::vector<std::string> Lignes() const {
         std::vector<std::string> r;

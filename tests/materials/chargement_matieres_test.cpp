@@ -14,7 +14,6 @@ class ChargementMatieres : public test::IniDeTest {
 protected:
     void SetUp() override {
         IniDeTest::SetUp();
-        MachineCourante = TypeMachine{};
         MachineCourante.Nom = "(Defaut)";
         ChargerMachine("(Defaut)");
         MachineCourante.Nom = "Ma machine";
@@ -23,7 +22,6 @@ protected:
     }
     void TearDown() override {
         IniDeTest::TearDown();
-        MachineCourante = TypeMachine{};
         MatiereUtilisee = TypeMatiere{};
     }
     static std::vector<std::string> Noms(const Tableau<TypeMatiere, 0>& t) {
