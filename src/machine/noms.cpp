@@ -32,7 +32,9 @@ bool ValiderNom(std::string& nom) {
     return false;
 }
 
-bool NomsEgauxSansCasse(const std::string& a, const std::string& b) { return NomProfilReplie(a) == NomProfilReplie(b); }
+bool NomsEgauxSansCasse(const std::string& a, const std::string& b) {
+    return NomProfilReplie(a) == NomProfilReplie(b);
+}
 
 bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms) {
     const std::string cle = NomProfilReplie(nom);
