@@ -10,6 +10,7 @@
 #include "machine/etat.h"
 #include "machine/noms.h"
 #include "materials/etat.h"
+#include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
@@ -66,24 +67,6 @@ bool NomDepuisEnTete(std::string_view ligne, std::string& nom) {
     return true;
 }
 
-void MatiereParDefaut() {
-    TypeMachine& m = MachineCourante;
-    if (m.VitesseDecoupeParDefaut == 0.0f) {
-        MsgBox("VitesseDecoupeParDefaut de la table en cours modifiée à 4 dans Korvane.ini pour éviter les "
-               "erreurs de calcul.",
-               vbOKOnly + vbInformation, "VitesseDecoupeParDefaut=0, valeur impossible");
-        EcrireINI("Machine_" + m.Nom, "VitesseDecoupeParDefaut", "4.0");
-        m.VitesseDecoupeParDefaut = 4.0f;
-    }
-    TypeMatiere& d = MatieresMachine[0];
-    d.Nom = NomMatiereParDefaut;
-    d.ChauffeDecoupe = static_cast<float>(m.ChauffeParDefaut);
-    d.VitesseDecoupe = m.VitesseDecoupeParDefaut;
-    d.SaigneeVD = m.SaigneeVDParDefaut;
-    d.SaigneeVDsur2 = m.SaigneeVDsur2ParDefaut;
-    d.Machine.clear();
-}
-
 void LireMatiere(const std::string& nom, const std::string& machine, TypeMatiere& mat) {
     const std::string section = "Matiere_" + nom;
     mat.Nom = nom;
@@ -133,7 +116,7 @@ bool ChargerMatieres() {
 
     MatieresMachine.ReDim(0);
     MatieresAutresMachines.ReDim(0);
-    MatiereParDefaut();
+    ConstruireMatiereParDefaut();
 
     const std::string& machineCourante = MachineCourante.Nom;
     bool parDefautTrouvee = false;
@@ -158,6 +141,28 @@ bool ChargerMatieres() {
         SupprimerLignesINI("[" + section + "]");
     }
     return true;
+}
+
+void ConstruireMatiereParDefaut(bool messageDesTables) {
+    TypeMachine& m = MachineCourante;
+    if (m.VitesseDecoupeParDefaut == 0.0f) {
+        if (messageDesTables)
+            MsgBox(Messages[228], vbOKOnly + vbInformation, Titres[228]);
+        else
+            MsgBox("VitesseDecoupeParDefaut de la table en cours modifiée à 4 dans Korvane.ini pour éviter les "
+                   "erreurs de calcul.",
+                   vbOKOnly + vbInformation, "VitesseDecoupeParDefaut=0, valeur impossible");
+        EcrireINI("Machine_" + m.Nom, "VitesseDecoupeParDefaut", "4.0");
+        m.VitesseDecoupeParDefaut = 4.0f;
+    }
+    if (MatieresMachine.UBound() < 0) MatieresMachine.ReDim(0);
+    TypeMatiere& d = MatieresMachine[0];
+    d.Nom = NomMatiereParDefaut;
+    d.ChauffeDecoupe = static_cast<float>(m.ChauffeParDefaut);
+    d.VitesseDecoupe = m.VitesseDecoupeParDefaut;
+    d.SaigneeVD = m.SaigneeVDParDefaut;
+    d.SaigneeVDsur2 = m.SaigneeVDsur2ParDefaut;
+    d.Machine.clear();
 }
 
 bool NomMatiereDejaPris(const std::string& nom) {

@@ -18,6 +18,12 @@ namespace korvane {
 // the caller must end the program; nothing was loaded.
 [[nodiscard]] bool ChargerMatieres();
 
+// Element 0 of MatieresMachine, "Par defaut", from the current machine's
+// defaults. A zero default speed becomes 4 in the table and its INI section,
+// with a message: the loading's own French text, or entry 228 of the message
+// tables when messageDesTables (the table window's saving).
+void ConstruireMatiereParDefaut(bool messageDesTables = false);
+
 // A new material name already used by a material of any machine (or the
 // default material), in any letter case: the two would share one INI section.
 bool NomMatiereDejaPris(const std::string& nom);

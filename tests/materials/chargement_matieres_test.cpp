@@ -6,6 +6,7 @@
 #include "machine/etat.h"
 #include "materials/charger_matieres.h"
 #include "materials/etat.h"
+#include "messages/messages.h"
 #include "machine/ini_de_test.h"
 
 namespace korvane {
@@ -89,6 +90,20 @@ TEST_F(ChargementMatieres, VitesseParDefautNulleDeLaTable) {
     EXPECT_EQ(LireINI("Machine_Ma machine", "VitesseDecoupeParDefaut", ""), "4.0");
     EXPECT_EQ(MachineCourante.VitesseDecoupeParDefaut, 4);
     EXPECT_EQ(MatieresMachine[0], (TypeMatiere{"Par defaut", 65, 4, 0.7f, 2, ""}));
+
+    // The table window's saving rebuilds it with the numbered message.
+    const std::string message = Messages[228], titre = Titres[228];
+    Messages[228] = "message 228";
+    Titres[228] = "titre 228";
+    MachineCourante.VitesseDecoupeParDefaut = 0;
+    MachineCourante.ChauffeParDefaut = 50;
+    ConstruireMatiereParDefaut(true);
+    ASSERT_EQ(d->boites.size(), 2u);
+    EXPECT_EQ(d->boites[1].prompt, Messages[228]);
+    EXPECT_EQ(d->boites[1].titre, Titres[228]);
+    EXPECT_EQ(MatieresMachine[0], (TypeMatiere{"Par defaut", 50, 4, 0.7f, 2, ""}));
+    Messages[228] = message;
+    Titres[228] = titre;
 }
 
 TEST_F(ChargementMatieres, IniVideOuAbsent) {
