@@ -43,6 +43,14 @@ bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms) {
     return false;
 }
 
+bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom) {
+    if (ligne.substr(0, prefixe.size()) != prefixe) return false;
+    while (!ligne.empty() && EstBlanc(ligne.back())) ligne.remove_suffix(1);
+    if (ligne.size() <= prefixe.size() || ligne.back() != ']') return false;
+    nom = std::string(ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1));
+    return true;
+}
+
 bool NomTableDejaPris(const std::string& nom) {
     return NomDejaPris(nom, NomsMachines.donnees()) ||
            NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"});

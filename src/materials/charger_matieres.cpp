@@ -56,17 +56,6 @@ std::string Rogner(std::string s) {
     return s.substr(d);
 }
 
-// The material name of a section header line, or false when the line is not one.
-// Blanks after the closing bracket are ignored, as the INI reader does; a line
-// without its closing bracket names no section.
-bool NomDepuisEnTete(std::string_view ligne, std::string& nom) {
-    if (ligne.substr(0, kEnTeteMatiere.size()) != kEnTeteMatiere) return false;
-    while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
-    if (ligne.size() <= kEnTeteMatiere.size() || ligne.back() != ']') return false;
-    nom = std::string(ligne.substr(kEnTeteMatiere.size(), ligne.size() - kEnTeteMatiere.size() - 1));
-    return true;
-}
-
 void LireMatiere(const std::string& nom, const std::string& machine, TypeMatiere& mat) {
     const std::string section = "Matiere_" + nom;
     mat.Nom = nom;
@@ -122,7 +111,7 @@ bool ChargerMatieres() {
     bool parDefautTrouvee = false;
     for (std::string_view ligne : lignes) {
         std::string nom;
-        if (!NomDepuisEnTete(ligne, nom)) continue;
+        if (!NomDepuisEnTete(ligne, kEnTeteMatiere, nom)) continue;
         std::string machine = LireINI("Matiere_" + nom, "Machine", "");
         if (nom == NomMatiereParDefaut) {
             parDefautTrouvee = true;
@@ -199,16 +188,14 @@ CurseursMatiere CurseursMatiere2D(int16_t saigneeMaxiSoft) {
     return c;
 }
 
+int IndexMatiereMachine(const std::string& nom) {
+    for (int i = 0; i <= MatieresMachine.UBound(); ++i)
+        if (MatieresMachine[i].Nom == nom) return i;
+    return 0;
+}
+
 void ChoisirMatiereDemarrage() {
-    const std::string nom = Rogner(LireINI("Parametres", "MatiereUtilisee", ""));
-    int index = 0;
-    for (int i = 0; i <= MatieresMachine.UBound(); ++i) {
-        if (MatieresMachine[i].Nom == nom) {
-            index = i;
-            break;
-        }
-    }
-    MettreEnUsage(index);
+    MettreEnUsage(IndexMatiereMachine(Rogner(LireINI("Parametres", "MatiereUtilisee", ""))));
     ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
     VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
     SaigneeUtilisee = MatiereUtilisee.SaigneeVD;

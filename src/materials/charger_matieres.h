@@ -50,6 +50,10 @@ CurseursMatiere CurseursMatiere4Axes(int16_t saigneeMaxiSoft);
 // The 2D window's: heat in half percents, speed in 0.1 mm/s, kerf in 0.1 mm.
 CurseursMatiere CurseursMatiere2D(int16_t saigneeMaxiSoft);
 
+// Index of the first MatieresMachine entry named nom (exact), 0 when none is:
+// the list fillers keep the material in use this way after a reload.
+int IndexMatiereMachine(const std::string& nom);
+
 // Start-up choice: the first MatieresMachine entry named like the trimmed key
 // MatiereUtilisee of section Parametres (entry 0 when none), copied into
 // MatiereUtilisee with its values in use as they are.

@@ -60,7 +60,7 @@ TEST(Noms, ListeDesTablesDepuisLesSectionsDeLIni) {
     test::DossierTemporaire dossier;
     CheminINI = dossier.ecrire("Korvane.ini",
                                "[Parametres]\r\nMachineUtilisee=Zeta\r\n[Machine_Zeta]\r\nCourseX=1\r\n"
-                               "[machine_minuscule]\r\n[Machine_Avec espace]\r\n[Matiere_Depron]\r\n");
+                               "[machine_minuscule]\r\n[Machine_Avec espace]  \r\n[Machine_Sans crochet\r\n[Matiere_Depron]\r\n");
     OublierProfilsEnCache();
     NomsMachines.ReDim(5);
     RemplirNomsMachines();

@@ -77,6 +77,9 @@ TEST_F(ChargementMatieres, UneAutreMachineRecupereSesMatieres) {
     ASSERT_TRUE(ChargerMatieres());
     EXPECT_EQ(Noms(MatieresMachine), (std::vector<std::string>{"Par defaut", "Orpheline", "Ailleurs"}));
     EXPECT_EQ(Noms(MatieresAutresMachines), (std::vector<std::string>{"", "Depron", "XPS"}));
+    // The lists keep a material in use that the new base holds, else fall back to the default.
+    EXPECT_EQ(IndexMatiereMachine("Orpheline"), 1);
+    EXPECT_EQ(IndexMatiereMachine("Depron"), 0);
     EXPECT_EQ(MatieresMachine[1].Machine, "Ancienne");  // adopted by the machine loaded then
 }
 
