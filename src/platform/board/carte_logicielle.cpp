@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
+
+#include "platform/text/texte.h"
 
 namespace korvane {
 
@@ -117,15 +117,13 @@ void CarteLogicielle::UtiliserFichierMemoires(const std::filesystem::path& fichi
 
 void CarteLogicielle::ChargerMemoires() {
     if (fichier_.empty()) return;
-    std::ifstream f(fichier_, std::ios::binary);
-    if (!f) return;
+    std::string octets;
+    if (!LireOctetsFichier(fichier_.string(), octets)) return;
     std::array<MemoireTableCarte, 3> lues = memoires_;
     int active = 0;
     int trouves = 0;
-    std::string ligne;
     bool entete = false;
-    while (std::getline(f, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    for (const std::string& ligne : DecouperLignes(octets)) {
         if (!entete) {
             if (ligne != "Korvane QTR5X 1") return;
             entete = true;
@@ -165,24 +163,7 @@ void CarteLogicielle::SauverMemoires() const {
         s << "Reglages" << m << '=' << enHexa(memoires_[m].reglages) << "\r\n";
         s << "Origines" << m << '=' << enHexa(memoires_[m].origines) << "\r\n";
     }
-    // Written beside the old file, then renamed over it.
-    std::filesystem::path temporaire = fichier_;
-    temporaire += ".tmp";
-    {
-        std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-        if (!f) return;
-        f << s.str();
-        f.flush();
-        if (!f) {
-            f.close();
-            std::error_code ec;
-            std::filesystem::remove(temporaire, ec);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporaire, fichier_, ec);
-    if (ec) std::filesystem::remove(temporaire, ec);
+    EcrireFichierAtomique(fichier_.string(), s.str());
 }
 
 void CarteLogicielle::ActiverMemoire(int m) {
