@@ -397,8 +397,9 @@ bool CarteLogicielle::ChauffeAutorisee() const { return interrupteurChauffeOn_ &
 
 // ---------------------------------------------------------------- inputs
 
-void CarteLogicielle::EchouerEnvois(int n, int32_t code) {
+void CarteLogicielle::EchouerEnvois(int n, int32_t code, int apres) {
     echecsRestants_ = n;
+    envoisAvantEchec_ = apres;
     codeEchec_ = code;
 }
 
@@ -444,7 +445,9 @@ int32_t CarteLogicielle::Send(TamponQTR5X& tampon, int32_t&) {
         tampon.fill(0);
         return QTR5X_ErreurAbsente;
     }
-    if (echecsRestants_ > 0) {
+    if (envoisAvantEchec_ > 0) {
+        --envoisAvantEchec_;
+    } else if (echecsRestants_ > 0) {
         --echecsRestants_;
         tampon.fill(0);
         return codeEchec_;

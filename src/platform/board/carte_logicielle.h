@@ -90,8 +90,9 @@ public:
     void Debrancher() { branchee_ = false; }
     void Rebrancher() { branchee_ = true; }
     bool Branchee() const { return branchee_; }
-    // The next n sends fail with this code (nothing reaches the board).
-    void EchouerEnvois(int n, int32_t code);
+    // After `apres` good sends, the next n sends fail with this code (nothing
+    // reaches the board).
+    void EchouerEnvois(int n, int32_t code, int apres = 0);
     void BoutonStop(bool appuye);
     void InterrupteurChauffeOn(bool on);
     void SelecteurChauffeManu(bool manu);
@@ -161,6 +162,7 @@ private:
     int64_t temps_ = 0;  // cycles
     bool branchee_ = true;
     int echecsRestants_ = 0;
+    int envoisAvantEchec_ = 0;
     int32_t codeEchec_ = QTR5X_ErreurEnvoi;
 
     Flux flux_ = Flux::Ferme;
