@@ -442,14 +442,14 @@ int32_t CarteLogicielle::Send(TamponQTR5X& tampon, int32_t&) {
     horloge_.Echange();
     Synchroniser();
     if (!branchee_) {
-        tampon.fill(0);
+        ReponseApresEchec(tampon);
         return QTR5X_ErreurAbsente;
     }
     if (envoisAvantEchec_ > 0) {
         --envoisAvantEchec_;
     } else if (echecsRestants_ > 0) {
         --echecsRestants_;
-        tampon.fill(0);
+        ReponseApresEchec(tampon);
         return codeEchec_;
     }
     TamponQTR5X reponse{};
