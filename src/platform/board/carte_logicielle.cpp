@@ -269,6 +269,11 @@ void CarteLogicielle::Simuler(int64_t cible) {
         }
 
         bool rampeActive = x.rampe && ((!x.descente && x.code < 255) || (x.descente && x.code > x.codeFin));
+        if (rampeActive && x.depuisCode >= DemiK()) {  // a slope changed by 'T' 1 on the way
+            x.depuisCode = 0;
+            x.code = x.descente ? std::max(x.codeFin, x.code - 1) : std::min(255, x.code + 1);
+            continue;
+        }
         int64_t c = cible - temps_;
         if (rampeActive) c = std::min(c, DemiK() - x.depuisCode);
         int64_t periode = CyclesParTick(x.code);
