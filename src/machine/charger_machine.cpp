@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/arrondi.h"
 #include "core/gestion_ini.h"
@@ -135,19 +137,6 @@ void LireSortie(LecteurTable& l, TypeMachine& m, const char* cleInv, bool& inv, 
         m.CodeDefinitionSortie[sortie - 1] = static_cast<uint8_t>(
             NumeroAxeSortie(axe) + (step ? CodeSortieStep : 0) + (inv ? CodeSortieInverse : 0));
     }
-}
-
-bool CalculerMicroPasParTour(TypeMachine& m) {
-    const int16_t micro[5] = {m.MicroPasX1, m.MicroPasY1, m.MicroPasX2, m.MicroPasY2, m.MicroPasA};
-    const float pas[5] = {m.PasParTourMoteurX1, m.PasParTourMoteurY1, m.PasParTourMoteurX2,
-                          m.PasParTourMoteurY2, m.PasParTourMoteurA};
-    for (int a = 0; a < 5; ++a) {
-        const float produit = static_cast<float>(micro[a]) * pas[a];
-        auto r = CIntOpt(produit);
-        if (!r) return false;
-        m.MicroPasParTour[a] = *r;
-    }
-    return true;
 }
 
 double PasDepuisOrigine(int16_t microPasParTour, float mmToOrigine, float mmParTour) {
@@ -292,6 +281,19 @@ bool LireTableINI(TypeMachine& m, const std::string& nom) {
 }
 
 }  // namespace
+
+bool CalculerMicroPasParTour(TypeMachine& m) {
+    const int16_t micro[5] = {m.MicroPasX1, m.MicroPasY1, m.MicroPasX2, m.MicroPasY2, m.MicroPasA};
+    const float pas[5] = {m.PasParTourMoteurX1, m.PasParTourMoteurY1, m.PasParTourMoteurX2,
+                          m.PasParTourMoteurY2, m.PasParTourMoteurA};
+    for (int a = 0; a < 5; ++a) {
+        const float produit = static_cast<float>(micro[a]) * pas[a];
+        auto r = CIntOpt(produit);
+        if (!r) return false;
+        m.MicroPasParTour[a] = *r;
+    }
+    return true;
+}
 
 int16_t ChargerMachine(const std::string& nom) {
     TypeMachine& m = MachineCourante;

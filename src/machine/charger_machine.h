@@ -16,6 +16,10 @@ namespace korvane {
 // Impossible values met in the INI are replaced, written back and reported.
 int16_t ChargerMachine(const std::string& nom);
 
+// MicroPasParTour of the five axes: MicroPas x PasParTourMoteur, rounded half
+// to even. False, and the remaining axes left alone, when one does not fit 16 bits.
+bool CalculerMicroPasParTour(TypeMachine& m);
+
 // True when every field carried by the board table header is equal in both.
 bool ComparerMachine(const TypeMachine& tableINI, const TypeMachine& tableCarte);
 

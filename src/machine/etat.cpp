@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/gestion_ini.h"
+#include "machine/noms.h"
 #include "platform/text/texte.h"
 
 namespace korvane {
@@ -18,8 +19,8 @@ void RemplirNomsMachines() {
     int16_t numero = 0;
     std::string description;
     for (const std::string& ligne : DecouperLignes(LireFichierTexte(CheminINI, numero, description))) {
-        if (ligne.size() <= kEnTete.size() || ligne.compare(0, kEnTete.size(), kEnTete) != 0) continue;
-        NomsMachines.push_back(ligne.substr(kEnTete.size(), ligne.size() - kEnTete.size() - 1));
+        std::string nom;
+        if (NomDepuisEnTete(ligne, kEnTete, nom)) NomsMachines.push_back(nom);
     }
 }
 

@@ -1,27 +1,13 @@
 #include "machine/noms.h"
 
+#include "machine/etat.h"
 #include "messages/messages.h"
-#include "platform/text/texte.h"
+#include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
 
 namespace {
-
-// Letter-case folding of a Windows-1252 byte, as the INI files compare names.
-unsigned char Replier(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
-    if (c == 0x9F) return 0xFF;
-    return c;
-}
-
-std::string Replie(const std::string& nom) {
-    std::string r = Utf8VersWindows1252(nom);
-    for (auto& c : r) c = static_cast<char>(Replier(static_cast<unsigned char>(c)));
-    return r;
-}
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
@@ -46,13 +32,28 @@ bool ValiderNom(std::string& nom) {
     return false;
 }
 
-bool NomsEgauxSansCasse(const std::string& a, const std::string& b) { return Replie(a) == Replie(b); }
+bool NomsEgauxSansCasse(const std::string& a, const std::string& b) {
+    return NomProfilReplie(a) == NomProfilReplie(b);
+}
 
 bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms) {
-    const std::string cle = Replie(nom);
+    const std::string cle = NomProfilReplie(nom);
     for (const auto& n : noms)
-        if (Replie(n) == cle) return true;
+        if (NomProfilReplie(n) == cle) return true;
     return false;
+}
+
+bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom) {
+    if (ligne.substr(0, prefixe.size()) != prefixe) return false;
+    while (!ligne.empty() && EstBlanc(ligne.back())) ligne.remove_suffix(1);
+    if (ligne.size() <= prefixe.size() || ligne.back() != ']') return false;
+    nom = std::string(ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1));
+    return true;
+}
+
+bool NomTableDejaPris(const std::string& nom) {
+    return NomDejaPris(nom, NomsMachines.donnees()) ||
+           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"});
 }
 
 }  // namespace korvane

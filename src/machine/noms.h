@@ -4,6 +4,7 @@
 // sections are found without regard to letter case.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -23,5 +24,15 @@ bool NomsEgauxSansCasse(const std::string& a, const std::string& b);
 // True when noms already holds nom in any letter case: a window must refuse to
 // create nom then, or the two would share one INI section.
 bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
+
+// The name in a section header line that starts with prefixe ("[Machine_",
+// "[Matiere_", exact letter case): the text up to the closing bracket that ends
+// the line (blanks after it are ignored, as the INI reader does). False for any
+// other line, a header without its closing bracket included.
+bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom);
+
+// A new machine table name already taken by a listed table (NomsMachines) or
+// by one of the built-in tables, in any letter case.
+bool NomTableDejaPris(const std::string& nom);
 
 }  // namespace korvane

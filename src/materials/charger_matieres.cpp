@@ -8,7 +8,9 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/etat.h"
+#include "machine/noms.h"
 #include "materials/etat.h"
+#include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
@@ -52,35 +54,6 @@ std::string Rogner(std::string s) {
     std::size_t d = 0;
     while (d < s.size() && blanc(s[d])) ++d;
     return s.substr(d);
-}
-
-// The material name of a section header line, or false when the line is not one.
-// Blanks after the closing bracket are ignored, as the INI reader does; a line
-// without its closing bracket names no section.
-bool NomDepuisEnTete(std::string_view ligne, std::string& nom) {
-    if (ligne.substr(0, kEnTeteMatiere.size()) != kEnTeteMatiere) return false;
-    while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
-    if (ligne.size() <= kEnTeteMatiere.size() || ligne.back() != ']') return false;
-    nom = std::string(ligne.substr(kEnTeteMatiere.size(), ligne.size() - kEnTeteMatiere.size() - 1));
-    return true;
-}
-
-void MatiereParDefaut() {
-    TypeMachine& m = MachineCourante;
-    if (m.VitesseDecoupeParDefaut == 0.0f) {
-        MsgBox("VitesseDecoupeParDefaut de la table en cours modifiée à 4 dans Korvane.ini pour éviter les "
-               "erreurs de calcul.",
-               vbOKOnly + vbInformation, "VitesseDecoupeParDefaut=0, valeur impossible");
-        EcrireINI("Machine_" + m.Nom, "VitesseDecoupeParDefaut", "4.0");
-        m.VitesseDecoupeParDefaut = 4.0f;
-    }
-    TypeMatiere& d = MatieresMachine[0];
-    d.Nom = NomMatiereParDefaut;
-    d.ChauffeDecoupe = static_cast<float>(m.ChauffeParDefaut);
-    d.VitesseDecoupe = m.VitesseDecoupeParDefaut;
-    d.SaigneeVD = m.SaigneeVDParDefaut;
-    d.SaigneeVDsur2 = m.SaigneeVDsur2ParDefaut;
-    d.Machine.clear();
 }
 
 void LireMatiere(const std::string& nom, const std::string& machine, TypeMatiere& mat) {
@@ -132,13 +105,13 @@ bool ChargerMatieres() {
 
     MatieresMachine.ReDim(0);
     MatieresAutresMachines.ReDim(0);
-    MatiereParDefaut();
+    ConstruireMatiereParDefaut();
 
     const std::string& machineCourante = MachineCourante.Nom;
     bool parDefautTrouvee = false;
     for (std::string_view ligne : lignes) {
         std::string nom;
-        if (!NomDepuisEnTete(ligne, nom)) continue;
+        if (!NomDepuisEnTete(ligne, kEnTeteMatiere, nom)) continue;
         std::string machine = LireINI("Matiere_" + nom, "Machine", "");
         if (nom == NomMatiereParDefaut) {
             parDefautTrouvee = true;
@@ -157,6 +130,35 @@ bool ChargerMatieres() {
         SupprimerLignesINI("[" + section + "]");
     }
     return true;
+}
+
+void ConstruireMatiereParDefaut(bool messageDesTables) {
+    TypeMachine& m = MachineCourante;
+    if (m.VitesseDecoupeParDefaut == 0.0f) {
+        if (messageDesTables)
+            MsgBox(Messages[228], vbOKOnly + vbInformation, Titres[228]);
+        else
+            MsgBox("VitesseDecoupeParDefaut de la table en cours modifiée à 4 dans Korvane.ini pour éviter les "
+                   "erreurs de calcul.",
+                   vbOKOnly + vbInformation, "VitesseDecoupeParDefaut=0, valeur impossible");
+        EcrireINI("Machine_" + m.Nom, "VitesseDecoupeParDefaut", "4.0");
+        m.VitesseDecoupeParDefaut = 4.0f;
+    }
+    if (MatieresMachine.UBound() < 0) MatieresMachine.ReDim(0);
+    TypeMatiere& d = MatieresMachine[0];
+    d.Nom = NomMatiereParDefaut;
+    d.ChauffeDecoupe = static_cast<float>(m.ChauffeParDefaut);
+    d.VitesseDecoupe = m.VitesseDecoupeParDefaut;
+    d.SaigneeVD = m.SaigneeVDParDefaut;
+    d.SaigneeVDsur2 = m.SaigneeVDsur2ParDefaut;
+    d.Machine.clear();
+}
+
+bool NomMatiereDejaPris(const std::string& nom) {
+    std::vector<std::string> noms;
+    for (const auto& m : MatieresMachine) noms.push_back(m.Nom);
+    for (int i = 1; i <= MatieresAutresMachines.UBound(); ++i) noms.push_back(MatieresAutresMachines[i].Nom);
+    return NomDejaPris(nom, noms);
 }
 
 int PositionCurseur(float valeur, const Curseur& c) {
@@ -186,16 +188,14 @@ CurseursMatiere CurseursMatiere2D(int16_t saigneeMaxiSoft) {
     return c;
 }
 
+int IndexMatiereMachine(const std::string& nom) {
+    for (int i = 0; i <= MatieresMachine.UBound(); ++i)
+        if (MatieresMachine[i].Nom == nom) return i;
+    return 0;
+}
+
 void ChoisirMatiereDemarrage() {
-    const std::string nom = Rogner(LireINI("Parametres", "MatiereUtilisee", ""));
-    int index = 0;
-    for (int i = 0; i <= MatieresMachine.UBound(); ++i) {
-        if (MatieresMachine[i].Nom == nom) {
-            index = i;
-            break;
-        }
-    }
-    MettreEnUsage(index);
+    MettreEnUsage(IndexMatiereMachine(Rogner(LireINI("Parametres", "MatiereUtilisee", ""))));
     ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
     VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
     SaigneeUtilisee = MatiereUtilisee.SaigneeVD;

@@ -3,6 +3,7 @@
 // a material in use.
 
 #include <cstdint>
+#include <string>
 
 #include "materials/type_matiere.h"
 
@@ -16,6 +17,16 @@ namespace korvane {
 // False when the INI has bare LF line ends: the message has been shown and
 // the caller must end the program; nothing was loaded.
 [[nodiscard]] bool ChargerMatieres();
+
+// Element 0 of MatieresMachine, "Par defaut", from the current machine's
+// defaults. A zero default speed becomes 4 in the table and its INI section,
+// with a message: the loading's own French text, or entry 228 of the message
+// tables when messageDesTables (the table window's saving).
+void ConstruireMatiereParDefaut(bool messageDesTables = false);
+
+// A new material name already used by a material of any machine (or the
+// default material), in any letter case: the two would share one INI section.
+bool NomMatiereDejaPris(const std::string& nom);
 
 // A slider of a material window: its range and its scale (positions per unit).
 struct Curseur {
@@ -38,6 +49,10 @@ struct CurseursMatiere {
 CurseursMatiere CurseursMatiere4Axes(int16_t saigneeMaxiSoft);
 // The 2D window's: heat in half percents, speed in 0.1 mm/s, kerf in 0.1 mm.
 CurseursMatiere CurseursMatiere2D(int16_t saigneeMaxiSoft);
+
+// Index of the first MatieresMachine entry named nom (exact), 0 when none is:
+// the list fillers keep the material in use this way after a reload.
+int IndexMatiereMachine(const std::string& nom);
 
 // Start-up choice: the first MatieresMachine entry named like the trimmed key
 // MatiereUtilisee of section Parametres (entry 0 when none), copied into

@@ -2,49 +2,20 @@
 
 #include <filesystem>
 
-#include "core/gestion_ini.h"
-#include "core/nombres.h"
 #include "machine/charger_machine.h"
 #include "machine/ecrire_table_ini.h"
 #include "machine/etat.h"
 #include "machine/tables_predefinies.h"
-#include "platform/ini/profil.h"
-#include "platform/ui/dialogues.h"
-#include "support/dossier_temporaire.h"
+#include "machine/ini_de_test.h"
 
 namespace korvane {
 
-using test::DossierTemporaire;
-
-class ChargementMachine : public ::testing::Test {
+class ChargementMachine : public test::IniDeTest {
 protected:
-    void SetUp() override {
-        CheminINI = dossier / "Korvane.ini";
-        DefinirSeparateurDecimal(".");
-        MachineCourante = TypeMachine{};
-        OublierProfilsEnCache();
-    }
-    void TearDown() override {
-        CheminINI.clear();
-        DefinirSeparateurDecimal(".");
-        MachineCourante = TypeMachine{};
-    }
-    void Fixture(const std::string& nom) {
-        std::filesystem::copy_file(test::CheminDonneesTest("machine/" + nom), CheminINI);
-        OublierProfilsEnCache();
-    }
-    void Ini(const std::string& texte) {
-        dossier.ecrire("Korvane.ini", texte);
-        OublierProfilsEnCache();
-    }
     int16_t Charger(const std::string& nom) {
         MachineCourante.Nom = nom;
         return ChargerMachine(nom);
     }
-    std::string Contenu() const { return DossierTemporaire::lire(CheminINI); }
-
-    DossierTemporaire dossier;
-    DialoguesDeTest d;
 };
 
 // The "(Defaut)" column, written out field by field.
@@ -137,7 +108,7 @@ TEST_F(ChargementMachine, ChaqueTablePredefinieDonneSaColonne) {
                        {"RB4X-m1", ColonneRB4Xm1()}};
     for (const auto& c : cas) {
         // Start from a record that holds something else in every field.
-        Fixture("machines.ini");
+        Fixture("machine/machines.ini");
         MachineCourante.Nom = "Bords";
         ASSERT_EQ(ChargerMachine("Bords"), 1);
         MachineCourante.Nom = "Quelconque";
@@ -156,7 +127,7 @@ TEST_F(ChargementMachine, ChaqueTablePredefinieDonneSaColonne) {
 }
 
 TEST_F(ChargementMachine, LectureDesClesEtChampsDerives) {
-    Fixture("machines.ini");
+    Fixture("machine/machines.ini");
     ASSERT_EQ(Charger("Bords"), 1);
     const TypeMachine& m = MachineCourante;
     // Output codes: axis, +128 step, +64 inverted; an output above 10 sets no code.
@@ -252,7 +223,7 @@ TEST_F(ChargementMachine, CourseNegativeTraiteeCommeImpossible) {
 }
 
 TEST_F(ChargementMachine, OrigineEnHautRefuseeEtReecrite) {
-    Fixture("machines.ini");
+    Fixture("machine/machines.ini");
     ASSERT_EQ(Charger("Haut"), 1);
     ASSERT_EQ(d->boites.size(), 1u);
     EXPECT_EQ(d->boites[0].titre, "Machine avec origine en haut");

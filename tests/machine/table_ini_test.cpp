@@ -2,45 +2,26 @@
 
 #include <sstream>
 
-#include "core/gestion_ini.h"
-#include "core/nombres.h"
 #include "machine/charger_machine.h"
 #include "machine/ecrire_table_ini.h"
 #include "machine/etat.h"
 #include "machine/tables_predefinies.h"
-#include "platform/ini/profil.h"
-#include "platform/ui/dialogues.h"
-#include "support/dossier_temporaire.h"
+#include "machine/ini_de_test.h"
 
 namespace korvane {
 
-using test::DossierTemporaire;
-
-class TableIni : public ::testing::Test {
+class TableIni : public test::IniDeTest {
 protected:
-    void SetUp() override {
-        CheminINI = dossier / "Korvane.ini";
-        MachineCourante = TypeMachine{};
-        OublierProfilsEnCache();
-    }
-    void TearDown() override {
-        CheminINI.clear();
-        DefinirSeparateurDecimal(".");
-        MachineCourante = TypeMachine{};
-    }
-    // The key=value lines of the file, in order.
+    // The lines of the file, in order.
     std::vector<std::string> Lignes() const {
         std::vector<std::string> r;
-        std::istringstream in(DossierTemporaire::lire(CheminINI));
+        std::istringstream in(Contenu());
         for (std::string l; std::getline(in, l);) {
             if (!l.empty() && l.back() == '\r') l.pop_back();
             r.push_back(l);
         }
         return r;
     }
-
-    DossierTemporaire dossier;
-    DialoguesDeTest d;
 };
 
 // A table that uses every field with values that the written forms keep.
@@ -140,8 +121,7 @@ TEST_F(TableIni, SectionEcriteCleParCleEtDansLOrdre) {
 }
 
 TEST_F(TableIni, ReecritureEnPlaceEtClesAjouteesALaMainConservees) {
-    dossier.ecrire("Korvane.ini", "[Machine_ABC]\r\nNote=a la main\r\nCourseX=1.0\r\n[Parametres]\r\nLangue=English\r\n");
-    OublierProfilsEnCache();
+    Ini("[Machine_ABC]\r\nNote=a la main\r\nCourseX=1.0\r\n[Parametres]\r\nLangue=English\r\n");
     TypeMachine t = TableABC();
     ASSERT_EQ(EcrireTableDansINI(t), 1);
     t.CourseX = 1200;
