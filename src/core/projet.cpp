@@ -24,10 +24,12 @@ public:
         texte_ += nom;
         texte_ += "]\r\n";
     }
+    // A text value stays on its line: a line break in it (a file name can hold
+    // one) would start a line of its own.
     void cle(std::string_view cle, std::string_view valeur) {
         texte_ += cle;
         texte_ += '=';
-        texte_ += valeur;
+        for (char ch : valeur) texte_ += (ch == '\r' || ch == '\n') ? ' ' : ch;
         texte_ += "\r\n";
     }
     void entier(std::string_view c, long long v) { cle(c, std::to_string(v)); }

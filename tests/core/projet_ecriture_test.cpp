@@ -12,30 +12,15 @@
 #include "core/nombres.h"
 #include "core/projet.h"
 #include "platform/text/texte.h"
+#include "geometrie_aides.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane {
 
 using test::DossierTemporaire;
+using test::PointXY;
 
 namespace {
-
-TypePoint point(double x, double y, int16_t f = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = f;
-    return p;
-}
-
-TypeSequence sequence(std::initializer_list<TypePoint> pts) {
-    TypeSequence s;
-    s.NombrePoints = static_cast<int32_t>(pts.size());
-    s.Points.ReDim(s.NombrePoints);
-    int i = 1;
-    for (const auto& p : pts) s.Points[i++] = p;
-    return s;
-}
 
 std::vector<std::string> lignes(const std::string& texte) { return DecouperLignes(texte); }
 
@@ -63,7 +48,8 @@ TEST_F(Projet, Exemple2DOctetPourOctet) {
         "NumeroRevisionVersionKRVN=9\r\n";
     OngletActif = "KV2D";
     SequencesTransf.ReDim(1);
-    SequencesTransf[1] = sequence({point(10, 20), point(110, 20), point(10, 120, JonctionSansDecalage)});
+    SequencesTransf[1] = test::Sequence({{10, 20}, {110, 20}, {10, 120}});
+    SequencesTransf[1].Points[3].Drapeaux = JonctionSansDecalage;
     NbSequencesTransf = 1;
     BlocX = 600;
     BlocY = 300;
@@ -82,9 +68,9 @@ TEST_F(Projet, NombresEtPointsDuProjet4Axes) {
     c.NomFichierE = "naca 2412.dat";
     c.NombrePointsE = 3;
     c.PointsE.ReDim(3);
-    c.PointsE[1] = point(12.5, -3, JonctionSansDecalage);
-    c.PointsE[2] = point(-0.0000001, 1234567.25, PointCorde + PointAlignement);
-    c.PointsE[3] = point(0.0000005, -0.0000005);
+    c.PointsE[1] = PointXY(12.5, -3, JonctionSansDecalage);
+    c.PointsE[2] = PointXY(-0.0000001, 1234567.25, PointCorde + PointAlignement);
+    c.PointsE[3] = PointXY(0.0000005, -0.0000005);
     c.Ecartement = 600.1f;      // a single: 600.100000, not 600.099976
     c.Bloc.Epaisseur = 40.3f;
     c.Bloc.DistProfilDessousE = -2.5f;
@@ -178,8 +164,8 @@ TEST_F(Projet, OngletsC4XEtD4XNeDifferentQueParOnglet) {
     ConceptionCourante.NombrePointsE = ConceptionCourante.NombrePointsS = 1;
     ConceptionCourante.PointsE.ReDim(1);
     ConceptionCourante.PointsS.ReDim(1);
-    ConceptionCourante.PointsE[1] = point(1, 2);
-    ConceptionCourante.PointsS[1] = point(3, 4);
+    ConceptionCourante.PointsE[1] = PointXY(1, 2);
+    ConceptionCourante.PointsS[1] = PointXY(3, 4);
     FenetreCPX().DefinirTexteCommentaire("Une\r\nDeux");
     FenetreD4X().ChoisirBouton(GroupeD4X::optSortieBA, 2);
     std::string textes[2];

@@ -12,23 +12,17 @@
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 #include "projet_fenetres_espions.h"
+#include "geometrie_aides.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane {
 
 using test::CheminDonneesTest;
 using test::DossierTemporaire;
+using test::PointXY;
 using test::FenetresEspionnes;
 
 namespace {
-
-TypePoint point(double x, double y, int16_t f = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = f;
-    return p;
-}
 
 // A small 4-axis project, as text, with lines that a test can replace.
 std::string projet4X(const std::string& onglet = "C4X") {
@@ -76,12 +70,12 @@ TEST_F(LectureProjet, AllerRetourAvecLesFenetres) {
     c.NombrePointsE = c.NombrePointsS = 3;
     c.PointsE.ReDim(3);
     c.PointsS.ReDim(3);
-    c.PointsE[1] = point(12.345678, -3, JonctionSansDecalage);
-    c.PointsE[2] = point(-250.5, 0.000001, PointArret + PointCorde);
-    c.PointsE[3] = point(1234567.25, 7, MarqueNettoyage);
-    c.PointsS[1] = point(1, 2);
-    c.PointsS[2] = point(3, 4, PointSynchro);
-    c.PointsS[3] = point(5, 6);
+    c.PointsE[1] = PointXY(12.345678, -3, JonctionSansDecalage);
+    c.PointsE[2] = PointXY(-250.5, 0.000001, PointArret + PointCorde);
+    c.PointsE[3] = PointXY(1234567.25, 7, MarqueNettoyage);
+    c.PointsS[1] = PointXY(1, 2);
+    c.PointsS[2] = PointXY(3, 4, PointSynchro);
+    c.PointsS[3] = PointXY(5, 6);
     c.Ecartement = 600.1f;
     c.Bloc.Epaisseur = 40.3f;
     c.Bloc.MargeBaE = 1.1f;
