@@ -108,6 +108,16 @@ TEST_F(MouvementTest, SansRampeEtSensDesAxes) {
     EXPECT_EQ(m.Paquet[0] & 0x20, 0);
 }
 
+TEST_F(MouvementTest, ADistanceEgaleLeCodeLePlusBasGagne) {
+    MachineCourante.FrequenceInterpolateur = 50000;
+    // Start ratio 2: target 240, halfway between T(5, 127) = 241 and T(5, 128) = 239.
+    // End ratio 1.125: target 135 = T(5, 226) = T(5, 227).
+    ASSERT_EQ(TableCodesVitesse(5, 226), TableCodesVitesse(5, 227));
+    const TypeMouvement m = Calculer(4.5f, 9, 8, 10000, 0, 0, 0);
+    EXPECT_EQ(m.Paquet[25], 127);
+    EXPECT_EQ(m.Paquet[26], 226);
+}
+
 TEST_F(MouvementTest, MouvementNulAvantLeTestDesVitesses) {
     const TypeMouvement m = Calculer(0, 0, 0, 0, 0, 0, 0);
     std::array<uint8_t, 31> attendu{};
