@@ -36,7 +36,7 @@ protected:
 
 TEST_P(KVSousSeparateur, PointsEtNombresQuelQueSoitLeSeparateur) {
     const DonneesKV d = analyser(
-        "EFichier=naca.dat,E1=12.5;3\r\nS1=10;2\r\nSCommentaire=v1.2\r\nEEnvergure=600.5\r\nFin=\r\n");
+        "EFichier=naca.dat,E1=12.5;3\r\nS1=10;2\r\nCommentaire=v1.2\r\nEEnvergure=600.5\r\nFin=\r\n");
     EXPECT_EQ(xy(d.E.Points), (Points{{12.5, 3}, {0, 0}}));
     EXPECT_EQ(xy(d.S.Points), (Points{{10, 2}, {0, 0}}));
     EXPECT_EQ(d.Envergure, 600.5f);
