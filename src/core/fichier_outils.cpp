@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "core/fenetres_conception.h"
 #include "core/nombres.h"
+#include "platform/ui/dialogues.h"
 
 namespace korvane {
 
@@ -109,9 +112,11 @@ std::optional<double> LireNombreComplet(std::string_view texte) {
 
 std::optional<float> LireSimpleComplet(std::string_view texte) {
     const auto v = LireNombreComplet(texte);
-    if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    if (!v || !TientEnSimple(*v)) return std::nullopt;
     return static_cast<float>(*v);
 }
+
+bool TientEnSimple(double v) { return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
 
 std::vector<std::string_view> DecouperChamps(std::string_view texte, char sep) {
     std::vector<std::string_view> champs;
@@ -144,6 +149,32 @@ std::string PremiersCaracteres(const std::string& texte, std::size_t n, bool* tr
     }
     if (tronque) *tronque = false;
     return texte;
+}
+
+void LimiterCommentaireLu(std::string& commentaire) {
+    bool tronque = false;
+    std::string coupe = PremiersCaracteres(commentaire, 256, &tronque);
+    if (!tronque) return;
+    MsgBox("Commentaire trop long, il sera limité à 256 caractères.", vbOKOnly + vbExclamation,
+           "Taiile du commentaire");
+    commentaire = std::move(coupe);
+}
+
+void AfficherConceptionLue(int32_t nombrePointsE, int32_t nombrePointsS) {
+    InterfaceFenetreCPX& f = FenetreCPX();
+    const bool apparies = nombrePointsE == nombrePointsS;
+    f.DefinirActif(ControleCPX::chkFil, 0, apparies);
+    f.DefinirActif(ControleCPX::chkSurface, 0, apparies);
+    if (apparies) {
+        f.DefinirValeur(ControleCPX::chkFil, 0, 1);
+        f.DefinirValeur(ControleCPX::chkSurface, 0, 1);
+    }
+    f.DefinirActif(ControleCPX::optSelection, 3, apparies);
+    f.DefinirValeur(ControleCPX::chkVoirBlocCPX, 0, 1);
+    for (int16_t cote = 0; cote <= 1; ++cote) {
+        f.DefinirValeur(ControleCPX::chkAfficherPoints, cote, 1);
+        f.DefinirValeur(ControleCPX::chkAfficherProfil, cote, 1);
+    }
 }
 
 }  // namespace korvane

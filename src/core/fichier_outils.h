@@ -31,6 +31,9 @@ std::optional<double> LireNombreComplet(std::string_view texte);
 // The same, for a 32-bit float field: std::nullopt too when it does not fit.
 std::optional<float> LireSimpleComplet(std::string_view texte);
 
+// True when v fits a 32-bit float, the type of every box and dimension.
+bool TientEnSimple(double v);
+
 // Splits at every occurrence of sep (an empty text gives one empty field).
 std::vector<std::string_view> DecouperChamps(std::string_view texte, char sep);
 
@@ -39,5 +42,14 @@ std::string_view SansBlancs(std::string_view texte);
 
 // The first n characters of a UTF-8 text; tronque is set when something was cut.
 std::string PremiersCaracteres(const std::string& texte, std::size_t n, bool* tronque = nullptr);
+
+// A comment read from a design file, cut to 256 characters with a warning
+// when it is longer.
+void LimiterCommentaireLu(std::string& commentaire);
+
+// The display options of the design window after a design file was read: wire
+// and surface views and the breakpoint selection only when the two profiles
+// pair up, the block, the points and the profiles of both sides shown.
+void AfficherConceptionLue(int32_t nombrePointsE, int32_t nombrePointsS);
 
 }  // namespace korvane

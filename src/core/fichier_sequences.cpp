@@ -1,5 +1,6 @@
 #include "core/fichier_sequences.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -34,14 +35,20 @@ std::optional<int16_t> lireDrapeaux(std::string_view champ) {
     return v ? CIntOpt(*v) : std::nullopt;
 }
 
-void ajouterPoint(TypeSequence& s, double x, double y, int16_t drapeaux) {
+// A point whose coordinates fit the sequence's box; false otherwise.
+bool ajouterPoint(TypeSequence& s, double x, double y, int16_t drapeaux) {
+    if (!TientEnSimple(x) || !TientEnSimple(y)) return false;
     TypePoint p;
     p.X = x;
     p.Y = y;
     p.Drapeaux = drapeaux;
     s.Points.push_back(p);
     s.NombrePoints = s.Points.Count();
+    return true;
 }
+
+// Boxes of sequences moved side by side must still fit.
+bool boitesFinies(const TypeSequence& s) { return std::isfinite(s.Largeur) && std::isfinite(s.Hauteur); }
 
 }  // namespace
 
@@ -73,7 +80,10 @@ bool AnalyserTexteSequences(const std::string& texte, std::vector<TypeSequence>&
             }
             if ((*f & JonctionSansDecalage) == JonctionSansDecalage) drapeaux = JonctionSansDecalage;
         }
-        ajouterPoint(lues.back(), valeurTolerante(champs[0]), valeurTolerante(champs[1]), drapeaux);
+        if (!ajouterPoint(lues.back(), valeurTolerante(champs[0]), valeurTolerante(champs[1]), drapeaux)) {
+            erreur = "ligne " + std::to_string(i + 1) + " : coordonnée hors limites.";
+            return false;
+        }
     }
     sequences = std::move(lues);
     return true;
@@ -91,16 +101,18 @@ int16_t LireFichierTexteSequences(Tableau<TypeSequence, 1>& sequences, const std
     for (std::size_t k = 0; k < lues.size(); ++k) {
         TypeSequence& s = lues[k];
         CalculerEncombrementSequence(s);
-        if (k == 0) continue;
-        const TypeSequence& p = lues[k - 1];
-        const double dx = static_cast<double>(p.Xmax) - s.Xmin;
-        const double marge = 0.1 * (static_cast<double>(p.Xmax) - p.Xmin);
-        const double dy = static_cast<double>(s.Ymin) - p.Ymin;
-        for (TypePoint& pt : s.Points) {
-            pt.X = pt.X + dx + marge;
-            pt.Y = pt.Y - dy;
+        if (k > 0) {
+            const TypeSequence& p = lues[k - 1];
+            const double dx = static_cast<double>(p.Xmax) - s.Xmin;
+            const double marge = 0.1 * (static_cast<double>(p.Xmax) - p.Xmin);
+            const double dy = static_cast<double>(s.Ymin) - p.Ymin;
+            for (TypePoint& pt : s.Points) {
+                pt.X = pt.X + dx + marge;
+                pt.Y = pt.Y - dy;
+            }
+            CalculerEncombrementSequence(s);
         }
-        CalculerEncombrementSequence(s);
+        if (!boitesFinies(s)) return -101;
     }
     sequences.Erase();
     for (TypeSequence& s : lues) sequences.push_back(std::move(s));
@@ -134,7 +146,10 @@ bool AnalyserFichierTrimora(const std::string& chemin, std::vector<TypeSequence>
                 erreur = "[" + section + "] point " + std::to_string(j) + " : absent ou incomplet.";
                 return false;
             }
-            ajouterPoint(s, valeurTolerante(champs[0]), valeurTolerante(champs[1]), 0);
+            if (!ajouterPoint(s, valeurTolerante(champs[0]), valeurTolerante(champs[1]), 0)) {
+                erreur = "[" + section + "] point " + std::to_string(j) + " : coordonnée hors limites.";
+                return false;
+            }
         }
     }
     sequences = std::move(lues);
@@ -156,6 +171,7 @@ int16_t LireSequencesTrimora(Tableau<TypeSequence, 1>& sequences, const std::str
     const double decalage = 1.1 * static_cast<double>(toutes.Largeur);
     for (TypePoint& p : toutes.Points) p.X = p.X + decalage;
     CalculerEncombrementSequence(toutes);
+    if (!boitesFinies(toutes)) return -101;
 
     sequences.Erase();
     for (TypeSequence& s : lues) sequences.push_back(std::move(s));

@@ -76,7 +76,10 @@ TEST(FichierSequences, TexteRefuseLaisseLaListe) {
     DossierTemporaire dossier;
     struct Cas { const char* nom; const char* contenu; };
     for (auto c : {Cas{"un champ", "1:2\r\n3\r\n"}, Cas{"drapeau", "1:2:x\r\n"}, Cas{"drapeau vide", "1:2:\r\n"},
-                   Cas{"drapeau trop grand", "1:2:99999\r\n"}}) {
+                   Cas{"drapeau trop grand", "1:2:99999\r\n"},
+                   Cas{"hors limites", "1:1000000000000000000000000000000000000000\r\n"},
+                   Cas{"boite hors limites", "-300000000000000000000000000000000000000:0\r\n"
+                                           "300000000000000000000000000000000000000:0\r\n"}}) {
         Tableau<TypeSequence, 1> l(1);
         l[1].NombrePoints = 42;
         EXPECT_EQ(LireFichierTexteSequences(l, dossier.ecrire("x.txt", c.contenu)), -101) << c.nom;
@@ -119,6 +122,8 @@ TEST(FichierSequences, TrimoraRefuse) {
         {"point absent", "[ParametresSequences]\r\nNombreSequences=1\r\n[Sequence1]\r\nNombrePoints=2\r\n1=0:0\r\n"},
         {"un champ", "[ParametresSequences]\r\nNombreSequences=1\r\n[Sequence1]\r\nNombrePoints=1\r\n1=5\r\n"},
         {"section absente", "[ParametresSequences]\r\nNombreSequences=2\r\n" + s1},
+        {"hors limites", "[ParametresSequences]\r\nNombreSequences=1\r\n[Sequence1]\r\nNombrePoints=1\r\n"
+                         "1=1000000000000000000000000000000000000000:0\r\n"},
     };
     for (const auto& c : cas) {
         Tableau<TypeSequence, 1> l(2);
