@@ -1,10 +1,17 @@
 #include "core/fichier_kv.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "core/chemins.h"
+#include "core/conception4x.h"
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
 #include "core/fichier_outils.h"
+#include "core/sequences.h"
 #include "platform/text/texte.h"
 
 namespace korvane {
@@ -175,6 +182,138 @@ bool AnalyserTexteKV(const std::string& texte, DonneesKV& donnees, std::string& 
     if (!fin && d.Commentaire.size() > 2) d.Commentaire.resize(d.Commentaire.size() - 2);
     donnees = std::move(d);
     return true;
+}
+
+namespace {
+
+// Twist of one side by v degrees about the centre of its box (positive turns
+// clockwise, Y pointing up).
+void vriller(Tableau<TypePoint, 1>& points, float v, float xmin, float xmax, float ymin, float ymax) {
+    const double a = -static_cast<double>(v) * Pi / 180;
+    const double cosA = std::cos(a), sinA = std::sin(a);
+    const float cx = static_cast<float>((static_cast<double>(xmin) + xmax) / 2);
+    const float cy = static_cast<float>((static_cast<double>(ymin) + ymax) / 2);
+    for (TypePoint& p : points) {
+        const float x = static_cast<float>(p.X);
+        const float y = static_cast<float>(p.Y);
+        const double dx = static_cast<double>(x) - cx;
+        const double dy = static_cast<double>(y) - cy;
+        p.X = dx * cosA + cx - dy * sinA;
+        p.Y = dx * sinA + cy + dy * cosA;
+    }
+}
+
+}  // namespace
+
+void AppliquerDonneesKV(const DonneesKV& d, TypeConception4X& c, bool avecFichiers) {
+    c.PointsE = d.E.Points;
+    c.PointsS = d.S.Points;
+    c.NombrePointsE = c.PointsE.Count();
+    c.NombrePointsS = c.PointsS.Count();
+    if (avecFichiers && d.E.Fichier) c.NomFichierE = *d.E.Fichier;
+    if (avecFichiers && d.S.Fichier) c.NomFichierS = *d.S.Fichier;
+    if (d.Envergure) c.Ecartement = *d.Envergure;
+    if (d.Epaisseur) c.Bloc.Epaisseur = *d.Epaisseur;
+    if (d.E.MargeBA) c.Bloc.MargeBaE = *d.E.MargeBA;
+    if (d.S.MargeBA) c.Bloc.MargeBaS = *d.S.MargeBA;
+    if (d.E.MargeBF) c.Bloc.MargeBfE = *d.E.MargeBF;
+    if (d.S.MargeBF) c.Bloc.MargeBfS = *d.S.MargeBF;
+    if (d.E.MDessous) c.Bloc.DistProfilDessousE = *d.E.MDessous;
+
+    // 1. The two profile planes.
+    const double z = static_cast<double>(c.Ecartement) / 2;
+    for (TypePoint& p : c.PointsE) p.Z = z;
+    for (TypePoint& p : c.PointsS) p.Z = -z;
+    CalculerDimensionsProfilsCPX(c);
+
+    // 2. Heights.
+    if (d.E.xHauteur != 1)
+        for (TypePoint& p : c.PointsE) p.Y = p.Y * d.E.xHauteur;
+    if (d.S.xHauteur != 1)
+        for (TypePoint& p : c.PointsS) p.Y = p.Y * d.S.xHauteur;
+    CalculerDimensionsProfilsCPX(c);
+
+    // 3. Mirrors within each side's box.
+    const double sommeYE = static_cast<double>(c.YminE) + c.YmaxE, sommeYS = static_cast<double>(c.YminS) + c.YmaxS;
+    const double sommeXE = static_cast<double>(c.XminE) + c.XmaxE, sommeXS = static_cast<double>(c.XminS) + c.XmaxS;
+    if (d.E.MiroirVertical)
+        for (TypePoint& p : c.PointsE) p.Y = sommeYE - p.Y;
+    if (d.S.MiroirVertical)
+        for (TypePoint& p : c.PointsS) p.Y = sommeYS - p.Y;
+    if (d.E.MiroirHorizontal)
+        for (TypePoint& p : c.PointsE) p.X = sommeXE - p.X;
+    if (d.S.MiroirHorizontal)
+        for (TypePoint& p : c.PointsS) p.X = sommeXS - p.X;
+    CalculerDimensionsProfilsCPX(c);
+
+    // 4. Twists.
+    if (d.E.Vrillage != 0) vriller(c.PointsE, d.E.Vrillage, c.XminE, c.XmaxE, c.YminE, c.YmaxE);
+    if (d.S.Vrillage != 0) vriller(c.PointsS, d.S.Vrillage, c.XminS, c.XmaxS, c.YminS, c.YmaxS);
+    CalculerDimensionsProfilsCPX(c);
+
+    // 5. Sweep: the tip's smallest X lies FlecheBA beyond the root's.
+    const float f = d.S.FlecheBA;
+    if (f != 0)
+        for (TypePoint& p : c.PointsS) p.X = p.X - c.XminS + c.XminE + f;
+
+    // 6. Vertical offset of the tip's bottom from the root's.
+    const double decalage = d.DecalageDonne ? static_cast<double>(d.Decalage)
+                                            : static_cast<double>(d.S.MDessous.value_or(0)) - d.E.MDessous.value_or(0);
+    for (TypePoint& p : c.PointsS) p.Y = p.Y - c.YminS + c.YminE + decalage;
+    CalculerDimensionsProfilsCPX(c);
+}
+
+namespace {
+
+// Reads and transforms the file into a copy of conception; false with erreur
+// naming the file when it cannot be read.
+bool lireKV(const std::string& fichier, TypeConception4X& conception, bool complet, DonneesKV& d,
+            std::string* erreur) {
+    const auto echec = [&](const std::string& raison) {
+        if (erreur) *erreur = "Fichier « " + fichier + " » : " + raison;
+        return false;
+    };
+    std::string texte;
+    ErreurFichier e;
+    if (!LireFichierTexte1252(fichier, texte, &e)) return echec(e.description);
+    std::string raison;
+    if (!AnalyserTexteKV(texte, d, raison)) return echec(raison);
+    TypeConception4X c = conception;
+    if (complet) c.CheminFichier = ExtraireNomFichier(fichier);
+    try {
+        AppliquerDonneesKV(d, c, complet);
+    } catch (const std::overflow_error&) {
+        return echec("une valeur transformée sort des limites.");
+    }
+    conception = std::move(c);
+    return true;
+}
+
+}  // namespace
+
+int16_t LireApercuFichierKV(const std::string& fichier, TypeConception4X& conception, std::string* erreur) {
+    DonneesKV d;
+    return lireKV(fichier, conception, false, d, erreur) ? 1 : -101;
+}
+
+int16_t LireFichierKV(const std::string& fichier, TypeConception4X& conception, std::string* erreur) {
+    DonneesKV d;
+    if (!lireKV(fichier, conception, true, d, erreur)) return -101;
+
+    InterfaceFenetreCPX& f = FenetreCPX();
+    ConceptionPresente = true;
+    f.Activer();
+    ConceptionCourante = conception;
+    f.ActualiserAffichageCPX();
+    f.CalculerCoordonneesPerspectiveCPX(true);
+    f.InitialiserScrollbarsSuivantNbPoints();
+    f.DefinirValeur(ControleCPX::cmdRAZVueCote, 0, 1);
+    CommentaireProjet = d.Commentaire;
+    LimiterCommentaireLu(CommentaireProjet);
+    f.DefinirTexteCommentaire(CommentaireProjet);
+    AfficherConceptionLue(conception.NombrePointsE, conception.NombrePointsS);
+    f.ActualiserAffichage();
+    return 1;
 }
 
 }  // namespace korvane

@@ -28,14 +28,18 @@ std::optional<double> convertir(const std::string& nombre, bool exposantNegatif)
     return v;
 }
 
-}  // namespace
+// The leading number of s: an optional sign, digits, a decimal separator ("."
+// or sep) with decimals, an exponent. lu is where the reading stopped. An
+// exponent without digits ends the number before its "e" (strict: the reading
+// stops at the "e", so the whole text is not a number).
+struct NombreLu {
+    std::optional<double> valeur;  // std::nullopt: no digit, or too large for a double
+    std::size_t lu = 0;
+    bool chiffres = false;
+};
 
-std::optional<double> LireValeurEnTete(std::string_view texte) {
-    std::string s;
-    s.reserve(texte.size());
-    for (char c : texte)
-        if (c != ' ' && c != '\t' && c != '\n') s += c;
-
+NombreLu lireNombre(std::string_view s, std::string_view sep) {
+    NombreLu r;
     std::size_t i = 0;
     std::string nombre;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
@@ -44,11 +48,18 @@ std::optional<double> LireValeurEnTete(std::string_view texte) {
     }
     std::string chiffres, decimales;
     while (i < s.size() && estChiffre(s[i])) chiffres += s[i++];
-    if (i < s.size() && s[i] == '.') {
-        ++i;
+    std::size_t longueurSep = 0;
+    if (i < s.size() && s[i] == '.')
+        longueurSep = 1;
+    else if (!sep.empty() && s.substr(i, sep.size()) == sep)
+        longueurSep = sep.size();
+    if (longueurSep > 0) {
+        i += longueurSep;
         while (i < s.size() && estChiffre(s[i])) decimales += s[i++];
     }
-    if (chiffres.empty() && decimales.empty()) return 0.0;
+    r.lu = i;
+    if (chiffres.empty() && decimales.empty()) return r;
+    r.chiffres = true;
     nombre += chiffres.empty() ? "0" : chiffres;
     if (!decimales.empty()) nombre += "." + decimales;
     bool exposantNegatif = false;
@@ -62,52 +73,35 @@ std::optional<double> LireValeurEnTete(std::string_view texte) {
         }
         std::string chiffresExposant;
         while (j < s.size() && estChiffre(s[j])) chiffresExposant += s[j++];
-        if (!chiffresExposant.empty()) nombre += "e" + exposant + chiffresExposant;
+        if (!chiffresExposant.empty()) {
+            nombre += "e" + exposant + chiffresExposant;
+            r.lu = j;
+        } else {
+            exposantNegatif = false;
+        }
     }
-    return convertir(nombre, exposantNegatif);
+    r.valeur = convertir(nombre, exposantNegatif);
+    return r;
+}
+
+}  // namespace
+
+std::optional<double> LireValeurEnTete(std::string_view texte) {
+    std::string s;
+    s.reserve(texte.size());
+    for (char c : texte)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+    const NombreLu r = lireNombre(s, ".");
+    if (!r.chiffres) return 0.0;
+    return r.valeur;
 }
 
 std::optional<double> LireNombreComplet(std::string_view texte) {
     while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t')) texte.remove_prefix(1);
     while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t')) texte.remove_suffix(1);
-    const std::string& sep = SeparateurDecimal();
-
-    std::size_t i = 0;
-    std::string nombre;
-    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) {
-        if (texte[i] == '-') nombre += '-';
-        ++i;
-    }
-    std::string chiffres, decimales;
-    while (i < texte.size() && estChiffre(texte[i])) chiffres += texte[i++];
-    std::size_t longueurSep = 0;
-    if (i < texte.size() && texte[i] == '.')
-        longueurSep = 1;
-    else if (!sep.empty() && texte.substr(i, sep.size()) == sep)
-        longueurSep = sep.size();
-    if (longueurSep > 0) {
-        i += longueurSep;
-        while (i < texte.size() && estChiffre(texte[i])) decimales += texte[i++];
-    }
-    if (chiffres.empty() && decimales.empty()) return std::nullopt;
-    nombre += chiffres.empty() ? "0" : chiffres;
-    if (!decimales.empty()) nombre += "." + decimales;
-    bool exposantNegatif = false;
-    if (i < texte.size() && (texte[i] == 'e' || texte[i] == 'E')) {
-        ++i;
-        std::string exposant;
-        if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) {
-            exposantNegatif = texte[i] == '-';
-            if (exposantNegatif) exposant += '-';
-            ++i;
-        }
-        std::string chiffresExposant;
-        while (i < texte.size() && estChiffre(texte[i])) chiffresExposant += texte[i++];
-        if (chiffresExposant.empty()) return std::nullopt;
-        nombre += "e" + exposant + chiffresExposant;
-    }
-    if (i != texte.size()) return std::nullopt;
-    return convertir(nombre, exposantNegatif);
+    const NombreLu r = lireNombre(texte, SeparateurDecimal());
+    if (!r.chiffres || r.lu != texte.size()) return std::nullopt;
+    return r.valeur;
 }
 
 std::optional<float> LireSimpleComplet(std::string_view texte) {
