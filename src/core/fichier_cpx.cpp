@@ -1,7 +1,5 @@
 #include "core/fichier_cpx.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
