@@ -136,8 +136,8 @@ TEST(SimplifierProfilsCPX, UnePaireResteQuandUnCoteEnABesoin) {
 }
 
 TEST(SimplifierProfilsCPX, NombresDePointsDifferents) {
-    Messages[27] = "Les profils n'ont pas le même nombre de points, le nettoyage synchrone est impossible.";
-    Titres[27] = "Choix impossible";
+    ASSERT_EQ(Messages[27], "Les profils n'ont pas le même nombre de points, le nettoyage synchrone est impossible.");
+    ASSERT_EQ(Titres[27], "Choix impossible");
     DialoguesDeTest d;
     TypeConception4X k;
     k.PointsE = Profil({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
