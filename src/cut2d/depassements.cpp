@@ -19,20 +19,34 @@ struct Cote {
     float x1, y1, x2, y2;
 };
 
+struct Insertion {
+    std::size_t avant;  // index of the point it goes before
+    TypePoint point;
+};
+
+// Puts the insertions (in path order) into pts, in place and in one pass.
+void Inserer(Points& pts, const std::vector<Insertion>& insertions) {
+    if (insertions.empty()) return;
+    std::size_t lecture = pts.size();
+    pts.resize(pts.size() + insertions.size());
+    std::size_t ecriture = pts.size();
+    for (std::size_t j = insertions.size(); j-- > 0;) {
+        while (lecture > insertions[j].avant) pts[--ecriture] = pts[--lecture];
+        pts[--ecriture] = insertions[j].point;
+    }
+}
+
 // Inserts a point wherever a segment of the path crosses the side strictly
 // inside both. After an insertion the rest of the segment is tested again
 // from the new point; that point lies exactly on the side's line, so the
 // test gives no second crossing with the same side.
-void InsererCroisements(Points& pts, const Cote& c) {
-    if (pts.size() < 2) return;
-    Points sortie;
-    sortie.reserve(pts.size() + 16);
-    sortie.push_back(pts[0]);
+void InsererCroisements(Points& pts, const Cote& c, std::vector<Insertion>& insertions) {
+    insertions.clear();
     for (std::size_t k = 1; k < pts.size(); ++k) {
         const TypePoint& b = pts[k];
+        float xa = static_cast<float>(pts[k - 1].X);
+        float ya = static_cast<float>(pts[k - 1].Y);
         for (;;) {
-            const float xa = static_cast<float>(sortie.back().X);
-            const float ya = static_cast<float>(sortie.back().Y);
             float xi = 0, yi = 0;
             if (CalculerIntersection(c.x1, c.y1, c.x2, c.y2, xa, ya, static_cast<float>(b.X),
                                      static_cast<float>(b.Y), xi, yi) != 1)
@@ -41,11 +55,12 @@ void InsererCroisements(Points& pts, const Cote& c) {
             p.X = xi;
             p.Y = yi;
             p.Drapeaux = c.code;
-            sortie.push_back(p);
+            insertions.push_back({k, p});
+            xa = xi;
+            ya = yi;
         }
-        sortie.push_back(b);
     }
-    pts.swap(sortie);
+    Inserer(pts, insertions);
 }
 
 // Points on the border are inside; only the lower bounds are compared in 32 bits.
@@ -96,34 +111,29 @@ bool TronquerDepassements(TypeSequence& trajet, const ZoneUtile2D& z) {
         {CoteBas, gauche, bas, droite, bas},
         {CoteHaut, gauche, haut, droite, haut},
     };
-    for (const Cote& c : cotes) InsererCroisements(pts, c);
+    std::vector<Insertion> insertions;
+    for (const Cote& c : cotes) InsererCroisements(pts, c, insertions);
 
     const auto debutDehors =
         std::remove_if(pts.begin(), pts.end(), [&](const TypePoint& p) { return !Dedans(p, z); });
     const bool depassement = debutDehors != pts.end();
     pts.erase(debutDehors, pts.end());
 
-    if (pts.size() >= 2) {
-        Points sortie;
-        sortie.reserve(pts.size() + 16);
-        sortie.push_back(pts[0]);
-        for (std::size_t k = 1; k < pts.size(); ++k) {
-            const TypePoint& a = pts[k - 1];
-            const TypePoint& b = pts[k];
-            double x = 0, y = 0;
-            // A path that was clipped before (the copy made for "Sans
-            // décalage") already holds its corners: never put one twice.
-            if (CoinEntre(a.Drapeaux, b.Drapeaux, z, x, y) && !EnPoint(a, x, y) &&
-                !EnPoint(b, x, y)) {
-                TypePoint coin = b;
-                coin.X = x;
-                coin.Y = y;
-                sortie.push_back(coin);
-            }
-            sortie.push_back(b);
+    insertions.clear();
+    for (std::size_t k = 1; k < pts.size(); ++k) {
+        const TypePoint& a = pts[k - 1];
+        const TypePoint& b = pts[k];
+        double x = 0, y = 0;
+        // A path that was clipped before (the copy made for "Sans décalage")
+        // already holds its corners: never put one twice.
+        if (CoinEntre(a.Drapeaux, b.Drapeaux, z, x, y) && !EnPoint(a, x, y) && !EnPoint(b, x, y)) {
+            TypePoint coin = b;
+            coin.X = x;
+            coin.Y = y;
+            insertions.push_back({k, coin});
         }
-        pts.swap(sortie);
     }
+    Inserer(pts, insertions);
     trajet.NombrePoints = static_cast<int32_t>(pts.size());
     return depassement;
 }
