@@ -1,5 +1,6 @@
 #include "cut2d/trajet_final.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -95,16 +96,22 @@ void AffecterVitesses2D(TypeSequence& trajet, const VitessesDecalage& v, float v
 }
 
 bool PreparerTrajetAssemble2D(const OptionsDecoupe2D& options) {
-    if (NbSequencesTransf < 1) return false;
+    const auto abandonner = [] {
+        TrajetEntree2D = {};
+        TrajetSortie2D = {};
+        return AbandonnerTrajetFinal2D();
+    };
+    if (NbSequencesTransf < 1) {
+        TrajetAssemble2D = {};
+        return abandonner();
+    }
     AssemblageSequencesTransfPourDecoupe();
     TronquerDepassements(TrajetAssemble2D);
     const bool depassement = DepassementDecoupe2D;
     DepassementDecoupe2D = false;
     if (TrajetAssemble2D.NombrePoints < 2) {
-        TrajetEntree2D = {};
-        TrajetSortie2D = {};
         RefuserTrajetTropCourt();
-        return AbandonnerTrajetFinal2D();
+        return abandonner();
     }
     if (depassement) SignalerDepassement(MessageDepassementAssemble);
     CreationTrajetsEntreeSortie(options);

@@ -31,8 +31,9 @@ void AffecterVitesses2D(TypeSequence& trajet, const VitessesDecalage& vitesses,
 // The preparation that the cut view runs on the current project: assembles
 // TrajetAssemble2D, clips it (telling the user when it overran the zone) and
 // builds the preview entry and exit paths. Returns false, after a message,
-// when fewer than 2 points of the project are left to cut; nothing is done
-// on an empty project.
+// when fewer than 2 points of the project are left to cut. An empty project
+// returns false without a message. A refusal leaves no assembled, preview,
+// offset or final path behind.
 bool PreparerTrajetAssemble2D(const OptionsDecoupe2D& options);
 
 // What a change of kerf side, approach or return computes: DemiSaignee2D,

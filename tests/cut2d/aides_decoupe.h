@@ -5,10 +5,9 @@
 
 #include <initializer_list>
 #include <ostream>
-#include <string>
-#include <utility>
 #include <vector>
 
+#include "../core/geometrie_aides.h"
 #include "core/etat.h"
 #include "core/types.h"
 #include "cut2d/etat.h"
@@ -16,23 +15,6 @@
 #include "materials/etat.h"
 
 namespace korvane::test {
-
-inline TypePoint PointXY(double x, double y, int16_t drapeaux = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = drapeaux;
-    return p;
-}
-
-inline TypeSequence Sequence(std::initializer_list<std::pair<double, double>> points) {
-    TypeSequence s;
-    s.NombrePoints = static_cast<int32_t>(points.size());
-    s.Points.ReDim(s.NombrePoints);
-    int i = 1;
-    for (const auto& [x, y] : points) s.Points[i++] = PointXY(x, y);
-    return s;
-}
 
 // One expected point: X, Y, Rapide and Drapeaux.
 struct Attendu {

@@ -215,6 +215,20 @@ TEST_F(TrajetFinal, RefusSansRienLaisser) {
     }
 }
 
+// An empty project leaves nothing from the one before.
+TEST_F(TrajetFinal, ProjetVide) {
+    DialoguesDeTest d;
+    ProjetCarre();
+    ASSERT_TRUE(PreparerTrajetAssemble2D(Options(1)));
+    ASSERT_TRUE(CalculerTrajetFinal2D(Options(1)));
+    DefinirProjet({});
+    EXPECT_FALSE(PreparerTrajetAssemble2D(Options(1)));
+    EXPECT_TRUE(d->boites.empty());
+    EXPECT_EQ(TrajetAssemble2D.NombrePoints, 0);
+    EXPECT_EQ(TrajetEntree2D.NombrePoints, 0);
+    EXPECT_EQ(TrajetFinal2D.NombrePoints, 0);
+}
+
 // No entry or exit shape chosen before any part was built: refused.
 TEST_F(TrajetFinal, SansEntreeNiSortie) {
     DialoguesDeTest d;
