@@ -65,7 +65,8 @@ void ProjetDeCinquanteContours(int points) {
     BlocX = 560;
     BlocY = 280;
     for (int k = 0; k < 48; ++k)
-        SequencesTransf.push_back(Etoile((points - 10) / 48, 45 + 55 * (k % 10), 40 + 55 * (k / 10)));
+        SequencesTransf.push_back(
+            Etoile((points - 10) / 48, 45 + 55 * (k % 10), 40 + 55 * (k / 10)));
     SequencesTransf.push_back(Rectangle(560, 100, 640, 150));
     SequencesTransf.push_back(Rectangle(100, 280, 200, 320));
     NbSequencesTransf = SequencesTransf.Count();

@@ -91,7 +91,9 @@ bool CoinEntre(int16_t a, int16_t b, const ZoneUtile2D& z, double& x, double& y)
     return true;
 }
 
-bool EnPoint(const TypePoint& p, double x, double y) { return p.X == x && p.Y == y; }
+bool EnPoint(const TypePoint& p, double x, double y) {
+    return p.X == x && p.Y == y;
+}
 
 }  // namespace
 

@@ -101,7 +101,8 @@ void EntreeOrigineEnHaut(const TypePoint& d1, const Cadre2D& c, const Degagement
             break;
         case FormeParLaDroite:
             if (d.xrPasse)
-                Remplir(s, {{0, cy, a && d.hPasse}, {d.xr, cy, a}, {d.xr, d1.Y, C}, {d1.X, d1.Y, C}});
+                Remplir(s,
+                        {{0, cy, a && d.hPasse}, {d.xr, cy, a}, {d.xr, d1.Y, C}, {d1.X, d1.Y, C}});
             else if (a && d.hPasseStrictAvec4)
                 Remplir(s, {{0, cy, R}, {cx, cy, R}, {cx, d.h, C}, {cx, d1.Y, C}, {d1.X, d1.Y, C}});
             else
@@ -153,7 +154,8 @@ void SortieOrigineEnHaut(const TypePoint& dm, const Cadre2D& c, const Degagement
             break;
         case FormeParLaDroite:
             if (d.xrPasse)
-                Remplir(s, {{dm.X, dm.Y, C}, {d.xr, dm.Y, r}, {d.xr, cy, r && d.hPasse}, {0, cy, r}});
+                Remplir(s,
+                        {{dm.X, dm.Y, C}, {d.xr, dm.Y, r}, {d.xr, cy, r && d.hPasse}, {0, cy, r}});
             else if (r && d.hPasseStrictAvec4)
                 Remplir(s, {{dm.X, dm.Y, C}, {cx, dm.Y, C}, {cx, d.h, R}, {cx, cy, R}, {0, cy, R}});
             else
@@ -165,7 +167,8 @@ void SortieOrigineEnHaut(const TypePoint& dm, const Cadre2D& c, const Degagement
 }  // namespace
 
 Cadre2D CadreMachine(const TypeMachine& m, float blocX, float blocY) {
-    return {blocX, blocY, m.MargeOrigineBloc, m.MargeFilBloc, m.CourseX, m.CourseY, m.OrigineEnHaut};
+    return {blocX,     blocY,     m.MargeOrigineBloc, m.MargeFilBloc,
+            m.CourseX, m.CourseY, m.OrigineEnHaut};
 }
 
 void CreationTrajetsEntreeSortie(const TypePoint& a1, const TypePoint& an, const Cadre2D& c,

@@ -27,9 +27,9 @@ struct Cadre2D {
 Cadre2D CadreMachine(const TypeMachine& machine, float blocX, float blocY);
 
 // Entry shapes (optEntrerBloc) and exit shapes (optSortirBloc).
-inline constexpr int FormeDroite = 0;      // straight across at the height of the end
-inline constexpr int FormeParDessus = 1;   // over the block
-inline constexpr int FormeParLaDroite = 2; // round the block's right face
+inline constexpr int FormeDroite = 0;       // straight across at the height of the end
+inline constexpr int FormeParDessus = 1;    // over the block
+inline constexpr int FormeParLaDroite = 2;  // round the block's right face
 
 // Preview paths from the first point a1 and the last point an of the
 // assembled path. forme = -1 (no option selected) leaves that path as it was.

@@ -57,8 +57,7 @@ void Ajouter(TypeSequence& s, const TypeSequence& piece, int32_t depuis) {
     auto& pts = s.Points.donnees();
     const auto& source = piece.Points.donnees();
     const int32_t n = std::min(piece.NombrePoints, piece.Points.Count());
-    if (depuis <= n)
-        pts.insert(pts.end(), source.begin() + (depuis - 1), source.begin() + n);
+    if (depuis <= n) pts.insert(pts.end(), source.begin() + (depuis - 1), source.begin() + n);
 }
 
 }  // namespace
@@ -91,7 +90,8 @@ void AssemblerTrajetFinal2D() {
 }
 
 void AffecterVitesses2D(TypeSequence& trajet, const VitessesDecalage& v, float vitesseRapide) {
-    const float coupe = v.ModeNormalExpert == "Normal" ? v.VitesseDecoupeParDefaut : v.VitesseUtilisee;
+    const float coupe =
+        v.ModeNormalExpert == "Normal" ? v.VitesseDecoupeParDefaut : v.VitesseUtilisee;
     for (TypePoint& p : trajet.Points) p.Vitesse = p.Rapide ? vitesseRapide : coupe;
 }
 
@@ -123,7 +123,8 @@ bool CalculerTrajetFinal2D(const OptionsDecoupe2D& options) {
     const VitessesDecalage vitesses{options.ModeNormalExpert, VitesseUtilisee,
                                     MachineCourante.VitesseDecoupeParDefaut};
 
-    DemiSaignee2D = CalculerDemiSaignee2D(options, SaigneeUtilisee, MachineCourante.SaigneeVDParDefaut);
+    DemiSaignee2D =
+        CalculerDemiSaignee2D(options, SaigneeUtilisee, MachineCourante.SaigneeVDParDefaut);
     if (TrajetAssemble2D.NombrePoints < 2) {
         RefuserTrajetTropCourt();
         return AbandonnerTrajetFinal2D();
