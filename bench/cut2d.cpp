@@ -64,9 +64,10 @@ void ProjetDeCinquanteContours(int points) {
     MachineCourante = m;
     BlocX = 560;
     BlocY = 280;
+    const int parEtoile = (points - 10) / 48, reste = (points - 10) % 48;
     for (int k = 0; k < 48; ++k)
         SequencesTransf.push_back(
-            Etoile((points - 10) / 48, 45 + 55 * (k % 10), 40 + 55 * (k / 10)));
+            Etoile(parEtoile + (k < reste ? 1 : 0), 45 + 55 * (k % 10), 40 + 55 * (k / 10)));
     SequencesTransf.push_back(Rectangle(560, 100, 640, 150));
     SequencesTransf.push_back(Rectangle(100, 280, 200, 320));
     NbSequencesTransf = SequencesTransf.Count();
@@ -79,7 +80,7 @@ void BM_PreparationDecoupe2D(benchmark::State& state) {
     for (auto _ : state) {
         d->boites.clear();
         if (!PreparerTrajetAssemble2D(options) || !CalculerTrajetFinal2D(options)) {
-            if (!d->boites.empty()) fprintf(stderr, "%s\n", d->boites.back().prompt.c_str());
+            if (!d->boites.empty()) std::fprintf(stderr, "%s\n", d->boites.back().prompt.c_str());
             state.SkipWithError("the cut was refused");
             break;
         }
