@@ -72,17 +72,17 @@ float CalculerDemiSaignee2D(const OptionsDecoupe2D& o, float saigneeUtilisee,
 
 TypeSequence AssemblerTrajetFinal2D(const TypeSequence& entree, const TypeSequence& decale,
                                     const TypeSequence& sortie) {
-    TypeSequence final;
-    final.Points.donnees().reserve(static_cast<std::size_t>(entree.NombrePoints) +
+    TypeSequence trajet;
+    trajet.Points.donnees().reserve(static_cast<std::size_t>(entree.NombrePoints) +
                                    static_cast<std::size_t>(decale.NombrePoints) +
                                    static_cast<std::size_t>(sortie.NombrePoints));
     // The entry's last point stands for the offset path's first, and the
     // offset path's last for the exit's first.
-    Ajouter(final, entree, 1);
-    Ajouter(final, decale, 2);
-    Ajouter(final, sortie, 2);
-    final.NombrePoints = final.Points.Count();
-    return final;
+    Ajouter(trajet, entree, 1);
+    Ajouter(trajet, decale, 2);
+    Ajouter(trajet, sortie, 2);
+    trajet.NombrePoints = trajet.Points.Count();
+    return trajet;
 }
 
 void AssemblerTrajetFinal2D() {
