@@ -44,6 +44,21 @@ void SignalerDepassement(int entree) {
     MsgBox(MessagesEtTitres[1][entree], vbOKOnly + vbInformation, MessagesEtTitres[2][entree]);
 }
 
+// Clips trajet to the current machine's zone and tells the user: the overrun
+// message when points were cut away, the refusal when fewer than 2 are left
+// (then returns false).
+bool TronquerEtSignaler(TypeSequence& trajet, int messageDepassement) {
+    TronquerDepassements(trajet);
+    const bool depassement = DepassementDecoupe2D;
+    DepassementDecoupe2D = false;
+    if (trajet.NombrePoints < 2) {
+        RefuserTrajetTropCourt();
+        return false;
+    }
+    if (depassement) SignalerDepassement(messageDepassement);
+    return true;
+}
+
 // Nothing half-built stays for the run, the export or the view.
 bool AbandonnerTrajetFinal2D() {
     TrajetDecale2D = {};
@@ -106,14 +121,7 @@ bool PreparerTrajetAssemble2D(const OptionsDecoupe2D& options) {
         return abandonner();
     }
     AssemblageSequencesTransfPourDecoupe();
-    TronquerDepassements(TrajetAssemble2D);
-    const bool depassement = DepassementDecoupe2D;
-    DepassementDecoupe2D = false;
-    if (TrajetAssemble2D.NombrePoints < 2) {
-        RefuserTrajetTropCourt();
-        return abandonner();
-    }
-    if (depassement) SignalerDepassement(MessageDepassementAssemble);
+    if (!TronquerEtSignaler(TrajetAssemble2D, MessageDepassementAssemble)) return abandonner();
     CreationTrajetsEntreeSortie(options);
     return true;
 }
@@ -133,14 +141,8 @@ bool CalculerTrajetFinal2D(const OptionsDecoupe2D& options) {
     if (TrajetDecale2D.NombrePoints < 1)  // the offset has shown why
         return AbandonnerTrajetFinal2D();
 
-    TronquerDepassements(TrajetDecale2D);
-    const bool depassement = DepassementDecoupe2D;
-    DepassementDecoupe2D = false;
-    if (TrajetDecale2D.NombrePoints < 2) {
-        RefuserTrajetTropCourt();
+    if (!TronquerEtSignaler(TrajetDecale2D, MessageDepassementDecale))
         return AbandonnerTrajetFinal2D();
-    }
-    if (depassement) SignalerDepassement(MessageDepassementDecale);
 
     AjusterExtremitesDecalage(options.optApproche[1], options.optRetour[1], options);
     if (PartieEntree2D.NombrePoints < 1 || PartieSortie2D.NombrePoints < 1) {
