@@ -74,7 +74,7 @@ void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int bou
     const int parDefaut = (boutons & 0x300) >> 8;  // 0, 1 (second) or 2 (third)
     boite.setDefaultButton(liste[parDefaut < liste.size() ? parDefaut : 0]);
     // Escape answers Cancel where there is one and OK on a lone OK; on the
-    // other boxes Qt decides (at most No, never Yes).
+    // other boxes Qt's own rule decides.
     if (ensemble & QMessageBox::Cancel)
         boite.setEscapeButton(QMessageBox::Cancel);
     else if (liste.size() == 1)

@@ -101,6 +101,12 @@ QPointF ZoneDessin::VersEchelle(QPointF pixel) const {
 double ZoneDessin::ScaleX(double pixels) const { return pixels * ScaleWidth() / LargeurPixels(); }
 double ZoneDessin::ScaleY(double pixels) const { return pixels * ScaleHeight() / HauteurPixels(); }
 
+// The pixels between two corners given in any order, both included.
+static QRect Entre(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 QPoint ZoneDessin::Pixel(double x, double y) const {
     const QPointF p = VersPixels(x, y);
     return {PixelEntier(p.x()), PixelEntier(p.y())};
@@ -173,7 +179,7 @@ void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t coule
         AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        const QRect r = QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized();
+        const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
         // The outline runs through both corners: a rectangle one pixel smaller
         // as Qt counts it.
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -188,7 +194,7 @@ void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t coul
         AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        p.fillRect(QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized(), CouleurQt(couleur < 0 ? ForeColor : couleur));
+        p.fillRect(Entre(Pixel(x1, y1), Pixel(x2, y2)), CouleurQt(couleur < 0 ? ForeColor : couleur));
     }
     CurrentX = x2;
     CurrentY = y2;
