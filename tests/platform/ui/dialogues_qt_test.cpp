@@ -120,6 +120,26 @@ private slots:
         QCOMPARE(&dialogues(), qt);
     }
 
+    void preferenceX11() {
+        const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        const QByteArray x11 = qgetenv("DISPLAY");
+        auto essai = [](const char* choisie, const char* w, const char* x) {
+            qputenv("QT_QPA_PLATFORM", choisie);
+            qputenv("WAYLAND_DISPLAY", w);
+            qputenv("DISPLAY", x);
+            PreparerPlateformeAffichage();
+            return qgetenv("QT_QPA_PLATFORM");
+        };
+        QCOMPARE(essai("", "wayland-0", ":0"), "xcb;wayland");
+        QCOMPARE(essai("", "wayland-0", ""), "");    // Wayland alone: Qt's choice
+        QCOMPARE(essai("", "", ":0"), "");
+        QCOMPARE(essai("wayland", "wayland-0", ":0"), "wayland");  // the user's choice stands
+        qputenv("QT_QPA_PLATFORM", plateforme);
+        qputenv("WAYLAND_DISPLAY", wayland);
+        qputenv("DISPLAY", x11);
+    }
+
     void doEventsTraiteLesEvenements() {
         bool fait = false;
         QTimer::singleShot(0, [&] { fait = true; });
