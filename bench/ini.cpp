@@ -1,0 +1,29 @@
+// Reading every key of a project-style INI file: the cost must grow linearly
+// with the file (it is parsed once per read sequence, not once per key).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/gestion_ini.h"
+#include "support/dossier_temporaire.h"
+
+namespace {
+
+void LireTousLesPoints(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    korvane::test::DossierTemporaire d;
+    std::string texte = "[TypeProjet]\r\nOnglet=C4X\r\n[Conception4axes_Emplanture]\r\nNombrePoints=" +
+                        std::to_string(n) + "\r\n";
+    for (int i = 1; i <= n; ++i)
+        texte += " " + std::to_string(i) + "=" + std::to_string(i * 0.5) + ":" + std::to_string(i * 0.25) + ":0\r\n";
+    const std::string chemin = d.ecrire("projet.kvx", texte);
+    for (auto _ : state) {
+        for (int i = 1; i <= n; ++i)
+            benchmark::DoNotOptimize(
+                korvane::LireValeurFichierINI("Conception4axes_Emplanture", std::to_string(i), chemin, ""));
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(LireTousLesPoints)->Arg(20000)->Arg(40000)->Arg(80000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "platform/text/texte.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvane {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F; the unassigned ones keep their own value.
+constexpr char16_t kHaut1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void ajouterUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+char versOctet1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHaut1252[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+ErreurFichier erreurDepuisErrno(int e) {
+    switch (e) {
+        case ENOENT: return {53, "File not found"};
+        case ENOTDIR: return {76, "Path not found"};
+        case EACCES:
+        case EPERM: return {75, "Path/File access error"};
+        case EBUSY:
+        case ETXTBSY: return {70, "Permission denied"};
+        case ENOSPC: return {61, "Disk full"};
+        case EISDIR: return {75, "Path/File access error"};
+        default: return {57, std::string("Device I/O error: ") + std::strerror(e)};
+    }
+}
+
+void signaler(ErreurFichier* erreur, ErreurFichier e) {
+    if (erreur) *erreur = std::move(e);
+}
+
+}  // namespace
+
+std::string Windows1252VersUtf8(std::string_view octets) {
+    std::string out;
+    out.reserve(octets.size() + octets.size() / 8);
+    for (unsigned char c : octets) {
+        if (c < 0x80) out += static_cast<char>(c);
+        else if (c < 0xA0) ajouterUtf8(out, kHaut1252[c - 0x80]);
+        else ajouterUtf8(out, c);
+    }
+    return out;
+}
+
+std::string Utf8VersWindows1252(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const int n = (c >= 0xC2 && c < 0xE0) ? 1 : (c >= 0xE0 && c < 0xF0) ? 2 : (c >= 0xF0 && c < 0xF5) ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        char32_t cp = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
+        bool ok = true;
+        for (int k = 1; k <= n; ++k) {
+            const unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += versOctet1252(cp);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> DecouperLignes(std::string_view texte) {
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        const std::size_t lf = texte.find('\n', debut);
+        if (lf == std::string_view::npos) {
+            lignes.emplace_back(texte.substr(debut));
+            break;
+        }
+        std::size_t fin = lf;
+        if (fin > debut && texte[fin - 1] == '\r') --fin;
+        lignes.emplace_back(texte.substr(debut, fin - debut));
+        debut = lf + 1;
+    }
+    return lignes;
+}
+
+std::string JoindreLignesCRLF(const std::vector<std::string>& lignes) {
+    std::size_t n = 0;
+    for (const auto& l : lignes) n += l.size() + 2;
+    std::string out;
+    out.reserve(n);
+    for (const auto& l : lignes) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFichier* erreur) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        signaler(erreur, erreurDepuisErrno(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        signaler(erreur, erreurDepuisErrno(e));
+        return false;
+    }
+    std::string out;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t lu = 0;
+    for (;;) {
+        if (lu == out.size()) out.resize(out.size() + 4096);
+        const ssize_t r = ::read(fd, out.data() + lu, out.size() - lu);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            signaler(erreur, erreurDepuisErrno(e));
+            return false;
+        }
+        if (r == 0) break;
+        lu += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    out.resize(lu);
+    octets = std::move(out);
+    return true;
+}
+
+bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur) {
+    namespace fs = std::filesystem;
+    const fs::path cible(chemin);
+    fs::path dossier = cible.parent_path();
+    if (dossier.empty()) dossier = ".";
+    std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(modele.data());
+    if (fd < 0) {
+        signaler(erreur, erreurDepuisErrno(errno));
+        return false;
+    }
+    auto echec = [&](int e) {
+        ::close(fd);
+        ::unlink(modele.c_str());
+        signaler(erreur, erreurDepuisErrno(e));
+        return false;
+    };
+    std::size_t ecrit = 0;
+    while (ecrit < octets.size()) {
+        const ssize_t w = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return echec(errno);
+        }
+        ecrit += static_cast<std::size_t>(w);
+    }
+    if (::fsync(fd) != 0) return echec(errno);
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode = 0666;
+    if (::stat(chemin.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        mode &= ~masque;
+    }
+    ::fchmod(fd, mode);
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(modele.c_str());
+        signaler(erreur, erreurDepuisErrno(e));
+        return false;
+    }
+    if (::rename(modele.c_str(), chemin.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(modele.c_str());
+        signaler(erreur, erreurDepuisErrno(e));
+        return false;
+    }
+    return true;
+}
+
+bool LireFichierTexte1252(const std::string& chemin, std::string& texte, ErreurFichier* erreur) {
+    std::string octets;
+    if (!LireOctetsFichier(chemin, octets, erreur)) return false;
+    texte = Windows1252VersUtf8(octets);
+    return true;
+}
+
+bool EcrireFichierTexte1252(const std::string& chemin, std::string_view texte, ErreurFichier* erreur) {
+    return EcrireFichierAtomique(chemin, Utf8VersWindows1252(texte), erreur);
+}
+
+}  // namespace korvane
