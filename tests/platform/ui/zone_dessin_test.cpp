@@ -154,6 +154,9 @@ private slots:
         z.Print("MM", false);
         QCOMPARE(z.CurrentX, 20 + z.TextWidth("MM"));
         QCOMPARE(z.CurrentY, 50.0);
+        z.Print("a\r\nb");  // two lines
+        QCOMPARE(z.CurrentX, 0.0);
+        QCOMPARE(z.CurrentY, 50 - 2 * h);
     }
 
     void xorDeuxFoisRestaure() {

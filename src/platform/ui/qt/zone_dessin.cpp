@@ -235,7 +235,8 @@ void ZoneDessin::PSet(double x, double y, int32_t couleur) {
 }
 
 void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
-    const QString t = QString::fromStdString(texte);
+    QString t = QString::fromStdString(texte);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     {
         AjusterImage();
         QPainter p(&image_);
@@ -245,11 +246,14 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
         const QPoint coin = Pixel(CurrentX, CurrentY);
         p.drawText(QRect(coin, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
     }
+    const auto sauts = t.count('\n');
     if (nouvelleLigne) {
         CurrentX = gauche_;
-        CurrentY += ScaleY(fontMetrics().height());
+        CurrentY += ScaleY(double(fontMetrics().height()) * (sauts + 1));
     } else {
-        CurrentX += ScaleX(fontMetrics().horizontalAdvance(t));
+        CurrentX = sauts ? gauche_ + ScaleX(fontMetrics().horizontalAdvance(t.section('\n', -1)))
+                         : CurrentX + ScaleX(fontMetrics().horizontalAdvance(t));
+        CurrentY += ScaleY(double(fontMetrics().height()) * sauts);
     }
     update();
 }
