@@ -1,6 +1,7 @@
 #include "platform/http/lire_texte_url.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -22,7 +23,7 @@ bool enCours = false;
 }  // namespace
 
 std::string LireTexteURL(const std::string& adresse, int delaiMs) {
-    if (enCours) return {};
+    if (enCours || !QCoreApplication::instance()) return {};
     const QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return {};
     enCours = true;

@@ -11,6 +11,7 @@
 //  - Load / Activate / Unload mapped to creation, WindowActivate and close.
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,22 @@ private:
         return QDialog::event(e);
     }
 
+    // Unload: a handler may cancel it (a save the user cancelled, a run in progress).
+    void closeEvent(QCloseEvent* e) override {
+        bool annuler = false;
+        Form_Unload(annuler);
+        if (annuler)
+            e->ignore();
+        else
+            e->accept();
+    }
+    void Form_Unload(bool& annuler) { annuler = garderOuverte; }
+
+public:
+    bool garderOuverte = false;
+
+private:
+
     void txtLongueur_Change() { Calculer(); }
     void chkDoublee_Click() { Calculer(); }
     void optUnite_Click(int) { Calculer(); }
@@ -213,6 +230,11 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QVERIFY(f.activations >= 1);
+        f.garderOuverte = true;
+        QTest::mouseClick(f.findChild<QPushButton*>("cmdFermer"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(frmExemple::EstChargee());
+        f.garderOuverte = false;
         QTest::mouseClick(f.findChild<QPushButton*>("cmdFermer"), Qt::LeftButton);
         QTRY_VERIFY(!frmExemple::EstChargee());
     }
