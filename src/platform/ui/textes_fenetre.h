@@ -1,7 +1,9 @@
 #pragma once
 // The texts of a window in both languages, as a table applied when the window
 // loads (platform/ui/qt/textes_fenetre_qt.h). Plain data: the tables live with
-// the other texts and need no Qt.
+// the other texts and need no Qt. The applier takes any rows with the fields of
+// TexteFenetre (controle, element, propriete, fr, en) and a property enum with
+// the enumerators of ProprieteTexte in the same order.
 
 #include <string>
 #include <string_view>
@@ -18,14 +20,15 @@ enum class ProprieteTexte {
 };
 
 struct TexteFenetre {
-    // objectName of the control; "" (or the window's own name) for the window.
+    // objectName of the control (or of a menu item); "" or the window's own
+    // name for the window's title.
     std::string_view controle;
     // Element of a control array (objectName "name_N"), or the tab number for
     // the tab properties; -1 otherwise.
-    int index;
+    int element;
     ProprieteTexte propriete;
-    std::string_view francais;
-    std::string_view anglais;
+    std::string_view fr;
+    std::string_view en;
 };
 
 // The window texts follow the language held at load: "English" gives English,

@@ -138,6 +138,8 @@ private:
     }
 
     void Form_Load() {
+        // In the program: AppliquerTextesFenetre(this, *TextesDeFenetre("frmXxx"), TextesEnAnglais(Langue))
+        // with the table of messages/textes_fenetres.h.
         AppliquerTextesFenetre(this, kTextes_frmExemple, TextesEnAnglais(Langue));
         picApercu->Scale(0, 100, 100, 0);  // upward axis
     }

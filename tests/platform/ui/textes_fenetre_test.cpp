@@ -9,10 +9,19 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <QMenu>
+
+#include "messages/textes_fenetres.h"
 #include "platform/ui/qt/textes_fenetre_qt.h"
 
 using namespace korvane;
 using P = ProprieteTexte;
+
+// The program's text tables use their own property enum: same enumerators, same order.
+static_assert(int(ProprieteFenetre::Caption) == int(P::Caption) &&
+              int(ProprieteFenetre::ToolTipText) == int(P::ToolTipText) && int(ProprieteFenetre::Text) == int(P::Text) &&
+              int(ProprieteFenetre::TabCaption) == int(P::TabCaption) &&
+              int(ProprieteFenetre::TabCaptionParSelection) == int(P::TabCaptionParSelection));
 
 namespace {
 
@@ -117,6 +126,36 @@ private slots:
         QCOMPARE(changementsPages.count(), 0);
         QCOMPARE(f.tabPages->currentIndex(), 0);
         QCOMPARE(f.tabPages->tabText(1), "Coupe");
+    }
+
+    void tablesDesTextesDuProgramme() {
+        // The tables of the program's texts go through the same applier; a
+        // window whose French texts are its designed ones gets nothing in French.
+        FenetreEssai f;
+        auto* menu = new QMenu("Fichier", &f.fenetre);
+        menu->setObjectName("mnuFichier");
+        QAction* ouvrir = menu->addAction("Ouvrir");
+        ouvrir->setObjectName("mnuOuvrir");
+        TextesFenetre table;
+        table.fenetre = "frmEssai";
+        table.francaisApplique = false;
+        table.lignes = {{"frmEssai", -1, ProprieteFenetre::Caption, "Essai", "Test"},
+                        {"mnuFichier", -1, ProprieteFenetre::Caption, "&Fichier", "&File"},
+                        {"mnuOuvrir", -1, ProprieteFenetre::Caption, "&Ouvrir", "&Open"},
+                        {"mnuOuvrir", -1, ProprieteFenetre::ToolTipText, "Ouvre", "Opens"},
+                        {"tabPages", 1, ProprieteFenetre::TabCaption, "Coupe", "Cut"}};
+        QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, false).empty());
+        QCOMPARE(f.fenetre.windowTitle(), "frmEssai");
+        QCOMPARE(ouvrir->text(), "Ouvrir");
+        QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, true).empty());
+        QCOMPARE(f.fenetre.windowTitle(), "Test");
+        QCOMPARE(menu->title(), "&File");
+        QCOMPARE(ouvrir->text(), "&Open");
+        QCOMPARE(ouvrir->toolTip(), "Opens");
+        QCOMPARE(f.tabPages->tabText(1), "Cut");
+        table.francaisApplique = true;
+        QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, false).empty());
+        QCOMPARE(f.fenetre.windowTitle(), "Essai");
     }
 
     void uneLigneSansControleEstSignalee() {
