@@ -160,9 +160,43 @@ void ZoneDessin::Cls() {
     update();
 }
 
+bool ZoneDessin::TraitSimple() const {
+    return largeurTrait_ == 1 && (DrawStyle == vbSolid || DrawStyle == vbInsideSolid);
+}
+
+// One pixel in the current draw mode. Qt's painter handles raster operations
+// far more slowly than plain copies, so one-pixel lines are traced here.
+void ZoneDessin::Poser(int x, int y, QRgb c) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    auto* pixel = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
+    switch (DrawMode) {
+        case vbXorPen: *pixel ^= (c & 0xFFFFFF); break;
+        case vbMaskPen: *pixel &= (c | 0xFF000000); break;
+        default: *pixel = c | 0xFF000000; break;
+    }
+}
+
+// From a to b, b left out (Bresenham).
+void ZoneDessin::Segment(QPoint a, QPoint b, QRgb c) {
+    const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
+    const int dy = -std::abs(b.y() - a.y()), sy = a.y() < b.y() ? 1 : -1;
+    int err = dx + dy;
+    int x = a.x(), y = a.y();
+    while (x != b.x() || y != b.y()) {
+        Poser(x, y, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+    }
+}
+
+QRgb ZoneDessin::Couleur(int32_t couleur) const { return CouleurQt(couleur < 0 ? ForeColor : couleur).rgb(); }
+
 void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
-    {
-        AjusterImage();
+    AjusterImage();
+    if (TraitSimple()) {
+        Segment(Pixel(x1, y1), Pixel(x2, y2), Couleur(couleur));
+    } else {
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
         p.drawLine(Pixel(x1, y1), Pixel(x2, y2));
@@ -175,14 +209,30 @@ void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleu
 void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX, CurrentY, x2, y2, couleur); }
 
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
-    {
-        AjusterImage();
+    AjusterImage();
+    const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
+    if (FillStyle == vbFSSolid && r.width() > 2 && r.height() > 2) {
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
-        // The outline runs through both corners: a rectangle one pixel smaller
-        // as Qt counts it.
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r.adjusted(1, 1, -1, -1), CouleurQt(FillColor));
+    }
+    if (TraitSimple()) {
+        // The outline runs through both corners, each pixel once.
+        const QRgb c = Couleur(couleur);
+        if (r.width() == 1 || r.height() == 1) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) Poser(x, y, c);
+        } else {
+            Segment(r.topLeft(), r.topRight(), c);
+            Segment(r.topRight(), r.bottomRight(), c);
+            Segment(r.bottomRight(), r.bottomLeft(), c);
+            Segment(r.bottomLeft(), r.topLeft(), c);
+        }
+    } else {
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));  // Qt counts a rectangle one pixel larger
     }
     CurrentX = x2;
     CurrentY = y2;

@@ -128,6 +128,10 @@ private:
     // The backing image follows the widget's size (kept drawing, new parts cleared).
     void AjusterImage() const;
     void PreparerPeintre(QPainter& p, int32_t couleur) const;
+    bool TraitSimple() const;
+    QRgb Couleur(int32_t couleur) const;
+    void Poser(int x, int y, QRgb c);
+    void Segment(QPoint a, QPoint b, QRgb c);
     QPoint Pixel(double x, double y) const;
     ZoneDessin* CibleSous(QPointF global) const;
     void SuivreGlisser(QPointF global);
