@@ -265,19 +265,16 @@ void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
 }
 
 void ZoneDessin::PSet(double x, double y, int32_t couleur) {
-    {
-        AjusterImage();
+    AjusterImage();
+    const QPoint c = Pixel(x, y);
+    if (largeurTrait_ <= 1) {
+        Poser(c.x(), c.y(), Couleur(couleur));
+    } else {
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        const QPoint c = Pixel(x, y);
-        const QColor q = CouleurQt(couleur < 0 ? ForeColor : couleur);
-        if (largeurTrait_ <= 1) {
-            p.fillRect(QRect(c, QSize(1, 1)), q);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(q);
-            p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
-        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(CouleurQt(couleur < 0 ? ForeColor : couleur));
+        p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
     }
     CurrentX = x;
     CurrentY = y;
@@ -346,6 +343,7 @@ void ZoneDessin::paintEvent(QPaintEvent* e) {
 void ZoneDessin::resizeEvent(QResizeEvent* e) {
     AjusterImage();
     QWidget::resizeEvent(e);
+    emit Resize();
 }
 
 void ZoneDessin::mousePressEvent(QMouseEvent* e) {
