@@ -62,8 +62,9 @@ private slots:
         QFETCH(int, icone);
         QFETCH(int, echap);
         QMessageBox b;
-        PreparerBoiteMessage(b, "Texte", boutons, "");
-        QCOMPARE(b.text(), "Texte");
+        PreparerBoiteMessage(b, "Texte < 16\r\n<b>suite</b>", boutons, "");
+        QCOMPARE(b.text(), "Texte < 16\n<b>suite</b>");
+        QCOMPARE(b.textFormat(), Qt::PlainText);
         QCOMPARE(b.windowTitle(), "Korvane");  // no title: the program's name
         QCOMPARE(int(b.icon()), icone);
         QCOMPARE(int(b.standardButton(b.defaultButton())), attendus[0]);

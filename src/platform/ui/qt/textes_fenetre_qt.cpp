@@ -21,7 +21,10 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 bool DefinirCaption(QWidget* fenetre, QWidget* c, const QString& t) {
     if (auto* m = qobject_cast<QMenu*>(c)) return m->setTitle(t), true;
     if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->setText(t), true;
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->setText(t), true;
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+        l->setTextFormat(Qt::PlainText);  // captions are never markup
+        return l->setText(t), true;
+    }
     if (auto* g = qobject_cast<QGroupBox*>(c)) return g->setTitle(t), true;
     if (auto* o = qobject_cast<QTabWidget*>(c)) return o->setTabText(o->currentIndex(), t), true;
     if (auto* o = qobject_cast<QTabBar*>(c)) return o->setTabText(o->currentIndex(), t), true;
@@ -67,7 +70,8 @@ bool AppliquerTexte(QWidget* fenetre, std::string_view controle, int element, Pr
                     std::string_view texte) {
     if (!fenetre) return false;
     const QString nom = NomControle(controle, EstOnglet(propriete) ? -1 : element);
-    const QString t = Q(texte);
+    QString t = Q(texte);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // Qt breaks lines on LF alone
     if (nom.isEmpty() || nom == fenetre->objectName()) {
         if (propriete == ProprieteTexte::Caption) return fenetre->setWindowTitle(t), true;
         if (propriete == ProprieteTexte::ToolTipText) return fenetre->setToolTip(t), true;
