@@ -1,5 +1,6 @@
 // The Qt side of the dialogs and events seams.
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/dialogues_qt.h"
+#include "support/dossier_temporaire.h"
 
 using namespace korvane;
 
@@ -98,6 +100,43 @@ private slots:
         QCOMPARE(InputBox("Nom ?", "Nom", "défaut"), "saisi");
         QuandModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         QCOMPARE(InputBox("Nom ?", "Nom", "défaut"), "");
+    }
+
+    void choixDeFichiersEtDeDossiers() {
+        test::DossierTemporaire dt;
+        const std::string aile = dt.ecrire("aile.dxf", "0\nEOF\n");
+        const QString dossier = QString::fromStdString(dt.chemin().string());
+
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), "Ouvrir");
+            QCOMPARE(d->directory().absolutePath(), dossier);
+            QCOMPARE(d->nameFilters(), (QStringList{"DXF (*.dxf)", "Tous (*.*)"}));
+            d->selectFile(QString::fromStdString(aile));
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(dialogues().ChoisirFichierOuvrir({"Ouvrir", dt.chemin().string(), "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*", ""}),
+                 aile);
+
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->selectedFiles().value(0), dossier + "/projet.kvx");  // the proposed name
+            d->reject();
+        });
+        QCOMPARE(dialogues().ChoisirFichierEnregistrer({"Enregistrer", dt.chemin().string(), "Projet|*.kvx", "projet.kvx"}),
+                 "");
+
+        // A missing start folder still opens the chooser.
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->fileMode(), QFileDialog::Directory);
+            d->setDirectory(dossier);
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(QString::fromStdString(dialogues().ChoisirDossierDialogue(dt / "absent", "Sélectionnez le dossier")), dossier);
     }
 
     void filtres() {
