@@ -1,9 +1,7 @@
 #pragma once
 // The texts of a window in both languages, as a table applied when the window
 // loads (platform/ui/qt/textes_fenetre_qt.h). Plain data: the tables live with
-// the other texts and need no Qt. The applier takes any rows with the fields of
-// TexteFenetre (controle, element, propriete, fr, en) and a property enum with
-// the enumerators of ProprieteTexte in the same order.
+// the other texts and need no Qt.
 
 #include <string>
 #include <string_view>
@@ -25,10 +23,10 @@ struct TexteFenetre {
     std::string_view controle;
     // Element of a control array (objectName "name_N"), or the tab number for
     // the tab properties; -1 otherwise.
-    int element;
+    int index;
     ProprieteTexte propriete;
-    std::string_view fr;
-    std::string_view en;
+    std::string_view francais;
+    std::string_view anglais;
 };
 
 // The window texts follow the language held at load: "English" gives English,

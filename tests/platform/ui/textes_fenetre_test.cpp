@@ -11,17 +11,11 @@
 
 #include <QMenu>
 
-#include "messages/textes_fenetres.h"
 #include "platform/ui/qt/textes_fenetre_qt.h"
 
 using namespace korvane;
 using P = ProprieteTexte;
 
-// The program's text tables use their own property enum: same enumerators, same order.
-static_assert(int(ProprieteFenetre::Caption) == int(P::Caption) &&
-              int(ProprieteFenetre::ToolTipText) == int(P::ToolTipText) && int(ProprieteFenetre::Text) == int(P::Text) &&
-              int(ProprieteFenetre::TabCaption) == int(P::TabCaption) &&
-              int(ProprieteFenetre::TabCaptionParSelection) == int(P::TabCaptionParSelection));
 
 namespace {
 
@@ -128,34 +122,27 @@ private slots:
         QCOMPARE(f.tabPages->tabText(1), "Coupe");
     }
 
-    void tablesDesTextesDuProgramme() {
-        // The tables of the program's texts go through the same applier; a
-        // window whose French texts are its designed ones gets nothing in French.
+    void menusEtLignesMultiples() {
         FenetreEssai f;
         auto* menu = new QMenu("Fichier", &f.fenetre);
         menu->setObjectName("mnuFichier");
         QAction* ouvrir = menu->addAction("Ouvrir");
         ouvrir->setObjectName("mnuOuvrir");
-        TextesFenetre table;
-        table.fenetre = "frmEssai";
-        table.francaisApplique = false;
-        table.lignes = {{"frmEssai", -1, ProprieteFenetre::Caption, "Essai", "Test"},
-                        {"mnuFichier", -1, ProprieteFenetre::Caption, "&Fichier", "&File"},
-                        {"mnuOuvrir", -1, ProprieteFenetre::Caption, "&Ouvrir", "&Open"},
-                        {"mnuOuvrir", -1, ProprieteFenetre::ToolTipText, "Ouvre", "Opens"},
-                        {"tabPages", 1, ProprieteFenetre::TabCaption, "Coupe", "Cut"}};
-        QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, false).empty());
-        QCOMPARE(f.fenetre.windowTitle(), "frmEssai");
-        QCOMPARE(ouvrir->text(), "Ouvrir");
+        constexpr TexteFenetre table[] = {
+            {"frmEssai", -1, P::Caption, "Essai", "Test"},
+            {"mnuFichier", -1, P::Caption, "&Fichier", "&File"},
+            {"mnuOuvrir", -1, P::Caption, "&Ouvrir", "&Open"},
+            {"mnuOuvrir", -1, P::ToolTipText, "Ouvre", "Opens"},
+            {"lblFixe", -1, P::Caption, "a < b\r\n<b>c</b>", "a < b\r\n<b>c</b>"},
+        };
         QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, true).empty());
         QCOMPARE(f.fenetre.windowTitle(), "Test");
         QCOMPARE(menu->title(), "&File");
         QCOMPARE(ouvrir->text(), "&Open");
         QCOMPARE(ouvrir->toolTip(), "Opens");
-        QCOMPARE(f.tabPages->tabText(1), "Cut");
-        table.francaisApplique = true;
-        QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, false).empty());
-        QCOMPARE(f.fenetre.windowTitle(), "Essai");
+        // Captions are plain text, their CR LF a line break.
+        QCOMPARE(f.lblFixe->text(), "a < b\n<b>c</b>");
+        QCOMPARE(f.lblFixe->textFormat(), Qt::PlainText);
     }
 
     void uneLigneSansControleEstSignalee() {

@@ -60,16 +60,26 @@ bool EstOnglet(ProprieteTexte p) {
 
 }  // namespace
 
-QString NomControle(std::string_view nom, int element) {
+QString NomControle(std::string_view nom, int index) {
     QString n = Q(nom);
-    if (element >= 0) n += '_' + QString::number(element);
+    if (index >= 0) n += '_' + QString::number(index);
     return n;
 }
 
-bool AppliquerTexte(QWidget* fenetre, std::string_view controle, int element, ProprieteTexte propriete,
+std::vector<std::string> AppliquerTextesFenetre(QWidget* fenetre, std::span<const TexteFenetre> table,
+                                                bool anglais) {
+    std::vector<std::string> manquants;
+    for (const TexteFenetre& l : table) {
+        if (!AppliquerTexte(fenetre, l.controle, l.index, l.propriete, anglais ? l.anglais : l.francais))
+            manquants.push_back(NomControle(l.controle, l.index).toStdString());
+    }
+    return manquants;
+}
+
+bool AppliquerTexte(QWidget* fenetre, std::string_view controle, int index, ProprieteTexte propriete,
                     std::string_view texte) {
     if (!fenetre) return false;
-    const QString nom = NomControle(controle, EstOnglet(propriete) ? -1 : element);
+    const QString nom = NomControle(controle, EstOnglet(propriete) ? -1 : index);
     QString t = Q(texte);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // Qt breaks lines on LF alone
     if (nom.isEmpty() || nom == fenetre->objectName()) {
@@ -89,8 +99,8 @@ bool AppliquerTexte(QWidget* fenetre, std::string_view controle, int element, Pr
         case ProprieteTexte::Caption: return DefinirCaption(fenetre, c, t);
         case ProprieteTexte::ToolTipText: return c->setToolTip(t), true;
         case ProprieteTexte::Text: return DefinirTexte(c, t);
-        case ProprieteTexte::TabCaption: return DefinirOnglet(c, element, t, false);
-        case ProprieteTexte::TabCaptionParSelection: return DefinirOnglet(c, element, t, true);
+        case ProprieteTexte::TabCaption: return DefinirOnglet(c, index, t, false);
+        case ProprieteTexte::TabCaptionParSelection: return DefinirOnglet(c, index, t, true);
     }
     return false;
 }
