@@ -17,16 +17,16 @@ struct SegmentDecale {
     double xe, ye;  // end, P(i+1) + d.N
 };
 
-// Two offset segments that run back along each other (a reversal of the
-// path) can keep a tiny non-zero determinant after rounding to 32 bits; their
-// "crossing" then lies far away. This tells such a pair apart from a genuine
-// sharp corner: the cross product is within what the 32-bit rounding of the
-// coordinates can produce, and the directions are opposed.
-bool AntiParalleles(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                    float y4) {
+// Two offset segments that run on along one line (a straight continuation
+// off the axes) or back along each other (a reversal) can keep a tiny
+// non-zero determinant after rounding to 32 bits; their "crossing" is then
+// rounding noise and may lie metres away. This tells such a pair apart from
+// a genuine corner: the cross product is within what the 32-bit rounding of
+// the coordinates can produce.
+bool Paralleles(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                float y4) {
     const double ax = static_cast<double>(x2) - x1, ay = static_cast<double>(y2) - y1;
     const double bx = static_cast<double>(x4) - x3, by = static_cast<double>(y4) - y3;
-    if (ax * bx + ay * by >= 0) return false;
     const double grandeur = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2),
                                       std::fabs(x3), std::fabs(y3), std::fabs(x4), std::fabs(y4)});
     const double longueurs = std::hypot(ax, ay) + std::hypot(bx, by);
@@ -43,7 +43,7 @@ void JoindreSegments(const SegmentDecale& s1, const SegmentDecale& s2, TypePoint
     const float x4 = static_cast<float>(s2.xe), y4 = static_cast<float>(s2.ye);
     float xi = 0, yi = 0;
     int code = 0;
-    if (!AntiParalleles(x1, y1, x2, y2, x3, y3, x4, y4))
+    if (!Paralleles(x1, y1, x2, y2, x3, y3, x4, y4))
         code = IntersectionSegments(x1, y1, x2, y2, x3, y3, x4, y4, xi, yi);
     if (code == 0) {
         p.X = (s1.xe + s2.xs) / 2;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,30 @@ TEST(CalculerDecalageSaignee, DemiTourEnBiais) {
             ASSERT_EQ(r.NombrePoints, 3);
             EXPECT_NEAR(r.Points[2].X, c.sommet.first, 1e-5) << d;
             EXPECT_NEAR(r.Points[2].Y, c.sommet.second, 1e-5) << d;
+        }
+    }
+}
+
+// A straight run along a diagonal whose middle point lies on the segment
+// (as a point the clipping inserts on a border does) keeps a tiny
+// determinant after rounding: the joint must stay beside the middle point.
+TEST(CalculerDecalageSaignee, LigneDroiteEnBiais) {
+    const TypeSequence cas[] = {
+        Sequence({{253.871216, 343.380707}, {275.452148, 375.39389}, {278.295258, 379.611359}}),
+        Sequence({{57.1403351, 144.569336}, {51.6066589, 125.099159}, {39.1479645, 81.2633667}}),
+        Sequence({{137.220505, 387.393463}, {112.827156, 422.69928}, {93.9481354, 450.023895}}),
+        Sequence({{385.300446, 163.152847}, {370.389557, 162.446075}, {350.930298, 161.523697}}),
+    };
+    for (const TypeSequence& trajet : cas) {
+        const TypePoint& a = trajet.Points[1];
+        const TypePoint& m = trajet.Points[2];
+        const TypePoint& b = trajet.Points[3];
+        const double l = std::hypot(b.X - a.X, b.Y - a.Y);
+        for (float d : {1.0f, -1.0f}) {
+            const TypeSequence r = CalculerDecalageSaignee(trajet, d, Normal);
+            ASSERT_EQ(r.NombrePoints, 3);
+            EXPECT_NEAR(r.Points[2].X, m.X + d * (b.Y - a.Y) / l, 1e-3) << m.X << " " << d;
+            EXPECT_NEAR(r.Points[2].Y, m.Y - d * (b.X - a.X) / l, 1e-3) << m.Y << " " << d;
         }
     }
 }
