@@ -1,6 +1,7 @@
 #include "cut2d/depassements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,33 @@ bool EnPoint(const TypePoint& p, double x, double y) {
     return p.X == x && p.Y == y;
 }
 
+// Closer than the kerf offset accepts for a segment: under 0.01 mm in X and in Y.
+bool Confondus(const TypePoint& a, const TypePoint& b) {
+    return static_cast<float>(std::fabs(b.X - a.X)) < 0.01f &&
+           static_cast<float>(std::fabs(b.Y - a.Y)) < 0.01f;
+}
+
+// A crossing point put on a side (not a corner of the zone).
+bool EstCroisement(const TypePoint& p, const ZoneUtile2D& z) {
+    if (p.Drapeaux < CoteGauche || p.Drapeaux > CoteBas) return false;
+    const bool xCoin = p.X == z.Gauche || p.X == z.Droite;
+    const bool yCoin = p.Y == z.Bas || p.Y == z.Haut;
+    return !(xCoin && yCoin);
+}
+
+// A crossing that falls next to a point of the path or a corner would leave
+// a segment the offset refuses as two merged points: the crossing goes.
+void RetirerCroisementsConfondus(Points& pts, const ZoneUtile2D& z) {
+    std::size_t garde = 0;
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        if (garde > 0 && Confondus(pts[garde - 1], pts[k]) && EstCroisement(pts[k], z)) continue;
+        while (garde > 0 && Confondus(pts[garde - 1], pts[k]) && EstCroisement(pts[garde - 1], z))
+            --garde;
+        pts[garde++] = pts[k];
+    }
+    pts.resize(garde);
+}
+
 }  // namespace
 
 ZoneUtile2D ZoneUtileMachine(const TypeMachine& m) {
@@ -136,6 +164,7 @@ bool TronquerDepassements(TypeSequence& trajet, const ZoneUtile2D& z) {
         }
     }
     Inserer(pts, insertions);
+    RetirerCroisementsConfondus(pts, z);
     trajet.NombrePoints = static_cast<int32_t>(pts.size());
     return depassement;
 }

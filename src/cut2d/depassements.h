@@ -30,7 +30,9 @@ ZoneUtile2D ZoneUtileMachine(const TypeMachine& machine);
 // consecutive points that lie on adjacent sides (unless one of them already
 // is that corner). Inserted points keep the fields of the point that follows
 // them, with the side code in Drapeaux; a corner keeps the following point's
-// Drapeaux too. Returns true when a point was removed. A path may come out
+// Drapeaux too. A crossing within 0.01 mm (in X and Y) of its neighbour is
+// dropped, as the kerf offset would refuse that segment. Returns true when a
+// point was removed. A path may come out
 // with fewer than 2 points; the box fields are not recomputed.
 bool TronquerDepassements(TypeSequence& trajet, const ZoneUtile2D& zone);
 

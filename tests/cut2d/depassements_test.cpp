@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "aides_decoupe.h"
@@ -102,6 +103,39 @@ TEST(TronquerDepassements, UnTrajetDejaTronqueNeChangePlus) {
         const std::vector<Attendu> une = Releve(t);
         EXPECT_FALSE(TronquerDepassements(t, Zone));
         EXPECT_EQ(Releve(t), une);
+    }
+}
+
+// A crossing that falls within 0.01 mm (in X and in Y) of the next point of
+// the path, or of a corner, would make a segment the kerf offset refuses as
+// "points merged": the crossing goes, the path's own point and the corner
+// stay.
+TEST(TronquerDepassements, PasDeCroisementColleAUnVoisin) {
+    struct Cas {
+        const char* nom;
+        TypeSequence trajet;
+        std::vector<Attendu> debut;  // the first points expected
+        std::size_t nombre;
+    } cas[] = {
+        {"rentre a 0.004 du cote gauche",
+         Sequence({{32, 64}, {-32, 64}, {-32, 70}, {0.004, 70}, {64, 70}}),
+         {{32, 64}, {0, 64, C, CoteGauche}, {0.004, 70}, {64, 70}}, 4},
+        {"sort a gauche a 0.004 du coin, revient par le bas",
+         Sequence({{32, 64}, {-32, -63.992}, {96, 64}}),
+         {{32, 64}, {0, 0, C, CoteBas}}, 4},
+    };
+    for (auto& c : cas) {
+        TypeSequence t = c.trajet;
+        EXPECT_TRUE(TronquerDepassements(t, Zone)) << c.nom;
+        const std::vector<Attendu> r = Releve(t);
+        ASSERT_EQ(r.size(), c.nombre) << c.nom;
+        EXPECT_EQ(std::vector<Attendu>(r.begin(), r.begin() + static_cast<long>(c.debut.size())),
+                  c.debut)
+            << c.nom;
+        for (std::size_t i = 1; i < r.size(); ++i)
+            EXPECT_FALSE(static_cast<float>(std::fabs(r[i].x - r[i - 1].x)) < 0.01f &&
+                         static_cast<float>(std::fabs(r[i].y - r[i - 1].y)) < 0.01f)
+                << c.nom << ", point " << i;
     }
 }
 

@@ -178,6 +178,19 @@ TEST_F(TrajetFinal, DecalageQuiDepasse) {
     EXPECT_EQ(Releve(TrajetFinal2D).front(), (Attendu{0, 0, R}));
 }
 
+// A dense outline whose point lies just inside the border: the crossing the
+// clipping puts beside it must not make the offset refuse the cut.
+TEST_F(TrajetFinal, CroisementPresDUnPointDuProjet) {
+    DialoguesDeTest d;
+    DefinirProjet({Sequence({{40, 30}, {40, 80}, {10, 80}, {20.004f, 86}, {90, 86}, {90, 30},
+                             {40, 30}})});
+    ASSERT_TRUE(PreparerTrajetAssemble2D(Options(1)));
+    ASSERT_TRUE(CalculerTrajetFinal2D(Options(1)));
+    ASSERT_FALSE(d->boites.empty());
+    for (const auto& b : d->boites) EXPECT_NE(b.prompt, MessagesEtTitres[1][1]);
+    EXPECT_GT(TrajetFinal2D.NombrePoints, 0);
+}
+
 // Whatever makes the path impossible to cut, the user is told and nothing is
 // left for the run: a good final path from before is emptied too.
 TEST_F(TrajetFinal, RefusSansRienLaisser) {
