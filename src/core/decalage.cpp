@@ -29,7 +29,7 @@ bool Paralleles(float x1, float y1, float x2, float y2, float x3, float y3, floa
     const double bx = static_cast<double>(x4) - x3, by = static_cast<double>(y4) - y3;
     const double grandeur = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2),
                                       std::fabs(x3), std::fabs(y3), std::fabs(x4), std::fabs(y4)});
-    const double longueurs = std::hypot(ax, ay) + std::hypot(bx, by);
+    const double longueurs = std::sqrt(ax * ax + ay * ay) + std::sqrt(bx * bx + by * by);
     const double tolerance = 8.0 * FLT_EPSILON * grandeur * longueurs;
     return std::fabs(ax * by - ay * bx) <= tolerance;
 }
