@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -34,53 +35,62 @@ std::string Majuscules(std::string_view s) {
     return r;
 }
 
+std::string_view RognerVue(std::string_view s) {
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; };
+    while (!s.empty() && blanc(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back())) s.remove_suffix(1);
+    return s;
+}
+
 // Group codes and values, tidied: the code lines trimmed, "0" values (entity
 // and section markers) and section names in upper case, line ends "\n".
 // False for a file that is not a text DXF or whose counts cannot be right.
 bool PreparerDxf(const std::string& octets, std::string& propre) {
     if (octets.rfind("AutoCAD Binary DXF", 0) == 0) return false;
-    std::vector<std::string_view> lignes;
-    std::size_t d = 0;
-    while (d < octets.size()) {
-        std::size_t f = octets.find('\n', d);
-        if (f == std::string::npos) f = octets.size();
-        std::string_view l(octets.data() + d, f - d);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lignes.push_back(l);
-        d = f + 1;
-    }
-    const long long paires = static_cast<long long>(lignes.size() / 2);
+    const long long paires = static_cast<long long>(std::count(octets.begin(), octets.end(), '\n') / 2 + 1);
     propre.clear();
     propre.reserve(octets.size() + 16);
+    std::size_t d = 0;
+    auto ligne = [&](std::string_view& l) {
+        if (d >= octets.size()) return false;
+        std::size_t f = octets.find('\n', d);
+        if (f == std::string::npos) f = octets.size();
+        l = std::string_view(octets.data() + d, f - d);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        d = f + 1;
+        return true;
+    };
     std::string entite;
     bool apresSection = false;
     bool unGroupe = false;
-    for (std::size_t k = 0; k + 1 < lignes.size(); k += 2) {
-        const std::string code = Rogner(lignes[k]);
+    std::string_view lc, lv;
+    while (ligne(lc) && ligne(lv)) {
+        const std::string_view code = RognerVue(lc);
         int c = -1;
         const auto [fin, ec] = std::from_chars(code.data(), code.data() + code.size(), c);
         if (ec != std::errc() || fin != code.data() + code.size() || c < 0) return false;
-        std::string valeur(lignes[k + 1]);
+        propre += code;
+        propre += '\n';
         if (c == 0) {
-            valeur = Majuscules(Rogner(valeur));
-            entite = valeur;
-            apresSection = valeur == "SECTION";
+            entite = Majuscules(RognerVue(lv));
+            apresSection = entite == "SECTION";
             unGroupe = true;
-        } else {
-            if (c == 2 && apresSection) valeur = Majuscules(Rogner(valeur));
+            propre += entite;
+        } else if (c == 2 && apresSection) {
             apresSection = false;
-            const bool compte = (entite == "LWPOLYLINE" && c == 90) ||
-                                (entite == "SPLINE" && (c == 72 || c == 73 || c == 74));
+            propre += Majuscules(RognerVue(lv));
+        } else {
+            apresSection = false;
+            const bool compte = (c == 90 && entite == "LWPOLYLINE") ||
+                                ((c == 72 || c == 73 || c == 74) && entite == "SPLINE");
             if (compte) {
-                const std::string v = Rogner(valeur);
+                const std::string_view v = RognerVue(lv);
                 long long n = -1;
                 const auto [f2, e2] = std::from_chars(v.data(), v.data() + v.size(), n);
                 if (e2 != std::errc() || n < 0 || n > paires) return false;
             }
+            propre += lv;
         }
-        propre += code;
-        propre += '\n';
-        propre += valeur;
         propre += '\n';
     }
     return unGroupe;
@@ -421,7 +431,12 @@ std::vector<Polyligne> Raccorder(std::vector<Trace>& traces) {
     };
     struct Hache {
         std::size_t operator()(const std::pair<long long, long long>& k) const {
-            return std::hash<long long>()(k.first * 1000003LL ^ k.second);
+            // splitmix64 of both cell numbers: neighbouring cells spread apart.
+            std::uint64_t z = static_cast<std::uint64_t>(k.first) * 0x9E3779B97F4A7C15ULL ^
+                              static_cast<std::uint64_t>(k.second);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            return static_cast<std::size_t>(z ^ (z >> 31));
         }
     };
     std::unordered_multimap<std::pair<long long, long long>, std::size_t, Hache> bouts;
