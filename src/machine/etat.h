@@ -15,4 +15,8 @@ extern TypeMachine MachineCourante;
 // machine section of the INI, in file order.
 extern Tableau<std::string, 0> NomsMachines;
 
+// Fills NomsMachines from the main INI: one name per section header line that
+// begins with "[Machine_" in this letter case, in file order.
+void RemplirNomsMachines();
+
 }  // namespace korvane

@@ -295,6 +295,8 @@ std::vector<std::string> NomsSectionsProfil(const std::string& chemin) {
     return noms;
 }
 
+std::string NomProfilReplie(const std::string& nom) { return replie(Utf8VersWindows1252(nom)); }
+
 void OublierProfilsEnCache() {
     std::lock_guard<std::mutex> g(verrou());
     cache().vider();

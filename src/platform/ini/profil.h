@@ -28,6 +28,9 @@ int EcrireChaineProfil(const std::string& section, const std::string& cle,
 int ViderSectionProfil(const std::string& section, const std::string& chemin);
 // Section names in file order.
 std::vector<std::string> NomsSectionsProfil(const std::string& chemin);
+// A section or key name (UTF-8) as the files compare it: in Windows-1252 with
+// its letter case folded. Two names are the same section when these are equal.
+std::string NomProfilReplie(const std::string& nom);
 // Forgets every parsed copy (tests that rewrite a file within one clock tick).
 void OublierProfilsEnCache();
 

@@ -1,0 +1,138 @@
+#include "machine/lien_qtr5x.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/octets.h"
+#include "messages/messages.h"
+#include "platform/board/horloge.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/evenements.h"
+
+namespace korvane {
+
+TamponQTR5X BufferQTR5X{};
+int32_t ResultatQTR5X = 1;
+int32_t NbPasMouvementEnCours = 0;
+int32_t CompteurPasQTR5X = 0;
+
+namespace {
+
+// One exchange without a report of its own: the bounded waits report once.
+int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
+    RAZBufferQTR5X();
+    BufferQTR5X[1] = lettre;
+    BufferQTR5X[2] = octet1;
+    BufferQTR5X[3] = octet2;
+    int32_t inutilise = 0;
+    ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
+    return ResultatQTR5X;
+}
+
+// The board no longer answers as it should: stop the wire and its heat where
+// the link still allows it, then say so.
+void AbandonnerLien(int32_t code, const std::string& procedure) {
+    EnvoyerSansRapport('S', 0, 0);
+    EnvoyerSansRapport('P', 0, 0);
+    ResultatQTR5X = code;
+    RapportErreurQTR5X(code, procedure);
+}
+
+}  // namespace
+
+void RAZBufferQTR5X() { BufferQTR5X.fill(0); }
+
+void EnvoiBytes(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
+    if (EnvoyerSansRapport(lettre, octet1, octet2) != QTR5X_OK) RapportErreurQTR5X(ResultatQTR5X, "EnvoiBytes");
+}
+
+std::string TexteErreurQTR5X(int32_t code) {
+    switch (code) {
+        case -500:
+            return "Le fichier libQTR5XCom.so n'a pas été trouvé,\r\n"
+                   "veuillez l'installer sur votre ordinateur, à la bonne place.";
+        case -200: return "Erreur -200 : l'interpolateur n'a pas été trouvé.";
+        case -201: return "Erreur -201 : impossible d'ouvrir le canal.";
+        case -202: return "Erreur -202 : une erreur s'est produite durant l'envoi des données à l'interpolateur.";
+        case -203:
+            return "Erreur -203 : une erreur s'est produite lors de la réception de la réponse de l'interpolateur.";
+        case -204:
+            return "Erreur -204 : problème de cohérence entre les informations envoyées à l'interpolateur et la "
+                   "réponse reçue.";
+        case -101: return "Erreur -101 : can't lock the table.";
+        case -102: return "Erreur -102 : table is too small.";
+        default: return "Erreur non répertoriée.";
+    }
+}
+
+void RapportErreurQTR5X(int32_t code, const std::string& procedure) {
+    MsgBox(TexteErreurQTR5X(code) + "\r\n" + MessagesEtTitres[1][6] + "\r\n" + "Procédure de l'erreur : " + procedure,
+           vbOKOnly + vbInformation, MessagesEtTitres[2][6]);
+}
+
+void RemplirBufferMouvement(const TypeMouvement& mouvement) {
+    RAZBufferQTR5X();
+    BufferQTR5X[1] = 'D';
+    std::copy(mouvement.Paquet.begin(), mouvement.Paquet.end(), BufferQTR5X.begin() + 2);
+}
+
+int32_t PreparerPaquetMouvement(const TypeMouvement& mouvement) {
+    RemplirBufferMouvement(mouvement);
+    const auto& p = mouvement.Paquet;
+    return OctetsEnLong(p[1], p[2], p[3], p[4]);
+}
+
+uint8_t OctetChauffe(double pourcent) {
+    const double octet = std::nearbyint(pourcent * 2.55);
+    return static_cast<uint8_t>(std::clamp(octet, 0.0, 255.0));
+}
+
+int32_t NumeroEnregistrementQTR5X(const TamponQTR5X& r) { return OctetsEnLong(r[4], r[5], r[6], 0); }
+
+int32_t CompteurTicksQTR5X(const TamponQTR5X& r) { return OctetsEnLong(r[13], r[14], r[15], r[16]); }
+
+std::optional<int32_t> IndexEnregistrementQTR5X(int32_t nombre, const TamponQTR5X& r) {
+    const int32_t numero = NumeroEnregistrementQTR5X(r);
+    if (numero < 1 || numero > nombre) return std::nullopt;
+    return numero - 1;
+}
+
+bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
+                       const std::function<bool(const TamponQTR5X&)>& echo, const std::string& procedure) {
+    Horloge& horloge = HorlogeLien();
+    const int64_t debut = horloge.MaintenantNs();
+    int echecs = 0;
+    for (;;) {
+        const int32_t statut = EnvoyerSansRapport(lettre, octet1, octet2);
+        if (statut == QTR5X_OK) {
+            echecs = 0;
+            if (echo(BufferQTR5X)) return true;
+        } else if (++echecs >= EchecsSuccessifsMaxiQTR5X) {
+            AbandonnerLien(statut, procedure);
+            return false;
+        }
+        if (horloge.MaintenantNs() - debut >= DelaiEchoQTR5XNs) {
+            // The board answers, but not what was asked: an incoherent reply.
+            AbandonnerLien(statut == QTR5X_OK ? QTR5X_ErreurCoherence : statut, procedure);
+            return false;
+        }
+    }
+}
+
+FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour, const std::string& procedure) {
+    int echecs = 0;
+    for (;;) {
+        DoEvents();
+        if (tour && !tour()) return FinAttenteQTR5X::Interrompue;
+        const int32_t statut = EnvoyerSansRapport('I', 0, 0);
+        if (statut == QTR5X_OK) {
+            echecs = 0;
+            if (BufferQTR5X[12] & EtatMouvementArrete) return FinAttenteQTR5X::Arret;
+        } else if (++echecs >= EchecsSuccessifsMaxiQTR5X) {
+            AbandonnerLien(statut, procedure);
+            return FinAttenteQTR5X::LienPerdu;
+        }
+    }
+}
+
+}  // namespace korvane

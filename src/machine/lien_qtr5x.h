@@ -1,0 +1,88 @@
+#pragma once
+// The command buffer exchanged with the interpolator board, its send primitive
+// with the failure report, the move packets, the heat byte, and the one place
+// that bounds every "repeat until the board echoes" and every "wait until the
+// motion has stopped".
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "machine/type_mouvement.h"
+#include "platform/board/board.h"
+
+namespace korvane {
+
+// The buffer of every exchange: byte 0 is 0, byte 1 the command letter, then
+// the arguments; after a send it holds the reply.
+extern TamponQTR5X BufferQTR5X;
+// Status of the last QTR5X_Send, whoever made it (1 = success).
+extern int32_t ResultatQTR5X;
+// Duration in ticks of the move in execution, and the ticks left of the record
+// in execution as the last status reply gave them.
+extern int32_t NbPasMouvementEnCours;
+extern int32_t CompteurPasQTR5X;
+
+void RAZBufferQTR5X();
+
+// Sends lettre, octet1, octet2 in a cleared buffer; a failed send shows the
+// failure report. Never retries; the caller reads the reply from BufferQTR5X.
+void EnvoiBytes(uint8_t lettre, uint8_t octet1, uint8_t octet2);
+
+// The text of a failure code of the library.
+std::string TexteErreurQTR5X(int32_t code);
+
+// The communication failure report: the code's text, the advice of entry 6 of
+// MessagesEtTitres and "Procédure de l'erreur : " followed by the procedure.
+void RapportErreurQTR5X(int32_t code, const std::string& procedure);
+
+// Puts the record into the buffer as a 'D' packet (does not send).
+void RemplirBufferMouvement(const TypeMouvement& mouvement);
+// The same, and returns the record's duration in ticks (record bytes 1 to 4).
+int32_t PreparerPaquetMouvement(const TypeMouvement& mouvement);
+
+// Heat in percent as the board's PWM byte: percent x 2.55, halves to even.
+uint8_t OctetChauffe(double pourcent);
+
+// Status reply fields.
+inline constexpr uint8_t EtatMouvementArrete = 0x02;
+inline constexpr uint8_t EtatFinDeFlux = 0x80;
+inline constexpr uint8_t EtatArretCommande = 0x04;
+inline constexpr uint8_t EtatArretOrigine = 0x10;
+inline constexpr uint8_t EtatArretFinDeCourse = 0x20;
+inline constexpr uint8_t EtatArretBoutonStop = 0x40;
+// Number of the record in execution (status bytes 4 to 6).
+int32_t NumeroEnregistrementQTR5X(const TamponQTR5X& reponse = BufferQTR5X);
+// Tick counter of the record in execution (status bytes 13 to 16).
+int32_t CompteurTicksQTR5X(const TamponQTR5X& reponse = BufferQTR5X);
+// The 0-based index in a list of nombre records of the record in execution, or
+// nothing when the board reports a number outside 1..nombre.
+std::optional<int32_t> IndexEnregistrementQTR5X(int32_t nombre, const TamponQTR5X& reponse = BufferQTR5X);
+
+// --- Bounded waits on the board ---
+// A repeat gives up after this long without the echo, or after this many
+// failed sends in a row; a wait for the end of a motion after as many failed polls.
+inline constexpr int64_t DelaiEchoQTR5XNs = 2'000'000'000;
+inline constexpr int EchecsSuccessifsMaxiQTR5X = 3;
+
+// Sends the command again and again until echo(reply) holds. True on the echo.
+// On giving up: 'S' and 'P' 0 0 are sent where the link allows, the failure
+// report names the procedure, and the result is false.
+bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
+                       const std::function<bool(const TamponQTR5X&)>& echo,
+                       const std::string& procedure = "EnvoiBytes");
+
+enum class FinAttenteQTR5X {
+    Arret,       // status byte 12 has 0x02: BufferQTR5X holds that reply
+    Interrompue, // tour returned false
+    LienPerdu,   // the polls failed 3 times in a row: 'S' and 'P' 0 0 sent, report shown
+};
+// Polls 'I' until the board reports that the motion has stopped. Before every
+// poll the user interface gets its events (DoEvents) and then tour runs (the
+// caller's work between polls: a stop request, packets, heat changes); tour
+// returning false ends the wait at once.
+FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour = {},
+                                        const std::string& procedure = "EnvoiBytes");
+
+}  // namespace korvane

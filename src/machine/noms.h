@@ -1,0 +1,38 @@
+#pragma once
+// Checks on the names the user gives to machine tables and materials. The name
+// becomes part of an INI section name ("Machine_<nom>", "Matiere_<nom>"), and
+// sections are found without regard to letter case.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// False when nom holds "[", "]", "=", a carriage return or a line feed.
+bool NomSansCaractereInterdit(const std::string& nom);
+
+// Trims the blanks around nom (in place), then refuses a name that would break
+// the INI with a message saying which characters are not allowed. True when
+// the trimmed name can be used.
+bool ValiderNom(std::string& nom);
+
+// Equal once letter case is set aside, as the INI compares section names
+// (A-Z and the accented capitals of the Windows code page).
+bool NomsEgauxSansCasse(const std::string& a, const std::string& b);
+
+// True when noms already holds nom in any letter case: a window must refuse to
+// create nom then, or the two would share one INI section.
+bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
+
+// The name in a section header line that starts with prefixe ("[Machine_",
+// "[Matiere_", exact letter case): the text up to the closing bracket that ends
+// the line (blanks after it are ignored, as the INI reader does). False for any
+// other line, a header without its closing bracket included.
+bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom);
+
+// A new machine table name already taken by a listed table (NomsMachines) or
+// by one of the built-in tables, in any letter case.
+bool NomTableDejaPris(const std::string& nom);
+
+}  // namespace korvane

@@ -1,0 +1,20 @@
+#pragma once
+// The state of the keyboard. Qt cannot ask whether a key is down right now:
+// an application event filter follows presses and releases instead.
+
+namespace korvane {
+
+// Shift-state bits of the mouse and key handlers: 1 Shift, 2 Ctrl, 4 Alt.
+enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+// Installs the filter on the application (idempotent; needs a QApplication).
+void InstallerSuiviClavier();
+
+// True while the Tab key is down.
+bool EstToucheTabEnfoncee();
+// True while the key (a Qt::Key) is down.
+bool EstToucheEnfoncee(int toucheQt);
+// The modifiers held now, as 1 Shift + 2 Ctrl + 4 Alt.
+int EtatModificateurs();
+
+}  // namespace korvane

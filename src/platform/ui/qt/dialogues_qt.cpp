@@ -1,0 +1,160 @@
+#include "platform/ui/qt/dialogues_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "platform/ui/evenements.h"
+#include "platform/ui/qt/clavier.h"
+
+namespace korvane {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* Proprietaire() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+QString TitreOuProgramme(const std::string& titre) {
+    return titre.empty() ? QCoreApplication::applicationName() : Q(titre);
+}
+
+// The buttons of each box kind, in the order the defaults count them.
+QList<QMessageBox::StandardButton> BoutonsDe(int boutons) {
+    switch (boutons & 7) {
+        case vbOKCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+        case vbAbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+        case vbYesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        case vbYesNo: return {QMessageBox::Yes, QMessageBox::No};
+        case vbRetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+        default: return {QMessageBox::Ok};
+    }
+}
+
+int Reponse(QMessageBox::StandardButton b) {
+    switch (b) {
+        case QMessageBox::Ok: return vbOK;
+        case QMessageBox::Cancel: return vbCancel;
+        case QMessageBox::Abort: return vbAbort;
+        case QMessageBox::Retry: return vbRetry;
+        case QMessageBox::Ignore: return vbIgnore;
+        case QMessageBox::Yes: return vbYes;
+        case QMessageBox::No: return vbNo;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre) {
+    boite.setText(Q(prompt));
+    boite.setWindowTitle(TitreOuProgramme(titre));
+    switch (boutons & 0x70) {
+        case vbCritical: boite.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: boite.setIcon(QMessageBox::Question); break;
+        case vbExclamation: boite.setIcon(QMessageBox::Warning); break;
+        case vbInformation: boite.setIcon(QMessageBox::Information); break;
+        default: boite.setIcon(QMessageBox::NoIcon); break;
+    }
+    const auto liste = BoutonsDe(boutons);
+    QMessageBox::StandardButtons ensemble;
+    for (auto b : liste) ensemble |= b;
+    boite.setStandardButtons(ensemble);
+    const int parDefaut = (boutons & 0x300) >> 8;  // 0, 1 (second) or 2 (third)
+    boite.setDefaultButton(liste[parDefaut < liste.size() ? parDefaut : 0]);
+    // Escape answers Cancel where there is one and OK on a lone OK; on the
+    // other boxes Qt decides (at most No, never Yes).
+    if (ensemble & QMessageBox::Cancel)
+        boite.setEscapeButton(QMessageBox::Cancel);
+    else if (liste.size() == 1)
+        boite.setEscapeButton(QMessageBox::Ok);
+    else
+        boite.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+}
+
+int ReponseBoiteMessage(const QMessageBox& boite) {
+    if (QAbstractButton* b = boite.clickedButton()) {
+        if (int r = Reponse(boite.standardButton(b))) return r;
+    }
+    if (QAbstractButton* e = boite.escapeButton()) return Reponse(boite.standardButton(e));
+    return vbCancel;
+}
+
+QString FiltreQt(const std::string& filtre) {
+    const QStringList morceaux = Q(filtre).split('|');
+    QStringList sortie;
+    for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) {
+        QString description = morceaux[i].trimmed();
+        // Qt reads the patterns from the last parentheses: replace any the
+        // description shows by the real patterns.
+        if (description.endsWith(')')) {
+            const qsizetype ouvrante = description.lastIndexOf('(');
+            if (ouvrante >= 0) description = description.left(ouvrante).trimmed();
+        }
+        QString motifs = morceaux[i + 1].trimmed();
+        motifs.replace(';', ' ');
+        sortie << description + " (" + motifs + ")";
+    }
+    return sortie.join(";;");
+}
+
+int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
+    QMessageBox boite(Proprietaire());
+    PreparerBoiteMessage(boite, prompt, boutons, titre);
+    boite.exec();
+    return ReponseBoiteMessage(boite);
+}
+
+std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(Proprietaire(), TitreOuProgramme(titre), Q(prompt), QLineEdit::Normal,
+                                            Q(defaut), &ok);
+    return ok ? t.toStdString() : std::string();
+}
+
+namespace {
+QString Depart(const DemandeFichier& d) {
+    if (d.nomFichier.empty()) return Q(d.dossierInitial);
+    if (d.dossierInitial.empty()) return Q(d.nomFichier);
+    return QDir(Q(d.dossierInitial)).filePath(Q(d.nomFichier));
+}
+}  // namespace
+
+std::string DialoguesQt::ChoisirFichierOuvrir(const DemandeFichier& d) {
+    return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre)).toStdString();
+}
+
+std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
+    return QFileDialog::getSaveFileName(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre)).toStdString();
+}
+
+std::string DialoguesQt::ChoisirDossierDialogue(const std::string& dossierInitial, const std::string& titre) {
+    const QString depart = QDir(Q(dossierInitial)).exists() ? Q(dossierInitial) : QString();
+    return QFileDialog::getExistingDirectory(Proprietaire(), Q(titre), depart).toStdString();
+}
+
+void PreparerPlateformeAffichage() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");  // falls back when xcb is missing
+}
+
+void InstallerServicesQt() {
+    static DialoguesQt dialoguesQt;
+    InstallerDialogues(&dialoguesQt);
+    InstallerDoEvents([] { QCoreApplication::processEvents(); });
+    InstallerSuiviClavier();
+}
+
+}  // namespace korvane

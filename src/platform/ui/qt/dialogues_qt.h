@@ -1,0 +1,41 @@
+#pragma once
+// The Qt side of the dialogs and events seams.
+
+#include <QMessageBox>
+
+#include "platform/ui/dialogues.h"
+
+namespace korvane {
+
+// Message boxes, input box and file/folder choosers on Qt Widgets. Each box is
+// modal to the active window.
+class DialoguesQt : public Dialogues {
+public:
+    int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override;
+    std::string InputBox(const std::string& prompt, const std::string& titre,
+                         const std::string& defaut) override;
+    std::string ChoisirFichierOuvrir(const DemandeFichier& d) override;
+    std::string ChoisirFichierEnregistrer(const DemandeFichier& d) override;
+    std::string ChoisirDossierDialogue(const std::string& dossierInitial,
+                                       const std::string& titre) override;
+};
+
+// Builds the message box that MsgBox shows (buttons, icon, default and escape
+// buttons), so it can be checked without showing it.
+void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre);
+// The answer (vbOK, vbYes, ...) for the button a box was closed with.
+int ReponseBoiteMessage(const QMessageBox& boite);
+
+// "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*" -> "DXF (*.dxf);;Tous (*.*)".
+QString FiltreQt(const std::string& filtre);
+
+// Before QApplication exists: prefers the X11 platform when both a Wayland and
+// an X11 display are available (the pointer can only be placed on X11), unless
+// the user chose a platform.
+void PreparerPlateformeAffichage();
+
+// Installs the Qt dialogs, DoEvents on Qt's event processing, and the keyboard
+// tracking. Called once by the program's main, after QApplication exists.
+void InstallerServicesQt();
+
+}  // namespace korvane

@@ -1,0 +1,22 @@
+#pragma once
+// Applies a window's text table when the window loads.
+
+#include <QWidget>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/ui/textes_fenetre.h"
+
+namespace korvane {
+
+// Sets each row's property in table order (a later row wins over an earlier
+// one); controls the table does not name keep their texts. Returns the names
+// of rows whose control was not found (empty for a correct table).
+std::vector<std::string> AppliquerTextesFenetre(QWidget* fenetre, std::span<const TexteFenetre> table,
+                                                bool anglais);
+// The objectName of element index of a control array ("name_N"), or name when index < 0.
+QString NomControle(std::string_view nom, int index);
+
+}  // namespace korvane

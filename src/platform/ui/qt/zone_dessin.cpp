@@ -1,0 +1,367 @@
+#include "platform/ui/qt/zone_dessin.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/qt/clavier.h"
+#include "platform/ui/qt/couleurs.h"
+
+namespace korvane {
+
+namespace {
+
+QPointer<ZoneDessin> sourceGlisser;
+
+// Pixel coordinates far outside the surface are clamped so that a wild value
+// cannot overflow; the drawing is clipped anyway.
+int PixelEntier(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
+}
+
+int Bouton(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return vbLeftButton;
+        case Qt::RightButton: return vbRightButton;
+        case Qt::MiddleButton: return vbMiddleButton;
+        default: return 0;
+    }
+}
+
+int Boutons(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? vbLeftButton : 0) | (b & Qt::RightButton ? vbRightButton : 0) |
+           (b & Qt::MiddleButton ? vbMiddleButton : 0);
+}
+
+int Shift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (m & Qt::AltModifier ? vbAltMask : 0);
+}
+
+}  // namespace
+
+ZoneDessin::ZoneDessin(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    AjusterImage();
+}
+
+ZoneDessin::~ZoneDessin() = default;
+
+// ---- scale ----
+
+void ZoneDessin::Scale(double x1, double y1, double x2, double y2) {
+    gauche_ = x1;
+    haut_ = y1;
+    largeur_ = x2 - x1;
+    hauteur_ = y2 - y1;
+    if (largeur_ == 0) largeur_ = 1;
+    if (hauteur_ == 0) hauteur_ = 1;
+    echellePixels_ = false;
+}
+
+void ZoneDessin::ScalePixels() {
+    gauche_ = 0;
+    haut_ = 0;
+    echellePixels_ = true;
+}
+
+void ZoneDessin::AjusterImage() const {
+    const QSize taille(LargeurPixels(), HauteurPixels());
+    if (taille == image_.size()) return;
+    QImage nouvelle(taille, QImage::Format_RGB32);
+    nouvelle.fill(CouleurQt(fond_));
+    QPainter(&nouvelle).drawImage(0, 0, image_);
+    image_ = std::move(nouvelle);
+}
+
+// Changing one property of a pixel scale keeps the others as they read.
+void ZoneDessin::setScaleLeft(double v) { Scale(v, haut_, v + ScaleWidth(), haut_ + ScaleHeight()); }
+void ZoneDessin::setScaleTop(double v) { Scale(gauche_, v, gauche_ + ScaleWidth(), v + ScaleHeight()); }
+void ZoneDessin::setScaleWidth(double v) {
+    if (v != 0) Scale(gauche_, haut_, gauche_ + v, haut_ + ScaleHeight());
+}
+void ZoneDessin::setScaleHeight(double v) {
+    if (v != 0) Scale(gauche_, haut_, gauche_ + ScaleWidth(), haut_ + v);
+}
+
+QPointF ZoneDessin::VersPixels(double x, double y) const {
+    return {(x - gauche_) * LargeurPixels() / ScaleWidth(), (y - haut_) * HauteurPixels() / ScaleHeight()};
+}
+
+QPointF ZoneDessin::VersEchelle(QPointF pixel) const {
+    return {gauche_ + pixel.x() * ScaleWidth() / LargeurPixels(), haut_ + pixel.y() * ScaleHeight() / HauteurPixels()};
+}
+
+double ZoneDessin::ScaleX(double pixels) const { return pixels * ScaleWidth() / LargeurPixels(); }
+double ZoneDessin::ScaleY(double pixels) const { return pixels * ScaleHeight() / HauteurPixels(); }
+
+QPoint ZoneDessin::Pixel(double x, double y) const {
+    const QPointF p = VersPixels(x, y);
+    return {PixelEntier(p.x()), PixelEntier(p.y())};
+}
+
+// ---- state ----
+
+void ZoneDessin::setDrawWidth(int w) { largeurTrait_ = std::max(1, w); }
+
+void ZoneDessin::setBackColor(int32_t c) {
+    fond_ = c;
+    Cls();
+}
+
+void ZoneDessin::PreparerPeintre(QPainter& p, int32_t couleur) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    switch (DrawMode) {
+        case vbXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+        case vbMaskPen: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+        default: p.setCompositionMode(QPainter::CompositionMode_Source); break;
+    }
+    QPen stylo(CouleurQt(couleur < 0 ? ForeColor : couleur));
+    stylo.setWidth(largeurTrait_ == 1 ? 0 : largeurTrait_);  // 0 = one-pixel cosmetic pen
+    // A one-pixel line leaves out its last pixel, so joined lines drawn in XOR
+    // do not cancel at their joints; wider lines have round ends.
+    stylo.setCapStyle(largeurTrait_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+    stylo.setJoinStyle(Qt::RoundJoin);
+    if (DrawStyle == vbInvisible) {
+        stylo.setStyle(Qt::NoPen);
+    } else if (largeurTrait_ == 1) {
+        switch (DrawStyle) {
+            case vbDash: stylo.setStyle(Qt::DashLine); break;
+            case vbDot: stylo.setStyle(Qt::DotLine); break;
+            case vbDashDot: stylo.setStyle(Qt::DashDotLine); break;
+            case vbDashDotDot: stylo.setStyle(Qt::DashDotDotLine); break;
+            default: break;
+        }
+    }
+    p.setPen(stylo);
+    p.setBrush(FillStyle == vbFSSolid ? QBrush(CouleurQt(FillColor)) : QBrush(Qt::NoBrush));
+}
+
+// ---- drawing ----
+
+void ZoneDessin::Cls() {
+    AjusterImage();
+    image_.fill(CouleurQt(fond_));
+    CurrentX = 0;
+    CurrentY = 0;
+    update();
+}
+
+void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
+    {
+        AjusterImage();
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        p.drawLine(Pixel(x1, y1), Pixel(x2, y2));
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX, CurrentY, x2, y2, couleur); }
+
+void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
+    {
+        AjusterImage();
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        const QRect r = QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized();
+        // The outline runs through both corners: a rectangle one pixel smaller
+        // as Qt counts it.
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t couleur) {
+    {
+        AjusterImage();
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        p.fillRect(QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized(), CouleurQt(couleur < 0 ? ForeColor : couleur));
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
+    {
+        AjusterImage();
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        const int r = PixelEntier(std::abs(rayon * LargeurPixels() / ScaleWidth()));
+        p.drawEllipse(Pixel(x, y), r, r);
+    }
+    CurrentX = x;
+    CurrentY = y;
+    update();
+}
+
+void ZoneDessin::PSet(double x, double y, int32_t couleur) {
+    {
+        AjusterImage();
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        const QPoint c = Pixel(x, y);
+        const QColor q = CouleurQt(couleur < 0 ? ForeColor : couleur);
+        if (largeurTrait_ <= 1) {
+            p.fillRect(QRect(c, QSize(1, 1)), q);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(q);
+            p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
+        }
+    }
+    CurrentX = x;
+    CurrentY = y;
+    update();
+}
+
+void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
+    const QString t = QString::fromStdString(texte);
+    {
+        AjusterImage();
+        QPainter p(&image_);
+        PreparerPeintre(p, -1);
+        p.setFont(font());
+        p.setPen(CouleurQt(ForeColor));
+        const QPoint coin = Pixel(CurrentX, CurrentY);
+        p.drawText(QRect(coin, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+    }
+    if (nouvelleLigne) {
+        CurrentX = gauche_;
+        CurrentY += ScaleY(fontMetrics().height());
+    } else {
+        CurrentX += ScaleX(fontMetrics().horizontalAdvance(t));
+    }
+    update();
+}
+
+double ZoneDessin::TextWidth(const std::string& texte) const {
+    return std::abs(ScaleX(fontMetrics().horizontalAdvance(QString::fromStdString(texte))));
+}
+
+double ZoneDessin::TextHeight(const std::string& texte) const {
+    const auto lignes = std::max<qsizetype>(1, QString::fromStdString(texte).count('\n') + 1);
+    return std::abs(ScaleY(double(fontMetrics().height()) * lignes));
+}
+
+int32_t ZoneDessin::Point(double x, double y) const {
+    const QPoint c = Pixel(x, y);
+    AjusterImage();
+    if (!image_.rect().contains(c)) return -1;
+    return CouleurVB(QColor(image_.pixel(c)));
+}
+
+void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
+    AjusterImage();
+    image_.fill(CouleurQt(fond_));
+    QPainter p(&image_);
+    if (etirer)
+        p.drawImage(image_.rect(), image);
+    else
+        p.drawImage(0, 0, image);
+    update();
+}
+
+// ---- widget ----
+
+void ZoneDessin::paintEvent(QPaintEvent* e) {
+    AjusterImage();
+    QPainter p(this);
+    p.drawImage(e->rect(), image_, e->rect());
+}
+
+void ZoneDessin::resizeEvent(QResizeEvent* e) {
+    AjusterImage();
+    QWidget::resizeEvent(e);
+}
+
+void ZoneDessin::mousePressEvent(QMouseEvent* e) {
+    if (EnGlisser()) return;
+    const QPointF u = VersEchelle(e->position());
+    emit MouseDown(Bouton(e->button()), Shift(e->modifiers()), u.x(), u.y());
+}
+
+void ZoneDessin::mouseMoveEvent(QMouseEvent* e) {
+    if (EnGlisser()) {
+        SuivreGlisser(e->globalPosition());
+        return;
+    }
+    const QPointF u = VersEchelle(e->position());
+    emit MouseMove(Boutons(e->buttons()), Shift(e->modifiers()), u.x(), u.y());
+}
+
+void ZoneDessin::mouseReleaseEvent(QMouseEvent* e) {
+    if (EnGlisser()) {
+        TerminerGlisser(e->globalPosition(), true);
+        return;
+    }
+    const QPointF u = VersEchelle(e->position());
+    emit MouseUp(Bouton(e->button()), Shift(e->modifiers()), u.x(), u.y());
+}
+
+// ---- drag and drop between surfaces ----
+
+ZoneDessin* ZoneDessin::SourceGlisser() { return sourceGlisser.data(); }
+bool ZoneDessin::EnGlisser() const { return sourceGlisser.data() == this; }
+
+void ZoneDessin::Drag(int action) {
+    switch (action) {
+        case vbBeginDrag:
+            sourceGlisser = this;
+            survolee_ = nullptr;
+            setCursor(Qt::DragMoveCursor);
+            break;
+        case vbEndDrag:
+            if (EnGlisser()) TerminerGlisser(QCursor::pos(), true);
+            break;
+        default:
+            if (EnGlisser()) TerminerGlisser(QCursor::pos(), false);
+            break;
+    }
+}
+
+ZoneDessin* ZoneDessin::CibleSous(QPointF global) const {
+    for (QWidget* w = QApplication::widgetAt(global.toPoint()); w; w = w->parentWidget()) {
+        if (auto* z = qobject_cast<ZoneDessin*>(w)) return z;
+    }
+    return nullptr;
+}
+
+void ZoneDessin::SuivreGlisser(QPointF global) {
+    ZoneDessin* cible = CibleSous(global);
+    if (survolee_ && survolee_ != cible) {
+        const QPointF u = survolee_->VersEchelle(survolee_->mapFromGlobal(global));
+        emit survolee_->DragOver(this, u.x(), u.y(), vbLeave);
+    }
+    if (cible) {
+        const QPointF u = cible->VersEchelle(cible->mapFromGlobal(global));
+        emit cible->DragOver(this, u.x(), u.y(), cible == survolee_ ? vbOver : vbEnter);
+    }
+    survolee_ = cible;
+}
+
+void ZoneDessin::TerminerGlisser(QPointF global, bool deposer) {
+    sourceGlisser = nullptr;
+    unsetCursor();
+    survolee_ = nullptr;
+    if (!deposer) return;
+    if (ZoneDessin* cible = CibleSous(global)) {
+        const QPointF u = cible->VersEchelle(cible->mapFromGlobal(global));
+        emit cible->DragDrop(this, u.x(), u.y());
+    }
+}
+
+}  // namespace korvane

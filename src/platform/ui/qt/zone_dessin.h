@@ -1,0 +1,144 @@
+#pragma once
+// The drawing surface of the windows: a picture box with a user scale and a
+// persistent drawing. Everything drawn goes into a backing image that repaints
+// the widget; coordinates are in the user scale set by Scale (pixels until
+// then). Colours are 0x00BBGGRR integers (see couleurs.h).
+
+#include <QImage>
+#include <QPointer>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace korvane {
+
+// DrawMode values.
+enum : int { vbXorPen = 7, vbMaskPen = 9, vbCopyPen = 13 };
+// DrawStyle values.
+enum : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4, vbInvisible = 5, vbInsideSolid = 6 };
+// FillStyle values.
+enum : int { vbFSSolid = 0, vbFSTransparent = 1 };
+// Mouse buttons of the handlers.
+enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+// Drag actions and DragOver states.
+enum : int { vbCancelDrag = 0, vbBeginDrag = 1, vbEndDrag = 2 };
+enum : int { vbEnter = 0, vbLeave = 1, vbOver = 2 };
+
+class ZoneDessin : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZoneDessin(QWidget* parent = nullptr);
+    ~ZoneDessin() override;
+
+    // User scale: (x1, y1) is the top-left corner, (x2, y2) the bottom-right.
+    // y2 < y1 gives an upward Y axis (a negative ScaleHeight).
+    void Scale(double x1, double y1, double x2, double y2);
+    // Back to pixels, following the widget's size.
+    void ScalePixels();
+    double ScaleLeft() const { return gauche_; }
+    double ScaleTop() const { return haut_; }
+    double ScaleWidth() const { return echellePixels_ ? LargeurPixels() : largeur_; }
+    double ScaleHeight() const { return echellePixels_ ? HauteurPixels() : hauteur_; }
+    void setScaleLeft(double v);
+    void setScaleTop(double v);
+    void setScaleWidth(double v);
+    void setScaleHeight(double v);
+
+    // Conversions between the user scale and pixels of the surface.
+    QPointF VersPixels(double x, double y) const;
+    QPointF VersEchelle(QPointF pixel) const;
+    // Lengths: user units per pixel along each axis (signed) and back.
+    double ScaleX(double pixels) const;
+    double ScaleY(double pixels) const;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    int DrawWidth() const { return largeurTrait_; }
+    void setDrawWidth(int w);
+    int DrawStyle = vbSolid;
+    int DrawMode = vbCopyPen;
+    int FillStyle = vbFSTransparent;
+    int32_t ForeColor = 0;
+    int32_t FillColor = 0;
+    int32_t BackColor() const { return fond_; }
+    void setBackColor(int32_t c);  // also clears, as a change of background does
+
+    // Clears to BackColor; CurrentX and CurrentY go back to 0.
+    void Cls();
+    // A line from (x1, y1) to (x2, y2) (its last pixel excluded); the current
+    // point moves to (x2, y2). couleur -1 = ForeColor.
+    void Line(double x1, double y1, double x2, double y2, int32_t couleur = -1);
+    // A line from the current point.
+    void LineVers(double x2, double y2, int32_t couleur = -1);
+    // A box outline, filled with FillColor when FillStyle is solid.
+    void LineB(double x1, double y1, double x2, double y2, int32_t couleur = -1);
+    // A box filled with the line colour.
+    void LineBF(double x1, double y1, double x2, double y2, int32_t couleur = -1);
+    // A circle whose radius is in units of the horizontal scale; filled with
+    // FillColor when FillStyle is solid. The current point moves to the centre.
+    void Circle(double x, double y, double rayon, int32_t couleur = -1);
+    // One point (a dot of DrawWidth pixels); the current point moves there.
+    void PSet(double x, double y, int32_t couleur = -1);
+    // Text at the current point (its top-left corner) in ForeColor. Then the
+    // current point goes to the start of the next line, or just after the text
+    // when nouvelleLigne is false.
+    void Print(const std::string& texte, bool nouvelleLigne = true);
+    // Size of a text in user units (positive).
+    double TextWidth(const std::string& texte) const;
+    double TextHeight(const std::string& texte) const;
+    // Colour of the point, -1 outside the surface.
+    int32_t Point(double x, double y) const;
+
+    // The persistent drawing.
+    const QImage& Image() const {
+        AjusterImage();
+        return image_;
+    }
+    // Replaces the drawing with an image (scaled to the surface when etirer).
+    void DefinirImage(const QImage& image, bool etirer = false);
+
+    // Manual drag: vbBeginDrag starts dragging this surface (usually from
+    // MouseDown); releasing the button over a surface raises its DragDrop with
+    // this one as source. vbEndDrag drops where the pointer is; vbCancelDrag stops.
+    void Drag(int action = vbBeginDrag);
+    bool EnGlisser() const;
+    // The surface being dragged, or nullptr.
+    static ZoneDessin* SourceGlisser();
+
+signals:
+    void MouseDown(int bouton, int shift, double x, double y);
+    void MouseMove(int bouton, int shift, double x, double y);
+    void MouseUp(int bouton, int shift, double x, double y);
+    void DragOver(korvane::ZoneDessin* source, double x, double y, int etat);
+    void DragDrop(korvane::ZoneDessin* source, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    int LargeurPixels() const { return std::max(1, width()); }
+    int HauteurPixels() const { return std::max(1, height()); }
+    // The backing image follows the widget's size (kept drawing, new parts cleared).
+    void AjusterImage() const;
+    void PreparerPeintre(QPainter& p, int32_t couleur) const;
+    QPoint Pixel(double x, double y) const;
+    ZoneDessin* CibleSous(QPointF global) const;
+    void SuivreGlisser(QPointF global);
+    void TerminerGlisser(QPointF global, bool deposer);
+
+    mutable QImage image_;
+    double gauche_ = 0, haut_ = 0, largeur_ = 1, hauteur_ = 1;
+    bool echellePixels_ = true;
+    int largeurTrait_ = 1;
+    int32_t fond_ = 0xFFFFFF;
+    QPointer<ZoneDessin> survolee_;
+};
+
+}  // namespace korvane

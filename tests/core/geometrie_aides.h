@@ -1,0 +1,24 @@
+#pragma once
+// Short builders for the geometry tests.
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/types.h"
+
+namespace korvane::test {
+
+inline TypeSequence Sequence(std::initializer_list<std::pair<double, double>> points) {
+    TypeSequence s;
+    s.NombrePoints = static_cast<int32_t>(points.size());
+    s.Points.ReDim(s.NombrePoints);
+    int i = 1;
+    for (const auto& [x, y] : points) {
+        s.Points[i].X = x;
+        s.Points[i].Y = y;
+        ++i;
+    }
+    return s;
+}
+
+}  // namespace korvane::test

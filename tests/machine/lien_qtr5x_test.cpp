@@ -1,0 +1,226 @@
+// The command buffer, its send primitive and failure report, move packets,
+// the heat byte, and the bounded repeats and waits.
+
+#include <gtest/gtest.h>
+
+#include "carte_espion.h"
+#include "platform/ui/evenements.h"
+
+namespace korvane {
+namespace {
+
+using test::LienQTR5XTest;
+using Carte = CarteLogicielle;
+
+TEST_F(LienQTR5XTest, EnvoiBytesEnvoieLeTamponExactEtLitLaReponse) {
+    BufferQTR5X.fill(0xAA);  // whatever a previous exchange left
+    EnvoiBytes('P', 1, 127);
+    TamponQTR5X attendu{};
+    attendu[1] = 'P';
+    attendu[2] = 1;
+    attendu[3] = 127;
+    ASSERT_EQ(espion.envois.size(), 1u);
+    EXPECT_EQ(espion.envois[0], attendu);
+    EXPECT_EQ(ResultatQTR5X, 1);
+    EXPECT_EQ(BufferQTR5X[2], 1);
+    EXPECT_EQ(BufferQTR5X[4], 127);
+    EnvoiBytes('I', 0, 0);
+    attendu = {};
+    attendu[1] = 'I';
+    EXPECT_EQ(espion.envois[1], attendu);
+    EXPECT_TRUE(d->boites.empty());
+}
+
+TEST_F(LienQTR5XTest, EchecDEnvoiAfficheLeRapport) {
+    carte->EchouerEnvois(1, -1);
+    EnvoiBytes('O', 0, 0);
+    EXPECT_EQ(ResultatQTR5X, -1);
+    EXPECT_EQ(BufferQTR5X[2] & 0x02, 0);  // nothing reads as "switches active"
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport("Erreur non répertoriée.", "EnvoiBytes"));
+    EXPECT_EQ(d->boites[0].boutons, 64);
+    EXPECT_EQ(d->boites[0].titre, "Problème de communication avec l'interpolateur.");
+    // No retry.
+    EXPECT_EQ(espion.envois.size(), 1u);
+}
+
+TEST(TexteErreurQTR5X, TexteDeChaqueCode) {
+    const std::pair<int32_t, std::string> cas[] = {
+        {-500, "Le fichier libQTR5XCom.so n'a pas été trouvé,\r\nveuillez l'installer sur votre ordinateur, à la "
+               "bonne place."},
+        {-200, "Erreur -200 : l'interpolateur n'a pas été trouvé."},
+        {-201, "Erreur -201 : impossible d'ouvrir le canal."},
+        {-202, "Erreur -202 : une erreur s'est produite durant l'envoi des données à l'interpolateur."},
+        {-203, "Erreur -203 : une erreur s'est produite lors de la réception de la réponse de l'interpolateur."},
+        {-204, "Erreur -204 : problème de cohérence entre les informations envoyées à l'interpolateur et la réponse "
+               "reçue."},
+        {-101, "Erreur -101 : can't lock the table."},
+        {-102, "Erreur -102 : table is too small."},
+        {-1, "Erreur non répertoriée."},
+        {1, "Erreur non répertoriée."},
+        {-205, "Erreur non répertoriée."},
+    };
+    for (const auto& [code, texte] : cas) EXPECT_EQ(TexteErreurQTR5X(code), texte) << code;
+}
+
+TEST(OctetChauffe, PourcentFois255CentiemesArrondiAuPair) {
+    // 50 x 2.55 is just below 127.5; 30 x 2.55 is 76.5 exactly.
+    const std::pair<double, int> cas[] = {{50, 127}, {30, 76}, {100, 255}, {1, 3}, {0.5, 1}, {0, 0}, {65, 166}};
+    for (auto [pourcent, octet] : cas) EXPECT_EQ(OctetChauffe(pourcent), octet) << pourcent;
+}
+
+TEST_F(LienQTR5XTest, PaquetsDeMouvement) {
+    TypeMouvement m;
+    for (int k = 0; k < 31; ++k) m.Paquet[k] = uint8_t(0xA0 + k);
+    m.Paquet[1] = 0x10;
+    m.Paquet[2] = 0x27;
+    m.Paquet[3] = 0;
+    m.Paquet[4] = 0;
+    BufferQTR5X.fill(0xFF);
+    EXPECT_EQ(PreparerPaquetMouvement(m), 10000);
+    TamponQTR5X attendu{};
+    attendu[1] = 'D';
+    std::copy(m.Paquet.begin(), m.Paquet.end(), attendu.begin() + 2);
+    EXPECT_EQ(BufferQTR5X, attendu);
+
+    // 'D' 128 0 through EnvoiBytes is the closing record and nothing else.
+    TypeMouvement fin;
+    fin.Paquet[0] = 0x80;
+    RemplirBufferMouvement(fin);
+    const TamponQTR5X closing = BufferQTR5X;
+    EnvoiBytes('D', 128, 0);
+    EXPECT_EQ(espion.envois.back(), closing);
+}
+
+TEST_F(LienQTR5XTest, NumeroDEnregistrementVerifieAvantUsage) {
+    TamponQTR5X r{};
+    r[4] = 0x03;
+    r[5] = 0x01;  // record 259
+    r[13] = 0x10;
+    r[14] = 0x27;
+    EXPECT_EQ(NumeroEnregistrementQTR5X(r), 259);
+    EXPECT_EQ(CompteurTicksQTR5X(r), 10000);
+    EXPECT_EQ(IndexEnregistrementQTR5X(259, r), 258);
+    EXPECT_EQ(IndexEnregistrementQTR5X(258, r), std::nullopt);
+    r[4] = r[5] = 0;
+    EXPECT_EQ(IndexEnregistrementQTR5X(10, r), std::nullopt);  // nothing reached yet
+    r[4] = 1;
+    EXPECT_EQ(IndexEnregistrementQTR5X(1, r), 0);
+}
+
+auto chauffeEnService(uint8_t octet) {
+    return [octet](const TamponQTR5X& r) { return r[2] == 1 && r[4] == octet; };
+}
+
+TEST_F(LienQTR5XTest, RepetitionJusquALEcho) {
+    // Echoed at once: one send.
+    EXPECT_TRUE(EnvoyerJusquAEcho('P', 1, 76, chauffeEnService(76)));
+    EXPECT_EQ(espion.envois.size(), 1u);
+    EXPECT_TRUE(d->boites.empty());
+
+    // Two failed sends, then the echo: no report.
+    espion.envois.clear();
+    carte->EchouerEnvois(2, -203);
+    EXPECT_TRUE(EnvoyerJusquAEcho('P', 1, 80, chauffeEnService(80)));
+    EXPECT_EQ(espion.envois.size(), 3u);
+    EXPECT_TRUE(d->boites.empty());
+}
+
+TEST_F(LienQTR5XTest, RepetitionAbandonneApresTroisEchecs) {
+    carte->EchouerEnvois(3, -202);
+    EXPECT_FALSE(EnvoyerJusquAEcho('P', 1, 80, chauffeEnService(80)));
+    // Three attempts, then the stop and the heat off.
+    EXPECT_EQ(espion.Commandes(), (std::vector<std::string>{"P1", "P1", "P1", "S0", "P0"}));
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(-202), "EnvoiBytes"));
+    EXPECT_EQ(ResultatQTR5X, -202);
+}
+
+TEST_F(LienQTR5XTest, RepetitionAbandonneApresDeuxSecondesSansEcho) {
+    // The heat switch is OFF: the board answers but refuses the heat.
+    carte->InterrupteurChauffeOn(false);
+    const int64_t debut = carte.horloge.MaintenantNs();
+    EXPECT_FALSE(EnvoyerJusquAEcho('P', 1, 80, chauffeEnService(80), "Test"));
+    const int64_t duree = carte.horloge.MaintenantNs() - debut;
+    EXPECT_GE(duree, 2'000'000'000);
+    EXPECT_LE(duree, 2'010'000'000);
+    auto c = espion.Commandes();
+    EXPECT_EQ(std::vector<std::string>(c.end() - 3, c.end()), (std::vector<std::string>{"P1", "S0", "P0"}));
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(-204), "Test"));
+    EXPECT_FALSE(carte->ChauffeActive());
+}
+
+struct Flux {
+    // Opens a stream of one move of 100 ms (5000 ticks at 50 kHz) and starts it.
+    static void Lancer(int32_t pasX1 = 1000) {
+        EnvoiBytes('B', 0, 0);
+        EnvoiBytes('B', 1, 0);
+        TypeMouvement m;
+        m.Paquet[0] = 0x0F;
+        m.Paquet[1] = 0x88;
+        m.Paquet[2] = 0x13;  // 5000
+        m.Paquet[5] = uint8_t(2 * pasX1);
+        m.Paquet[6] = uint8_t((2 * pasX1) >> 8);
+        NbPasMouvementEnCours = PreparerPaquetMouvement(m);
+        int32_t z = 0;
+        ResultatQTR5X = QTR5X_Send(BufferQTR5X, z);
+        EnvoiBytes('D', 128, 0);
+        EnvoiBytes('B', 128, 0);
+    }
+};
+
+TEST_F(LienQTR5XTest, AttenteDeLaFinDuMouvement) {
+    int evenements = 0;
+    auto precedent = InstallerDoEvents([&] { ++evenements; });
+    Flux::Lancer();
+    EXPECT_EQ(NbPasMouvementEnCours, 5000);
+    int tours = 0;
+    EXPECT_EQ(AttendreArretMouvement([&] { return ++tours > 0; }), FinAttenteQTR5X::Arret);
+    EXPECT_EQ(BufferQTR5X[12], 0x82);
+    EXPECT_EQ(NumeroEnregistrementQTR5X(), 2);
+    EXPECT_EQ(carte->Position(Carte::X1), 3200 + 1000);
+    EXPECT_EQ(tours, evenements);
+    EXPECT_GE(tours, 99);  // 1 ms per poll
+
+    // The caller's stop request: 'S' between polls, the board says why it stopped.
+    bool stop = false;
+    Flux::Lancer();
+    carte->Programmer(carte.horloge.MaintenantNs() + 20'000'000, [&](Carte&) { stop = true; });
+    EXPECT_EQ(AttendreArretMouvement([&] {
+                  if (stop) EnvoiBytes('S', 0, 0);
+                  return true;
+              }),
+              FinAttenteQTR5X::Arret);
+    EXPECT_EQ(BufferQTR5X[12], 0x06);
+
+    // The caller may end the wait itself.
+    Flux::Lancer();
+    tours = 0;
+    EXPECT_EQ(AttendreArretMouvement([&] { return ++tours < 3; }), FinAttenteQTR5X::Interrompue);
+    EXPECT_EQ(tours, 3);
+    EXPECT_TRUE(d->boites.empty());
+    InstallerDoEvents(precedent);
+}
+
+TEST_F(LienQTR5XTest, AttenteFinitQuandLeLienEstPerdu) {
+    EnvoiBytes('P', 1, 100);
+    Flux::Lancer();
+    carte->Programmer(carte.horloge.MaintenantNs() + 30'000'000, [](Carte& c) { c.Debrancher(); });
+    carte->Programmer(carte.horloge.MaintenantNs() + 32'500'000, [](Carte& c) { c.Rebrancher(); });
+    espion.envois.clear();
+    // Polls fail from 30 ms on; the third failure in a row ends the wait.
+    EXPECT_EQ(AttendreArretMouvement(), FinAttenteQTR5X::LienPerdu);
+    auto c = espion.Commandes();
+    ASSERT_GE(c.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(c.end() - 5, c.end()), (std::vector<std::string>{"I0", "I0", "I0", "S0", "P0"}));
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(-200), "EnvoiBytes"));
+    // The board was back by the time of the stop: motion and heat are off.
+    carte->Synchroniser();
+    EXPECT_EQ(carte->EtatMarche(), 0x06);
+    EXPECT_FALSE(carte->ChauffeActive());
+}
+
+}  // namespace
+}  // namespace korvane

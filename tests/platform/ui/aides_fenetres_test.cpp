@@ -1,0 +1,151 @@
+// Window helpers: enabling a frame, twips, pointer placement, keyboard state, timers.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/formes.h"
+#include "platform/ui/qt/minuterie.h"
+#include "platform/ui/qt/zone_dessin.h"
+
+using namespace korvane;
+
+class AidesFenetresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void activerCadreNAgitQueSurSesEnfantsDirects() {
+        QWidget fenetre;
+        auto* cadre = new QGroupBox("Matière", &fenetre);
+        cadre->setObjectName("frameMatiere");
+        auto* b1 = new QPushButton(cadre);
+        auto* b2 = new QPushButton(cadre);
+        auto* forme = new Forme(cadre);
+        auto* trait = new Trait(cadre);
+        auto* interieur = new QGroupBox(cadre);
+        interieur->setObjectName("frameInterieur");
+        auto* texte = new QLineEdit(interieur);
+        auto* dehors = new QPushButton(&fenetre);
+        auto* minuterie = new Minuterie(&fenetre);
+        minuterie->setInterval(100);
+
+        ActiverCadre(&fenetre, cadre, false);
+        QVERIFY(!b1->isEnabled() && !b2->isEnabled());
+        QVERIFY(!interieur->isEnabled());
+        QCOMPARE(forme->BorderColor(), 0x808080);
+        QVERIFY(trait->isEnabled());
+        // The text box is out of reach but its own state is unchanged.
+        QVERIFY(!texte->isEnabled());
+        QVERIFY(!texte->testAttribute(Qt::WA_ForceDisabled));
+        QCOMPARE(CouleurTitreCadre(cadre), 0xC0C0C0);
+        QCOMPARE(CouleurTitreCadre(interieur), 0);
+        QVERIFY(dehors->isEnabled());
+        QVERIFY(cadre->isEnabled());
+        QVERIFY(minuterie->Enabled());
+
+        ActiverCadre(&fenetre, cadre, true);
+        QVERIFY(b1->isEnabled() && b2->isEnabled() && interieur->isEnabled() && texte->isEnabled());
+        QCOMPARE(forme->BorderColor(), 0);
+        QCOMPARE(CouleurTitreCadre(cadre), 0);
+
+        // A text box disabled on its own stays disabled when its frame comes back.
+        texte->setEnabled(false);
+        ActiverCadre(&fenetre, cadre, false);
+        ActiverCadre(&fenetre, cadre, true);
+        QVERIFY(!texte->isEnabled());
+    }
+
+    void activerCadreSurUneZoneDeDessinGardeSesCouleurs() {
+        QWidget fenetre;
+        auto* image = new ZoneDessin(&fenetre);
+        image->setObjectName("picOutils");
+        auto* b = new QPushButton(image);
+        const QPalette avant = image->palette();
+        ActiverCadre(&fenetre, image, false);
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(image->palette(), avant);
+        // The name must begin with "frame" exactly, in lower case.
+        auto* cadre = new QGroupBox(&fenetre);
+        cadre->setObjectName("FrameMajuscule");
+        ActiverCadre(&fenetre, cadre, false);
+        QCOMPARE(CouleurTitreCadre(cadre), CouleurVB(QGroupBox().palette().color(QPalette::WindowText)));
+    }
+
+    void twipsEtPixels() {
+        QCOMPARE(PixelsEnTwips(10), 150.0f);
+        QCOMPARE(PixelsEnTwips(-3), -45.0f);
+        // Half goes to the even neighbour.
+        QCOMPARE(TwipsEnPixels(270, 12), 22);
+        QCOMPARE(TwipsEnPixels(282, 12), 24);
+        QCOMPARE(TwipsEnPixels(150), 10);
+        QCOMPARE(TwipsEnPixels(22), 1);
+        QCOMPARE(TwipsEnPixels(23), 2);
+    }
+
+    void placerCurseurSouris() {
+        QWidget w;
+        w.resize(200, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!PlacerCurseurSouris(nullptr, 0, 0));
+        if (QGuiApplication::platformName().startsWith("wayland")) {
+            QVERIFY(!PlacerCurseurSouris(&w, 150, 150));
+            return;
+        }
+        // 337 twips are 22.47 pixels: pixel 22.
+        if (!PlacerCurseurSouris(&w, 337, 150)) QSKIP("this platform does not move the pointer");
+        QCOMPARE(QCursor::pos(), w.mapToGlobal(QPoint(22, 10)));
+    }
+
+    void etatDuClavier() {
+        InstallerSuiviClavier();
+        QLineEdit champ;
+        champ.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&champ));
+        QVERIFY(!EstToucheTabEnfoncee());
+        QTest::keyPress(&champ, Qt::Key_Tab);
+        QVERIFY(EstToucheTabEnfoncee());
+        QTest::keyRelease(&champ, Qt::Key_Tab);
+        QVERIFY(!EstToucheTabEnfoncee());
+        // Shift+Tab is still the Tab key.
+        QTest::keyPress(&champ, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(EstToucheTabEnfoncee());
+        QTest::keyRelease(&champ, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!EstToucheTabEnfoncee());
+
+        QTest::keyPress(&champ, Qt::Key_Control);
+        QTest::keyPress(&champ, Qt::Key_Shift);
+        QCOMPARE(EtatModificateurs() & (vbShiftMask | vbCtrlMask), vbShiftMask | vbCtrlMask);
+        QTest::keyRelease(&champ, Qt::Key_Shift);
+        QTest::keyRelease(&champ, Qt::Key_Control);
+        QCOMPARE(EtatModificateurs(), 0);
+    }
+
+    void minuterie() {
+        Minuterie m;
+        QSignalSpy tops(&m, &Minuterie::Timer);
+        QVERIFY(m.Enabled());
+        QCOMPARE(m.Interval(), 0);
+        QTest::qWait(30);
+        QCOMPARE(tops.count(), 0);  // no interval, no tick
+        m.setInterval(10);
+        QTRY_VERIFY_WITH_TIMEOUT(tops.count() >= 2, 1000);
+        m.setEnabled(false);
+        const int n = tops.count();
+        QTest::qWait(40);
+        QCOMPARE(tops.count(), n);
+        m.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(tops.count() > n, 1000);
+        m.setInterval(0);
+        const int k = tops.count();
+        QTest::qWait(40);
+        QCOMPARE(tops.count(), k);
+    }
+};
+
+QTEST_MAIN(AidesFenetresTest)
+#include "aides_fenetres_test.moc"

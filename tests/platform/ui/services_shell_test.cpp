@@ -1,0 +1,110 @@
+// Shell services in a temporary home: folders, trash, folder picker, copy, start.
+
+#include <QtTest>
+
+#include <filesystem>
+
+#include "platform/shell/services_shell.h"
+#include "platform/ui/dialogues.h"
+#include "support/dossier_temporaire.h"
+
+using namespace korvane;
+namespace fs = std::filesystem;
+
+class ServicesShellTest : public QObject {
+    Q_OBJECT
+
+    test::DossierTemporaire maison_;
+
+    static bool Existe(const std::string& p) { return fs::exists(fs::path(p)); }
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", QByteArray::fromStdString(maison_.chemin().string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(maison_ / ".config"));
+        // Missing on purpose: the trash must create it.
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(maison_ / "donnees"));
+    }
+
+    void dossiers() {
+        const std::string maison = maison_.chemin().string() + "/";
+        // No documents folder yet: the home folder.
+        QCOMPARE(RepertoireSpecial(CSIDL_PERSONAL), maison);
+        fs::create_directories(maison_.chemin() / "Documents");
+        QCOMPARE(RepertoireSpecial(CSIDL_PERSONAL), maison + "Documents/");
+        // The XDG documents folder wins.
+        maison_.ecrire(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Mes Documents\"\n");
+        fs::create_directories(maison_.chemin() / "Mes Documents");
+        QCOMPARE(RepertoireSpecial(CSIDL_PERSONAL), maison + "Mes Documents/");
+        QCOMPARE(RepertoireSpecial(0), "");
+
+        QCOMPARE(DossierConfiguration(), maison + ".config/Korvane/");
+        QCOMPARE(CheminChoixUtilisateur(), maison + ".config/Korvane/UserChoice.ini");
+    }
+
+    void choisirDossierPasseParLesDialogues() {
+        DialoguesDeTest d;
+        d->fichiers = {"", "/tmp/choisi"};
+        QCOMPARE(ChoisirDossier("/nulle/part"), "");  // cancelled
+        QCOMPARE(ChoisirDossier("/home"), "/tmp/choisi");
+        QCOMPARE(d->demandes.size(), 2u);
+        QCOMPARE(d->demandes[0].dossierInitial, "/nulle/part");
+        QCOMPARE(d->demandes[0].titre, "Sélectionnez le dossier");
+    }
+
+    void corbeille() {
+        DialoguesDeTest d;
+        const std::string fichier = maison_.ecrire("Bibliotheque/aile.dxf", "0\nEOF\n");
+
+        d->reponses = {vbNo};
+        QVERIFY(!EnvoyerDansCorbeille(fichier));
+        QVERIFY(Existe(fichier));
+        QCOMPARE(d->boites.size(), 1u);
+        QCOMPARE(d->boites[0].boutons, vbYesNo + vbQuestion);
+        QVERIFY(QString::fromStdString(d->boites[0].prompt).contains("aile.dxf"));
+
+        d->reponses = {vbYes};
+        QVERIFY(EnvoyerDansCorbeille(fichier));
+        QVERIFY(!Existe(fichier));
+        QVERIFY(Existe(maison_ / "donnees/Trash/files/aile.dxf"));
+        QCOMPARE(d->boites.size(), 2u);  // no error shown
+
+        // A missing file: nothing asked, false.
+        QVERIFY(!EnvoyerDansCorbeille(fichier));
+        QVERIFY(!EnvoyerDansCorbeille(""));
+        QCOMPARE(d->boites.size(), 2u);
+    }
+
+    void copierFichier() {
+        const std::string a = maison_.ecrire("copie/a.txt", "nouveau");
+        const std::string b = maison_.ecrire("copie/b.txt", "ancien");
+        QVERIFY(!CopierFichier(a, b, false));
+        QCOMPARE(test::DossierTemporaire::lire(b), "ancien");
+        QVERIFY(CopierFichier(a, b));
+        QCOMPARE(test::DossierTemporaire::lire(b), "nouveau");
+        QVERIFY(CopierFichier(a, maison_ / "copie/c.txt"));
+        QCOMPARE(test::DossierTemporaire::lire(maison_ / "copie/c.txt"), "nouveau");
+        // Failures leave the destination whole and no temporary file behind.
+        QVERIFY(!CopierFichier(maison_ / "copie/absent.txt", b));
+        QCOMPARE(test::DossierTemporaire::lire(b), "nouveau");
+        QVERIFY(!CopierFichier(a, maison_ / "pas/de/dossier.txt"));
+        QVERIFY(!CopierFichier(a, maison_ / "copie"));  // a folder is not replaced
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(maison_.chemin() / "copie")) n += e.is_regular_file();
+        QCOMPARE(n, 3);
+    }
+
+    void lancerProgrammeSansShell() {
+        // An argument that a shell would split and run stays one argument.
+        const std::string nom = maison_ / "a b; touch pirate";
+        QVERIFY(LancerProgramme("touch", {nom}));
+        QTRY_VERIFY_WITH_TIMEOUT(Existe(nom), 5000);
+        QVERIFY(!Existe(maison_ / "pirate"));
+        QVERIFY(!LancerProgramme(maison_ / "absent", {}));
+        QVERIFY(!LancerProgramme("", {}));
+        QVERIFY(!OuvrirAvecProgrammeParDefaut(""));
+    }
+};
+
+QTEST_MAIN(ServicesShellTest)
+#include "services_shell_test.moc"

@@ -1,0 +1,265 @@
+// The drawing surface drawn offscreen and read back pixel by pixel.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/zone_dessin.h"
+
+using namespace korvane;
+
+class ZoneDessinTest : public QObject {
+    Q_OBJECT
+
+    // Counts the pixels of one colour.
+    static int Compter(const QImage& im, int32_t couleur) {
+        int n = 0;
+        const QRgb c = CouleurQt(couleur).rgb();
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) | 0xFF000000) == c;
+        return n;
+    }
+
+private slots:
+    void echelleEtAxeMontant() {
+        ZoneDessin z;
+        z.resize(200, 100);
+        QCOMPARE(z.ScaleWidth(), 200.0);  // pixels until a scale is set
+        QCOMPARE(z.ScaleHeight(), 100.0);
+
+        // Upward axis: (0, 0) at the bottom-left corner.
+        z.Scale(0, 50, 400, -50);
+        QCOMPARE(z.ScaleLeft(), 0.0);
+        QCOMPARE(z.ScaleTop(), 50.0);
+        QCOMPARE(z.ScaleWidth(), 400.0);
+        QCOMPARE(z.ScaleHeight(), -100.0);
+        QCOMPARE(z.VersPixels(0, 50), QPointF(0, 0));
+        QCOMPARE(z.VersPixels(400, -50), QPointF(200, 100));
+        QCOMPARE(z.VersPixels(100, 0), QPointF(50, 50));
+        QCOMPARE(z.VersEchelle(QPointF(50, 25)), QPointF(100, 25));
+
+        z.PSet(100, 25, vbRed);  // above the axis: upper half
+        QCOMPARE(z.Image().pixel(50, 25) | 0xFF000000, QColor(Qt::red).rgb());
+        QCOMPARE(z.Point(100, 25), vbRed);
+        QCOMPARE(z.Point(1000, 0), -1);
+
+        // The properties one by one give the same mapping; a resize keeps a user scale.
+        z.setScaleLeft(-100);
+        QCOMPARE(z.VersPixels(-100, 50), QPointF(0, 0));
+        z.resize(400, 100);
+        QCOMPARE(z.ScaleWidth(), 400.0);
+        QCOMPARE(z.VersPixels(0, 0), QPointF(100, 50));
+        QCOMPARE(z.Image().pixel(50, 25) | 0xFF000000, QColor(Qt::red).rgb());  // the drawing stays
+        z.ScalePixels();
+        QCOMPARE(z.ScaleWidth(), 400.0);
+        QCOMPARE(z.ScaleHeight(), 100.0);
+    }
+
+    void primitives() {
+        ZoneDessin z;
+        z.resize(100, 100);
+        z.Scale(0, 0, 100, 100);
+
+        z.Line(10, 10, 20, 10, vbBlue);
+        QCOMPARE(z.Point(10, 10), vbBlue);
+        QCOMPARE(z.Point(19, 10), vbBlue);
+        QCOMPARE(z.Point(20, 10), vbWhite);  // its last pixel is left out
+        QCOMPARE(z.CurrentX, 20.0);
+        QCOMPARE(Compter(z.Image(), vbBlue), 10);
+        z.LineVers(20, 30, vbBlue);  // from the current point
+        QCOMPARE(z.Point(20, 25), vbBlue);
+
+        z.Cls();
+        QCOMPARE(Compter(z.Image(), vbWhite), 100 * 100);
+        QCOMPARE(z.CurrentX, 0.0);
+
+        // A box outline runs through both corners; a filled box covers them.
+        z.LineB(10, 10, 20, 15, vbRed);
+        QCOMPARE(z.Point(10, 10), vbRed);
+        QCOMPARE(z.Point(20, 15), vbRed);
+        QCOMPARE(z.Point(15, 12), vbWhite);
+        QCOMPARE(Compter(z.Image(), vbRed), 2 * 11 + 2 * 4);
+        z.LineBF(30, 30, 39, 34, vbGreen);
+        QCOMPARE(Compter(z.Image(), vbGreen), 10 * 5);
+        // The outline's interior takes FillColor when FillStyle is solid.
+        z.FillStyle = vbFSSolid;
+        z.FillColor = vbYellow;
+        z.LineB(50, 50, 60, 60, vbBlack);
+        QCOMPARE(z.Point(55, 55), vbYellow);
+        QCOMPARE(z.Point(50, 55), vbBlack);
+
+        // Circle: radius in horizontal units, centre untouched, filled when asked.
+        z.Cls();
+        z.FillStyle = vbFSTransparent;
+        z.Circle(50, 50, 10, vbBlue);
+        QCOMPARE(z.Point(50, 50), vbWhite);
+        QCOMPARE(z.Point(60, 50), vbBlue);
+        QCOMPARE(z.Point(40, 50), vbBlue);
+        QCOMPARE(z.Point(50, 40), vbBlue);
+        z.FillStyle = vbFSSolid;
+        z.FillColor = vbRed;
+        z.Circle(50, 50, 5, vbBlue);
+        QCOMPARE(z.Point(50, 50), vbRed);
+
+        // A wide pen, an invisible style.
+        z.Cls();
+        z.setDrawWidth(5);
+        z.Line(10, 50, 90, 50, vbBlack);
+        QCOMPARE(z.Point(50, 48), vbBlack);
+        QCOMPARE(z.Point(50, 52), vbBlack);
+        z.setDrawWidth(1);
+        z.DrawStyle = vbInvisible;
+        z.Line(10, 20, 90, 20, vbBlack);
+        QCOMPARE(z.Point(50, 20), vbWhite);
+        z.DrawStyle = vbDot;
+        z.Line(10, 30, 90, 30, vbBlack);
+        const int points = Compter(z.Image().copy(0, 30, 100, 1), vbBlack);
+        QVERIFY(points > 10 && points < 80);
+    }
+
+    void texteAuPointCourant() {
+        ZoneDessin z;
+        z.resize(200, 100);
+        z.Scale(0, 100, 200, 0);  // upward
+        z.ForeColor = vbBlack;
+        z.CurrentX = 20;
+        z.CurrentY = 80;  // 20 pixels from the top
+        const double h = z.TextHeight("Ag");
+        QVERIFY(h > 0);
+        z.Print("MMM");
+        // The text lies right and below of the point, inside the first line.
+        const QImage ligne = z.Image().copy(20, 20, 60, int(h));
+        QVERIFY(Compter(ligne, vbBlack) > 0);
+        QCOMPARE(Compter(z.Image().copy(0, 0, 200, 20), vbBlack), 0);
+        QCOMPARE(Compter(z.Image().copy(0, 0, 20, 100), vbBlack), 0);
+        // The current point is at the start of the next line (downwards on screen).
+        QCOMPARE(z.CurrentX, 0.0);
+        QCOMPARE(z.CurrentY, 80 - h);
+        z.CurrentX = 20;
+        z.CurrentY = 50;
+        z.Print("MM", false);
+        QCOMPARE(z.CurrentX, 20 + z.TextWidth("MM"));
+        QCOMPARE(z.CurrentY, 50.0);
+    }
+
+    void xorDeuxFoisRestaure() {
+        ZoneDessin z;
+        z.resize(120, 80);
+        z.Scale(0, 80, 120, 0);
+        z.LineBF(0, 80, 60, 0, RGB(10, 200, 30));  // two backgrounds under the figures
+        const QImage avant = z.Image().copy();
+        z.DrawMode = vbXorPen;
+        auto dessiner = [&] {
+            z.Line(5, 5, 115, 75, vbRed);
+            z.LineB(20, 20, 100, 60, vbBlue);
+            z.Circle(60, 40, 25, vbWhite);
+            z.Line(10, 70, 50, 70, vbRed);  // a joined path
+            z.LineVers(50, 10, vbRed);
+            z.LineVers(10, 70, vbRed);
+        };
+        dessiner();
+        QVERIFY(z.Image() != avant);
+        // The line's first pixel: red XOR the green background.
+        QCOMPARE(z.Point(5, 5), RGB(10 ^ 255, 200, 30));
+        dessiner();
+        QCOMPARE(z.Image(), avant);
+    }
+
+    void stylosMasqueEtCopie() {
+        ZoneDessin z;
+        z.resize(20, 20);
+        z.LineBF(0, 0, 19, 19, RGB(0xF0, 0x0F, 0xFF));
+        z.DrawMode = vbMaskPen;
+        z.PSet(5, 5, RGB(0x3C, 0xFF, 0x0F));
+        QCOMPARE(z.Point(5, 5), RGB(0x30, 0x0F, 0x0F));
+        z.DrawMode = vbCopyPen;
+        z.PSet(6, 6, RGB(1, 2, 3));
+        QCOMPARE(z.Point(6, 6), RGB(1, 2, 3));
+        z.DrawMode = vbXorPen;
+        z.PSet(7, 7, RGB(0xFF, 0xFF, 0xFF));
+        QCOMPARE(z.Point(7, 7), RGB(0x0F, 0xF0, 0x00));
+    }
+
+    void pointeurEnCoordonneesUtilisateur() {
+        ZoneDessin z;
+        z.resize(200, 100);
+        z.Scale(-100, 50, 100, -50);
+        z.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&z));
+        QSignalSpy bas(&z, &ZoneDessin::MouseDown);
+        QSignalSpy deplace(&z, &ZoneDessin::MouseMove);
+        QSignalSpy haut(&z, &ZoneDessin::MouseUp);
+
+        QTest::mousePress(&z, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(150, 25));
+        QCOMPARE(bas.count(), 1);
+        QCOMPARE(bas[0][0].toInt(), vbRightButton);
+        QCOMPARE(bas[0][1].toInt(), 3);  // Shift + Ctrl
+        QCOMPARE(bas[0][2].toDouble(), 50.0);
+        QCOMPARE(bas[0][3].toDouble(), 25.0);
+
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 90), z.mapToGlobal(QPointF(20, 90)), Qt::NoButton,
+                         Qt::LeftButton | Qt::RightButton, Qt::AltModifier);
+        QApplication::sendEvent(&z, &move);
+        QCOMPARE(deplace.count(), 1);
+        QCOMPARE(deplace[0][0].toInt(), vbLeftButton | vbRightButton);
+        QCOMPARE(deplace[0][1].toInt(), 4);
+        QCOMPARE(deplace[0][2].toDouble(), -80.0);
+        QCOMPARE(deplace[0][3].toDouble(), -40.0);
+
+        QTest::mouseRelease(&z, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+        QCOMPARE(haut.count(), 1);
+        QCOMPARE(haut[0][0].toInt(), vbLeftButton);
+        QCOMPARE(haut[0][2].toDouble(), 0.0);
+        QCOMPARE(haut[0][3].toDouble(), 0.0);
+    }
+
+    void glisserDeposerEntreSurfaces() {
+        QWidget fenetre;
+        fenetre.resize(420, 120);
+        auto* source = new ZoneDessin(&fenetre);
+        auto* cible = new ZoneDessin(&fenetre);
+        source->setGeometry(0, 0, 200, 100);
+        cible->setGeometry(210, 0, 200, 100);
+        cible->Scale(0, 10, 20, 0);  // 10 pixels per unit, upward
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+        connect(source, &ZoneDessin::MouseDown, source, [&](int, int, double, double) { source->Drag(vbBeginDrag); });
+        QSignalSpy survol(cible, &ZoneDessin::DragOver);
+        QSignalSpy depot(cible, &ZoneDessin::DragDrop);
+        QSignalSpy hautSource(source, &ZoneDessin::MouseUp);
+
+        QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QVERIFY(source->EnGlisser());
+        QCOMPARE(ZoneDessin::SourceGlisser(), source);
+        auto bouger = [&](QPoint local) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(local), source->mapToGlobal(QPointF(local)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(source, &e);
+        };
+        bouger(QPoint(260, 40));  // over the target: x 50 px, y 40 px
+        bouger(QPoint(270, 40));
+        QCOMPARE(survol.count(), 2);
+        QCOMPARE(survol[0][3].toInt(), vbEnter);
+        QCOMPARE(survol[1][3].toInt(), vbOver);
+        QCOMPARE(survol[0][1].toDouble(), 5.0);
+        QCOMPARE(survol[0][2].toDouble(), 6.0);
+        bouger(QPoint(100, 40));  // back over the source
+        QCOMPARE(survol.count(), 3);
+        QCOMPARE(survol[2][3].toInt(), vbLeave);
+
+        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(290, 20), source->mapToGlobal(QPointF(290, 20)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(source, &relache);
+        QCOMPARE(depot.count(), 1);
+        QCOMPARE(depot[0][0].value<ZoneDessin*>(), source);
+        QCOMPARE(depot[0][1].toDouble(), 8.0);
+        QCOMPARE(depot[0][2].toDouble(), 8.0);
+        QCOMPARE(hautSource.count(), 0);  // a drag takes the release
+        QVERIFY(!source->EnGlisser());
+        QCOMPARE(ZoneDessin::SourceGlisser(), nullptr);
+    }
+};
+
+QTEST_MAIN(ZoneDessinTest)
+#include "zone_dessin_test.moc"
