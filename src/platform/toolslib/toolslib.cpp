@@ -27,20 +27,6 @@ std::string ExtensionMinuscule(const std::string& chemin) {
     return ext;
 }
 
-// Tag k (from 0) of n polylines. Two characters from 62 symbols, cycling
-// through 3843 values, so neighbours always differ; with two polylines or more
-// the last one never takes the first one's tag, since the consumers read equal
-// first and last tags as a single polyline.
-std::array<char, 2> TagPolyligne(std::size_t k, std::size_t n) {
-    static constexpr char symboles[] =
-        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    constexpr std::size_t base = 62, cycle = base * base - 1;
-    std::size_t m = k % cycle;
-    if (n >= 2 && k == n - 1 && m == 0) m = 1;  // would repeat the first tag
-    ++m;
-    return {symboles[m / base], symboles[m % base]};
-}
-
 bool Representable(double v) {
     return std::isfinite(v) && std::fabs(v) <= 1e9;
 }
@@ -92,7 +78,7 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
         std::size_t k = 0;
         for (const Polyligne& p : dessin.polylignes) {
             if (p.empty()) continue;
-            const auto tag = TagPolyligne(k++, nbPolylignes);
+            const auto tag = EtiquettePolyligne(k++, nbPolylignes);
             for (const PointDessin& q : p) {
                 TypePointImport r;
                 r.X = static_cast<float>(q.x);
@@ -205,6 +191,17 @@ int32_t LissageSequence(std::vector<TypePointImport>& travail) {
 
 int32_t Version() {
     return VersionOutils;
+}
+
+// Two characters from 62 symbols, cycling through 3843 values.
+std::array<char, 2> EtiquettePolyligne(std::size_t k, std::size_t n) {
+    static constexpr char symboles[] =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr std::size_t base = 62, cycle = base * base - 1;
+    std::size_t m = k % cycle;
+    if (n >= 2 && k == n - 1 && m == 0) m = 1;  // would repeat the first tag
+    ++m;
+    return {symboles[m / base], symboles[m % base]};
 }
 
 }  // namespace korvane

@@ -3,6 +3,8 @@
 // files (DXF, DAT, PLT, EPS), and the spline that smooths a run of points.
 // Every file reader and writer sits behind the same four calls.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -44,5 +46,10 @@ int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string
 int32_t LissageSequence(std::vector<TypePointImport>& travail);
 
 int32_t Version();
+
+// The CodeSequence of polyline k (from 0) of n: neighbours always differ, and
+// with two polylines or more the first and the last differ, since the
+// consumers read equal first and last tags as a single polyline.
+std::array<char, 2> EtiquettePolyligne(std::size_t k, std::size_t n);
 
 }  // namespace korvane
