@@ -49,8 +49,7 @@ void BM_PaquetCoteProgramme(benchmark::State& state) {
     std::size_t k = 0;
     for (auto _ : state) {
         NbPasMouvementEnCours = PreparerPaquetMouvement(records[k]);
-        int32_t z = 0;
-        ResultatQTR5X = QTR5X_Send(BufferQTR5X, z);
+        EnvoyerBufferQTR5X();
         benchmark::DoNotOptimize(BufferQTR5X[2] == 1);
         k = (k + 1) % records.size();
     }
@@ -72,8 +71,7 @@ void BM_Flux100000RecordsCarteLogicielle(benchmark::State& state) {
         auto envoyerTantQueAcceptes = [&] {
             while (suivant < records.size()) {
                 RemplirBufferMouvement(records[suivant]);
-                int32_t z = 0;
-                ResultatQTR5X = QTR5X_Send(BufferQTR5X, z);
+                EnvoyerBufferQTR5X();
                 ++echanges;
                 if (ResultatQTR5X != 1 || BufferQTR5X[2] != 1) break;
                 ++suivant;

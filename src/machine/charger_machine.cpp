@@ -10,12 +10,10 @@
 #include "core/nombres.h"
 #include "machine/etat.h"
 #include "machine/tables_predefinies.h"
+#include "messages/adresses.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
-
-const char* const AdresseMailSupport = "support@korvane.fr";
-const char* const AdresseSiteWeb = "www.korvane.fr";
 
 namespace {
 
@@ -152,7 +150,7 @@ std::string MessageOrigineEnHaut(const std::string& nom) {
            "Ce paramètre va être modifié dans Korvane.ini pour éviter le présent message, mais la machine ne "
            "sera plus utilisable dans Korvane avec l'origine en haut.\n" +
            "Pour utiliser une machine avec l'origine en haut, il faut utiliser le logiciel Korvane2D" +
-           "(gratuit sur " + AdresseSiteWeb + ").";
+           "(gratuit sur " + std::string(SiteWebFrancais) + ").";
 }
 
 // Reads the section in the order of its keys; false at the first value that
@@ -302,7 +300,7 @@ int16_t ChargerMachine(const std::string& nom) {
     if (AppliquerTablePredefinie(m, nom)) return 1;
     if (!LireTableINI(m, nom)) {
         MsgBox("Problème : impossible de charger la table " + nom + "\n" + "Merci de remonter le problème à " +
-                   AdresseMailSupport,
+                   std::string(AdresseCourrielSupport),
                vbOKOnly + vbCritical, "");
         return -100;
     }

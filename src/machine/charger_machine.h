@@ -23,8 +23,4 @@ bool CalculerMicroPasParTour(TypeMachine& m);
 // True when every field carried by the board table header is equal in both.
 bool ComparerMachine(const TypeMachine& tableINI, const TypeMachine& tableCarte);
 
-// The maker's addresses quoted in the loading messages.
-extern const char* const AdresseMailSupport;
-extern const char* const AdresseSiteWeb;
-
 }  // namespace korvane

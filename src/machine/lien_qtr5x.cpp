@@ -24,9 +24,7 @@ int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     BufferQTR5X[1] = lettre;
     BufferQTR5X[2] = octet1;
     BufferQTR5X[3] = octet2;
-    int32_t inutilise = 0;
-    ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
-    return ResultatQTR5X;
+    return EnvoyerBufferQTR5X();
 }
 
 // The board no longer answers as it should: stop the wire and its heat where
@@ -41,6 +39,12 @@ void AbandonnerLien(int32_t code, const std::string& procedure) {
 }  // namespace
 
 void RAZBufferQTR5X() { BufferQTR5X.fill(0); }
+
+int32_t EnvoyerBufferQTR5X() {
+    int32_t inutilise = 0;
+    ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
+    return ResultatQTR5X;
+}
 
 void EnvoiBytes(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     if (EnvoyerSansRapport(lettre, octet1, octet2) != QTR5X_OK) RapportErreurQTR5X(ResultatQTR5X, "EnvoiBytes");

@@ -26,6 +26,9 @@ extern int32_t CompteurPasQTR5X;
 
 void RAZBufferQTR5X();
 
+// Sends BufferQTR5X as it stands and keeps the status in ResultatQTR5X; no report.
+int32_t EnvoyerBufferQTR5X();
+
 // Sends lettre, octet1, octet2 in a cleared buffer; a failed send shows the
 // failure report. Never retries; the caller reads the reply from BufferQTR5X.
 void EnvoiBytes(uint8_t lettre, uint8_t octet1, uint8_t octet2);

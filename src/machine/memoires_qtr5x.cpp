@@ -53,11 +53,9 @@ std::array<double, 4> pasParMm(const TypeMachine& m) {
     return s;
 }
 
-int32_t envoyer(TamponQTR5X t) {
+int32_t envoyer(const TamponQTR5X& t) {
     BufferQTR5X = t;
-    int32_t inutilise = 0;
-    ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
-    return ResultatQTR5X;
+    return EnvoyerBufferQTR5X();
 }
 
 AccesEtiquettesLienQTR5X& acces(FenetreLienQTR5X f) {

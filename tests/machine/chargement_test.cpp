@@ -7,6 +7,7 @@
 #include "machine/etat.h"
 #include "machine/tables_predefinies.h"
 #include "machine/ini_de_test.h"
+#include "messages/adresses.h"
 
 namespace korvane {
 
@@ -267,6 +268,7 @@ TEST_F(ChargementMachine, ValeurHorsChampArreteLeChargementACetteCle) {
                                         "problème à ",
                                         0),
                   0u);
+        EXPECT_TRUE(derniere.prompt.ends_with(AdresseCourrielSupport));
         const bool reparee = std::string(c.section).rfind("CourseX", 0) == 0;
         EXPECT_EQ(d->boites.size(), reparee ? 7u : 1u) << c.description;
         EXPECT_EQ(MachineCourante.CourseX, reparee ? 300 : -1) << c.description;

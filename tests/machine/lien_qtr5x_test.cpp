@@ -163,8 +163,7 @@ struct Flux {
         m.Paquet[5] = uint8_t(2 * pasX1);
         m.Paquet[6] = uint8_t((2 * pasX1) >> 8);
         NbPasMouvementEnCours = PreparerPaquetMouvement(m);
-        int32_t z = 0;
-        ResultatQTR5X = QTR5X_Send(BufferQTR5X, z);
+        EnvoyerBufferQTR5X();
         EnvoiBytes('D', 128, 0);
         EnvoiBytes('B', 128, 0);
     }

@@ -48,26 +48,70 @@ TEST(BoardLibrairie, VersionConnexionEtBoardParDefaut) {
     EXPECT_EQ(&BoardEnService(), &CarteParDefaut());
 }
 
-TEST_F(CarteFigee, UnEnvoiEchoueLaisseUnTamponVide) {
-    // Unplugged: not connected, every send fails with -200 and leaves nothing to read.
+// Nothing in a failed exchange's buffer reads as the confirmation of its command.
+void SansConfirmation(const TamponQTR5X& t, uint8_t lettre, uint8_t a, uint8_t b) {
+    EXPECT_NE(t[2], 0) << lettre;     // 'P' 0: not heating
+    EXPECT_NE(t[2], 1) << lettre;     // 'D' accepted, 'P' 1 heating
+    EXPECT_EQ(t[2] & 0x02, 0) << lettre;  // 'S' stopped, 'O' switches active
+    if (lettre == 'P') {
+        EXPECT_NE(t[4], b);
+    }
+    EXPECT_EQ(t[7] & 0x10, 0x10) << lettre;  // the heat may still be on
+    EXPECT_EQ(t[8], 0x0F) << lettre;
+    EXPECT_EQ(t[12] & 0x02, 0) << lettre;    // not stopped
+}
+
+const std::array<std::array<uint8_t, 3>, 8> CommandesConfirmees = {{
+    {'P', 1, 0}, {'P', 1, 200}, {'P', 0, 0}, {'D', 1, 0}, {'S', 0, 0}, {'O', 0, 0}, {'I', 0, 0}, {'B', 1, 0}}};
+
+TEST_F(CarteFigee, UnEnvoiEchoueNeConfirmeRien) {
+    // Unplugged: not connected, every send fails with -200.
     carte->Debrancher();
     EXPECT_EQ(QTR5X_IsConnected(), 0);
-    TamponQTR5X t = Commande('P', 1, 100);
     int32_t zero = 0;
-    EXPECT_EQ(QTR5X_Send(t, zero), -200);
-    EXPECT_EQ(t, TamponQTR5X{});
+    for (auto [l, a, b] : CommandesConfirmees) {
+        TamponQTR5X t = Commande(l, a, b);
+        EXPECT_EQ(QTR5X_Send(t, zero), -200);
+        SansConfirmation(t, l, a, b);
+    }
     EXPECT_FALSE(carte->ChauffeActive());
     carte->Rebrancher();
     EXPECT_EQ(QTR5X_IsConnected(), 1);
 
-    // Injected failures: the next two sends fail with their code, then all is well.
-    carte->EchouerEnvois(2, -203);
-    for (int k = 0; k < 2; ++k) {
-        t = Commande('D', 1, 0);
-        EXPECT_EQ(QTR5X_Send(t, zero), -203);
-        EXPECT_EQ(t, TamponQTR5X{});
-    }
+    // Injected failures: after one good send, the next two fail with their code.
+    carte->EchouerEnvois(2, -203, 1);
     EXPECT_EQ(Envoyer('P', 1, 100)[2], 1);
+    for (int k = 0; k < 2; ++k) {
+        TamponQTR5X t = Commande('P', 0, 0);
+        EXPECT_EQ(QTR5X_Send(t, zero), -203);
+        SansConfirmation(t, 'P', 0, 0);
+    }
+    EXPECT_TRUE(carte->ChauffeActive());  // nothing reached the board
+    EXPECT_EQ(Envoyer('P', 0, 0)[2], 0);
+}
+
+// Whatever a failing board leaves, the library call leaves no confirmation.
+TEST(BoardLibrairie, EchecDUneAutreCarteNeConfirmeRien) {
+    struct CarteBavarde : Board {
+        int32_t Dll_Version() override { return 16; }
+        int32_t IsConnected() override { return 1; }
+        int32_t Send(TamponQTR5X& t, int32_t&) override {
+            const uint8_t b = t[3];
+            t.fill(0);
+            t[2] = 1;
+            t[4] = b;
+            t[12] = 0x02;
+            return -202;
+        }
+    } bavarde;
+    Board* precedente = InstallerBoard(&bavarde);
+    for (auto [l, a, b] : CommandesConfirmees) {
+        TamponQTR5X t = Commande(l, a, b);
+        int32_t zero = 0;
+        EXPECT_EQ(QTR5X_Send(t, zero), -202);
+        SansConfirmation(t, l, a, b);
+    }
+    InstallerBoard(precedente);
 }
 
 TEST_F(CarteFigee, RepliquesOctetParOctet) {

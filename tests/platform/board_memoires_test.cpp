@@ -73,7 +73,9 @@ TEST(BoardMemoires, EcritureLectureActivationEtPersistance) {
         EXPECT_EQ(carte->MemoireActive(), 0);
         Envoyer(PaquetTable(4, 2, 50));
     }
-    CarteDeTest carte(fichier);
+    CarteDeTest carte;  // the program's board gets its file once the data folder is known
+    EXPECT_EQ(carte->Memoire(2), MemoireVideCarte());
+    carte->UtiliserFichierMemoires(fichier);
     EXPECT_EQ(carte->Memoire(2).entete[0], 54);
     EXPECT_FALSE(std::filesystem::exists(fichier.string() + ".tmp"));
 }

@@ -33,17 +33,26 @@ public:
     // 1 when the board answers.
     virtual int32_t IsConnected() = 0;
     // Sends the buffer and writes the reply into it; 1 on success, else a
-    // failure code, and then the buffer holds no reply (all bytes 0).
+    // failure code, and then the buffer holds what ReponseApresEchec leaves.
     // The second argument is passed as 0 and never read back.
     virtual int32_t Send(TamponQTR5X& tampon, int32_t& inutilise) = 0;
 };
+
+// What a failed exchange leaves in the buffer: no field reads as a
+// confirmation. Byte 2 is neither 0 nor 1 and lacks bit 0x02 (no packet
+// accepted, no heat state, no stop, switches not active); after 'P' byte 4
+// differs from the byte sent; byte 7 says the heat may be on; byte 8 says
+// the switches are open and the heat switches off; byte 12 says the motion has
+// not stopped; every other byte is 0.
+void ReponseApresEchec(TamponQTR5X& tampon);
 
 // The board in use (never null: the software board by default).
 Board& BoardEnService();
 // Installs b (not owned) and returns the previous one; nullptr restores the default.
 Board* InstallerBoard(Board* b);
 
-// The library calls, on the board in use.
+// The library calls, on the board in use. Whatever the board, a failed send
+// leaves the buffer as ReponseApresEchec says.
 int32_t QTR5X_Dll_Version();
 int32_t QTR5X_IsConnected();
 int32_t QTR5X_Send(TamponQTR5X& tampon, int32_t& inutilise);

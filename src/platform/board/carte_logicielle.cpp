@@ -269,6 +269,11 @@ void CarteLogicielle::Simuler(int64_t cible) {
         }
 
         bool rampeActive = x.rampe && ((!x.descente && x.code < 255) || (x.descente && x.code > x.codeFin));
+        if (rampeActive && x.depuisCode >= DemiK()) {  // a slope changed by 'T' 1 on the way
+            x.depuisCode = 0;
+            x.code = x.descente ? std::max(x.codeFin, x.code - 1) : std::min(255, x.code + 1);
+            continue;
+        }
         int64_t c = cible - temps_;
         if (rampeActive) c = std::min(c, DemiK() - x.depuisCode);
         int64_t periode = CyclesParTick(x.code);
@@ -442,14 +447,14 @@ int32_t CarteLogicielle::Send(TamponQTR5X& tampon, int32_t&) {
     horloge_.Echange();
     Synchroniser();
     if (!branchee_) {
-        tampon.fill(0);
+        ReponseApresEchec(tampon);
         return QTR5X_ErreurAbsente;
     }
     if (envoisAvantEchec_ > 0) {
         --envoisAvantEchec_;
     } else if (echecsRestants_ > 0) {
         --echecsRestants_;
-        tampon.fill(0);
+        ReponseApresEchec(tampon);
         return codeEchec_;
     }
     TamponQTR5X reponse{};

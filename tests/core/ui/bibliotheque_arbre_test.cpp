@@ -1,0 +1,162 @@
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/apercu.h"
+#include "core/etat.h"
+#include "core/ui/bibliotheque_arbre.h"
+#include "platform/ui/qt/zone_dessin.h"
+#include "support/dossier_temporaire.h"
+
+using namespace korvane;
+
+namespace {
+
+class FenetreFactice : public FenetreBibliotheque {
+public:
+    explicit FenetreFactice(std::string nom) : nom_(std::move(nom)) {}
+    std::string NomFenetre() const override { return nom_; }
+    QTreeWidget* ArbreBibliotheque() override { return &arbre; }
+    void NodeClick(QTreeWidgetItem* noeud) override { clics.push_back(CleNoeud(noeud)); }
+    void DefinirStatut(const std::string& texte) override { statut = texte; }
+    QTreeWidget arbre;
+    std::vector<std::string> clics;
+    std::string statut;
+
+private:
+    std::string nom_;
+};
+
+QStringList lignes(QTreeWidgetItem* item, int niveau = 0) {
+    QStringList l{QString(niveau * 2, ' ') + item->text(0)};
+    for (int i = 0; i < item->childCount(); ++i) l += lignes(item->child(i), niveau + 1);
+    return l;
+}
+
+TypeSequence sequence(std::initializer_list<std::pair<double, double>> points) {
+    TypeSequence s;
+    s.Points.ReDim(static_cast<int>(points.size()));
+    int j = 1;
+    for (auto [x, y] : points) {
+        s.Points[j].X = x;
+        s.Points[j].Y = y;
+        ++j;
+    }
+    s.NombrePoints = s.Points.UBound();
+    return s;
+}
+
+constexpr int32_t RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+}  // namespace
+
+class TestBibliothequeArbre : public QObject {
+    Q_OBJECT
+private slots:
+    void arbreEtSelection() {
+        test::DossierTemporaire d;
+        const std::string racine = (d.chemin() / "Bibliotheque").string();
+        d.ecrire("Bibliotheque/Mes Decoupes/aile.DXF", "");
+        d.ecrire("Bibliotheque/Mes Decoupes/notes.doc", "");
+        d.ecrire("Bibliotheque/cercle.dxf", "");
+
+        FenetreFactice f("frmCPX_Principale");
+        RemplirArbreBibliotheque(f, racine, racine + "/Mes Decoupes/aile.DXF");
+        QCOMPARE(f.arbre.topLevelItemCount(), 1);
+        QTreeWidgetItem* r = f.arbre.topLevelItem(0);
+        QCOMPARE(lignes(r), (QStringList{"Bibliotheque", "  Mes Decoupes", "    aile.DXF", "  cercle.dxf"}));
+        QVERIFY(r->isExpanded());
+        QCOMPARE(f.clics.size(), size_t(1));
+        QCOMPARE(f.clics[0], racine + "/Mes Decoupes/aile.DXF");
+        QCOMPARE(CleNoeud(f.arbre.currentItem()), f.clics[0]);
+        QVERIFY(f.statut.empty());
+
+        // A file outside the library: the design window says so, nothing is loaded.
+        RemplirArbreBibliotheque(f, racine, "/ailleurs/aile.dxf");
+        QCOMPARE(f.clics.size(), size_t(1));
+        QCOMPARE(f.statut, std::string("Fichier extérieur à la bibliothèque"));
+        FenetreFactice f2d("frmKorvane2D");
+        RemplirArbreBibliotheque(f2d, racine, "/ailleurs/aile.dxf");
+        QVERIFY(f2d.statut.empty());
+        QCOMPARE(f2d.arbre.topLevelItem(0)->childCount(), 2);
+
+        // Another window is left alone; a missing library gives the root alone, folded.
+        FenetreFactice autre("frmAutre");
+        RemplirArbreBibliotheque(autre, racine, "");
+        QCOMPARE(autre.arbre.topLevelItemCount(), 0);
+        RemplirArbreBibliotheque(f, racine + "/absente", racine + "/absente/x.dxf");
+        QCOMPARE(f.arbre.topLevelItemCount(), 1);
+        QCOMPARE(f.arbre.topLevelItem(0)->childCount(), 0);
+        QVERIFY(!f.arbre.topLevelItem(0)->isExpanded());
+        QCOMPARE(f.clics.size(), size_t(1));
+    }
+
+    void ajustement() {
+        Tableau<TypeSequence, 1> seqs(1);
+        ApercuAjuste a;
+        // A single point: scale 1, at the centre shifted 18 twips towards -X.
+        seqs[1] = sequence({{5, 7}});
+        QVERIFY(AjusterApercu(seqs, 3000, 2000, 60, a));
+        QCOMPARE(a.echelle, 1.0f);
+        QCOMPARE(a.sequences[1].Points[1].X, 1500.0 - 18);
+        QCOMPARE(a.sequences[1].Points[1].Y, 1000.0);
+        // A horizontal line spans the width less the margins.
+        seqs[1] = sequence({{0, 3}, {100, 3}});
+        QVERIFY(AjusterApercu(seqs, 3000, 2000, 60, a));
+        QCOMPARE(a.echelle, (3000.0f - 120) / 100);
+        QVERIFY(qAbs(a.sequences[1].Points[2].X - a.sequences[1].Points[1].X - 2880.0) < 0.001);
+        // Tall and narrow: the height decides; up is drawn up.
+        seqs[1] = sequence({{0, 0}, {10, 100}});
+        QVERIFY(AjusterApercu(seqs, 3000, 2000, 60, a));
+        QCOMPARE(a.echelle, (2000.0f - 120) / 100);
+        QVERIFY(a.sequences[1].Points[2].Y < a.sequences[1].Points[1].Y);
+        // NombrePoints follows the array.
+        seqs[1].NombrePoints = 7;
+        QVERIFY(AjusterApercu(seqs, 3000, 2000, 60, a));
+        QCOMPARE(seqs[1].NombrePoints, 2);
+        // Nothing to fit.
+        Tableau<TypeSequence, 1> vide;
+        QVERIFY(!AjusterApercu(vide, 3000, 2000, 60, a));
+    }
+
+    void dessin() {
+        ZoneDessin v;
+        v.resize(200, 100);
+        SequencesImportees.ReDim(1);
+        // A horizontal profile line, left to right.
+        SequencesImportees[1] = sequence({{0, 0}, {50, 0}, {100, 0}});
+        TypeProjetApercu = "2D";
+        QVERIFY(DessinerVisionneuseCPX(v, "dxf", true));
+        const QImage& img = v.Image();
+        const int y = 50;
+        // The line in purple, the start dot in red at the left end (pixel 4 - 1.2 = 2.8 -> x 2..3).
+        QCOMPARE(static_cast<int32_t>(v.Point(100 * 15, y * 15)), RGB(128, 0, 128));
+        const QRgb debut = img.pixel(3, y);
+        QCOMPARE(qRed(debut), 255);
+        QCOMPARE(qGreen(debut), 0);
+        // The tick along the first segment: red on purple under mask pen gives (128, 0, 0).
+        const QRgb tic = img.pixel(9, y);
+        QCOMPARE(qRed(tic), 128);
+        QCOMPARE(qBlue(tic), 0);
+        // Without the enlarged viewer: no start mark.
+        QVERIFY(DessinerVisionneuseCPX(v, "dxf", false));
+        QCOMPARE(static_cast<int32_t>(v.Point(9 * 15, y * 15)), RGB(128, 0, 128));
+
+        // Block outlines of a 4-axis file in light blue, without start marks.
+        SequencesImportees.ReDim(3);
+        SequencesImportees[1] = sequence({{0, 0}, {100, 0}});
+        SequencesImportees[2] = sequence({{0, 10}, {100, 10}});
+        SequencesImportees[3] = sequence({{0, -20}, {100, -20}});
+        QVERIFY(DessinerVisionneuseCPX(v, "kv", true));
+        const QPointF bas = v.VersPixels(1500, 0);
+        (void)bas;
+        int bleu = 0;
+        for (int yy = 0; yy < 100; ++yy)
+            if (v.Image().pixel(100, yy) == qRgb(27, 178, 239)) ++bleu;
+        QVERIFY(bleu > 0);
+        SequencesImportees.Erase();
+    }
+};
+
+QTEST_MAIN(TestBibliothequeArbre)
+#include "bibliotheque_arbre_test.moc"
