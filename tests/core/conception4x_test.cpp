@@ -8,6 +8,7 @@
 #include "core/conception4x.h"
 #include "core/depassement.h"
 #include "core/etat.h"
+#include "geometrie_aides.h"
 
 namespace korvane {
 namespace {
@@ -15,13 +16,7 @@ namespace {
 // Points given as (x, y, flags).
 Tableau<TypePoint, 1> Profil(std::initializer_list<std::tuple<double, double, int16_t>> points) {
     Tableau<TypePoint, 1> t;
-    for (const auto& [x, y, f] : points) {
-        TypePoint p;
-        p.X = x;
-        p.Y = y;
-        p.Drapeaux = f;
-        t.push_back(p);
-    }
+    for (const auto& [x, y, f] : points) t.push_back(test::PointXY(x, y, f));
     return t;
 }
 

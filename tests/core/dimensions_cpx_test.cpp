@@ -5,6 +5,7 @@
 #include "core/dimensions_cpx.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "geometrie_aides.h"
 
 namespace korvane {
 namespace {
@@ -66,12 +67,8 @@ TEST_F(DimensionsCPX, ActualiserRecalculePuisAffiche) {
     AffichageDimensionsCPX* precedent = InstallerAffichageDimensionsCPX(&espion);
     // No chord points: the chords and heights are the full extents.
     TypeConception4X& k = ConceptionCourante;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {75.0, 6.0}, {150.0, 0.0}, {75.0, -6.0}}) {
-        TypePoint p;
-        p.X = x;
-        p.Y = y;
-        k.PointsE.push_back(p);
-    }
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {75.0, 6.0}, {150.0, 0.0}, {75.0, -6.0}})
+        k.PointsE.push_back(test::PointXY(x, y));
     k.NombrePointsE = 4;
     k.Ecartement = 600.5f;
     k.CordeXminS = 5;  // a tip without points keeps its chord extremes

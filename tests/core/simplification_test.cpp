@@ -8,6 +8,7 @@
 
 #include "core/etat.h"
 #include "core/simplification.h"
+#include "geometrie_aides.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 
@@ -77,13 +78,7 @@ TEST(SimplifierPoints, GardeLesCodesEtLitLaTolerance) {
 
 Tableau<TypePoint, 1> Profil(const Points& p) {
     Tableau<TypePoint, 1> t;
-    for (const auto& [x, y] : p) {
-        TypePoint q;
-        q.X = x;
-        q.Y = y;
-        q.Drapeaux = PointCorde;
-        t.push_back(q);
-    }
+    for (const auto& [x, y] : p) t.push_back(test::PointXY(x, y, PointCorde));
     return t;
 }
 
@@ -141,8 +136,8 @@ TEST(SimplifierProfilsCPX, UnePaireResteQuandUnCoteEnABesoin) {
 }
 
 TEST(SimplifierProfilsCPX, NombresDePointsDifferents) {
-    Messages[27] = "Les profils n'ont pas le même nombre de points, le nettoyage synchrone est impossible.";
-    Titres[27] = "Choix impossible";
+    ASSERT_EQ(Messages[27], "Les profils n'ont pas le même nombre de points, le nettoyage synchrone est impossible.");
+    ASSERT_EQ(Titres[27], "Choix impossible");
     DialoguesDeTest d;
     TypeConception4X k;
     k.PointsE = Profil({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
@@ -221,12 +216,7 @@ TEST(MarquerPointsAGarder, IdentiqueALaRegleTesteePointParPoint) {
             if (u(alea) < 0.02) q.push_back(q.back());
         }
         Tableau<TypePoint, 1> t;
-        for (const auto& [x, y] : q) {
-            TypePoint p;
-            p.X = x;
-            p.Y = y;
-            t.push_back(p);
-        }
+        for (const auto& [x, y] : q) t.push_back(test::PointXY(x, y));
         MarquerPointsAGarder(t, tol);
         std::vector<int> attendu = RegleDeReference(q, tol);
         for (int& i : attendu) ++i;
