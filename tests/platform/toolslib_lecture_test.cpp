@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,6 +193,21 @@ TEST(ToolslibLecture, EpsCheminsPeintsSansLeCadreDeDecoupe) {
     ExpectProche(c.back(), 31, 1);
     EXPECT_LT(DistanceMiniA(c, 25, 7.5), 0.01);  // the curve's middle
     EXPECT_LT(l.xMax, 31.001f);
+
+    // The same PostScript behind the binary header of a DOS EPS (with a
+    // preview before it) reads the same.
+    DossierTemporaire d;
+    const std::string ps = DossierTemporaire::lire(CheminDonneesTest("toolslib/dessin.eps"));
+    std::string dos = "\xC5\xD0\xD3\xC6";
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) dos += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    u32(30 + 7);  // PostScript after the header and a 7-byte preview
+    u32(static_cast<std::uint32_t>(ps.size()));
+    u32(0); u32(0); u32(30); u32(7);
+    dos += std::string(2, '\xFF') + "preview" + ps;
+    const Lecture b = Lire(d.ecrire("dos.eps", dos));
+    EXPECT_EQ(b.points, l.points);
 }
 
 // Every file that cannot give a drawing fails with the one code and leaves

@@ -91,6 +91,7 @@ public:
                     pile_.clear();
                     marqueTableau_.clear();
                 }
+                if (tropDePoints()) return false;
             }
         }
         terminerChemin(true);
@@ -185,8 +186,17 @@ private:
         return true;
     }
 
+    // Every point drawn counts against the bound; past it the file is refused.
+    bool tropDePoints() const {
+        return total_ + sousChemin_.size() > NombrePointsMaxi;
+    }
+    void compter(const Polyligne& p) { total_ += p.size(); }
+
     void deplacer(PointDessin p) {
-        if (sousChemin_.size() >= 2) chemin_.push_back(std::move(sousChemin_));
+        if (sousChemin_.size() >= 2) {
+            compter(sousChemin_);
+            chemin_.push_back(std::move(sousChemin_));
+        }
         sousChemin_.clear();
         sousChemin_.push_back(p);
         debut_ = courant_ = p;
@@ -207,6 +217,7 @@ private:
     void fermer() {
         if (sousChemin_.size() >= 2) {
             if (!Confondus(sousChemin_.back(), debut_)) sousChemin_.push_back(debut_);
+            compter(sousChemin_);
             chemin_.push_back(std::move(sousChemin_));
         }
         sousChemin_.clear();
@@ -214,13 +225,15 @@ private:
     }
     // Painted (or left at the end): kept; a clipping path: dropped.
     void terminerChemin(bool garder) {
-        if (sousChemin_.size() >= 2) chemin_.push_back(std::move(sousChemin_));
+        if (sousChemin_.size() >= 2) {
+            compter(sousChemin_);
+            chemin_.push_back(std::move(sousChemin_));
+        }
         sousChemin_.clear();
         if (garder && !decoupe_) {
-            for (Polyligne& p : chemin_) {
-                if (dessin_->polylignes.size() >= NombrePointsMaxi) break;
-                dessin_->polylignes.push_back(std::move(p));
-            }
+            for (Polyligne& p : chemin_) dessin_->polylignes.push_back(std::move(p));
+        } else {
+            for (const Polyligne& p : chemin_) total_ -= p.size();
         }
         chemin_.clear();
         decoupe_ = false;
@@ -328,6 +341,7 @@ private:
     PointDessin debut_, courant_;
     bool aPoint_ = false;
     bool decoupe_ = false;
+    std::size_t total_ = 0;
 };
 
 // The PostScript section of a file: a DOS EPS binary header points to it.

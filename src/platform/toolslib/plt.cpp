@@ -41,7 +41,7 @@ public:
                 continue;
             }
             std::vector<double> p;
-            if (!parametres(p)) return false;
+            if (!parametres(p) || total_ > NombrePointsMaxi) return false;
             if (a == 'I' && b == 'N') {
                 reconnu = true;
                 finirTrait(dessin);
@@ -106,6 +106,7 @@ private:
             if (baisse_) {
                 if (trait_.empty()) trait_.push_back(depart_);
                 trait_.push_back({x_ * MmParUnite, y_ * MmParUnite});
+                ++total_;
             } else {
                 depart_ = {x_ * MmParUnite, y_ * MmParUnite};
             }
@@ -124,6 +125,7 @@ private:
     bool absolu_ = true;
     bool baisse_ = false;
     double x_ = 0, y_ = 0;
+    std::size_t total_ = 0;  // points drawn, against the bound
     PointDessin depart_;
     Polyligne trait_;
 };
