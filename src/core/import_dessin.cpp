@@ -136,17 +136,27 @@ void ConvertirPointsEnSequences(Tableau<TypeSequence, 1>& seqs, const std::strin
     }
 }
 
-int32_t ImporterFichierDessin(const std::string& fichier, const std::string& extension) {
+int32_t LirePointsBruts(const std::string& fichier, std::string& commentaire) {
     PointsBruts.ReDim(1);
-    std::string commentaire(260, ' ');
+    std::string tampon(260, ' ');
     int32_t resultat = LireFichier(PointsBruts.donnees(), fichier, XMinPointsBruts, XMaxPointsBruts,
-                                   YMinPointsBruts, YMaxPointsBruts, commentaire);
+                                   YMinPointsBruts, YMaxPointsBruts, tampon);
     // A read that reports success but leaves no point is a failure too.
     if (resultat > EchecOutils && (resultat <= 0 || PointsBruts.empty())) resultat = EchecOutils;
     if (resultat <= EchecOutils) {
         PointsBruts.Erase();
+        commentaire.clear();
         return resultat;
     }
+    const std::size_t d = tampon.find_first_not_of(' ');
+    commentaire = d == std::string::npos ? std::string() : tampon.substr(d, tampon.find_last_not_of(' ') - d + 1);
+    return std::min(resultat, PointsBruts.Count());
+}
+
+int32_t ImporterFichierDessin(const std::string& fichier, const std::string& extension) {
+    std::string commentaire;
+    const int32_t resultat = LirePointsBruts(fichier, commentaire);
+    if (resultat <= EchecOutils) return resultat;
 
     Tableau<TypeSequence, 1> sequences;
     ConvertirPointsEnSequences(sequences, extension);

@@ -16,6 +16,12 @@ namespace korvane {
 // and in Y).
 inline constexpr double ToleranceFermetureContour = 0.001;
 
+// Reads fichier through the tools library into PointsBruts and its box, with
+// the file's comment (blanks trimmed). Returns the number of points, or the
+// library's failure code (-100 or below), also for a read that gives no
+// point; PointsBruts is then empty.
+int32_t LirePointsBruts(const std::string& fichier, std::string& commentaire);
+
 // Splits PointsBruts (at least one point) into seqs. When the first and last
 // raw points carry the same tag, all points form one sequence. extension is
 // compared in lower case: "dat" profiles are mirrored when they start on their

@@ -11,6 +11,7 @@
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
 #include "core/fichier_sequences.h"
+#include "core/import_dessin.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
 #include "core/simplification.h"
@@ -100,12 +101,6 @@ std::string CouperCommentaire(const std::string& texte) {
     return texte.substr(0, i);
 }
 
-std::string SansBlancsAutour(const std::string& t) {
-    const std::size_t d = t.find_first_not_of(' ');
-    if (d == std::string::npos) return {};
-    return t.substr(d, t.find_last_not_of(' ') - d + 1);
-}
-
 float EcartementPourCorde(float corde) {
     if (corde < 6) return 5;
     if (corde < 11) return 10;
@@ -143,18 +138,8 @@ int16_t ImporterProfilCPX(const std::string& cote, const std::string& fichier) {
     int32_t nombre = 0;
     const bool parOutils = ext == "dxf" || ext == "dat" || ext == "plt" || ext == "eps";
     if (parOutils) {
-        PointsBruts.ReDim(1);
-        std::string tampon(260, ' ');
-        int32_t r = LireFichier(PointsBruts.donnees(), fichier, XMinPointsBruts, XMaxPointsBruts,
-                                YMinPointsBruts, YMaxPointsBruts, tampon);
-        // A read that reports success but leaves no point is a failure too.
-        if (r > EchecOutils && (r <= 0 || PointsBruts.empty())) r = EchecOutils;
-        if (r <= EchecOutils) {
-            PointsBruts.Erase();
-            return static_cast<int16_t>(std::max<int32_t>(r, INT16_MIN));
-        }
-        nombre = std::min(r, PointsBruts.Count());
-        commentaireFichier = SansBlancsAutour(tampon);
+        nombre = LirePointsBruts(fichier, commentaireFichier);
+        if (nombre <= EchecOutils) return static_cast<int16_t>(std::max<int32_t>(nombre, INT16_MIN));
     } else {
         Tableau<TypeSequence, 1> sequences;
         bool avecDrapeaux = false;
