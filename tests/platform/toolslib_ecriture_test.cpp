@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,31 @@ TEST(ToolslibEcriture, DxfRelu) {
     const std::string texte = DossierTemporaire::lire(d / "dessin.dxf");
     EXPECT_NE(texte.find("LWPOLYLINE"), std::string::npos);
     EXPECT_NE(texte.find("\n 90\n4\n 70\n1\n"), std::string::npos);
+}
+
+// A program that sets a French global locale (decimal comma, grouped
+// thousands) still writes and reads the same DXF.
+TEST(ToolslibEcriture, DxfIndependantDeLaLocale) {
+    struct Virgule : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return ' '; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    DossierTemporaire d;
+    const auto points = Dessin();
+    ASSERT_EQ(EcrireFichier(points, d / "reference.dxf", ""), 1);
+    const std::locale avant = std::locale::global(std::locale(std::locale::classic(), new Virgule));
+    const int32_t ecrit = EcrireFichier(points, d / "virgule.dxf", "");
+    const auto relus = Relire(d / "virgule.dxf");
+    std::locale::global(avant);
+    ASSERT_EQ(ecrit, 1);
+    auto entites = [](const std::string& texte) {
+        const std::size_t debut = texte.find("ENTITIES");
+        return texte.substr(debut, texte.find("ENDSEC", debut) - debut);
+    };
+    EXPECT_EQ(entites(DossierTemporaire::lire(d / "virgule.dxf")),
+              entites(DossierTemporaire::lire(d / "reference.dxf")));
+    ExpectMemesPolylignes(relus, points);
 }
 
 TEST(ToolslibEcriture, DatRelu) {

@@ -4,6 +4,7 @@
 // comment of the file. Also the flattening of curves into short chords.
 
 #include <cstddef>
+#include <locale>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,19 @@ Polyligne CatmullRom(PointDessin q0, PointDessin q1, PointDessin q2, PointDessin
 
 // Whether two points are the same within what a drawing's rounding leaves.
 bool Confondus(PointDessin a, PointDessin b);
+
+// dxflib reads and writes numbers through streams made with the global C++
+// locale: it is the classic one while an object of this class lives.
+class LocaleClassique {
+public:
+    LocaleClassique() : precedente_(std::locale::global(std::locale::classic())) {}
+    ~LocaleClassique() { std::locale::global(precedente_); }
+    LocaleClassique(const LocaleClassique&) = delete;
+    LocaleClassique& operator=(const LocaleClassique&) = delete;
+
+private:
+    std::locale precedente_;
+};
 
 // Trims blanks at both ends.
 std::string Rogner(std::string_view s);

@@ -501,6 +501,7 @@ bool LireDxf(const std::string& octets, Dessin& dessin) {
     if (!PreparerDxf(octets, propre)) return false;
     CollecteurDxf collecteur;
     {
+        const LocaleClassique locale;
         std::istringstream flux(std::move(propre));
         DL_Dxf dxf;
         if (!dxf.in(flux, &collecteur)) return false;

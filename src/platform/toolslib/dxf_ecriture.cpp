@@ -30,6 +30,7 @@ public:
 
 bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& cheminTemporaire) {
     {
+        const LocaleClassique locale;
         EcrivainDxf dw(cheminTemporaire.c_str(), DL_VERSION_2000);
         if (dw.openFailed()) return false;
         DL_Dxf dxf;
