@@ -57,7 +57,13 @@ TEST(ToolslibEcriture, DxfRelu) {
     DossierTemporaire d;
     const auto points = Dessin();
     ASSERT_EQ(EcrireFichier(points, d / "dessin.dxf", ""), 1);
-    ExpectMemesPolylignes(Relire(d / "dessin.dxf"), points);
+    std::string commentaire;
+    ExpectMemesPolylignes(Relire(d / "dessin.dxf", &commentaire), points);
+    EXPECT_EQ(commentaire, "");  // nothing of the writer's own
+    // The header is the file's comment, one line, accents kept.
+    ASSERT_EQ(EcrireFichier(points, d / "corde.dxf", "Corde: 200.000\r\nd\xC3\xA9" "but"), 1);
+    Relire(d / "corde.dxf", &commentaire);
+    EXPECT_EQ(commentaire, "Corde: 200.000  d\xC3\xA9" "but");
     // The square is written as a closed LWPOLYLINE of four vertices.
     const std::string texte = DossierTemporaire::lire(d / "dessin.dxf");
     EXPECT_NE(texte.find("LWPOLYLINE"), std::string::npos);

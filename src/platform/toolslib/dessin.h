@@ -20,7 +20,7 @@ using Polyligne = std::vector<PointDessin>;
 
 struct Dessin {
     std::vector<Polyligne> polylignes;
-    std::string commentaire;  // Windows-1252 or UTF-8 as the reader says; see LireFichier
+    std::string commentaire;  // as the file holds it (Windows-1252 or UTF-8)
 };
 
 // Largest gap between a curve and the chords that stand for it, in mm.
@@ -79,7 +79,9 @@ bool LirePlt(const std::string& octets, Dessin& dessin);
 bool LireEps(const std::string& octets, Dessin& dessin);
 
 // Writers: the bytes of the file for the polylines given.
-bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& cheminTemporaire);
+// entete, when not empty, is written as the file's first comment (one line).
+bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& entete,
+               const std::string& cheminTemporaire);
 std::string TexteDat(const std::vector<Polyligne>& polylignes, const std::string& titre);
 
 }  // namespace korvane::outils

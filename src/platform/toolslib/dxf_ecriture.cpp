@@ -16,22 +16,39 @@ namespace {
 
 class EcrivainDxf : public DL_WriterA {
 public:
-    using DL_WriterA::DL_WriterA;
+    EcrivainDxf(const char* chemin, std::string entete)
+        : DL_WriterA(chemin, DL_VERSION_2000), entete_(std::move(entete)) {}
+
+    // The comment dxflib puts first (its own name) becomes our header, or
+    // goes: a reader would take it for the drawing's comment.
+    void dxfString(int gc, const char* value) const override { dxfString(gc, std::string(value)); }
+    void dxfString(int gc, const std::string& value) const override {
+        if (gc == 999 && value.rfind("dxflib", 0) == 0) {
+            if (!entete_.empty()) DL_WriterA::dxfString(gc, entete_);
+            return;
+        }
+        DL_WriterA::dxfString(gc, value);
+    }
+
     void dxfReal(int gc, double value) const override {
         char tampon[40];
         const auto r = std::to_chars(tampon, tampon + sizeof tampon, value);
         std::string texte(tampon, r.ptr);
         if (texte.find_first_of(".eEn") == std::string::npos) texte += ".0";
-        dxfString(gc, texte);
+        DL_WriterA::dxfString(gc, texte);
     }
+
+private:
+    std::string entete_;
 };
 
 }  // namespace
 
-bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& cheminTemporaire) {
+bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& entete,
+               const std::string& cheminTemporaire) {
     {
         const LocaleClassique locale;
-        EcrivainDxf dw(cheminTemporaire.c_str(), DL_VERSION_2000);
+        EcrivainDxf dw(cheminTemporaire.c_str(), entete);
         if (dw.openFailed()) return false;
         DL_Dxf dxf;
         dxf.writeHeader(dw);

@@ -27,6 +27,19 @@ std::string ExtensionMinuscule(const std::string& chemin) {
     return ext;
 }
 
+bool Utf8Valide(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
 bool Representable(double v) {
     return std::isfinite(v) && std::fabs(v) <= 1e9;
 }
@@ -39,12 +52,10 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
     try {
         const std::string ext = ExtensionMinuscule(chemin);
         bool (*lecteur)(const std::string&, Dessin&) = nullptr;
-        bool commentaire1252 = false;
         if (ext == "dxf") {
             lecteur = LireDxf;
         } else if (ext == "dat") {
             lecteur = LireDat;
-            commentaire1252 = true;
         } else if (ext == "plt" || ext == "hpgl" || ext == "hpg" || ext == "hgl") {
             lecteur = LirePlt;
         } else if (ext == "eps" || ext == "ps") {
@@ -95,8 +106,10 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
             y1 = std::max(y1, r.Y);
         }
 
+        // Files written on Windows hold their comment in its code page; one
+        // that is valid UTF-8 is taken as it stands.
         std::string texte = Rogner(dessin.commentaire);
-        if (commentaire1252) texte = Windows1252VersUtf8(texte);
+        if (!Utf8Valide(texte)) texte = Windows1252VersUtf8(texte);
         // At most 260 characters, never cutting a character in two.
         std::size_t n = 0, i = 0;
         while (i < texte.size() && n < 260) {
@@ -123,6 +136,11 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
 int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string& chemin,
                       const std::string& entete) {
     try {
+        // The header is one line of the file, in its code page.
+        std::string titre = Utf8VersWindows1252(entete);
+        for (char& ch : titre)
+            if (ch == '\r' || ch == '\n') ch = ' ';
+
         std::vector<Polyligne> polylignes;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const TypePointImport& r = points[i];
@@ -134,7 +152,7 @@ int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string
 
         const std::string ext = ExtensionMinuscule(chemin);
         if (ext == "dat") {
-            return EcrireFichierAtomique(chemin, TexteDat(polylignes, Utf8VersWindows1252(entete)))
+            return EcrireFichierAtomique(chemin, TexteDat(polylignes, titre))
                        ? 1
                        : EchecOutils;
         }
@@ -145,7 +163,7 @@ int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string
         const std::filesystem::path cible(chemin);
         std::filesystem::path temporaire = cible;
         temporaire += ".ecriture~";
-        if (!EcrireDxf(polylignes, temporaire.string())) {
+        if (!EcrireDxf(polylignes, titre, temporaire.string())) {
             std::error_code ec;
             std::filesystem::remove(temporaire, ec);
             return EchecOutils;
