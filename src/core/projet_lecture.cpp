@@ -121,6 +121,12 @@ int32_t compte(int32_t n, int32_t maxi, const Ou& ou) {
     return n;
 }
 
+// Before an array is sized from a count read in the file, its last element
+// must be there: a damaged count fails without reserving memory for it.
+void dernierPresent(const Lecteur& l, const std::string& section, const std::string& cle, const Ou& ou) {
+    if (!l.texteSiPresent(section, cle)) throw Echec{"élément " + cle + " absent" + ou};
+}
+
 // Splits a point line at ":" into its first nb fields; fewer fields fail.
 void champs(std::string_view ligne, std::string_view* sortie, int nb, const Ou& ou) {
     for (int k = 0; k < nb; ++k) {
@@ -142,6 +148,7 @@ void lireProfil(const Lecteur& l, const std::string& section, int32_t& nombrePoi
     const Ou ouN{section, "NombrePoints"};
     if (!texteN) throw Echec{"nombre de points absent" + ouN};
     const int32_t n = compte(entier32(nombreOuEchec(*texteN, ouN), ouN), MaxPointsProjet, ouN);
+    if (n > 0) dernierPresent(l, section, std::to_string(n), ouN);
     Tableau<TypePoint, 1> lus(n);
     for (int32_t j = 1; j <= n; ++j) {
         const std::string cle = std::to_string(j);
@@ -437,6 +444,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
         if (!texteN) throw Echec{"nombre de séquences absent" + ouN};
         const int32_t n = compte(entier32(tolerant(*texteN) + 1, ouN) - 1, MaxSequencesProjet, ouN);
 
+        if (n > 0) dernierPresent(l, "Decoupe2D_Sequence" + std::to_string(n), "NombrePoints", ouN);
         Tableau<TypeSequence, 1> lues(n + 1);
         int64_t total = 0;
         for (int32_t i = 1; i <= n; ++i) {
@@ -446,6 +454,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
             if (!texteP) throw Echec{"nombre de points absent" + ouP};
             TypeSequence& seq = lues[i];
             seq.NombrePoints = compte(entier32(tolerant(*texteP), ouP), MaxPointsProjet, ouP);
+            if (seq.NombrePoints > 0) dernierPresent(l, section, std::to_string(seq.NombrePoints), ouP);
             seq.Points.ReDim(seq.NombrePoints);
             for (int32_t j = 1; j <= seq.NombrePoints; ++j) {
                 const std::string cle = std::to_string(j);

@@ -66,6 +66,11 @@ public:
             haut_ = std::min(haut_, it.haut);
             if (bas_ > haut_) vide_ = true;
         }
+        if (intervalles_.size() % TailleBloc == 0) blocs_.push_back({-HUGE_VAL, -HUGE_VAL, HUGE_VAL});
+        Intervalle& bloc = blocs_.back();
+        bloc.rayon = std::max(bloc.rayon, it.rayon);
+        bloc.bas = std::max(bloc.bas, it.bas);
+        bloc.haut = std::min(bloc.haut, it.haut);
         intervalles_.push_back(it);
     }
 
@@ -85,12 +90,22 @@ public:
     }
 
     // True when inner point k (0 = the first added) certainly passes the chord.
-    bool PointProuve(int k) const {
-        const Intervalle& it = intervalles_[static_cast<std::size_t>(k)];
+    bool PointProuve(int k) const { return Passe(intervalles_[static_cast<std::size_t>(k)]); }
+
+    // Inner points are also grouped by TailleBloc, so that a group that
+    // certainly passes is skipped at once.
+    static constexpr int TailleBloc = 32;
+    bool BlocProuve(int k) const { return Passe(blocs_[static_cast<std::size_t>(k / TailleBloc)]); }
+
+private:
+    struct Intervalle {
+        double rayon, bas, haut;
+    };
+
+    bool Passe(const Intervalle& it) const {
         return corde_ && longueur_ >= it.rayon + marge_ && theta_ >= it.bas && theta_ <= it.haut;
     }
 
-private:
     double Deplier(double angle) {
         if (!referenceFixee_) {
             reference_ = angle;
@@ -103,15 +118,12 @@ private:
         return reference_ + ecart;
     }
 
-    struct Intervalle {
-        double rayon, bas, haut;
-    };
-
     double ax_, ay_;
     double tol_, tolSure_, marge_;
     Point32 vise_{};
     bool visee_ = false;
     std::vector<Intervalle> intervalles_;
+    std::vector<Intervalle> blocs_;  // the same, gathered over each group
     double longueur_ = 0, theta_ = 0;
     bool corde_ = false;
     double rayonMax_ = 0;
@@ -149,7 +161,12 @@ void AppliquerRegle(const Tab& pts, int premier, int dernier, float tol, Garder 
             cone.Viser(pb);
             if (!cone.ToutProuve()) {
                 for (int i = a + 1; i < b; ++i) {
-                    if (cone.PointProuve(i - a - 1)) continue;
+                    const int k = i - a - 1;
+                    if (k % ConeDirections::TailleBloc == 0 && cone.BlocProuve(k)) {
+                        i += ConeDirections::TailleBloc - 1;
+                        continue;
+                    }
+                    if (cone.PointProuve(k)) continue;
                     if (!DansTolerance(En32(pts[i]), pa, pb, tol2)) {
                         tousPassent = false;
                         break;

@@ -203,14 +203,15 @@ TEST(MarquerPointsAGarder, IdentiqueALaRegleTesteePointParPoint) {
     std::mt19937 alea(12345);
     std::uniform_real_distribution<double> u(0, 1);
     for (int essai = 0; essai < 400; ++essai) {
-        const int n = 3 + static_cast<int>(u(alea) * 400);
+        const int n = 3 + static_cast<int>(u(alea) * 1000);
+        const double pas = essai % 3 == 0 ? 0.002 : (essai % 3 == 1 ? 0.0002 : 0.00002);
         const double rayon = 5 + u(alea) * 2000, decalage = u(alea) < 0.3 ? 5000 * u(alea) : 0;
         const double bruit = essai % 4 == 0 ? 0.03 * u(alea) : 0;
         const float tol = static_cast<float>(0.005 + 0.05 * u(alea));
         std::vector<std::pair<float, float>> q;
         double angle = u(alea) * 6.28;
         for (int i = 0; i < n; ++i) {
-            angle += (essai % 7 == 0 && u(alea) < 0.05) ? -0.01 : 0.0005 + 0.002 * u(alea);
+            angle += (essai % 7 == 0 && u(alea) < 0.05) ? -0.01 : pas * (0.5 + u(alea));
             q.emplace_back(static_cast<float>(decalage + rayon * std::cos(angle) + bruit * u(alea)),
                            static_cast<float>(decalage + rayon * std::sin(angle) + bruit * u(alea)));
             if (u(alea) < 0.02) q.push_back(q.back());

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "messages/adresses.h"
+
 namespace korvane {
 namespace {
 
@@ -26,27 +28,27 @@ TEST(TextesFenetres, ChaqueFenetreAvecSesLignes) {
     };
     ASSERT_EQ(TousLesTextesFenetres().size(), std::size(attendus));
     for (const Attendu& a : attendus) {
-        const TextesFenetre* t = TextesDeFenetre(a.fenetre);
+        const TableFenetre* t = TextesDeFenetre(a.fenetre);
         ASSERT_NE(t, nullptr) << a.fenetre;
         EXPECT_EQ(t->fenetre, a.fenetre);
         EXPECT_EQ(t->lignes.size(), a.lignes) << a.fenetre;
         EXPECT_EQ(t->conception.size(), a.conception) << a.fenetre;
         EXPECT_EQ(t->francaisApplique, t->fenetre != "frmKorvane2D");
         for (const auto* liste : {&t->lignes, &t->conception}) {
-            for (const TexteDeFenetre& l : *liste) {
+            for (const TexteFenetre& l : *liste) {
                 EXPECT_FALSE(l.controle.empty()) << a.fenetre;
-                EXPECT_EQ(l.fr.find('{'), std::string::npos) << a.fenetre << " " << l.controle;
-                EXPECT_EQ(l.en.find('{'), std::string::npos) << a.fenetre << " " << l.controle;
+                EXPECT_EQ(l.francais.find('{'), std::string::npos) << a.fenetre << " " << l.controle;
+                EXPECT_EQ(l.anglais.find('{'), std::string::npos) << a.fenetre << " " << l.controle;
             }
         }
-        for (const TexteDeFenetre& l : t->conception) EXPECT_EQ(l.fr, l.en) << a.fenetre << " " << l.controle;
+        for (const TexteFenetre& l : t->conception) EXPECT_EQ(l.francais, l.anglais) << a.fenetre << " " << l.controle;
     }
     EXPECT_EQ(TextesDeFenetre("frmImages"), nullptr);
     EXPECT_EQ(TextesDeFenetre(""), nullptr);
 }
 
 TEST(TextesFenetres, ProprietesParFenetre) {
-    using P = ProprieteFenetre;
+    using P = ProprieteTexte;
     struct Attendu {
         const char* fenetre;
         std::map<P, int> compte;
@@ -66,74 +68,74 @@ TEST(TextesFenetres, ProprietesParFenetre) {
     }
 }
 
-const TexteDeFenetre& Ligne(const char* fenetre, const char* controle, int element = -1,
-                            ProprieteFenetre p = ProprieteFenetre::Caption) {
-    for (const TexteDeFenetre& l : TextesDeFenetre(fenetre)->lignes)
-        if (l.controle == controle && l.element == element && l.propriete == p) return l;
-    static const TexteDeFenetre absente{"absente", -1, ProprieteFenetre::Caption, "", ""};
+const TexteFenetre& Ligne(const char* fenetre, const char* controle, int element = -1,
+                            ProprieteTexte p = ProprieteTexte::Caption) {
+    for (const TexteFenetre& l : TextesDeFenetre(fenetre)->lignes)
+        if (l.controle == controle && l.index == element && l.propriete == p) return l;
+    static const TexteFenetre absente{"absente", -1, ProprieteTexte::Caption, "", ""};
     ADD_FAILURE() << fenetre << " " << controle << " " << element;
     return absente;
 }
 
 TEST(TextesFenetres, LegendesDisposeesParDesBlancs) {
     const auto& a = Ligne("frmD4X_MouvementsManuels", "cmdStopMoteursEtChauffe");
-    EXPECT_EQ(a.fr.size(), 120u);
-    EXPECT_EQ(a.en.size(), 63u);
-    EXPECT_EQ(a.fr.substr(0, 23), std::string(19, ' ') + "STOP");
+    EXPECT_EQ(a.francais.size(), 120u);
+    EXPECT_EQ(a.anglais.size(), 63u);
+    EXPECT_EQ(a.francais.substr(0, 23), std::string(19, ' ') + "STOP");
     const auto& b = Ligne("frmD4X_MouvementsManuels", "chkDesactiverTimeOutMoteurs");
-    EXPECT_EQ(b.fr, " Tension moteurs   permanente");
-    EXPECT_EQ(b.en.size(), 26u);
+    EXPECT_EQ(b.francais, " Tension moteurs   permanente");
+    EXPECT_EQ(b.anglais.size(), 26u);
     const auto& c = Ligne("frmD4X_MouvementsManuels", "cmdStopMoteurs");
-    EXPECT_EQ(c.fr, "  STOP   Mouvements");
-    EXPECT_EQ(c.en, "  STOP   Moves");
+    EXPECT_EQ(c.francais, "  STOP   Mouvements");
+    EXPECT_EQ(c.anglais, "  STOP   Moves");
     // The same control name on another window has its own text.
-    EXPECT_EQ(Ligne("frmD4X_matieres", "chkDesactiverTimeOutMoteurs").fr, "Tension moteurs permanente");
-    EXPECT_EQ(Ligne("frmParametresTables", "Label14").fr.substr(0, 13), std::string(12, ' ') + "D");
-    EXPECT_EQ(Ligne("frmCPX_Principale", "lblInsertionProfils").en, " INSERTION MODE ");
-    EXPECT_EQ(Ligne("frmD4X_Principale", "imgAideZoomD4X", -1, ProprieteFenetre::ToolTipText).fr,
+    EXPECT_EQ(Ligne("frmD4X_matieres", "chkDesactiverTimeOutMoteurs").francais, "Tension moteurs permanente");
+    EXPECT_EQ(Ligne("frmParametresTables", "Label14").francais.substr(0, 13), std::string(12, ' ') + "D");
+    EXPECT_EQ(Ligne("frmCPX_Principale", "lblInsertionProfils").anglais, " INSERTION MODE ");
+    EXPECT_EQ(Ligne("frmD4X_Principale", "imgAideZoomD4X", -1, ProprieteTexte::ToolTipText).francais,
               "Recentrage + Zoom : clic gauche + fl\u00e8ches haut et bas | Rotations : clic droit + bouger la souris");
 }
 
 TEST(TextesFenetres, FenetreDeDecoupe2D) {
-    const TextesFenetre& t = *TextesDeFenetre("frmKorvane2D");
+    const TableFenetre& t = *TextesDeFenetre("frmKorvane2D");
     ASSERT_GE(t.lignes.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(t.lignes[i].controle, "SSTab1");
-        EXPECT_EQ(t.lignes[i].element, i);
-        EXPECT_EQ(t.lignes[i].propriete, ProprieteFenetre::TabCaption);
+        EXPECT_EQ(t.lignes[i].index, i);
+        EXPECT_EQ(t.lignes[i].propriete, ProprieteTexte::TabCaption);
     }
-    std::map<ProprieteFenetre, int> parPropriete;
+    std::map<ProprieteTexte, int> parPropriete;
     int couleurProfils = 0;
     for (const auto& l : t.lignes) {
         ++parPropriete[l.propriete];
         couleurProfils += l.controle == "chkCouleurProfils";
     }
-    EXPECT_EQ(parPropriete[ProprieteFenetre::Caption], 30);
-    EXPECT_EQ(parPropriete[ProprieteFenetre::ToolTipText], 61);  // 60 tooltips, one of them set twice
+    EXPECT_EQ(parPropriete[ProprieteTexte::Caption], 30);
+    EXPECT_EQ(parPropriete[ProprieteTexte::ToolTipText], 61);  // 60 tooltips, one of them set twice
     EXPECT_EQ(couleurProfils, 2);
-    EXPECT_EQ(Ligne("frmKorvane2D", "pctZoomInfo", -1, ProprieteFenetre::ToolTipText).fr, "");
-    EXPECT_EQ(Ligne("frmKorvane2D", "optOutils", 6, ProprieteFenetre::ToolTipText).en, "Change the entry point");
-    EXPECT_EQ(Ligne("frmKorvane2D", "lblTitreChauffe").en, " Heating ");
-    EXPECT_EQ(Ligne("frmKorvane2D", "lblTitreChauffe").fr, "Param\u00e8tres mati\u00e8re ");
+    EXPECT_EQ(Ligne("frmKorvane2D", "pctZoomInfo", -1, ProprieteTexte::ToolTipText).francais, "");
+    EXPECT_EQ(Ligne("frmKorvane2D", "optOutils", 6, ProprieteTexte::ToolTipText).anglais, "Change the entry point");
+    EXPECT_EQ(Ligne("frmKorvane2D", "lblTitreChauffe").anglais, " Heating ");
+    EXPECT_EQ(Ligne("frmKorvane2D", "lblTitreChauffe").francais, "Param\u00e8tres mati\u00e8re ");
     EXPECT_EQ(t.conception.front().controle, "frmKorvane2D");
-    EXPECT_EQ(t.conception.front().fr, "Korvane - 2D");
+    EXPECT_EQ(t.conception.front().francais, "Korvane - 2D");
 }
 
 TEST(TextesFenetres, OngletsParSelectionEtTextesComposes) {
-    const TextesFenetre& c = *TextesDeFenetre("ConteneurKRVN");
+    const TableFenetre& c = *TextesDeFenetre("ConteneurKRVN");
     ASSERT_EQ(c.lignes.size(), 2u);
-    EXPECT_EQ(c.lignes[1].propriete, ProprieteFenetre::TabCaptionParSelection);
-    EXPECT_EQ(c.lignes[1].element, 1);
-    EXPECT_EQ(c.lignes[1].fr, "D\u00e9coupe 4 axes");
+    EXPECT_EQ(c.lignes[1].propriete, ProprieteTexte::TabCaptionParSelection);
+    EXPECT_EQ(c.lignes[1].index, 1);
+    EXPECT_EQ(c.lignes[1].francais, "D\u00e9coupe 4 axes");
 
-    EXPECT_EQ(Ligne("frmSplashScreen", "cmdLancerSiteWeb").fr, "Aller sur www.korvane.example.com");
-    EXPECT_EQ(Ligne("frmSplashScreen", "cmdLancerSiteWeb").en, "Go to en.korvane.example.com");
-    EXPECT_EQ(Ligne("frmSplashScreen", "frmSplashScreen").en, "Korvane - Welcome !");
+    EXPECT_EQ(Ligne("frmSplashScreen", "cmdLancerSiteWeb").francais, "Aller sur www.korvane.example.com");
+    EXPECT_EQ(Ligne("frmSplashScreen", "cmdLancerSiteWeb").anglais, "Go to en.korvane.example.com");
+    EXPECT_EQ(Ligne("frmSplashScreen", "frmSplashScreen").anglais, "Korvane - Welcome !");
     const auto& version = Ligne("frmInformations", "lblVersion");
-    EXPECT_EQ(version.fr.rfind("Version ", 0), 0u);
-    EXPECT_EQ(version.fr, version.en);
-    EXPECT_EQ(Ligne("frmInformations", "lblTraduction", 0).en, "Traduction :");
-    EXPECT_EQ(Ligne("frmModificationDossier", "frmModificationDossier").fr,
+    EXPECT_EQ(version.francais, "Version " + std::string(VersionProgramme()));
+    EXPECT_EQ(version.francais, version.anglais);
+    EXPECT_EQ(Ligne("frmInformations", "lblTraduction", 0).anglais, "Traduction :");
+    EXPECT_EQ(Ligne("frmModificationDossier", "frmModificationDossier").francais,
               "Modifier l'emplacement du dossier 'Documents/Korvane'");
 }
 

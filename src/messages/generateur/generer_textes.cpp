@@ -2,17 +2,19 @@
 // that defines a function returning the table as constant data.
 //
 //   korvane_generer_textes numerote <max> <function> <input.textes> <output.cpp>
-//   korvane_generer_textes fenetres <output.cpp> <window.textes>...
+//   korvane_generer_textes fenetres <version> <output.cpp> <window.textes>...
 //
 // "numerote": records "@ n" with 1 <= n <= max in increasing order, fields fr, en,
 // titre.fr, titre.en.
 // "fenetres": one file per window, named after it; "@ fenetre <name>" first (field
 // francais "conception" when the French texts are the designed ones), then
 // "@ <control> <element|-> <property>" with fields fr and en, and
-// "@ conception <control> <element|-> <property>" with field texte.
+// "@ conception <control> <element|-> <property>" with field texte. The markers of
+// adresses.h and {version} are replaced here, so the rows are ready to apply.
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -21,13 +23,21 @@
 #include <vector>
 
 #include "lecture_textes.h"
+#include "messages/adresses.h"
 
 using namespace korvane::textes;
 
 namespace {
 
-const std::vector<std::string> Marqueurs = {"X1",       "Y1",           "X2",     "Y2",           "courriel", "site_fr",
-                                            "site_en",  "site_telechargement", "auteur", "contributeur", "traducteurs", "version"};
+// Markers of the window texts, replaced here; the numbered texts may also name the axes,
+// which are known only when the tables are filled.
+const std::vector<std::string> MarqueursFenetres = {"courriel", "site_fr",      "site_en",     "site_telechargement",
+                                                    "auteur",   "contributeur", "traducteurs", "version"};
+const std::vector<std::string> MarqueursNumerotes = [] {
+    std::vector<std::string> m = {"X1", "Y1", "X2", "Y2"};
+    m.insert(m.end(), MarqueursFenetres.begin(), MarqueursFenetres.end());
+    return m;
+}();
 
 // A C++ string literal: non-ASCII bytes and controls as octal escapes (never hex, whose
 // digits would swallow the next character).
@@ -117,7 +127,7 @@ int Numerote(int maximum, const std::string& fonction, const std::string& entree
         precedent = n;
         for (const korvane::textes::Champ& c : e.champs) {
             if (!champsPermis.count(c.nom)) return Echec(entree, ou + "unknown field " + c.nom);
-            std::string m = MarqueurInconnu(c.texte, Marqueurs);
+            std::string m = MarqueurInconnu(c.texte, MarqueursNumerotes);
             if (!m.empty()) return Echec(entree, ou + "unknown marker " + m);
         }
         out << "        {" << n << ", " << Litteral(TexteDuChamp(e, "fr")) << ", " << Litteral(TexteDuChamp(e, "en"))
@@ -136,7 +146,25 @@ bool EstIdentifiant(const std::string& s) {
     return true;
 }
 
-int Fenetres(const std::string& sortie, const std::vector<std::string>& entrees) {
+// The window texts with the markers of adresses.h and {version} replaced.
+std::string Remplacer(const std::string& texte, const std::string& version) {
+    const std::pair<std::string, std::string_view> valeurs[] = {
+        {"{courriel}", korvane::AdresseCourrielSupport}, {"{site_fr}", korvane::SiteWebFrancais},
+        {"{site_en}", korvane::SiteWebAnglais},          {"{site_telechargement}", korvane::SiteWebTelechargement},
+        {"{auteur}", korvane::NomAuteur},                {"{contributeur}", korvane::NomContributeur},
+        {"{traducteurs}", korvane::NomsTraducteurs},     {"{version}", version},
+    };
+    std::string r = texte;
+    for (const auto& [marqueur, valeur] : valeurs) {
+        for (std::size_t p = r.find(marqueur); p != std::string::npos; p = r.find(marqueur, p + valeur.size()))
+            r.replace(p, marqueur.size(), valeur);
+    }
+    return r;
+}
+
+int Fenetres(const std::string& version, const std::string& sortie, std::vector<std::string> entrees) {
+    std::sort(entrees.begin(), entrees.end(),
+              [](const std::string& a, const std::string& b) { return NomDeFichier(a) < NomDeFichier(b); });
     const std::set<std::string> proprietes = {"Caption", "ToolTipText", "Text", "TabCaption",
                                               "TabCaptionParSelection"};
     std::ostringstream donnees, index;
@@ -183,19 +211,19 @@ int Fenetres(const std::string& sortie, const std::vector<std::string>& entrees)
             if (e.champs.size() != attendus.size()) return Echec(entree, ou + "wrong fields");
             for (const std::string& a : attendus) {
                 if (!e.champ(a)) return Echec(entree, ou + "missing field " + a);
-                std::string m = MarqueurInconnu(e.champ(a)->texte, Marqueurs);
+                std::string m = MarqueurInconnu(e.champ(a)->texte, MarqueursFenetres);
                 if (!m.empty()) return Echec(entree, ou + "unknown marker " + m);
             }
-            const std::string fr = TexteDuChamp(e, estConception ? "texte" : "fr");
-            const std::string en = TexteDuChamp(e, estConception ? "texte" : "en");
+            const std::string fr = Remplacer(TexteDuChamp(e, estConception ? "texte" : "fr"), version);
+            const std::string en = Remplacer(TexteDuChamp(e, estConception ? "texte" : "en"), version);
             (estConception ? conception : lignes)
-                << "    {\"" << controle << "\", " << n << ", ProprieteFenetre::" << propriete << ",\n     "
+                << "    {\"" << controle << "\", " << n << ", ProprieteTexte::" << propriete << ",\n     "
                 << Litteral(fr) << ",\n     " << Litteral(en) << "},\n";
             ++(estConception ? nConception : nLignes);
         }
         auto tableau = [&](const char* prefixe, int n, const std::ostringstream& contenu) {
             if (n == 0) return std::string("{}");
-            donnees << "constexpr LigneFenetre " << prefixe << nom << "[] = {\n" << contenu.str() << "};\n\n";
+            donnees << "constexpr TexteFenetre " << prefixe << nom << "[] = {\n" << contenu.str() << "};\n\n";
             return prefixe + nom;
         };
         std::string l = tableau("lignes_", nLignes, lignes);
@@ -219,8 +247,8 @@ int Fenetres(const std::string& sortie, const std::vector<std::string>& entrees)
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 5 && args[0] == "numerote") return Numerote(std::stoi(args[1]), args[2], args[3], args[4]);
-    if (args.size() >= 3 && args[0] == "fenetres") return Fenetres(args[1], {args.begin() + 2, args.end()});
+    if (args.size() >= 4 && args[0] == "fenetres") return Fenetres(args[1], args[2], {args.begin() + 3, args.end()});
     std::cerr << "usage: korvane_generer_textes numerote <max> <function> <input> <output>\n"
-                 "       korvane_generer_textes fenetres <output> <window.textes>...\n";
+                 "       korvane_generer_textes fenetres <version> <output> <window.textes>...\n";
     return 2;
 }
