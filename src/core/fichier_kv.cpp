@@ -25,7 +25,6 @@ public:
     explicit LecteurArticles(std::string_view texte) : t_(texte) {}
 
     bool Fin() const { return pos_ >= t_.size(); }
-    std::size_t Ligne() const { return ligne_; }
 
     std::string_view Suivant() {
         while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\t')) ++pos_;
