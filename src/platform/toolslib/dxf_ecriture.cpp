@@ -88,7 +88,7 @@ bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& ente
         const DL_Attributes attributs("0", 256, -1, "BYLAYER", 1.0);
         for (const Polyligne& p : polylignes) {
             std::size_t n = p.size();
-            const bool fermee = n >= 3 && Confondus(p.front(), p.back());
+            const bool fermee = n >= 3 && p.front() == p.back();  // exactly: it reads back the same
             if (fermee) --n;  // the closing vertex is the flag
             dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(n), 0, 0, fermee ? 1 : 0), attributs);
             for (std::size_t i = 0; i < n; ++i) dxf.writeVertex(dw, DL_VertexData(p[i].x, p[i].y, 0, 0));
