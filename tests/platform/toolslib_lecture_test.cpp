@@ -226,6 +226,13 @@ TEST(ToolslibLecture, FichiersIllisiblesDonnentLeCodeDEchec) {
         {"texte_seul.dxf", "0\nSECTION\n2\nENTITIES\n0\nTEXT\n10\n0\n20\n0\n1\nabc\n0\nENDSEC\n0\nEOF\n"},
         {"compte_enorme.dxf",
          "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n999999999\n10\n0\n20\n0\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n"},
+        // dxflib would size arrays by these counts (gigabytes) before the line.
+        {"hachure_enorme.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nHATCH\n91\n2000000000\n92\n1\n93\n2000000000\n72\n1\n"
+         "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n"},
+        {"repere_enorme.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nLEADER\n76\n2000000000\n10\n0\n20\n0\n"
+         "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n"},
         {"compte_negatif.dxf",
          "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n71\n3\n72\n-5\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"},
         {"code_illisible.dxf", "0\nSECTION\n2\nENTITIES\nxx\nLINE\n0\nEOF\n"},

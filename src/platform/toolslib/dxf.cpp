@@ -42,6 +42,16 @@ std::string_view RognerVue(std::string_view s) {
     return s;
 }
 
+// The group codes that give a number of items dxflib reads for an entity.
+bool EstUnCompte(const std::string& entite, int code) {
+    if (entite == "LWPOLYLINE") return code == 90;
+    if (entite == "SPLINE") return code == 72 || code == 73 || code == 74;
+    if (entite == "LEADER") return code == 76;
+    if (entite == "HATCH")
+        return code == 78 || code == 79 || code == 91 || code == 93 || (code >= 95 && code <= 98);
+    return false;
+}
+
 // Group codes and values, tidied: the code lines trimmed, "0" values (entity
 // and section markers) and section names in upper case, line ends "\n".
 // False for a file that is not a text DXF or whose counts cannot be right.
@@ -81,13 +91,13 @@ bool PreparerDxf(const std::string& octets, std::string& propre) {
             propre += Majuscules(RognerVue(lv));
         } else {
             apresSection = false;
-            const bool compte = (c == 90 && entite == "LWPOLYLINE") ||
-                                ((c == 72 || c == 73 || c == 74) && entite == "SPLINE");
-            if (compte) {
+            if (EstUnCompte(entite, c)) {
+                // dxflib sizes its arrays by these counts: none may exceed
+                // what the file can hold (a little slack for small flags).
                 const std::string_view v = RognerVue(lv);
                 long long n = -1;
                 const auto [f2, e2] = std::from_chars(v.data(), v.data() + v.size(), n);
-                if (e2 != std::errc() || n < 0 || n > paires) return false;
+                if (e2 != std::errc() || n < 0 || n > paires + 1024) return false;
             }
             propre += lv;
         }
