@@ -308,6 +308,22 @@ TEST(ToolslibLecture, DxfExtrusionInverseeEtBlocsInseres) {
     ExpectProche(bloc.points[3], 0, 53);
 }
 
+// Lines longer than dxflib's buffer (which would make it loop for ever) are
+// cut: a long text or comment does not stop the drawing from being read.
+TEST(ToolslibLecture, DxfLignesTresLongues) {
+    DossierTemporaire d;
+    const std::string ligne = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    const Lecture texte = Lire(d.ecrire("texte.dxf", "0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n" +
+                                                         std::string(200000, 'x') + "\n" + ligne +
+                                                         "0\nENDSEC\n0\nEOF\n"));
+    EXPECT_EQ(texte.resultat, 2);
+    const Lecture commentaire = Lire(d.ecrire("commentaire.dxf", "999\n" + std::string(5000, 'c') +
+                                                                     "\n0\nSECTION\n2\nENTITIES\n" + ligne +
+                                                                     "0\nENDSEC\n0\nEOF\n"));
+    EXPECT_EQ(commentaire.resultat, 2);
+    EXPECT_EQ(commentaire.commentaire, std::string(260, 'c'));
+}
+
 // Damaged copies of every fixture: each read either fails cleanly or gives
 // finite points inside the extents it reports. Never a crash nor a hang.
 TEST(ToolslibLecture, FichiersAbimesNePlantentPas) {
@@ -322,11 +338,12 @@ TEST(ToolslibLecture, FichiersAbimesNePlantentPas) {
             const int nbChangements = 1 + static_cast<int>(alea() % 8);
             for (int k = 0; k < nbChangements && !s.empty(); ++k) {
                 const std::size_t i = alea() % s.size();
-                switch (alea() % 4) {
+                switch (alea() % 5) {
                     case 0: s[i] = static_cast<char>(alea() % 256); break;
                     case 1: s.erase(i, 1 + alea() % 20); break;
                     case 2: s.insert(i, s.substr(alea() % s.size(), 1 + alea() % 30)); break;
                     case 3: s.resize(i); break;
+                    case 4: s.insert(i, std::string(1000 + alea() % 2000, "0a( \n"[alea() % 5])); break;
                 }
             }
             const Lecture l = Lire(d.ecrire("abime" + ext, s));

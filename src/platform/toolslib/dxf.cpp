@@ -42,6 +42,9 @@ std::string_view RognerVue(std::string_view s) {
     return s;
 }
 
+// Longest line dxflib reads whole (its buffer holds DL_DXF_MAXLINE bytes).
+constexpr std::size_t LongueurLigneMaxi = DL_DXF_MAXLINE - 24;
+
 // The group codes that give a number of items dxflib reads for an entity.
 bool EstUnCompte(const std::string& entite, int code) {
     if (entite == "LWPOLYLINE") return code == 90;
@@ -75,11 +78,14 @@ bool PreparerDxf(const std::string& octets, std::string& propre) {
     bool unGroupe = false;
     std::string_view lc, lv;
     while (ligne(lc) && ligne(lv)) {
+        // dxflib loops for ever on a line longer than its buffer: the longest
+        // values (texts) are cut to fit.
+        lv = lv.substr(0, LongueurLigneMaxi);
         const std::string_view code = RognerVue(lc);
         int c = -1;
         const auto [fin, ec] = std::from_chars(code.data(), code.data() + code.size(), c);
         if (ec != std::errc() || fin != code.data() + code.size() || c < 0) return false;
-        propre += code;
+        propre += std::to_string(c);  // not the text: it may be padded to any length
         propre += '\n';
         if (c == 0) {
             entite = Majuscules(RognerVue(lv));
