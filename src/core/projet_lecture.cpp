@@ -15,6 +15,7 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "core/sequences.h"
 #include "platform/ini/profil.h"
@@ -211,26 +212,6 @@ std::string decoderCommentaire(const std::string& valeur) {
     return r;
 }
 
-// Number of characters of a UTF-8 text, and the byte length of its first n characters.
-std::size_t nombreCaracteres(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
-std::string premiersCaracteres(const std::string& s, std::size_t n) {
-    std::size_t vus = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (vus == n) return s.substr(0, i);
-            ++vus;
-        }
-    }
-    return s;
-}
-
 // An option read from the cutting section: a whole number that names a button of its group.
 int16_t option(const Lecteur& l, const char* cle, GroupeD4X groupe) {
     const Ou ou{"Decoupe4axes", cle};
@@ -326,27 +307,16 @@ void AppliquerProjet4Axes(Projet4AxesLu projet) {
     cpx.DefinirValeurBarre(BarreCPX::hscOmega, OmegaProjet);
     cpx.DefinirValeurBarre(BarreCPX::vscAlpha, AlphaProjet);
 
-    const bool apparies = c.NombrePointsE == c.NombrePointsS;
-    cpx.DefinirActif(ControleCPX::chkFil, 0, apparies);
-    cpx.DefinirActif(ControleCPX::chkSurface, 0, apparies);
-    if (apparies) {
-        cpx.DefinirValeur(ControleCPX::chkFil, 0, 1);
-        cpx.DefinirValeur(ControleCPX::chkSurface, 0, 1);
-    }
-    cpx.DefinirActif(ControleCPX::optSelection, 3, apparies);
-
-    cpx.DefinirValeur(ControleCPX::chkVoirBlocCPX, 0, 1);
-    for (int16_t cote = 0; cote <= 1; ++cote) {
-        cpx.DefinirValeur(ControleCPX::chkAfficherPoints, cote, 1);
-        cpx.DefinirValeur(ControleCPX::chkAfficherProfil, cote, 1);
-    }
+    AfficherConceptionLue(c.NombrePointsE, c.NombrePointsS);
     cpx.ActualiserAffichage();
 
     if (!CommentaireProjet.empty()) {
-        if (nombreCaracteres(CommentaireProjet) > 256) {
+        bool tronque = false;
+        const std::string debut = PremiersCaracteres(CommentaireProjet, 256, &tronque);
+        if (tronque) {
             MsgBox("Commentaire trop long, il sera limité à 256 caractères.", vbOKOnly + vbExclamation,
                    "Taille du commentaire");
-            CommentaireProjet = premiersCaracteres(CommentaireProjet, 256);
+            CommentaireProjet = debut;
         }
         cpx.DefinirTexteCommentaire(CommentaireProjet);
         cpx.DefinirCouleurVoirCommentaires(CouleurRGB(192, 255, 192));
