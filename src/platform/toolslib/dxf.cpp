@@ -456,6 +456,7 @@ std::vector<Polyligne> Raccorder(std::vector<Trace>& traces) {
         }
     };
     std::unordered_multimap<std::pair<long long, long long>, std::size_t, Hache> bouts;
+    bouts.reserve(2 * chaines.size());
     auto ouverte = [&](const Chaine& c) {
         return c.raccordable && c.points.size() >= 2 && !Confondus(c.points.front(), c.points.back());
     };

@@ -20,6 +20,7 @@ int SegmentsArc(double rayon, double balayage) {
 void AjouterArc(Polyligne& p, double cx, double cy, double r, double a1, double balayage,
                 bool avecDebut) {
     const int n = SegmentsArc(r, balayage);
+    p.reserve(p.size() + static_cast<std::size_t>(n) + 1);
     for (int i = avecDebut ? 0 : 1; i <= n; ++i) {
         const double a = a1 + balayage * i / n;
         p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});

@@ -76,34 +76,29 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
         std::size_t total = 0;
         std::size_t nbPolylignes = 0;
         for (const Polyligne& p : dessin.polylignes) {
-            if (p.empty()) continue;
             total += p.size();
-            ++nbPolylignes;
-            for (const PointDessin& q : p)
-                if (!Representable(q.x) || !Representable(q.y)) return EchecOutils;
+            nbPolylignes += p.empty() ? 0 : 1;
         }
         if (total == 0 || total > NombrePointsMaxi) return EchecOutils;
 
-        std::vector<TypePointImport> lus;
-        lus.reserve(total);
-        std::size_t k = 0;
+        // Packed, checked and measured in one pass.
+        std::vector<TypePointImport> lus(total);
+        float x0 = std::numeric_limits<float>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+        std::size_t j = 0, k = 0;
         for (const Polyligne& p : dessin.polylignes) {
             if (p.empty()) continue;
             const auto tag = EtiquettePolyligne(k++, nbPolylignes);
             for (const PointDessin& q : p) {
-                TypePointImport r;
+                if (!Representable(q.x) || !Representable(q.y)) return EchecOutils;
+                TypePointImport& r = lus[j++];
                 r.X = static_cast<float>(q.x);
                 r.Y = static_cast<float>(q.y);
                 r.CodeSequence = tag;
-                lus.push_back(r);
+                x0 = std::min(x0, r.X);
+                x1 = std::max(x1, r.X);
+                y0 = std::min(y0, r.Y);
+                y1 = std::max(y1, r.Y);
             }
-        }
-        float x0 = lus[0].X, x1 = lus[0].X, y0 = lus[0].Y, y1 = lus[0].Y;
-        for (const TypePointImport& r : lus) {
-            x0 = std::min(x0, r.X);
-            x1 = std::max(x1, r.X);
-            y0 = std::min(y0, r.Y);
-            y1 = std::max(y1, r.Y);
         }
 
         // Files written on Windows hold their comment in its code page; one
