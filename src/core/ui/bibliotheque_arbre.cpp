@@ -99,6 +99,9 @@ void DessinerProfilVisionneuseCPX(ZoneDessin& v, const Tableau<TypeSequence, 1>&
             const double x = s.Points[1].X, y = s.Points[1].Y;
             v.Line(x - 4, y - 4, x + 4, y + 4, couleur);
             v.Line(x - 4, y + 4, x + 4, y - 4, couleur);
+            // The cross is about half a pixel wide: its lines may end in the pixel where
+            // they start and draw nothing, so the point's own pixel is set as well.
+            v.PSet(x, y, couleur);
             continue;
         }
         const bool contourBloc = quatreAxes && (i == 3 || i == 4);
