@@ -17,6 +17,8 @@ int32_t NbSequencesTransf = 0;
 float BlocX = 9999;
 float BlocY = 9999;
 
+float DistNettoyage = 0.020f;
+
 TypeConception4X ConceptionCourante;
 
 int32_t NbPointsSelectionnesE = 0;
@@ -35,6 +37,7 @@ void ReinitialiserEtatGeometrie() {
     SequencesTransf.Erase();
     NbSequencesTransf = 0;
     BlocX = BlocY = 9999;
+    DistNettoyage = 0.020f;
     ConceptionCourante = TypeConception4X{};
     NbPointsSelectionnesE = NbPointsSelectionnesS = 0;
     PerspectiveE.Erase();

@@ -30,6 +30,9 @@ extern int32_t NbSequencesTransf;
 extern float BlocX;
 extern float BlocY;
 
+// Cleaning tolerance of the point reduction, mm (setting DistNettoyage).
+extern float DistNettoyage;
+
 // The design in the 4-axis work area.
 extern TypeConception4X ConceptionCourante;
 

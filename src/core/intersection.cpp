@@ -5,13 +5,10 @@
 #include <exception>
 #include <string>
 
+#include "messages/adresses.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
-
-namespace {
-const char* const AdresseSupportIntersection = "support@korvane.org";
-}
 
 int32_t IntersectionSegments(float x1, float y1, float x2, float y2, float x3, float y3,
                              float x4, float y4, float& xi, float& yi) {
@@ -79,7 +76,7 @@ int32_t CalculerIntersection(float x1, float y1, float x2, float y2, float x3, f
         MsgBox(std::string("Plantage de la fonction de calcul de l'Intersection. Si vous arrivez à "
                            "reproduire l'erreur à partir d'un fichier .kvx, merci de remonter le "
                            "bug à ") +
-                   AdresseSupportIntersection,
+                   std::string(AdresseCourrielSupport),
                vbCritical, "Opération annulée");
         return 0;
     }

@@ -12,15 +12,10 @@
 // segments are compared exactly after rounding to 32-bit floats.
 
 #include <cstdint>
-#include <stdexcept>
+
+#include "core/depassement.h"
 
 namespace korvane {
-
-// Raised when the positions along the segments leave the 32-bit range.
-class DepassementCapacite : public std::overflow_error {
-public:
-    DepassementCapacite() : std::overflow_error("Dépassement de capacité") {}
-};
 
 // Throws DepassementCapacite when det is so small that t or u overflows.
 int32_t IntersectionSegments(float x1, float y1, float x2, float y2, float x3, float y3,

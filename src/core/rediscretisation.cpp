@@ -24,14 +24,19 @@ void RediscretiserTrajet(Tableau<TypePoint3D, 1>& pts, float pas) {
     const float total = cumul[static_cast<std::size_t>(n)];
     if (!std::isfinite(total)) return;  // a broken coordinate: no end to reach
 
-    std::vector<TypePoint3D> echantillons;
-    echantillons.reserve(static_cast<std::size_t>(std::floor(static_cast<double>(total) / pas)) + 2);
+    // At most floor(total / pas) + 2 samples; the array is cut to size at the end.
+    std::vector<TypePoint3D> echantillons(static_cast<std::size_t>(std::floor(static_cast<double>(total) / pas)) + 2);
+    std::size_t nombre = 0;
+    auto ajouter = [&](double x, double y) {
+        if (nombre == echantillons.size()) echantillons.emplace_back();
+        echantillons[nombre++] = {x, y, 0};
+    };
     int lo = 1;
     for (long long m = 0;; ++m) {
         const float d = static_cast<float>(static_cast<double>(pas) * static_cast<double>(m));
         if (d > total) break;
         if (d == total) {
-            echantillons.push_back({pts[n].X, pts[n].Y, 0});
+            ajouter(pts[n].X, pts[n].Y);
             continue;
         }
         // Find s with C(s) <= d < C(s + 1), from the segment of the previous
@@ -56,10 +61,10 @@ void RediscretiserTrajet(Tableau<TypePoint3D, 1>& pts, float pas) {
         const float t = static_cast<float>(
             (static_cast<double>(d) - cumul[static_cast<std::size_t>(lo)]) /
             longueur[static_cast<std::size_t>(lo)]);
-        echantillons.push_back({static_cast<float>(a.X + (b.X - a.X) * t),
-                                static_cast<float>(a.Y + (b.Y - a.Y) * t), 0});
+        ajouter(static_cast<float>(a.X + (b.X - a.X) * t), static_cast<float>(a.Y + (b.Y - a.Y) * t));
     }
 
+    echantillons.resize(nombre);
     pts.donnees() = std::move(echantillons);
 }
 

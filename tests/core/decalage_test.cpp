@@ -106,8 +106,8 @@ TEST(CalculerDecalageSaignee, ChampsEtVitesses) {
 }
 
 TEST(CalculerDecalageSaignee, SegmentTropCourt) {
-    MessagesEtTitres[1][1] = "Deux points consécutifs sont confondus.";
-    MessagesEtTitres[2][1] = "Calcul impossible.";
+    ASSERT_EQ(MessagesEtTitres[1][1].rfind("Deux points consécutifs sont confondus.", 0), 0u);
+    ASSERT_EQ(MessagesEtTitres[2][1], "Calcul impossible.");
     struct Cas {
         double x, y;
         bool refuse;

@@ -8,16 +8,20 @@
 
 namespace korvane::test {
 
+inline TypePoint PointXY(double x, double y, int16_t drapeaux = 0) {
+    TypePoint p;
+    p.X = x;
+    p.Y = y;
+    p.Drapeaux = drapeaux;
+    return p;
+}
+
 inline TypeSequence Sequence(std::initializer_list<std::pair<double, double>> points) {
     TypeSequence s;
     s.NombrePoints = static_cast<int32_t>(points.size());
     s.Points.ReDim(s.NombrePoints);
     int i = 1;
-    for (const auto& [x, y] : points) {
-        s.Points[i].X = x;
-        s.Points[i].Y = y;
-        ++i;
-    }
+    for (const auto& [x, y] : points) s.Points[i++] = PointXY(x, y);
     return s;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/intersection.h"
+#include "messages/adresses.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
@@ -75,7 +77,10 @@ TEST(CalculerIntersection, UneErreurEstMontreeEtDonne0) {
     ASSERT_EQ(d->boites.size(), 1u);
     EXPECT_EQ(d->boites[0].boutons, vbCritical);
     EXPECT_EQ(d->boites[0].titre, "Opération annulée");
-    EXPECT_EQ(d->boites[0].prompt.rfind("Plantage de la fonction de calcul de l'Intersection. ", 0), 0u);
+    EXPECT_EQ(d->boites[0].prompt,
+              "Plantage de la fonction de calcul de l'Intersection. Si vous arrivez à reproduire "
+              "l'erreur à partir d'un fichier .kvx, merci de remonter le bug à " +
+                  std::string(AdresseCourrielSupport));
     EXPECT_EQ(xi, -7);
 
     EXPECT_EQ(CalculerIntersection(0, 0, 1, 1, 0, 1, 1, 0, xi, yi), 1);
