@@ -217,10 +217,12 @@ void AssemblerTrajetD4X() {
 
     const auto joindre = [&](Tableau<TypePoint, 1>& pts, const Tableau<TypePoint, 1>& approche,
                              const Tableau<TypePoint, 1>& retour) {
-        std::vector<TypePoint>& v = pts.donnees();
-        v.resize(static_cast<std::size_t>(n));
-        v.insert(v.begin(), approche.begin(), approche.end() - 1);
+        std::vector<TypePoint> v;
+        v.reserve(static_cast<std::size_t>(nA + n + nR - 2));
+        v.insert(v.end(), approche.begin(), approche.end() - 1);
+        v.insert(v.end(), pts.begin(), pts.begin() + n);
         v.insert(v.end(), retour.begin() + 1, retour.end());
+        pts.donnees() = std::move(v);
     };
     joindre(TrajetD4X.PointsE, TrajetApprocheD4X.PointsE, TrajetRetourD4X.PointsE);
     joindre(TrajetD4X.PointsS, TrajetApprocheD4X.PointsS, TrajetRetourD4X.PointsS);
