@@ -8,7 +8,7 @@ int16_t OmegaProjet = 0;
 int16_t AlphaProjet = 0;
 std::string CommentaireProjet;
 TypePlacementBlocD4X ParametresDecoupe4X;
-int16_t NbPointsEDecoupe4X = 0;
+int32_t NbPointsEDecoupe4X = 0;
 
 void ReinitialiserEtatProjet() {
     OngletActif.clear();

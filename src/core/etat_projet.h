@@ -40,8 +40,9 @@ struct TypePlacementBlocD4X {
 };
 extern TypePlacementBlocD4X ParametresDecoupe4X;
 
-// Root point count of the design last placed in the cutting window.
-extern int16_t NbPointsEDecoupe4X;
+// Root point count of the design last placed in the cutting window (a count:
+// 32-bit, designs may hold more than 32767 points).
+extern int32_t NbPointsEDecoupe4X;
 
 // Puts every global above back to its start value.
 void ReinitialiserEtatProjet();

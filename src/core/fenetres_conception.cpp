@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "core/dimensions_cpx.h"
+
 namespace korvane {
+
+void InterfaceFenetreCPX::ActualiserAffichageCPX() { ::korvane::ActualiserAffichageCPX(); }
 
 // --- stand-ins -------------------------------------------------------------
 

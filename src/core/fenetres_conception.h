@@ -56,8 +56,11 @@ public:
     virtual void CalculerCoordonneesPerspectiveCPX(bool recalculer) = 0;
     // Sets the point-counter scroll bars for the current counts, counters back to 1.
     virtual void InitialiserScrollbarsSuivantNbPoints() = 0;
-    // Refreshes the dimension labels and boxes from ConceptionCourante.
-    virtual void ActualiserAffichageCPX() = 0;
+    // Refreshes the dimension labels and boxes from ConceptionCourante. By
+    // default the core's label refresh (ActualiserAffichageCPX of
+    // dimensions_cpx.h), which shows them through the dimension display the
+    // window installs.
+    virtual void ActualiserAffichageCPX();
     // When a design is present: projection, point counters, redraw.
     virtual void ActualiserAffichage() = 0;
 
@@ -165,7 +168,6 @@ public:
     void Activer() override {}
     void CalculerCoordonneesPerspectiveCPX(bool) override {}
     void InitialiserScrollbarsSuivantNbPoints() override {}
-    void ActualiserAffichageCPX() override {}
     void ActualiserAffichage() override {}
 
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;

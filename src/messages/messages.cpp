@@ -2,6 +2,7 @@
 
 #include "messages/adresses.h"
 #include "messages/donnees_textes.h"
+#include "platform/ui/textes_fenetre.h"
 
 namespace korvane {
 
@@ -74,7 +75,7 @@ void TraduireMessages_En(const NomsAxesGcode& axes) { RemplirMessages(true, axes
 void TraduireTextes2D() { RemplirTextes2D(false); }
 void TraduireTextes2D_En() { RemplirTextes2D(true); }
 
-bool LangueAnglaise(std::string_view langue) { return langue == "English"; }
+bool LangueAnglaise(std::string_view langue) { return TextesEnAnglais(std::string(langue)); }
 
 LangueCorrigee CorrigerLangue(std::string_view stockee) {
     if (stockee == "francais") return {"Francais", true};

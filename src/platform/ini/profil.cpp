@@ -190,16 +190,35 @@ std::string recomposer(const std::vector<std::string>& lignes, bool finSansRetou
 
 }  // namespace
 
+namespace {
+std::string chercher(const Analyse& a, const std::string& section, const std::string& cle, const std::string& defaut) {
+    const auto s = a.sections.find(replie(Utf8VersWindows1252(section)));
+    if (s == a.sections.end()) return defaut;
+    const auto k = s->second.find(replie(rogner(Utf8VersWindows1252(cle))));
+    if (k == s->second.end()) return defaut;
+    return Windows1252VersUtf8(k->second);
+}
+}  // namespace
+
 std::string LireChaineProfil(const std::string& section, const std::string& cle, const std::string& defaut,
                              const std::string& chemin) {
     std::lock_guard<std::mutex> g(verrou());
     const Analyse* a = cache().obtenir(chemin);
     if (!a) return defaut;
-    const auto s = a->sections.find(replie(Utf8VersWindows1252(section)));
-    if (s == a->sections.end()) return defaut;
-    const auto k = s->second.find(replie(rogner(Utf8VersWindows1252(cle))));
-    if (k == s->second.end()) return defaut;
-    return Windows1252VersUtf8(k->second);
+    return chercher(*a, section, cle, defaut);
+}
+
+struct ProfilLu::Donnees {
+    Analyse analyse;
+};
+
+ProfilLu::ProfilLu(const std::string& chemin) {
+    std::string octets;
+    if (LireOctetsFichier(chemin, octets)) d_ = std::make_shared<const Donnees>(Donnees{analyserFichier(octets)});
+}
+
+std::string ProfilLu::Lire(const std::string& section, const std::string& cle, const std::string& defaut) const {
+    return d_ ? chercher(d_->analyse, section, cle, defaut) : defaut;
 }
 
 int EcrireChaineProfil(const std::string& section, const std::string& cle, const std::string& valeur,

@@ -13,6 +13,7 @@
 // Reads are served from a parsed copy of the file, kept while the file's size and
 // modification time stay the same, so reading every key of a large file parses it once.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ namespace korvane {
 
 std::string LireChaineProfil(const std::string& section, const std::string& cle,
                              const std::string& defaut, const std::string& chemin);
+// One reading of a whole file, for readers that look up many keys: the same
+// rules as LireChaineProfil, answered from one parse of the file as it was
+// when read (no file access per key). A file that cannot be read reads as empty.
+class ProfilLu {
+public:
+    explicit ProfilLu(const std::string& chemin);
+    bool Lu() const { return d_ != nullptr; }
+    std::string Lire(const std::string& section, const std::string& cle, const std::string& defaut) const;
+
+private:
+    struct Donnees;
+    std::shared_ptr<const Donnees> d_;
+};
+
 // Non-zero on success, 0 on failure (as the system call).
 int EcrireChaineProfil(const std::string& section, const std::string& cle,
                        const std::string& valeur, const std::string& chemin);
