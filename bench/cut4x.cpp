@@ -8,11 +8,9 @@
 
 #include <cmath>
 
+#include "../tests/cut4x/panneau_d4x.h"
 #include "core/etat.h"
-#include "core/etat_projet.h"
 #include "cut4x/decoupe_d4x.h"
-#include "machine/etat.h"
-#include "materials/etat.h"
 #include "messages/messages.h"
 
 namespace {
@@ -38,27 +36,11 @@ void Preparer(int n) {
     k.PointsE = Profil(n, 300);
     k.PointsS = Profil(n, 200);
     k.NombrePointsE = k.NombrePointsS = n;
-    k.Ecartement = 600;
+    test::DefinirBlocDeBase(k);
     k.Bloc.Epaisseur = 60;
-    k.Bloc.MargeBaE = k.Bloc.MargeBaS = k.Bloc.MargeBfE = k.Bloc.MargeBfS = 10;
     k.Bloc.DistProfilDessousE = 20;
     ConceptionCourante = k;
-    MachineCourante.MargeFilBloc = 5;
-    MachineCourante.CourseX = 1000;
-    MachineCourante.CourseY = 500;
-    MachineCourante.DistanceRangementFilSousOrigine = 10;
-    MachineCourante.EcartementY1Y2 = 1000;
-    MachineCourante.VitesseRapide = 20;
-    MachineCourante.VmaxAvecAccXY = 15;
-    VitesseUtilisee = 10;
-    SaigneeUtilisee = 1.0F;
-    SaigneeVsur2Utilisee = 1.4F;
-    OngletActif = "D4X";
-    ParametresDecoupe4X.OffsetBlocX = 20;
-    ParametresDecoupe4X.OffsetBlocY = 5;
-    ZFaceSaumonD4X = 100;
-    ZFaceEmplantureD4X = 700;
-    ProjetD4XCharge = true;
+    test::PreparerDecoupeD4X();
 }
 
 void Decoupe(benchmark::State& state, int16_t typeDecalage) {

@@ -4,25 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/geometrie_aides.h"
 #include "core/conception4x.h"
-#include "core/etat.h"
-#include "core/etat_projet.h"
 #include "cut4x/decoupe_d4x.h"
-#include "cut4x/etat.h"
-#include "machine/etat.h"
-#include "materials/etat.h"
 #include "messages/messages.h"
+#include "panneau_d4x.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane::test {
 
-inline TypePoint Pt(double x, double y, int16_t drapeaux = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = drapeaux;
-    return p;
-}
+inline TypePoint Pt(double x, double y, int16_t drapeaux = 0) { return PointXY(x, y, drapeaux); }
 
 inline Tableau<TypePoint, 1> Points(std::initializer_list<TypePoint> pts) {
     Tableau<TypePoint, 1> t;
@@ -30,17 +21,13 @@ inline Tableau<TypePoint, 1> Points(std::initializer_list<TypePoint> pts) {
     return t;
 }
 
-// Root (0,0) (100,0) (0,10), tip (0,0) (50,0) (0,5), span 600, block 40 thick,
-// margins 10, 10 under the root profile.
+// Root (0,0) (100,0) (0,10), tip (0,0) (50,0) (0,5) on the block of DefinirBlocDeBase.
 inline TypeConception4X ConceptionDeBase() {
     TypeConception4X k;
     k.PointsE = Points({Pt(0, 0), Pt(100, 0), Pt(0, 10)});
     k.PointsS = Points({Pt(0, 0), Pt(50, 0), Pt(0, 5)});
     k.NombrePointsE = k.NombrePointsS = 3;
-    k.Ecartement = 600;
-    k.Bloc.Epaisseur = 40;
-    k.Bloc.MargeBaE = k.Bloc.MargeBaS = k.Bloc.MargeBfE = k.Bloc.MargeBfS = 10;
-    k.Bloc.DistProfilDessousE = 10;
+    DefinirBlocDeBase(k);
     return k;
 }
 
@@ -54,28 +41,8 @@ protected:
         ReinitialiserEtatDecoupeD4X();
         InstallerFenetreDecoupeD4X(&fenetre);
 
-        MachineCourante = TypeMachine{};
-        MachineCourante.MargeFilBloc = 5;
-        MachineCourante.CourseX = 1000;
-        MachineCourante.CourseY = 500;
-        MachineCourante.DistanceRangementFilSousOrigine = 10;
-        MachineCourante.EcartementY1Y2 = 1000;
-        MachineCourante.EcartementY1Plateau = 50;
-        MachineCourante.EcartementUtile = 900;
-        MachineCourante.VitesseRapide = 20;
-        MachineCourante.VmaxAvecAccXY = 15;
-        VitesseUtilisee = 10;
-        SaigneeUtilisee = 1.0F;
-        SaigneeVsur2Utilisee = 1.4F;
-
-        OngletActif = "D4X";
-        ParametresDecoupe4X.EpaisseurLests = 0;
-        ParametresDecoupe4X.OffsetBlocX = 20;
-        ParametresDecoupe4X.OffsetBlocY = 5;
-        ZFaceSaumonD4X = 100;
-        ZFaceEmplantureD4X = 700;
+        PreparerDecoupeD4X();
         ConceptionCourante = ConceptionDeBase();
-        ProjetD4XCharge = true;
 
         options.optCoteD4X = 0;
         options.optCoteDecalageFilD4X = 2;
