@@ -169,6 +169,7 @@ TEST_F(DecoupeD4X, SegmentRapidePlafonneUneDureePourLesDeuxChariots) {
              {30, 30, 2.0F},   // both carriages at 20: both stretched to 2 s
              {20, 10, 25.0F / 15},  // carriage 2 (25 mm in 1 s) sets the time
              {15, 15, 1.0F},   // exactly Vmax: unchanged
+             {10, 20, (10 + 10.0F * 7 / 6) / 15},  // longer tip: carriage 1 (21.7 mm in 1 s) sets the time
          }) {
         TrajetD4X.PointsE = Points({Pt(0, 0), Pt(c.dxE, 0)});
         TrajetD4X.PointsS = Points({Pt(0, 0), Pt(c.dxS, 0)});
