@@ -91,6 +91,20 @@ private slots:
         QCOMPARE(f.clics.size(), size_t(1));
     }
 
+    void nomsQuiNeSontPasEnUtf8() {
+        // A name written on another system (Windows-1252 bytes): the key keeps its bytes.
+        test::DossierTemporaire d;
+        const std::string racine = (d.chemin() / "Bibliotheque").string();
+        const std::string fichier = racine + "/D\xe9coupe.dxf";
+        d.ecrire("Bibliotheque/cercle.dxf", "");
+        d.ecrire("Bibliotheque/D\xe9coupe.dxf", "");
+        FenetreFactice f("frmCPX_Principale");
+        RemplirArbreBibliotheque(f, racine, fichier);
+        QCOMPARE(f.clics.size(), size_t(1));
+        QVERIFY(f.clics[0] == fichier);
+        QVERIFY(f.statut.empty());
+    }
+
     void ajustement() {
         Tableau<TypeSequence, 1> seqs(1);
         ApercuAjuste a;
