@@ -103,7 +103,9 @@ std::string Utf8VersWindows1252(std::string_view s) {
             }
             cp = (cp << 6) | (d & 0x3F);
         }
-        if (!ok) {
+        // An overlong form is malformed: it could otherwise hide an ASCII character.
+        static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < kMinimum[n]) {
             out += '?';
             ++i;
             continue;
