@@ -135,10 +135,10 @@ public:
                 break;
             }
         }
+        // The print taken before the read: a change made while reading gives a
+        // newer print at the next call, so that copy is not used again.
         std::string octets;
         if (!LireOctetsFichier(chemin, octets)) return nullptr;
-        // The file may have changed while we read it: take its print again.
-        empreinte(chemin, e);
         entrees_.push_front({chemin, e, analyserFichier(octets)});
         if (entrees_.size() > 8) entrees_.pop_back();
         return &entrees_.front().analyse;
@@ -223,6 +223,9 @@ std::string ProfilLu::Lire(const std::string& section, const std::string& cle, c
 
 int EcrireChaineProfil(const std::string& section, const std::string& cle, const std::string& valeur,
                        const std::string& chemin) {
+    // A line break would split the line and add keys or sections of its own.
+    const auto sautDeLigne = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    if (sautDeLigne(section) || sautDeLigne(cle) || sautDeLigne(valeur)) return 0;
     std::lock_guard<std::mutex> g(verrou());
     std::string octets;
     bool existe = false;
