@@ -274,7 +274,7 @@ int EcrireChaineProfil(const std::string& section, const std::string& cle, const
         if (iDerniere + 1 == lignes.size()) finSansRetour = false;
         lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(iDerniere) + 1, ligneCle);
     }
-    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, finSansRetour));
+    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, finSansRetour), nullptr, false);
     cache().oublier(chemin);
     return ok ? 1 : 0;
 }
@@ -304,7 +304,7 @@ int ViderSectionProfil(const std::string& section, const std::string& chemin) {
         lignes.emplace_back(vue);
     }
     if (!change) return 1;
-    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, d.finSansRetour));
+    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, d.finSansRetour), nullptr, false);
     cache().oublier(chemin);
     return ok ? 1 : 0;
 }

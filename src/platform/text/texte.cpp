@@ -180,7 +180,8 @@ bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFic
     return true;
 }
 
-bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur) {
+bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur,
+                           bool synchroniser) {
     namespace fs = std::filesystem;
     const fs::path cible(chemin);
     fs::path dossier = cible.parent_path();
@@ -206,7 +207,7 @@ bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, E
         }
         ecrit += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd) != 0) return echec(errno);
+    if (synchroniser && ::fsync(fd) != 0) return echec(errno);
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat st {};
     mode_t mode = 0666;
