@@ -1,6 +1,7 @@
 #include "platform/http/lire_texte_url.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -9,43 +10,20 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <string_view>
+
+#include "platform/text/texte.h"
+
 namespace korvane {
 
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F; the five bytes the code page leaves undefined
-// keep their C1 code point, as the system's own conversion does.
-constexpr char16_t kCp1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::string Cp1252VersUtf8(const QByteArray& octets) {
-    std::string r;
-    r.reserve(octets.size());
-    for (const char c : octets) {
-        const auto b = static_cast<unsigned char>(c);
-        const char16_t u = (b >= 0x80 && b < 0xA0) ? kCp1252[b - 0x80] : b;
-        if (u < 0x80) {
-            r += static_cast<char>(u);
-        } else if (u < 0x800) {
-            r += static_cast<char>(0xC0 | (u >> 6));
-            r += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            r += static_cast<char>(0xE0 | (u >> 12));
-            r += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return r;
-}
 
 bool enCours = false;
 
 }  // namespace
 
 std::string LireTexteURL(const std::string& adresse, int delaiMs) {
-    if (enCours) return {};
+    if (enCours || !QCoreApplication::instance()) return {};
     const QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return {};
     enCours = true;
@@ -92,7 +70,7 @@ std::string LireTexteURL(const std::string& adresse, int delaiMs) {
     reponse->deleteLater();
     enCours = false;
     if (tropLong || !aRepondu || echecTransport) return {};
-    return Cp1252VersUtf8(corps);
+    return Windows1252VersUtf8(std::string_view(corps.constData(), static_cast<size_t>(corps.size())));
 }
 
 }  // namespace korvane

@@ -18,7 +18,8 @@ enum class ProprieteTexte {
 };
 
 struct TexteFenetre {
-    // objectName of the control; "" (or the window's own name) for the window.
+    // objectName of the control (or of a menu item); "" or the window's own
+    // name for the window's title.
     std::string_view controle;
     // Element of a control array (objectName "name_N"), or the tab number for
     // the tab properties; -1 otherwise.

@@ -1,5 +1,6 @@
 // The Qt side of the dialogs and events seams.
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/dialogues_qt.h"
+#include "support/dossier_temporaire.h"
 
 using namespace korvane;
 
@@ -62,8 +64,9 @@ private slots:
         QFETCH(int, icone);
         QFETCH(int, echap);
         QMessageBox b;
-        PreparerBoiteMessage(b, "Texte", boutons, "");
-        QCOMPARE(b.text(), "Texte");
+        PreparerBoiteMessage(b, "Texte < 16\r\n<b>suite</b>", boutons, "");
+        QCOMPARE(b.text(), "Texte < 16\n<b>suite</b>");
+        QCOMPARE(b.textFormat(), Qt::PlainText);
         QCOMPARE(b.windowTitle(), "Korvane");  // no title: the program's name
         QCOMPARE(int(b.icon()), icone);
         QCOMPARE(int(b.standardButton(b.defaultButton())), attendus[0]);
@@ -99,6 +102,43 @@ private slots:
         QCOMPARE(InputBox("Nom ?", "Nom", "défaut"), "");
     }
 
+    void choixDeFichiersEtDeDossiers() {
+        test::DossierTemporaire dt;
+        const std::string aile = dt.ecrire("aile.dxf", "0\nEOF\n");
+        const QString dossier = QString::fromStdString(dt.chemin().string());
+
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), "Ouvrir");
+            QCOMPARE(d->directory().absolutePath(), dossier);
+            QCOMPARE(d->nameFilters(), (QStringList{"DXF (*.dxf)", "Tous (*.*)"}));
+            d->selectFile(QString::fromStdString(aile));
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(dialogues().ChoisirFichierOuvrir({"Ouvrir", dt.chemin().string(), "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*", ""}),
+                 aile);
+
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->selectedFiles().value(0), dossier + "/projet.kvx");  // the proposed name
+            d->reject();
+        });
+        QCOMPARE(dialogues().ChoisirFichierEnregistrer({"Enregistrer", dt.chemin().string(), "Projet|*.kvx", "projet.kvx"}),
+                 "");
+
+        // A missing start folder still opens the chooser.
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->fileMode(), QFileDialog::Directory);
+            d->setDirectory(dossier);
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(QString::fromStdString(dialogues().ChoisirDossierDialogue(dt / "absent", "Sélectionnez le dossier")), dossier);
+    }
+
     void filtres() {
         QCOMPARE(FiltreQt("DXF (*.dxf)|*.dxf|Tous (*.*)|*.*"), "DXF (*.dxf);;Tous (*.*)");
         QCOMPARE(FiltreQt("Profils|*.dat;*.cor"), "Profils (*.dat *.cor)");
@@ -118,6 +158,26 @@ private slots:
             QCOMPARE(d->boites[0].boutons, vbYesNo + vbQuestion);
         }
         QCOMPARE(&dialogues(), qt);
+    }
+
+    void preferenceX11() {
+        const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        const QByteArray x11 = qgetenv("DISPLAY");
+        auto essai = [](const char* choisie, const char* w, const char* x) {
+            qputenv("QT_QPA_PLATFORM", choisie);
+            qputenv("WAYLAND_DISPLAY", w);
+            qputenv("DISPLAY", x);
+            PreparerPlateformeAffichage();
+            return qgetenv("QT_QPA_PLATFORM");
+        };
+        QCOMPARE(essai("", "wayland-0", ":0"), "xcb;wayland");
+        QCOMPARE(essai("", "wayland-0", ""), "");    // Wayland alone: Qt's choice
+        QCOMPARE(essai("", "", ":0"), "");
+        QCOMPARE(essai("wayland", "wayland-0", ":0"), "wayland");  // the user's choice stands
+        qputenv("QT_QPA_PLATFORM", plateforme);
+        qputenv("WAYLAND_DISPLAY", wayland);
+        qputenv("DISPLAY", x11);
     }
 
     void doEventsTraiteLesEvenements() {

@@ -9,10 +9,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <QMenu>
+
 #include "platform/ui/qt/textes_fenetre_qt.h"
 
 using namespace korvane;
 using P = ProprieteTexte;
+
 
 namespace {
 
@@ -117,6 +120,29 @@ private slots:
         QCOMPARE(changementsPages.count(), 0);
         QCOMPARE(f.tabPages->currentIndex(), 0);
         QCOMPARE(f.tabPages->tabText(1), "Coupe");
+    }
+
+    void menusEtLignesMultiples() {
+        FenetreEssai f;
+        auto* menu = new QMenu("Fichier", &f.fenetre);
+        menu->setObjectName("mnuFichier");
+        QAction* ouvrir = menu->addAction("Ouvrir");
+        ouvrir->setObjectName("mnuOuvrir");
+        constexpr TexteFenetre table[] = {
+            {"frmEssai", -1, P::Caption, "Essai", "Test"},
+            {"mnuFichier", -1, P::Caption, "&Fichier", "&File"},
+            {"mnuOuvrir", -1, P::Caption, "&Ouvrir", "&Open"},
+            {"mnuOuvrir", -1, P::ToolTipText, "Ouvre", "Opens"},
+            {"lblFixe", -1, P::Caption, "a < b\r\n<b>c</b>", "a < b\r\n<b>c</b>"},
+        };
+        QVERIFY(AppliquerTextesFenetre(&f.fenetre, table, true).empty());
+        QCOMPARE(f.fenetre.windowTitle(), "Test");
+        QCOMPARE(menu->title(), "&File");
+        QCOMPARE(ouvrir->text(), "&Open");
+        QCOMPARE(ouvrir->toolTip(), "Opens");
+        // Captions are plain text, their CR LF a line break.
+        QCOMPARE(f.lblFixe->text(), "a < b\n<b>c</b>");
+        QCOMPARE(f.lblFixe->textFormat(), Qt::PlainText);
     }
 
     void uneLigneSansControleEstSignalee() {

@@ -81,6 +81,20 @@ private slots:
         QCOMPARE(Compter(z.Image(), vbRed), 2 * 11 + 2 * 4);
         z.LineBF(30, 30, 39, 34, vbGreen);
         QCOMPARE(Compter(z.Image(), vbGreen), 10 * 5);
+        // Corners in any order, on an upward axis, give the same pixels.
+        z.Cls();
+        z.Scale(0, 100, 100, 0);
+        z.LineB(20, 15, 10, 10, vbRed);
+        QCOMPARE(Compter(z.Image(), vbRed), 2 * 11 + 2 * 4);
+        QCOMPARE(z.Point(10, 10), vbRed);
+        QCOMPARE(z.Point(20, 15), vbRed);
+        z.LineBF(39, 30, 30, 34, vbGreen);
+        QCOMPARE(Compter(z.Image(), vbGreen), 10 * 5);
+        QCOMPARE(z.Point(30, 30), vbGreen);
+        QCOMPARE(z.Point(39, 34), vbGreen);
+        z.Scale(0, 0, 100, 100);
+        z.Cls();
+        z.LineB(10, 10, 20, 15, vbRed);
         // The outline's interior takes FillColor when FillStyle is solid.
         z.FillStyle = vbFSSolid;
         z.FillColor = vbYellow;
@@ -140,6 +154,9 @@ private slots:
         z.Print("MM", false);
         QCOMPARE(z.CurrentX, 20 + z.TextWidth("MM"));
         QCOMPARE(z.CurrentY, 50.0);
+        z.Print("a\r\nb");  // two lines
+        QCOMPARE(z.CurrentX, 0.0);
+        QCOMPARE(z.CurrentY, 50 - 2 * h);
     }
 
     void xorDeuxFoisRestaure() {

@@ -21,6 +21,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The texts hold CR LF line breaks; Qt breaks lines on LF alone.
+QString Lignes(const std::string& s) { return Q(s).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
 QWidget* Proprietaire() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
@@ -58,7 +61,8 @@ int Reponse(QMessageBox::StandardButton b) {
 }  // namespace
 
 void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre) {
-    boite.setText(Q(prompt));
+    boite.setTextFormat(Qt::PlainText);  // a "<" in a message is not markup
+    boite.setText(Lignes(prompt));
     boite.setWindowTitle(TitreOuProgramme(titre));
     switch (boutons & 0x70) {
         case vbCritical: boite.setIcon(QMessageBox::Critical); break;
@@ -74,7 +78,7 @@ void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int bou
     const int parDefaut = (boutons & 0x300) >> 8;  // 0, 1 (second) or 2 (third)
     boite.setDefaultButton(liste[parDefaut < liste.size() ? parDefaut : 0]);
     // Escape answers Cancel where there is one and OK on a lone OK; on the
-    // other boxes Qt decides (at most No, never Yes).
+    // other boxes Qt's own rule decides.
     if (ensemble & QMessageBox::Cancel)
         boite.setEscapeButton(QMessageBox::Cancel);
     else if (liste.size() == 1)
@@ -118,7 +122,7 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
 
 std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
     bool ok = false;
-    const QString t = QInputDialog::getText(Proprietaire(), TitreOuProgramme(titre), Q(prompt), QLineEdit::Normal,
+    const QString t = QInputDialog::getText(Proprietaire(), TitreOuProgramme(titre), Lignes(prompt), QLineEdit::Normal,
                                             Q(defaut), &ok);
     return ok ? t.toStdString() : std::string();
 }

@@ -101,6 +101,12 @@ QPointF ZoneDessin::VersEchelle(QPointF pixel) const {
 double ZoneDessin::ScaleX(double pixels) const { return pixels * ScaleWidth() / LargeurPixels(); }
 double ZoneDessin::ScaleY(double pixels) const { return pixels * ScaleHeight() / HauteurPixels(); }
 
+// The pixels between two corners given in any order, both included.
+static QRect Entre(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 QPoint ZoneDessin::Pixel(double x, double y) const {
     const QPointF p = VersPixels(x, y);
     return {PixelEntier(p.x()), PixelEntier(p.y())};
@@ -154,9 +160,43 @@ void ZoneDessin::Cls() {
     update();
 }
 
+bool ZoneDessin::TraitSimple() const {
+    return largeurTrait_ == 1 && (DrawStyle == vbSolid || DrawStyle == vbInsideSolid);
+}
+
+// One pixel in the current draw mode. Qt's painter handles raster operations
+// far more slowly than plain copies, so one-pixel lines are traced here.
+void ZoneDessin::Poser(int x, int y, QRgb c) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    auto* pixel = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
+    switch (DrawMode) {
+        case vbXorPen: *pixel ^= (c & 0xFFFFFF); break;
+        case vbMaskPen: *pixel &= (c | 0xFF000000); break;
+        default: *pixel = c | 0xFF000000; break;
+    }
+}
+
+// From a to b, b left out (Bresenham).
+void ZoneDessin::Segment(QPoint a, QPoint b, QRgb c) {
+    const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
+    const int dy = -std::abs(b.y() - a.y()), sy = a.y() < b.y() ? 1 : -1;
+    int err = dx + dy;
+    int x = a.x(), y = a.y();
+    while (x != b.x() || y != b.y()) {
+        Poser(x, y, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+    }
+}
+
+QRgb ZoneDessin::Couleur(int32_t couleur) const { return CouleurQt(couleur < 0 ? ForeColor : couleur).rgb(); }
+
 void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
-    {
-        AjusterImage();
+    AjusterImage();
+    if (TraitSimple()) {
+        Segment(Pixel(x1, y1), Pixel(x2, y2), Couleur(couleur));
+    } else {
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
         p.drawLine(Pixel(x1, y1), Pixel(x2, y2));
@@ -169,14 +209,30 @@ void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleu
 void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX, CurrentY, x2, y2, couleur); }
 
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
-    {
-        AjusterImage();
+    AjusterImage();
+    const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
+    if (FillStyle == vbFSSolid && r.width() > 2 && r.height() > 2) {
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        const QRect r = QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized();
-        // The outline runs through both corners: a rectangle one pixel smaller
-        // as Qt counts it.
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r.adjusted(1, 1, -1, -1), CouleurQt(FillColor));
+    }
+    if (TraitSimple()) {
+        // The outline runs through both corners, each pixel once.
+        const QRgb c = Couleur(couleur);
+        if (r.width() == 1 || r.height() == 1) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) Poser(x, y, c);
+        } else {
+            Segment(r.topLeft(), r.topRight(), c);
+            Segment(r.topRight(), r.bottomRight(), c);
+            Segment(r.bottomRight(), r.bottomLeft(), c);
+            Segment(r.bottomLeft(), r.topLeft(), c);
+        }
+    } else {
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));  // Qt counts a rectangle one pixel larger
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -188,7 +244,7 @@ void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t coul
         AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        p.fillRect(QRect(Pixel(x1, y1), Pixel(x2, y2)).normalized(), CouleurQt(couleur < 0 ? ForeColor : couleur));
+        p.fillRect(Entre(Pixel(x1, y1), Pixel(x2, y2)), CouleurQt(couleur < 0 ? ForeColor : couleur));
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -209,19 +265,16 @@ void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
 }
 
 void ZoneDessin::PSet(double x, double y, int32_t couleur) {
-    {
-        AjusterImage();
+    AjusterImage();
+    const QPoint c = Pixel(x, y);
+    if (largeurTrait_ <= 1) {
+        Poser(c.x(), c.y(), Couleur(couleur));
+    } else {
         QPainter p(&image_);
         PreparerPeintre(p, couleur);
-        const QPoint c = Pixel(x, y);
-        const QColor q = CouleurQt(couleur < 0 ? ForeColor : couleur);
-        if (largeurTrait_ <= 1) {
-            p.fillRect(QRect(c, QSize(1, 1)), q);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(q);
-            p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
-        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(CouleurQt(couleur < 0 ? ForeColor : couleur));
+        p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
     }
     CurrentX = x;
     CurrentY = y;
@@ -229,7 +282,8 @@ void ZoneDessin::PSet(double x, double y, int32_t couleur) {
 }
 
 void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
-    const QString t = QString::fromStdString(texte);
+    QString t = QString::fromStdString(texte);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     {
         AjusterImage();
         QPainter p(&image_);
@@ -239,11 +293,14 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
         const QPoint coin = Pixel(CurrentX, CurrentY);
         p.drawText(QRect(coin, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
     }
+    const auto sauts = t.count('\n');
     if (nouvelleLigne) {
         CurrentX = gauche_;
-        CurrentY += ScaleY(fontMetrics().height());
+        CurrentY += ScaleY(double(fontMetrics().height()) * (sauts + 1));
     } else {
-        CurrentX += ScaleX(fontMetrics().horizontalAdvance(t));
+        CurrentX = sauts ? gauche_ + ScaleX(fontMetrics().horizontalAdvance(t.section('\n', -1)))
+                         : CurrentX + ScaleX(fontMetrics().horizontalAdvance(t));
+        CurrentY += ScaleY(double(fontMetrics().height()) * sauts);
     }
     update();
 }
@@ -286,6 +343,7 @@ void ZoneDessin::paintEvent(QPaintEvent* e) {
 void ZoneDessin::resizeEvent(QResizeEvent* e) {
     AjusterImage();
     QWidget::resizeEvent(e);
+    emit Resize();
 }
 
 void ZoneDessin::mousePressEvent(QMouseEvent* e) {

@@ -50,7 +50,7 @@ public:
     // Conversions between the user scale and pixels of the surface.
     QPointF VersPixels(double x, double y) const;
     QPointF VersEchelle(QPointF pixel) const;
-    // Lengths: user units per pixel along each axis (signed) and back.
+    // A length in pixels as user units along each axis (signed).
     double ScaleX(double pixels) const;
     double ScaleY(double pixels) const;
 
@@ -114,6 +114,8 @@ signals:
     void MouseUp(int bouton, int shift, double x, double y);
     void DragOver(korvane::ZoneDessin* source, double x, double y, int etat);
     void DragDrop(korvane::ZoneDessin* source, double x, double y);
+    // The surface changed size (a user scale stays as set).
+    void Resize();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -128,6 +130,10 @@ private:
     // The backing image follows the widget's size (kept drawing, new parts cleared).
     void AjusterImage() const;
     void PreparerPeintre(QPainter& p, int32_t couleur) const;
+    bool TraitSimple() const;
+    QRgb Couleur(int32_t couleur) const;
+    void Poser(int x, int y, QRgb c);
+    void Segment(QPoint a, QPoint b, QRgb c);
     QPoint Pixel(double x, double y) const;
     ZoneDessin* CibleSous(QPointF global) const;
     void SuivreGlisser(QPointF global);
