@@ -56,6 +56,11 @@ void JoindreSegments(const SegmentDecale& s1, const SegmentDecale& s2, TypePoint
 
 }  // namespace
 
+bool PointsConfondus(const TypePoint& a, const TypePoint& b) {
+    return static_cast<float>(std::fabs(b.X - a.X)) < 0.01f &&
+           static_cast<float>(std::fabs(b.Y - a.Y)) < 0.01f;
+}
+
 TypeSequence CalculerDecalageSaignee(const TypeSequence& trajet, float decalage,
                                      const VitessesDecalage& vitesses) {
     const int n = std::min(trajet.NombrePoints, trajet.Points.UBound());
@@ -77,9 +82,7 @@ TypeSequence CalculerDecalageSaignee(const TypeSequence& trajet, float decalage,
         for (int i = 1; i < n; ++i) {
             const TypePoint& a = trajet.Points[i];
             const TypePoint& b = trajet.Points[i + 1];
-            const float adx = static_cast<float>(std::fabs(b.X - a.X));
-            const float ady = static_cast<float>(std::fabs(b.Y - a.Y));
-            if (adx < 0.01f && ady < 0.01f) {
+            if (PointsConfondus(a, b)) {
                 MsgBox(MessagesEtTitres[1][1], vbCritical, MessagesEtTitres[2][1]);
                 return TypeSequence{};
             }

@@ -15,6 +15,10 @@ struct VitessesDecalage {
     float VitesseDecoupeParDefaut = 0;  // the current machine's default cutting speed
 };
 
+// True when a and b are under 0.01 mm apart in X and in Y: the offset
+// refuses such a segment.
+bool PointsConfondus(const TypePoint& a, const TypePoint& b);
+
 // Offsets trajet (points 1..NombrePoints, treated as open) by decalage mm, to
 // the right of the direction of travel when positive. Joints are mitred with
 // no length limit; a straight continuation or a reversal takes the midpoint.

@@ -1,10 +1,10 @@
 #include "cut2d/depassements.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "core/decalage.h"
 #include "core/intersection.h"
 #include "cut2d/etat.h"
 #include "machine/etat.h"
@@ -96,12 +96,6 @@ bool EnPoint(const TypePoint& p, double x, double y) {
     return p.X == x && p.Y == y;
 }
 
-// Closer than the kerf offset accepts for a segment: under 0.01 mm in X and in Y.
-bool Confondus(const TypePoint& a, const TypePoint& b) {
-    return static_cast<float>(std::fabs(b.X - a.X)) < 0.01f &&
-           static_cast<float>(std::fabs(b.Y - a.Y)) < 0.01f;
-}
-
 // A crossing point put on a side (not a corner of the zone).
 bool EstCroisement(const TypePoint& p, const ZoneUtile2D& z) {
     if (p.Drapeaux < CoteGauche || p.Drapeaux > CoteBas) return false;
@@ -115,9 +109,9 @@ bool EstCroisement(const TypePoint& p, const ZoneUtile2D& z) {
 void RetirerCroisementsConfondus(Points& pts, const ZoneUtile2D& z) {
     std::size_t garde = 0;
     for (std::size_t k = 0; k < pts.size(); ++k) {
-        if (garde > 0 && Confondus(pts[garde - 1], pts[k]) && EstCroisement(pts[k], z)) continue;
-        while (garde > 0 && Confondus(pts[garde - 1], pts[k]) && EstCroisement(pts[garde - 1], z))
-            --garde;
+        const auto collee = [&] { return garde > 0 && PointsConfondus(pts[garde - 1], pts[k]); };
+        if (collee() && EstCroisement(pts[k], z)) continue;
+        while (collee() && EstCroisement(pts[garde - 1], z)) --garde;
         pts[garde++] = pts[k];
     }
     pts.resize(garde);
