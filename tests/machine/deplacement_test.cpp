@@ -203,6 +203,40 @@ TEST_F(DeplacementTest, RienNEstEnvoyeSansMouvementPossible) {
     }
 }
 
+TEST_F(DeplacementTest, EchangeEchoueAvantLeDepart) {
+    // One failed send while the move is handed over: without 'B' 1, the closing
+    // record or 'B' 128 the board would never report an end; without the record
+    // it would report one for a move that never ran. The move stops there, with
+    // a stop and the heat off, and says it failed.
+    const std::vector<std::string> sequence = {"B0", "B1", "D15", "D128", "B128"};
+    for (int echec = 0; echec < 5; ++echec) {
+        SCOPED_TRACE(sequence[echec]);
+        Table(false);
+        d->boites.clear();
+        const auto depart = Positions();
+        int tours = 0;
+        InstallerDoEvents([&] {
+            if (++tours == 50) DemandeStop = true;  // keeps a wrong wait from lasting forever
+        });
+        carte->EchouerEnvois(1, QTR5X_ErreurEnvoi, echec);
+        int32_t ticks = 0;
+        EXPECT_FALSE(DeplacerEtAttendre(3200, 0, 3200, 0, 1, ticks));
+        InstallerDoEvents({});
+        DemandeStop = false;
+
+        std::vector<std::string> attendu(sequence.begin(), sequence.begin() + echec + 1);
+        attendu.push_back("S0");
+        attendu.push_back("P0");
+        EXPECT_EQ(espion.Commandes(), attendu);
+        EXPECT_EQ(ResultatQTR5X, QTR5X_ErreurEnvoi);
+        EXPECT_EQ(Positions(), depart);
+        EXPECT_FALSE(carte->EnMarche());
+        ASSERT_EQ(d->boites.size(), 1u);
+        EXPECT_EQ(d->boites[0].prompt,
+                  Rapport(TexteErreurQTR5X(-202), sequence[echec] == "D15" ? "DeplacerEtAttendre" : "EnvoiBytes"));
+    }
+}
+
 TEST_F(DeplacementTest, CarteQuiNeRepondPlusPendantLAttente) {
     Table(false);
     carte->EchouerEnvois(1000, QTR5X_ErreurReception, 8);
