@@ -68,7 +68,12 @@ bool DeplacerEtAttendre(float dX1, float dY1, float dX2, float dY2, float vitess
     const float vMax = MachineCourante.VmaxSansAccXY;
     const float vLim = vitesse <= vMax ? vitesse : vMax;
     DoEvents();
-    if (DemandeStop) return false;
+    // Nothing is sent from here on, and the callers read status byte 12 after
+    // the call: the status the last move left must not read as this one's end.
+    if (DemandeStop) {
+        RAZBufferQTR5X();
+        return false;
+    }
 
     // A record that could not be computed is never sent: the board would take
     // its bytes for a move.
@@ -79,6 +84,7 @@ bool DeplacerEtAttendre(float dX1, float dY1, float dX2, float dY2, float vitess
     else
         mouvement.Resultat = ErreurMouvementCalcul;
     if (!MouvementValide(mouvement)) {
+        RAZBufferQTR5X();
         SignalerMouvementImpossible(mouvement.Resultat);
         return false;
     }

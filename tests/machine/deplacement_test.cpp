@@ -172,9 +172,14 @@ TEST_F(DeplacementTest, StopPendantLAttenteRenvoyeACHaqueTour) {
 TEST_F(DeplacementTest, RienNEstEnvoyeSansMouvementPossible) {
     Table(false);
     int32_t ticks = 77;
+    // The callers read status byte 12 after the call: what the last move left
+    // there must not read as the end of a move that was never sent.
+    const auto finPrecedente = [] { BufferQTR5X[12] = EtatMouvementArrete | EtatFinDeFlux; };
     // A stop already requested.
     DemandeStop = true;
+    finPrecedente();
     EXPECT_FALSE(DeplacerEtAttendre(1000, 0, 1000, 0, 5, ticks));
+    EXPECT_EQ(BufferQTR5X[12], 0);
     EXPECT_TRUE(espion.envois.empty());
     EXPECT_TRUE(d->boites.empty());
     DemandeStop = false;
@@ -195,7 +200,9 @@ TEST_F(DeplacementTest, RienNEstEnvoyeSansMouvementPossible) {
         SCOPED_TRACE(c.nom);
         MachineCourante.FrequenceInterpolateur = c.frequence;
         d->boites.clear();
+        finPrecedente();
         EXPECT_FALSE(DeplacerEtAttendre(c.dX1, 0, 0, 0, c.vitesse, ticks));
+        EXPECT_EQ(BufferQTR5X[12], 0);
         EXPECT_TRUE(espion.envois.empty());
         EXPECT_EQ(ticks, 77);
         ASSERT_EQ(d->boites.size(), 1u);
