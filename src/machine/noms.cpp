@@ -1,5 +1,6 @@
 #include "machine/noms.h"
 
+#include "core/gestion_ini.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
@@ -51,9 +52,14 @@ bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::stri
     return true;
 }
 
+bool SectionPresenteDansIni(const std::string& section) {
+    return NomDejaPris(section, NomsSectionsProfil(CheminINI));
+}
+
 bool NomTableDejaPris(const std::string& nom) {
     return NomDejaPris(nom, NomsMachines.donnees()) ||
-           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"});
+           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"}) ||
+           SectionPresenteDansIni("Machine_" + nom);
 }
 
 }  // namespace korvane

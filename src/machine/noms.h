@@ -31,8 +31,12 @@ bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
 // other line, a header without its closing bracket included.
 bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom);
 
-// A new machine table name already taken by a listed table (NomsMachines) or
-// by one of the built-in tables, in any letter case.
+// True when the main INI holds a section of that name in any letter case,
+// listed or not (a header in another letter case, a header on the last line).
+bool SectionPresenteDansIni(const std::string& section);
+
+// A new machine table name already taken by a listed table (NomsMachines), by
+// one of the built-in tables or by a section of the INI, in any letter case.
 bool NomTableDejaPris(const std::string& nom);
 
 }  // namespace korvane

@@ -68,7 +68,10 @@ TEST(Noms, ListeDesTablesDepuisLesSectionsDeLIni) {
     EXPECT_EQ(NomsMachines.donnees(), attendu);
     // Unlisted built-in tables are taken too.
     for (const char* nom : {"zeta", "AVEC ESPACE", "rb2d V10", "(defaut)"}) EXPECT_TRUE(NomTableDejaPris(nom)) << nom;
-    EXPECT_FALSE(NomTableDejaPris("minuscule"));
+    // A section that the list does not show still holds the name: writing the
+    // table "Minuscule" would land in [machine_minuscule] and never be listed.
+    for (const char* nom : {"minuscule", "Minuscule"}) EXPECT_TRUE(NomTableDejaPris(nom)) << nom;
+    EXPECT_FALSE(NomTableDejaPris("libre"));
     CheminINI.clear();
 }
 

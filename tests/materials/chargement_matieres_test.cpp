@@ -213,7 +213,10 @@ TEST_F(ChargementMatieres, NomDejaPrisDansToutesLesMachines) {
     Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
     for (const char* nom : {"depron", "AILLEURS", "par defaut", "Xps"}) EXPECT_TRUE(NomMatiereDejaPris(nom)) << nom;
-    for (const char* nom : {"Minuscule", "Derniere", ""}) EXPECT_FALSE(NomMatiereDejaPris(nom)) << nom;
+    // Sections that the base does not load still hold their name: a material
+    // written into [matiere_Minuscule] would never come back.
+    for (const char* nom : {"MINUSCULE", "Derniere"}) EXPECT_TRUE(NomMatiereDejaPris(nom)) << nom;
+    for (const char* nom : {"Libre", ""}) EXPECT_FALSE(NomMatiereDejaPris(nom)) << nom;
 }
 
 }  // namespace korvane
