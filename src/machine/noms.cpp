@@ -48,7 +48,10 @@ bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::stri
     if (ligne.substr(0, prefixe.size()) != prefixe) return false;
     while (!ligne.empty() && EstBlanc(ligne.back())) ligne.remove_suffix(1);
     if (ligne.size() <= prefixe.size() || ligne.back() != ']') return false;
-    nom = std::string(ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1));
+    std::string_view n = ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1);
+    // Blanks before the closing bracket are no part of the section's name either.
+    while (!n.empty() && EstBlanc(n.back())) n.remove_suffix(1);
+    nom = std::string(n);
     return true;
 }
 

@@ -27,8 +27,9 @@ bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
 
 // The name in a section header line that starts with prefixe ("[Machine_",
 // "[Matiere_", exact letter case): the text up to the closing bracket that ends
-// the line (blanks after it are ignored, as the INI reader does). False for any
-// other line, a header without its closing bracket included.
+// the line (blanks on either side of that bracket are ignored, as the INI
+// reader does). False for any other line, a header without its closing
+// bracket included.
 bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom);
 
 // True when the main INI holds a section of that name in any letter case,

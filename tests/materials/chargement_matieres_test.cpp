@@ -149,6 +149,20 @@ TEST_F(ChargementMatieres, EnTeteMalFormeIgnore) {
     EXPECT_EQ(Contenu().find("Sans crochet]"), std::string::npos);
 }
 
+TEST_F(ChargementMatieres, BlancAvantLeCrochetFermant) {
+    // The INI drops that blank from the section name: the material is found
+    // under the name without it, and nothing is repaired or added.
+    const std::string texte = "[Matiere_Blanc \t]\r\nVitesseDecoupe=3\r\nMachine=Ma machine\r\n";
+    Ini(texte);
+    for (int fois = 0; fois < 2; ++fois) {
+        ASSERT_TRUE(ChargerMatieres());
+        EXPECT_EQ(Noms(MatieresMachine), (std::vector<std::string>{"Par defaut", "Blanc"}));
+        EXPECT_EQ(MatieresMachine[1].VitesseDecoupe, 3);
+    }
+    EXPECT_TRUE(d->boites.empty());
+    EXPECT_EQ(Contenu(), texte);
+}
+
 TEST_F(ChargementMatieres, MatiereEnUsageAuDemarrage) {
     Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
