@@ -51,6 +51,8 @@ bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::stri
     std::string_view n = ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1);
     // Blanks before the closing bracket are no part of the section's name either.
     while (!n.empty() && EstBlanc(n.back())) n.remove_suffix(1);
+    // The INI ends a section's name at its first "]": no section bears this one.
+    if (n.find(']') != std::string_view::npos) return false;
     nom = std::string(n);
     return true;
 }

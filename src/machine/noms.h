@@ -29,7 +29,7 @@ bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
 // "[Matiere_", exact letter case): the text up to the closing bracket that ends
 // the line (blanks on either side of that bracket are ignored, as the INI
 // reader does). False for any other line, a header without its closing
-// bracket included.
+// bracket or with a "]" inside the name included.
 bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom);
 
 // True when the main INI holds a section of that name in any letter case,

@@ -149,10 +149,13 @@ TEST_F(ChargementMatieres, EnTeteMalFormeIgnore) {
     EXPECT_EQ(Contenu().find("Sans crochet]"), std::string::npos);
 }
 
-TEST_F(ChargementMatieres, BlancAvantLeCrochetFermant) {
-    // The INI drops that blank from the section name: the material is found
-    // under the name without it, and nothing is repaired or added.
-    const std::string texte = "[Matiere_Blanc \t]\r\nVitesseDecoupe=3\r\nMachine=Ma machine\r\n";
+TEST_F(ChargementMatieres, EnTetesQueLIniLitAutrement) {
+    // The INI drops the blank before the bracket from the section name, and ends
+    // a name at its first "]": the first material is found under the name
+    // without the blank; the second can be found under no name and is left
+    // alone. Nothing is repaired or added, load after load.
+    const std::string texte =
+        "[Matiere_Blanc \t]\r\nVitesseDecoupe=3\r\nMachine=Ma machine\r\n[Matiere_A]B]\r\nVitesseDecoupe=2\r\n";
     Ini(texte);
     for (int fois = 0; fois < 2; ++fois) {
         ASSERT_TRUE(ChargerMatieres());
