@@ -68,7 +68,12 @@ bool DeplacerEtAttendre(float dX1, float dY1, float dX2, float dY2, float vitess
     const float vMax = MachineCourante.VmaxSansAccXY;
     const float vLim = vitesse <= vMax ? vitesse : vMax;
     DoEvents();
-    if (DemandeStop) return false;
+    // Nothing is sent from here on, and the callers read status byte 12 after
+    // the call: the status the last move left must not read as this one's end.
+    if (DemandeStop) {
+        RAZBufferQTR5X();
+        return false;
+    }
 
     // A record that could not be computed is never sent: the board would take
     // its bytes for a move.
@@ -79,16 +84,29 @@ bool DeplacerEtAttendre(float dX1, float dY1, float dX2, float dY2, float vitess
     else
         mouvement.Resultat = ErreurMouvementCalcul;
     if (!MouvementValide(mouvement)) {
+        RAZBufferQTR5X();
         SignalerMouvementImpossible(mouvement.Resultat);
         return false;
     }
 
-    EnvoiBytes('B', 0, 0);
-    EnvoiBytes('B', 1, 0);
-    ticks = PreparerPaquetMouvement(mouvement);
-    EnvoyerBufferQTR5X();
-    EnvoiBytes('D', 128, 0);
-    EnvoiBytes('B', 128, 0);
+    // A failed send while the move is handed over stops it there: without
+    // 'B' 1, the closing record or 'B' 128 the board would never report an end,
+    // and without the record it would report the end of a move that never ran.
+    const auto echange = [](uint8_t lettre, uint8_t octet1, uint8_t octet2) {
+        EnvoiBytes(lettre, octet1, octet2);
+        return ResultatQTR5X == QTR5X_OK;
+    };
+    bool remis = echange('B', 0, 0) && echange('B', 1, 0);
+    if (remis) {
+        ticks = PreparerPaquetMouvement(mouvement);
+        remis = EnvoyerBufferQTR5X() == QTR5X_OK;
+        if (!remis) RapportErreurQTR5X(ResultatQTR5X, "DeplacerEtAttendre");
+    }
+    remis = remis && echange('D', 128, 0) && echange('B', 128, 0);
+    if (!remis) {
+        ArreterEtCouperChauffeQTR5X();
+        return false;
+    }
     const FinAttenteQTR5X fin = AttendreArretMouvement(
         [] {
             if (DemandeStop || AnnulerPriseOrigine) EnvoiBytes('S', 0, 0);

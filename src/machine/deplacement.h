@@ -29,7 +29,8 @@ int16_t VerifierInterrupteursAvantProcedure();
 // (byte 12 says why the motion stopped).
 // Returns true when the move was sent and the board reported its end; false
 // when nothing was sent (a stop already requested, or a move that could not be
-// computed, which is reported) or when the board stopped answering.
+// computed, which is reported), when a send of the move failed (then 'S' and
+// 'P' 0 0 follow), or when the board stopped answering.
 bool DeplacerEtAttendre(float dX1, float dY1, float dX2, float dY2, float vitesse, int32_t& ticks);
 
 }  // namespace korvane

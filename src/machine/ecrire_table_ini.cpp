@@ -53,7 +53,8 @@ private:
 
 int16_t EcrireTableDansINI(const TypeMachine& t) {
     if (EstNomReserve(t.Nom)) return 1;
-    if (!NomSansCaractereInterdit(t.Nom)) return -100;
+    // The reader drops blanks that end a header: such a section could never be found again.
+    if (!NomSansCaractereInterdit(t.Nom) || t.Nom.ends_with(' ') || t.Nom.ends_with('\t')) return -100;
 
     EcrivainTable e("Machine_" + t.Nom);
     e.axe("X1", t.SortieDirX1, t.InvSignalSortieDirX1, t.SortieStepX1, t.InvSignalSortieStepX1,

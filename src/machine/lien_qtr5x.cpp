@@ -30,13 +30,19 @@ int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
 // The board no longer answers as it should: stop the wire and its heat where
 // the link still allows it, then say so.
 void AbandonnerLien(int32_t code, const std::string& procedure) {
-    EnvoyerSansRapport('S', 0, 0);
-    EnvoyerSansRapport('P', 0, 0);
+    ArreterEtCouperChauffeQTR5X();
     ResultatQTR5X = code;
     RapportErreurQTR5X(code, procedure);
 }
 
 }  // namespace
+
+void ArreterEtCouperChauffeQTR5X() {
+    const int32_t resultat = ResultatQTR5X;
+    EnvoyerSansRapport('S', 0, 0);
+    EnvoyerSansRapport('P', 0, 0);
+    ResultatQTR5X = resultat;
+}
 
 void RAZBufferQTR5X() { BufferQTR5X.fill(0); }
 

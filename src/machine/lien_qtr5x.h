@@ -76,6 +76,11 @@ bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
                        const std::function<bool(const TamponQTR5X&)>& echo,
                        const std::string& procedure = "EnvoiBytes");
 
+// Sends 'S' 0 0 then 'P' 0 0 without a report of their own: the motion stops
+// and the heat goes off wherever the link still allows it. ResultatQTR5X is left
+// as it was before, so that the failure that called for it stays visible.
+void ArreterEtCouperChauffeQTR5X();
+
 enum class FinAttenteQTR5X {
     Arret,       // status byte 12 has 0x02: BufferQTR5X holds that reply
     Interrompue, // tour returned false

@@ -134,9 +134,10 @@ void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vF
                 break;
             }
         }
-        // The ramp stopped before reaching the start code: the deceleration
-        // alone is longer than the move, which the board cannot execute.
-        if (codeFinal < codeDebut) {
+        // The deceleration alone is longer than the move (the ramp stopped
+        // before or at the start code): its start tick would fall before the
+        // move begins, which the board cannot execute.
+        if (D > n) {
             m.Resultat = ErreurMouvementDeceleration;
             return;
         }

@@ -1,5 +1,6 @@
 #include "machine/noms.h"
 
+#include "core/gestion_ini.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
@@ -47,13 +48,23 @@ bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::stri
     if (ligne.substr(0, prefixe.size()) != prefixe) return false;
     while (!ligne.empty() && EstBlanc(ligne.back())) ligne.remove_suffix(1);
     if (ligne.size() <= prefixe.size() || ligne.back() != ']') return false;
-    nom = std::string(ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1));
+    std::string_view n = ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1);
+    // Blanks before the closing bracket are no part of the section's name either.
+    while (!n.empty() && EstBlanc(n.back())) n.remove_suffix(1);
+    // The INI ends a section's name at its first "]": no section bears this one.
+    if (n.find(']') != std::string_view::npos) return false;
+    nom = std::string(n);
     return true;
+}
+
+bool SectionPresenteDansIni(const std::string& section) {
+    return NomDejaPris(section, NomsSectionsProfil(CheminINI));
 }
 
 bool NomTableDejaPris(const std::string& nom) {
     return NomDejaPris(nom, NomsMachines.donnees()) ||
-           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"});
+           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"}) ||
+           SectionPresenteDansIni("Machine_" + nom);
 }
 
 }  // namespace korvane

@@ -27,12 +27,17 @@ bool NomDejaPris(const std::string& nom, const std::vector<std::string>& noms);
 
 // The name in a section header line that starts with prefixe ("[Machine_",
 // "[Matiere_", exact letter case): the text up to the closing bracket that ends
-// the line (blanks after it are ignored, as the INI reader does). False for any
-// other line, a header without its closing bracket included.
+// the line (blanks on either side of that bracket are ignored, as the INI
+// reader does). False for any other line, a header without its closing
+// bracket or with a "]" inside the name included.
 bool NomDepuisEnTete(std::string_view ligne, std::string_view prefixe, std::string& nom);
 
-// A new machine table name already taken by a listed table (NomsMachines) or
-// by one of the built-in tables, in any letter case.
+// True when the main INI holds a section of that name in any letter case,
+// listed or not (a header in another letter case, a header on the last line).
+bool SectionPresenteDansIni(const std::string& section);
+
+// A new machine table name already taken by a listed table (NomsMachines), by
+// one of the built-in tables or by a section of the INI, in any letter case.
 bool NomTableDejaPris(const std::string& nom);
 
 }  // namespace korvane

@@ -158,7 +158,7 @@ bool NomMatiereDejaPris(const std::string& nom) {
     std::vector<std::string> noms;
     for (const auto& m : MatieresMachine) noms.push_back(m.Nom);
     for (int i = 1; i <= MatieresAutresMachines.UBound(); ++i) noms.push_back(MatieresAutresMachines[i].Nom);
-    return NomDejaPris(nom, noms);
+    return NomDejaPris(nom, noms) || SectionPresenteDansIni("Matiere_" + nom);
 }
 
 int PositionCurseur(float valeur, const Curseur& c) {

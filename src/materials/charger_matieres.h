@@ -25,7 +25,8 @@ namespace korvane {
 void ConstruireMatiereParDefaut(bool messageDesTables = false);
 
 // A new material name already used by a material of any machine (or the
-// default material), in any letter case: the two would share one INI section.
+// default material), or by any section of the INI, in any letter case: the two
+// would share one INI section.
 bool NomMatiereDejaPris(const std::string& nom);
 
 // A slider of a material window: its range and its scale (positions per unit).

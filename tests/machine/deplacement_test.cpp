@@ -172,9 +172,14 @@ TEST_F(DeplacementTest, StopPendantLAttenteRenvoyeACHaqueTour) {
 TEST_F(DeplacementTest, RienNEstEnvoyeSansMouvementPossible) {
     Table(false);
     int32_t ticks = 77;
+    // The callers read status byte 12 after the call: what the last move left
+    // there must not read as the end of a move that was never sent.
+    const auto finPrecedente = [] { BufferQTR5X[12] = EtatMouvementArrete | EtatFinDeFlux; };
     // A stop already requested.
     DemandeStop = true;
+    finPrecedente();
     EXPECT_FALSE(DeplacerEtAttendre(1000, 0, 1000, 0, 5, ticks));
+    EXPECT_EQ(BufferQTR5X[12], 0);
     EXPECT_TRUE(espion.envois.empty());
     EXPECT_TRUE(d->boites.empty());
     DemandeStop = false;
@@ -195,11 +200,47 @@ TEST_F(DeplacementTest, RienNEstEnvoyeSansMouvementPossible) {
         SCOPED_TRACE(c.nom);
         MachineCourante.FrequenceInterpolateur = c.frequence;
         d->boites.clear();
+        finPrecedente();
         EXPECT_FALSE(DeplacerEtAttendre(c.dX1, 0, 0, 0, c.vitesse, ticks));
+        EXPECT_EQ(BufferQTR5X[12], 0);
         EXPECT_TRUE(espion.envois.empty());
         EXPECT_EQ(ticks, 77);
         ASSERT_EQ(d->boites.size(), 1u);
         EXPECT_NE(d->boites[0].prompt.find("(code " + c.code + ")"), std::string::npos);
+    }
+}
+
+TEST_F(DeplacementTest, EchangeEchoueAvantLeDepart) {
+    // One failed send while the move is handed over: without 'B' 1, the closing
+    // record or 'B' 128 the board would never report an end; without the record
+    // it would report one for a move that never ran. The move stops there, with
+    // a stop and the heat off, and says it failed.
+    const std::vector<std::string> sequence = {"B0", "B1", "D15", "D128", "B128"};
+    for (int echec = 0; echec < 5; ++echec) {
+        SCOPED_TRACE(sequence[echec]);
+        Table(false);
+        d->boites.clear();
+        const auto depart = Positions();
+        int tours = 0;
+        InstallerDoEvents([&] {
+            if (++tours == 50) DemandeStop = true;  // keeps a wrong wait from lasting forever
+        });
+        carte->EchouerEnvois(1, QTR5X_ErreurEnvoi, echec);
+        int32_t ticks = 0;
+        EXPECT_FALSE(DeplacerEtAttendre(3200, 0, 3200, 0, 1, ticks));
+        InstallerDoEvents({});
+        DemandeStop = false;
+
+        std::vector<std::string> attendu(sequence.begin(), sequence.begin() + echec + 1);
+        attendu.push_back("S0");
+        attendu.push_back("P0");
+        EXPECT_EQ(espion.Commandes(), attendu);
+        EXPECT_EQ(ResultatQTR5X, QTR5X_ErreurEnvoi);
+        EXPECT_EQ(Positions(), depart);
+        EXPECT_FALSE(carte->EnMarche());
+        ASSERT_EQ(d->boites.size(), 1u);
+        EXPECT_EQ(d->boites[0].prompt,
+                  Rapport(TexteErreurQTR5X(-202), sequence[echec] == "D15" ? "DeplacerEtAttendre" : "EnvoiBytes"));
     }
 }
 

@@ -187,6 +187,19 @@ TEST_F(MouvementTest, DecelerationPlusLongueQueLeMouvementRefusee) {
     EXPECT_FALSE(MouvementValide(m));
     EXPECT_EQ(Long(m, 27), 0);
     EXPECT_EQ(m.Duree, 0);
+
+    // The start speed below the cruise: the climb starts, but the step of the
+    // ramp that reaches the start code already carries the deceleration past
+    // the end of the move (start ticks -12 and -6 otherwise).
+    struct Cas {
+        float vDebut;
+        int32_t pas;
+    };
+    for (const Cas c : {Cas{15, 175}, Cas{10, 66}}) {
+        const TypeMouvement r = Calculer(c.vDebut, 20, 5, c.pas, 0, c.pas, 0);
+        EXPECT_EQ(r.Resultat, ErreurMouvementDeceleration) << c.vDebut;
+        EXPECT_EQ(r.Duree, 0) << c.vDebut;
+    }
 }
 
 TEST_F(MouvementTest, AccelerationSeuleDureeDeLaMonteeSeule) {

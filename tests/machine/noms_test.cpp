@@ -60,15 +60,20 @@ TEST(Noms, ListeDesTablesDepuisLesSectionsDeLIni) {
     test::DossierTemporaire dossier;
     CheminINI = dossier.ecrire("Korvane.ini",
                                "[Parametres]\r\nMachineUtilisee=Zeta\r\n[Machine_Zeta]\r\nCourseX=1\r\n"
-                               "[machine_minuscule]\r\n[Machine_Avec espace]  \r\n[Machine_Sans crochet\r\n[Matiere_Depron]\r\n");
+                               "[machine_minuscule]\r\n[Machine_Avec espace]  \r\n[Machine_Sans crochet\r\n"
+                               "[Machine_A]B]\r\n[Machine_Blanc ]\r\n[Matiere_Depron]\r\n");
     OublierProfilsEnCache();
     NomsMachines.ReDim(5);
     RemplirNomsMachines();
-    const std::vector<std::string> attendu = {"(Defaut)", "RB4X-m1", "Zeta", "Avec espace"};
+    // "A]B" is no section's name: the INI ends it at the first "]".
+    const std::vector<std::string> attendu = {"(Defaut)", "RB4X-m1", "Zeta", "Avec espace", "Blanc"};
     EXPECT_EQ(NomsMachines.donnees(), attendu);
     // Unlisted built-in tables are taken too.
     for (const char* nom : {"zeta", "AVEC ESPACE", "rb2d V10", "(defaut)"}) EXPECT_TRUE(NomTableDejaPris(nom)) << nom;
-    EXPECT_FALSE(NomTableDejaPris("minuscule"));
+    // A section that the list does not show still holds the name: writing the
+    // table "Minuscule" would land in [machine_minuscule] and never be listed.
+    for (const char* nom : {"minuscule", "Minuscule"}) EXPECT_TRUE(NomTableDejaPris(nom)) << nom;
+    EXPECT_FALSE(NomTableDejaPris("libre"));
     CheminINI.clear();
 }
 

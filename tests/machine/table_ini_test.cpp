@@ -150,7 +150,9 @@ TEST_F(TableIni, NomsReservesJamaisEcrits) {
 
 TEST_F(TableIni, NomQuiCasseraitLIniRefuse) {
     TypeMachine t = TableABC();
-    for (const char* nom : {"A]B", "[AB", "A=B", "A\nB", "A\rB"}) {
+    // A blank at the end is dropped from the header when the file is read, so
+    // every key written would start a section of its own.
+    for (const char* nom : {"A]B", "[AB", "A=B", "A\nB", "A\rB", "AB ", "AB\t"}) {
         t.Nom = nom;
         EXPECT_EQ(EcrireTableDansINI(t), -100) << nom;
     }

@@ -149,6 +149,23 @@ TEST_F(ChargementMatieres, EnTeteMalFormeIgnore) {
     EXPECT_EQ(Contenu().find("Sans crochet]"), std::string::npos);
 }
 
+TEST_F(ChargementMatieres, EnTetesQueLIniLitAutrement) {
+    // The INI drops the blank before the bracket from the section name, and ends
+    // a name at its first "]": the first material is found under the name
+    // without the blank; the second can be found under no name and is left
+    // alone. Nothing is repaired or added, load after load.
+    const std::string texte =
+        "[Matiere_Blanc \t]\r\nVitesseDecoupe=3\r\nMachine=Ma machine\r\n[Matiere_A]B]\r\nVitesseDecoupe=2\r\n";
+    Ini(texte);
+    for (int fois = 0; fois < 2; ++fois) {
+        ASSERT_TRUE(ChargerMatieres());
+        EXPECT_EQ(Noms(MatieresMachine), (std::vector<std::string>{"Par defaut", "Blanc"}));
+        EXPECT_EQ(MatieresMachine[1].VitesseDecoupe, 3);
+    }
+    EXPECT_TRUE(d->boites.empty());
+    EXPECT_EQ(Contenu(), texte);
+}
+
 TEST_F(ChargementMatieres, MatiereEnUsageAuDemarrage) {
     Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
@@ -213,7 +230,10 @@ TEST_F(ChargementMatieres, NomDejaPrisDansToutesLesMachines) {
     Fixture("materials/base.ini");
     ASSERT_TRUE(ChargerMatieres());
     for (const char* nom : {"depron", "AILLEURS", "par defaut", "Xps"}) EXPECT_TRUE(NomMatiereDejaPris(nom)) << nom;
-    for (const char* nom : {"Minuscule", "Derniere", ""}) EXPECT_FALSE(NomMatiereDejaPris(nom)) << nom;
+    // Sections that the base does not load still hold their name: a material
+    // written into [matiere_Minuscule] would never come back.
+    for (const char* nom : {"MINUSCULE", "Derniere"}) EXPECT_TRUE(NomMatiereDejaPris(nom)) << nom;
+    for (const char* nom : {"Libre", ""}) EXPECT_FALSE(NomMatiereDejaPris(nom)) << nom;
 }
 
 }  // namespace korvane
