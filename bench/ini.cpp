@@ -24,6 +24,16 @@ void LireTousLesPoints(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
+// Writing a machine table key by key (about 80 keys), as the settings do.
+void EcrireUneTable(benchmark::State& state) {
+    korvane::test::DossierTemporaire d;
+    const std::string chemin = d.ecrire("Korvane.ini", "[Parametres]\r\nLangue=Francais\r\n");
+    for (auto _ : state)
+        for (int i = 0; i < 80; ++i)
+            korvane::EcrireValeurFichierINI("Machine_Test", "Cle" + std::to_string(i), "12.5", chemin);
+}
+BENCHMARK(EcrireUneTable)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(LireTousLesPoints)->Arg(20000)->Arg(40000)->Arg(80000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,12 +38,13 @@ bool AjusterApercu(Tableau<TypeSequence, 1>& sequences, int32_t largeur, int32_t
     else r.echelle = std::min(utileX / dx, utileY / dy);
 
     r.sequences = sequences;
-    const double demiL = largeur / 2.0 - 0.3 * marge, demiH = hauteur / 2.0;
+    const double demiH = hauteur / 2.0;
     for (int i = 1; i <= sequences.UBound(); ++i) {
         TypeSequence& s = r.sequences[i];
         for (int j = 1; j <= s.NombrePoints; ++j) {
             const TypePoint& p = sequences[i].Points[j];
-            s.Points[j].X = (p.X - r.centreX) * r.echelle + demiL;
+            // In this order, to the bit: the shift is taken off after the half width is added.
+            s.Points[j].X = (p.X - r.centreX) * r.echelle + largeur / 2.0 - 0.3 * marge;
             // The viewer's y grows downwards: the drawing's up is drawn up.
             s.Points[j].Y = demiH - (p.Y - r.centreY) * r.echelle;
         }

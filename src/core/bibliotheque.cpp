@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/chemins.h"
+
 namespace korvane {
 
 namespace fs = std::filesystem;
@@ -21,11 +23,6 @@ std::string minuscules(std::string s) {
 bool avant(const std::string& a, const std::string& b) {
     const std::string la = minuscules(a), lb = minuscules(b);
     return la != lb ? la < lb : a < b;
-}
-
-std::string extensionDe(const std::string& nom) {
-    const auto p = nom.rfind('.');
-    return p == std::string::npos ? "" : nom.substr(p + 1);
 }
 
 // Adds the sub-folders (each walked at once) then the shown files of `dossier`.
@@ -47,16 +44,19 @@ bool ajouterDossier(const std::string& dossier, ArbreBibliotheque& arbre) {
         if (entree.is_directory(e2)) dossiers.push_back(nom);
         else if (entree.is_regular_file(e2)) fichiers.push_back(nom);
     }
+    if (ec) return false;  // the listing broke off at its end
     std::sort(dossiers.begin(), dossiers.end(), avant);
     std::sort(fichiers.begin(), fichiers.end(), avant);
+    // A folder given with a final separator (the library's) gets no second one.
+    const std::string prefixe = !dossier.empty() && dossier.back() == '/' ? dossier : dossier + "/";
     for (const auto& nom : dossiers) {
-        const std::string chemin = dossier + "/" + nom;
+        const std::string chemin = prefixe + nom;
         arbre.noeuds.push_back({chemin, nom, dossier, true});
         if (!ajouterDossier(chemin, arbre)) return false;
     }
     for (const auto& nom : fichiers)
-        if (EstExtensionBibliotheque(extensionDe(nom)))
-            arbre.noeuds.push_back({dossier + "/" + nom, nom, dossier, false});
+        if (EstExtensionBibliotheque(ExtraireExtension(prefixe + nom)))
+            arbre.noeuds.push_back({prefixe + nom, nom, dossier, false});
     return true;
 }
 

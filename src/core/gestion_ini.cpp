@@ -71,6 +71,7 @@ std::string LireFichierTexte(const std::string& chemin, int16_t& numeroErreur, s
 }
 
 bool SupprimerLignesINI(const std::string& texte) {
+    if (texte.empty()) return false;  // every line holds the empty text: never empty the file for it
     int16_t numero = 0;
     std::string description;
     const std::string contenu = LireFichierTexte(CheminINI, numero, description);

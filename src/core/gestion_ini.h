@@ -28,7 +28,8 @@ std::string LireFichierTexte(const std::string& chemin, int16_t& numeroErreur,
                              std::string& descriptionErreur);
 
 // Rewrites the main INI file without every line that contains texte
-// (case-sensitive). A file that cannot be read is not rewritten; returns false then.
+// (case-sensitive). A file that cannot be read is not rewritten, nor is the file
+// touched for an empty text; returns false then.
 bool SupprimerLignesINI(const std::string& texte);
 
 // Writes the section "Matiere_<nom>": ChauffeDecoupe, VitesseDecoupe, SaigneeVD,

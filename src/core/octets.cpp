@@ -28,6 +28,7 @@ std::optional<int32_t> CaractereEnChiffre(const std::string& texte) {
 }
 
 std::string EntierEnBase(int32_t nombre, int32_t base) {
+    if (base < 2) return {};  // no such base: nothing to write (and no endless division)
     std::string texte;
     while (nombre >= base) {
         texte.insert(0, ChiffreEnCaractere(nombre % base, base));
@@ -38,6 +39,7 @@ std::string EntierEnBase(int32_t nombre, int32_t base) {
 }
 
 std::optional<int32_t> BaseEnEntier(const std::string& texte, int32_t base) {
+    if (base < 2) return std::nullopt;
     std::vector<std::string> chiffres;
     if (base >= 36) {
         std::size_t debut = 0;
@@ -50,16 +52,19 @@ std::optional<int32_t> BaseEnEntier(const std::string& texte, int32_t base) {
     } else {
         for (char c : texte) chiffres.emplace_back(1, c);
     }
+    // poids stops growing once past 2^31: from there only a zero digit fits, and
+    // digit x poids stays within 64 bits.
+    constexpr int64_t kTropGrand = INT64_C(1) << 31;
     int64_t somme = 0, poids = 1;
     for (auto it = chiffres.rbegin(); it != chiffres.rend(); ++it) {
         const auto c = CaractereEnChiffre(*it);
         if (!c) return std::nullopt;
-        somme += static_cast<int64_t>(*c) * poids;
-        if (somme > INT32_MAX || somme < INT32_MIN) return std::nullopt;
-        if (std::next(it) != chiffres.rend()) {
-            poids *= base;
-            if (poids > INT64_C(1) << 40) return std::nullopt;
+        if (*c != 0) {
+            if (poids > kTropGrand) return std::nullopt;
+            somme += static_cast<int64_t>(*c) * poids;
+            if (somme > INT32_MAX || somme < INT32_MIN) return std::nullopt;
         }
+        if (poids <= kTropGrand) poids *= base;
     }
     return static_cast<int32_t>(somme);
 }
@@ -73,7 +78,7 @@ std::optional<std::string> ConvertirBase(const std::string& valeur, int32_t base
     } else {
         n = BaseEnEntier(valeur, baseSource);
     }
-    if (!n) return std::nullopt;
+    if (!n || baseCible < 2) return std::nullopt;
     if (baseCible == 10) return std::to_string(*n);
     if (*n < 0) return std::nullopt;
     return EntierEnBase(*n, baseCible);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/tableau.h"
+#include "platform/toolslib/point_import.h"
 
 namespace korvane {
 
@@ -58,22 +59,9 @@ struct TypeSequence {
     bool operator==(const TypeSequence&) const = default;
 };
 
-// One raw point of a drawing, laid out exactly as the tools library
-// exchanges it: 12 bytes, X and Y little-endian IEEE floats, then two
-// two-character codes.
-struct TypePointImport {
-    float X = 0;
-    float Y = 0;
-    std::array<char, 2> Code{' ', ' '};          // flag word in decimal digits, blank for none
-    std::array<char, 2> CodeSequence{' ', ' '};  // equal tags on consecutive points = one polyline
-
-    bool operator==(const TypePointImport&) const = default;
-};
+// TypePointImport, one raw point of a drawing, is the tools library's own
+// 12-byte record (platform/toolslib/point_import.h), shared as it stands.
 static_assert(sizeof(TypePointImport) == 12, "TypePointImport is exchanged as 12 bytes");
-static_assert(offsetof(TypePointImport, X) == 0);
-static_assert(offsetof(TypePointImport, Y) == 4);
-static_assert(offsetof(TypePointImport, Code) == 8);
-static_assert(offsetof(TypePointImport, CodeSequence) == 10);
 
 struct TypePoint3D {
     double X = 0;

@@ -32,6 +32,20 @@ TEST(Bibliotheque, DossiersDAbordPuisFichiersFiltres) {
     EXPECT_EQ(a.noeuds[6].parent, racine + "/Mes Decoupes");
 }
 
+TEST(Bibliotheque, DossierDonneAvecSeparateurFinal) {
+    // The keys stay the paths the files are opened by, and the nodes hang under the root.
+    test::DossierTemporaire d;
+    const std::string racine = (d.chemin() / "Bibliotheque").string();
+    d.ecrire("Bibliotheque/Profils/clark.dat", "");
+    const ArbreBibliotheque a = ParcourirBibliotheque(racine + "/");
+    ASSERT_TRUE(a.complet);
+    ASSERT_EQ(a.noeuds.size(), 3u);
+    EXPECT_EQ(a.noeuds[0].cle, racine + "/");
+    EXPECT_EQ(a.noeuds[1].cle, racine + "/Profils");
+    EXPECT_EQ(a.noeuds[1].parent, racine + "/");
+    EXPECT_EQ(a.noeuds[2].cle, racine + "/Profils/clark.dat");
+}
+
 TEST(Bibliotheque, DossierAbsentNeDonneQueLaRacine) {
     const ArbreBibliotheque a = ParcourirBibliotheque("/nonexistent/korvane/Bibliotheque");
     EXPECT_FALSE(a.complet);

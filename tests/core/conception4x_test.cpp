@@ -188,6 +188,24 @@ TEST(CalculerDimensionsProfilsCPX, FacesDuBlocEtReperes) {
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(b.Reperes[i], reperes[i - 1]) << i;
 }
 
+TEST(CalculerDimensionsProfilsCPX, ConceptionVideOuDUnPoint) {
+    const TypeConception4X vide;
+    TypeConception4X k;
+    CalculerDimensionsProfilsCPX(k);
+    EXPECT_EQ(k, vide);
+
+    // One point a side: chords and thicknesses 0, a block of the margins alone.
+    k = Conception(Profil({{5, 2, C}}), Profil({{8, 3, 0}}), 0);
+    CalculerDimensionsProfilsCPX(k);
+    EXPECT_EQ(k.CordeE, 0.0f);
+    EXPECT_EQ(k.EpaisseurProfilS, 0.0f);
+    EXPECT_EQ(k.YAuXmaxE, 2.0f);
+    EXPECT_EQ(k.DiedreMm, 1.0f);
+    EXPECT_EQ(k.DiedreDeg, 0.0f);
+    EXPECT_EQ(k.Bloc.FaceBlocE[3], (TypePoint3D{15, 32, 0}));  // 10 + (5 - 10) + 0 + 10, 40 + (2 - 10)
+    EXPECT_EQ(k.Bloc.FaceBlocS[1], (TypePoint3D{-2, -8, 0}));
+}
+
 TEST(CalculerDimensionsProfilsCPX, ErreursRendues) {
     TypeConception4X k = Conception(Aile(), Aile());
     k.NombrePointsS = 6;

@@ -65,6 +65,10 @@ TEST_F(GestionIni, SupprimerLignesINI) {
     EXPECT_EQ(contenu(), "[Matiere_Mousse bleue]\r\nx=1\r\n[MATIERE_MOUSSE]\r\n[Autre]\r\ny=2\r\nsans fin");
     EXPECT_TRUE(SupprimerLignesINI("sans fin"));
     EXPECT_EQ(contenu(), "[Matiere_Mousse bleue]\r\nx=1\r\n[MATIERE_MOUSSE]\r\n[Autre]\r\ny=2\r\n");
+    // An empty text is in every line: it must not empty the whole file.
+    const std::string avant = contenu();
+    SupprimerLignesINI("");
+    EXPECT_EQ(contenu(), avant);
     // A lone LF does not split a line.
     dossier.ecrire("Korvane.ini", "a\nb=[X]\r\nc\r\n");
     SupprimerLignesINI("[X]");

@@ -30,6 +30,12 @@ TEST(Octets, Bases) {
     EXPECT_FALSE(CaractereEnChiffre("?").has_value());
     EXPECT_FALSE(BaseEnEntier("10000000000000000000000000000000", 2).has_value());  // 2^31
     EXPECT_EQ(BaseEnEntier("1111111111111111111111111111111", 2), 2147483647);
+    // Leading zeros add nothing, however many there are.
+    EXPECT_EQ(BaseEnEntier(std::string(60, '0') + "101", 2), 5);
+    EXPECT_EQ(BaseEnEntier("0.0.0.0.0.0.0.0.0.0.1.40", 60), 100);
+    EXPECT_FALSE(BaseEnEntier("2147483647.0.0.0.0.0.0", 60).has_value());  // far past 32 bits
+    // A base below 2 is refused instead of looping or dividing by zero.
+    for (int32_t base : {1, 0, -2}) EXPECT_FALSE(ConvertirBase("5", 10, base).has_value()) << base;
 }
 
 TEST(Octets, ArrondiSuperieur) {

@@ -135,6 +135,20 @@ TEST(SimplifierProfilsCPX, UnePaireResteQuandUnCoteEnABesoin) {
     }
 }
 
+TEST(SimplifierProfilsCPX, ProfilsDeZeroAUnEtDeuxPoints) {
+    for (int n = 0; n <= 2; ++n) {
+        TypeConception4X k;
+        for (int i = 0; i < n; ++i) {
+            k.PointsE.push_back(test::PointXY(i, 0, PointCorde));
+            k.PointsS.push_back(test::PointXY(i, 1));
+        }
+        k.NombrePointsE = k.NombrePointsS = n;
+        TypeConception4X attendu = k;
+        SimplifierProfilsCPX(k);
+        EXPECT_EQ(k, attendu) << n;
+    }
+}
+
 TEST(SimplifierProfilsCPX, NombresDePointsDifferents) {
     ASSERT_EQ(Messages[27], "Les profils n'ont pas le même nombre de points, le nettoyage synchrone est impossible.");
     ASSERT_EQ(Titres[27], "Choix impossible");

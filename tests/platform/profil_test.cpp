@@ -50,6 +50,19 @@ TEST(Profil, AutresLignesGardeesOctetPourOctet) {
     EXPECT_EQ(DossierTemporaire::lire(f), "; note\r\n[A]\r\nx=3\r\n\r\n[B]\r\ny=2\r\nz=4\r\n");
 }
 
+TEST(Profil, UnSautDeLigneNeFabriqueNiSectionNiCle) {
+    // A folder name may hold a line break on this system; written as is it would
+    // add a section to the file. The write is refused and the file is left alone.
+    DossierTemporaire d;
+    const std::string avant = "[Dossiers]\r\nDernier=/home/u\r\n";
+    const std::string f = d.ecrire("a.ini", avant);
+    for (const char* valeur : {"/home/u/x\n[Machine_Pirate]", "a\rb", "a\r\nb=c"})
+        EXPECT_EQ(EcrireChaineProfil("Dossiers", "Dernier", valeur, f), 0) << valeur;
+    EXPECT_EQ(EcrireChaineProfil("Dossiers", "A\nB", "1", f), 0);
+    EXPECT_EQ(EcrireChaineProfil("X\n[Y", "A", "1", f), 0);
+    EXPECT_EQ(DossierTemporaire::lire(f), avant);
+}
+
 TEST(Profil, ViderUneSectionGardeSonEnTete) {
     DossierTemporaire d;
     const std::string f = d.ecrire("a.ini", "[A]\r\nx=1\r\n[Matiere_M]\r\nChauffeDecoupe=50.0\r\nMachine=S\r\n[C]\r\nz=3\r\n");

@@ -25,6 +25,9 @@ TEST(Texte, CaracteresSansEquivalentDeviennentPointInterrogation) {
     EXPECT_EQ(Utf8VersWindows1252("a\xE4\xB8\xADz"), "a?z");        // CJK
     EXPECT_EQ(Utf8VersWindows1252("a\xF0\x9F\x98\x80z"), "a?z");    // emoji
     EXPECT_EQ(Utf8VersWindows1252("a\xFFz\xC3"), "a?z?");           // malformed
+    // Overlong forms are malformed too: they must not smuggle in a line break or "=".
+    EXPECT_EQ(Utf8VersWindows1252("a\xE0\x80\x8Az"), "a???z");
+    EXPECT_EQ(Utf8VersWindows1252("a\xF0\x80\x80\xBDz"), "a????z");
 }
 
 TEST(Texte, LignesCRLFEtLF) {

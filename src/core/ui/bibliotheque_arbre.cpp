@@ -28,7 +28,7 @@ public:
 }  // namespace
 
 std::string CleNoeud(const QTreeWidgetItem* noeud) {
-    return noeud ? noeud->data(0, kRoleCle).toString().toStdString() : std::string();
+    return noeud ? noeud->data(0, kRoleCle).toByteArray().toStdString() : std::string();
 }
 
 void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& dossierBibliotheque,
@@ -41,20 +41,21 @@ void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& d
     arbre->clear();
 
     const ArbreBibliotheque parcours = ParcourirBibliotheque(dossierBibliotheque);
-    QHash<QString, QTreeWidgetItem*> parCle;
+    // Keys keep the file system's bytes, whatever their encoding.
+    QHash<QByteArray, QTreeWidgetItem*> parCle;
     std::vector<QTreeWidgetItem*> ordre;
     for (const auto& n : parcours.noeuds) {
         QTreeWidgetItem* item;
         if (n.parent.empty()) {
             item = new QTreeWidgetItem(arbre);
         } else {
-            QTreeWidgetItem* parent = parCle.value(QString::fromStdString(n.parent), nullptr);
+            QTreeWidgetItem* parent = parCle.value(QByteArray::fromStdString(n.parent), nullptr);
             if (!parent) return;  // a node that cannot be placed ends the fill
             item = new QTreeWidgetItem(parent);
         }
-        item->setText(0, QString::fromStdString(n.texte));
-        item->setData(0, kRoleCle, QString::fromStdString(n.cle));
-        parCle.insert(QString::fromStdString(n.cle), item);
+        item->setText(0, QString::fromLocal8Bit(n.texte));
+        item->setData(0, kRoleCle, QByteArray::fromStdString(n.cle));
+        parCle.insert(QByteArray::fromStdString(n.cle), item);
         ordre.push_back(item);
     }
     if (!parcours.complet) return;
@@ -99,6 +100,9 @@ void DessinerProfilVisionneuseCPX(ZoneDessin& v, const Tableau<TypeSequence, 1>&
             const double x = s.Points[1].X, y = s.Points[1].Y;
             v.Line(x - 4, y - 4, x + 4, y + 4, couleur);
             v.Line(x - 4, y + 4, x + 4, y - 4, couleur);
+            // The cross is about half a pixel wide: its lines may end in the pixel where
+            // they start and draw nothing, so the point's own pixel is set as well.
+            v.PSet(x, y, couleur);
             continue;
         }
         const bool contourBloc = quatreAxes && (i == 3 || i == 4);

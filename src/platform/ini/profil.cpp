@@ -135,10 +135,10 @@ public:
                 break;
             }
         }
+        // The print taken before the read: a change made while reading gives a
+        // newer print at the next call, so that copy is not used again.
         std::string octets;
         if (!LireOctetsFichier(chemin, octets)) return nullptr;
-        // The file may have changed while we read it: take its print again.
-        empreinte(chemin, e);
         entrees_.push_front({chemin, e, analyserFichier(octets)});
         if (entrees_.size() > 8) entrees_.pop_back();
         return &entrees_.front().analyse;
@@ -223,6 +223,9 @@ std::string ProfilLu::Lire(const std::string& section, const std::string& cle, c
 
 int EcrireChaineProfil(const std::string& section, const std::string& cle, const std::string& valeur,
                        const std::string& chemin) {
+    // A line break would split the line and add keys or sections of its own.
+    const auto sautDeLigne = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    if (sautDeLigne(section) || sautDeLigne(cle) || sautDeLigne(valeur)) return 0;
     std::lock_guard<std::mutex> g(verrou());
     std::string octets;
     bool existe = false;
@@ -271,7 +274,7 @@ int EcrireChaineProfil(const std::string& section, const std::string& cle, const
         if (iDerniere + 1 == lignes.size()) finSansRetour = false;
         lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(iDerniere) + 1, ligneCle);
     }
-    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, finSansRetour));
+    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, finSansRetour), nullptr, false);
     cache().oublier(chemin);
     return ok ? 1 : 0;
 }
@@ -301,7 +304,7 @@ int ViderSectionProfil(const std::string& section, const std::string& chemin) {
         lignes.emplace_back(vue);
     }
     if (!change) return 1;
-    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, d.finSansRetour));
+    const bool ok = EcrireFichierAtomique(chemin, recomposer(lignes, d.finSansRetour), nullptr, false);
     cache().oublier(chemin);
     return ok ? 1 : 0;
 }

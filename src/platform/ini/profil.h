@@ -35,7 +35,8 @@ private:
     std::shared_ptr<const Donnees> d_;
 };
 
-// Non-zero on success, 0 on failure (as the system call).
+// Non-zero on success, 0 on failure (as the system call). A section, key or value
+// holding a line break is refused (0, file unchanged): it cannot stand on one line.
 int EcrireChaineProfil(const std::string& section, const std::string& cle,
                        const std::string& valeur, const std::string& chemin);
 // Removes every line of the section, keeping its header line. Non-zero on success

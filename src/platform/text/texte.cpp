@@ -103,7 +103,9 @@ std::string Utf8VersWindows1252(std::string_view s) {
             }
             cp = (cp << 6) | (d & 0x3F);
         }
-        if (!ok) {
+        // An overlong form is malformed: it could otherwise hide an ASCII character.
+        static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < kMinimum[n]) {
             out += '?';
             ++i;
             continue;
@@ -178,7 +180,8 @@ bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFic
     return true;
 }
 
-bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur) {
+bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur,
+                           bool synchroniser) {
     namespace fs = std::filesystem;
     const fs::path cible(chemin);
     fs::path dossier = cible.parent_path();
@@ -204,7 +207,7 @@ bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, E
         }
         ecrit += static_cast<std::size_t>(w);
     }
-    if (::fsync(fd) != 0) return echec(errno);
+    if (synchroniser && ::fsync(fd) != 0) return echec(errno);
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat st {};
     mode_t mode = 0666;

@@ -30,9 +30,11 @@ struct ErreurFichier {
 // Whole-file byte read. False (and the error) when the file cannot be read.
 bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFichier* erreur = nullptr);
 // Writes the bytes to a temporary file in the same folder, then renames it over
-// the target: a failed save leaves the old file as it was.
+// the target: a failed save leaves the old file as it was. synchroniser waits for
+// the bytes to reach the disk before the rename (a save the user asked for); the
+// settings store, which writes key by key, leaves that to the system.
 bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets,
-                           ErreurFichier* erreur = nullptr);
+                           ErreurFichier* erreur = nullptr, bool synchroniser = true);
 
 // The same for text: read as Windows-1252 into UTF-8; write UTF-8 as Windows-1252.
 bool LireFichierTexte1252(const std::string& chemin, std::string& texte, ErreurFichier* erreur = nullptr);

@@ -91,6 +91,20 @@ private slots:
         QCOMPARE(f.clics.size(), size_t(1));
     }
 
+    void nomsQuiNeSontPasEnUtf8() {
+        // A name written on another system (Windows-1252 bytes): the key keeps its bytes.
+        test::DossierTemporaire d;
+        const std::string racine = (d.chemin() / "Bibliotheque").string();
+        const std::string fichier = racine + "/D\xe9coupe.dxf";
+        d.ecrire("Bibliotheque/cercle.dxf", "");
+        d.ecrire("Bibliotheque/D\xe9coupe.dxf", "");
+        FenetreFactice f("frmCPX_Principale");
+        RemplirArbreBibliotheque(f, racine, fichier);
+        QCOMPARE(f.clics.size(), size_t(1));
+        QVERIFY(f.clics[0] == fichier);
+        QVERIFY(f.statut.empty());
+    }
+
     void ajustement() {
         Tableau<TypeSequence, 1> seqs(1);
         ApercuAjuste a;
@@ -114,6 +128,14 @@ private slots:
         seqs[1].NombrePoints = 7;
         QVERIFY(AjusterApercu(seqs, 3000, 2000, 60, a));
         QCOMPARE(seqs[1].NombrePoints, 2);
+        // X is computed in the order (X - centre) * scale + W / 2 - 0.3 * M, to the bit:
+        // around 2048 twips the sum crosses a power of two, where the order shows.
+        seqs[1] = sequence({{0, 0}, {0.1, 1}, {0.3, 2}, {0.7, 3}, {1.1, 4}, {1.151, 5}, {1.153, 5}, {1.3, 5}, {1.9, 6}, {2.3, 9}});
+        QVERIFY(AjusterApercu(seqs, 4096, 1000, 60, a));
+        for (int j = 1; j <= seqs[1].NombrePoints; ++j) {
+            const double attendu = (seqs[1].Points[j].X - a.centreX) * a.echelle + 4096 / 2.0 - 0.3 * 60;
+            QVERIFY2(a.sequences[1].Points[j].X == attendu, qPrintable(QString::number(j)));
+        }
         // Nothing to fit.
         Tableau<TypeSequence, 1> vide;
         QVERIFY(!AjusterApercu(vide, 3000, 2000, 60, a));
@@ -154,6 +176,36 @@ private slots:
         for (int yy = 0; yy < 100; ++yy)
             if (v.Image().pixel(100, yy) == qRgb(27, 178, 239)) ++bleu;
         QVERIFY(bleu > 0);
+        // The start of sequence 3 (pixel 2.8, 78.8): blue, without a red dot.
+        QCOMPARE(v.Image().pixel(3, 79), qRgb(27, 178, 239));
+        // The same sequences from the 2D part of a project: purple, with a red dot.
+        TypeProjetApercu = "2D";
+        QVERIFY(DessinerVisionneuseCPX(v, "kvx", true));
+        QCOMPARE(v.Image().pixel(3, 79), qRgb(255, 0, 0));
+        QCOMPARE(v.Image().pixel(100, 79), qRgb(128, 0, 128));
+        TypeProjetApercu = "4X";
+        QVERIFY(DessinerVisionneuseCPX(v, "kvx", true));
+        QCOMPARE(v.Image().pixel(100, 79), qRgb(27, 178, 239));
+
+        // A single point is a cross at the centre shifted 18 twips (1.2 pixels) towards -X.
+        SequencesImportees.ReDim(1);
+        SequencesImportees[1] = sequence({{5, 7}});
+        QVERIFY(DessinerVisionneuseCPX(v, "dxf", true));
+        int violet = 0, autres = 0;
+        for (int yy = 0; yy < 100; ++yy)
+            for (int xx = 0; xx < 200; ++xx) {
+                const QRgb c = v.Image().pixel(xx, yy);
+                if (c == qRgb(128, 0, 128) && qAbs(xx - 98.8) < 1.5 && qAbs(yy - 50) < 1.5) ++violet;
+                else if (c != qRgb(255, 255, 255)) ++autres;
+            }
+        QVERIFY(violet > 0);
+        QCOMPARE(autres, 0);
+
+        // A profile is drawn the right way up: its top (Y 50) above its base (Y 0).
+        SequencesImportees[1] = sequence({{0, 0}, {100, 0}, {50, 50}, {0, 0}});
+        QVERIFY(DessinerVisionneuseCPX(v, "dat", false));
+        QCOMPARE(v.Image().pixel(20, 96), qRgb(128, 0, 128));
+        for (int yy = 0; yy < 50; ++yy) QVERIFY(v.Image().pixel(20, yy) == qRgb(255, 255, 255));
         SequencesImportees.Erase();
     }
 };

@@ -1,0 +1,131 @@
+#pragma once
+// State of the 4-axis cut computation: the placed design, the path on the
+// block faces, the path of the two carriages, the approach and return paths,
+// the groove-bottom marks, the face positions, the options of the cutting
+// window, and what the computation asks of that window. Tests reset it with
+// ReinitialiserEtatDecoupeD4X.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/tableau.h"
+#include "core/types.h"
+
+namespace korvane {
+
+// Working copy of ConceptionCourante, mirrored on request and placed on the
+// block faces.
+extern TypeConception4X ConceptionD4X;
+// The path on the block faces: root array on the root face, tip array on the
+// tip face, paired by index.
+extern TypeConception4X TrajetD4X;
+// The wire line of each pair of face points extended onto the carriage planes:
+// root array = carriage 2 (Z = EcartementY1Y2), tip array = carriage 1 (Z = 0).
+extern TypeConception4X TrajetMachineD4X;
+
+// A five-point lead (approach or return) on both faces.
+struct TrajetPartielD4X {
+    Tableau<TypePoint, 1> PointsE;
+    Tableau<TypePoint, 1> PointsS;
+    int32_t NombrePoints = 0;
+};
+extern TrajetPartielD4X TrajetApprocheD4X;
+extern TrajetPartielD4X TrajetRetourD4X;
+
+// Bottom of the groove under the lowest point of each face's path (element 1)
+// and the block's underside below it (element 2).
+extern TableauFixe<TypePoint3D, 2> CoteDessousEmplantureD4X;
+extern TableauFixe<TypePoint3D, 2> CoteDessousSaumonD4X;
+
+// Z (mm from carriage plane 1) of the faces carrying the root and the tip.
+extern float ZFaceEmplantureD4X;
+extern float ZFaceSaumonD4X;
+
+// A design is loaded in the cutting window and its cut can be computed;
+// cleared by a refused kerf offset.
+extern bool ProjetD4XCharge;
+// The variable kerf offset is in force (type "variable", side left or right).
+extern bool OptionDecalageFilD4X;
+
+// The cutting window's controls that the computation reads. Option groups
+// hold the index of the set button, -1 when none is set; check boxes their
+// Value.
+struct OptionsDecoupeD4X {
+    int16_t optCoteD4X = 0;             // 0 "Original", 1 "Symétrie"
+    int16_t chkDresser = 0;             // trimming tool
+    int16_t chkSurfacer = 0;            // trimming skims the top
+    int16_t chkGuillotine = 0;          // guillotine tool
+    int16_t chkMonteeRapide = 0;        // guillotine rises at rapid speed
+    int16_t chkBlocDresse = 0;          // the block is trimmed to its size
+    int16_t optCoteDecalageFilD4X = 2;  // 0 left, 1 right, 2 none
+    int16_t optTypeDecalageFilD4X = 0;  // 0 simple, 1 variable
+    int16_t optEntrerBloc = 0;          // 0 trailing edge, 1 from above, 2 leading edge
+    int16_t optBFapproche = 0;          // 0 horizontal, 1 aligned with the first segment, 2 parallel to the last
+    int16_t optSortirBloc = 0;          // 0 trailing edge, 1 upwards, 2 leading edge
+    int16_t optBFretour = 0;            // 0 horizontal, 1 parallel to the first segment, 2 aligned with the last
+    int16_t optSortieBA = 0;            // 0 none, 1 one intermediate exit, 2 two
+    // Elements 1 and 2: design point numbers of the intermediate exits.
+    std::array<int32_t, 3> hscPositionSortieIntermediaire{0, 1, 1};
+    // Element 0 the guillotine's height (mm), 1 its angle to the X axis (degrees).
+    std::array<std::string, 2> txtGuillotine{"0", "90"};
+};
+
+// What the computation asks of the cutting window. The window implements it
+// and installs itself; until then a stand-in records the requests.
+class InterfaceFenetreDecoupeD4X {
+public:
+    virtual ~InterfaceFenetreDecoupeD4X() = default;
+    // Enables (true) or disables each of the sixteen groups of controls, in
+    // the window's order (refresh button, entry and exit choices, intermediate
+    // exits, block placement, side, trimming, browser, guillotine, file and
+    // parameter buttons, materials, heat, material definition, cleaning and
+    // manual moves, view, offset, cut).
+    virtual void ActualiserEtatControlesD4X(const std::array<bool, 16>& actifs) = 0;
+    // Enabled state of cmdEnregistrerSousD4X and cmdActualiserEnregistrementD4X.
+    virtual void ActiverEnregistrementD4X(bool actif) = 0;
+    virtual void CalculerPerspectiveD4X(bool a, bool b, bool c) = 0;
+    // Caption of lblStatusBarD4X.
+    virtual void DefinirStatusBarD4X(const std::string& texte) = 0;
+    virtual void DessinerDecoupeD4X() = 0;
+    // Maximum of the path browser hscParcourir.
+    virtual void DefinirMaxParcourir(int32_t maximum) = 0;
+};
+
+// The stand-in: keeps what was asked.
+class FenetreDecoupeD4XMemoire : public InterfaceFenetreDecoupeD4X {
+public:
+    void ActualiserEtatControlesD4X(const std::array<bool, 16>& actifs) override;
+    void ActiverEnregistrementD4X(bool actif) override { EnregistrementActif = actif; }
+    void CalculerPerspectiveD4X(bool, bool, bool) override { ++NombrePerspectives; }
+    void DefinirStatusBarD4X(const std::string& texte) override { StatusBar = texte; }
+    void DessinerDecoupeD4X() override { ++NombreDessins; }
+    void DefinirMaxParcourir(int32_t maximum) override { MaxParcourir = maximum; }
+
+    std::array<bool, 16> Actifs{};  // all true until the first request
+    bool EtatRestreint = false;     // the last request left the restricted state of a refused offset
+    bool EnregistrementActif = true;
+    int NombrePerspectives = 0;
+    int NombreDessins = 0;
+    std::string StatusBar;
+    int32_t MaxParcourir = 0;
+
+    FenetreDecoupeD4XMemoire() { Actifs.fill(true); }
+};
+
+// The window in use: the installed one, else the stand-in.
+InterfaceFenetreDecoupeD4X& FenetreDecoupeD4X();
+// Installs f (not owned) and returns the previous one; nullptr restores the stand-in.
+InterfaceFenetreDecoupeD4X* InstallerFenetreDecoupeD4X(InterfaceFenetreDecoupeD4X* f);
+
+// The flags of ActualiserEtatControlesD4X after a refused kerf offset: only the
+// refresh button, the guillotine, the file and parameter buttons, the
+// materials and heat, the cleaning and manual moves and the view stay usable.
+inline constexpr std::array<bool, 16> EtatControlesDecalageRefuse{
+    true, false, false, false, false, false, false, true,
+    true, true,  true,  true,  true,  true,  false, false};
+
+// Puts every global above back to its start value and the stand-in in place.
+void ReinitialiserEtatDecoupeD4X();
+
+}  // namespace korvane

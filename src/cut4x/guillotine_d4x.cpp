@@ -1,0 +1,64 @@
+// The guillotine: one straight cut of chosen height and angle, raised to its
+// top, a stop there, and back down the same line.
+
+#include <cmath>
+
+#include "core/nombres.h"
+#include "cut4x/decoupe_d4x.h"
+#include "machine/etat.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+// Angles closer than this to 0° or 180° put the top point out of all proportion.
+const double kSinusMini = std::sin(0.1 * kPi / 180);
+
+}  // namespace
+
+void PointHautGuillotine(double h, double alpha, double& x, double& y) {
+    x = std::tan(kPi / 2 - alpha * kPi / 180) * h;
+    y = h;
+}
+
+bool CalculerGuillotineD4X(const OptionsDecoupeD4X& o) {
+    const double h = ValeurNombre(NormaliserNombre(o.txtGuillotine[0]));
+    const double alpha = ValeurNombre(NormaliserNombre(o.txtGuillotine[1]));
+    if (!std::isfinite(h) || !std::isfinite(alpha) ||
+        std::fabs(std::sin(alpha * kPi / 180)) < kSinusMini) {
+        const std::string texte =
+            Langue == "English"
+                ? "The guillotine angle is too close to 0° or 180°: the cut would be out of all proportion."
+                : "L'angle de la guillotine est trop proche de 0° ou de 180° : la coupe serait démesurée.";
+        MsgBox(texte, vbOKOnly + vbExclamation, MessagesEtTitres[2][16]);
+        return false;
+    }
+    TypePoint haut;
+    PointHautGuillotine(h, alpha, haut.X, haut.Y);
+    haut.Drapeaux = PointArret;
+
+    const bool rapide = o.chkMonteeRapide == 1;
+    const float d = std::fabs(MachineCourante.DistanceRangementFilSousOrigine);
+    Tableau<TypePoint, 1> p;
+    if (d == 0) {
+        p.ReDim(3);
+        p[1].Rapide = rapide;
+        p[2] = haut;
+    } else {
+        p.ReDim(5);
+        p[1].Y = -static_cast<double>(d);
+        p[2].Rapide = rapide;
+        p[3] = haut;
+        p[5] = p[1];
+    }
+    TrajetD4X.PointsE = p;
+    TrajetD4X.PointsS = p;
+    TrajetD4X.NombrePointsE = p.UBound();
+    TrajetD4X.NombrePointsS = p.UBound();
+    return true;
+}
+
+}  // namespace korvane

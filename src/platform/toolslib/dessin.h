@@ -1,0 +1,87 @@
+#pragma once
+// What every format reader of the tools library produces before the points are
+// packed into raw records: polylines of double-precision points in mm, and the
+// comment of the file. Also the flattening of curves into short chords.
+
+#include <cstddef>
+#include <locale>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::outils {
+
+struct PointDessin {
+    double x = 0;
+    double y = 0;
+    bool operator==(const PointDessin&) const = default;
+};
+using Polyligne = std::vector<PointDessin>;
+
+struct Dessin {
+    std::vector<Polyligne> polylignes;
+    std::string commentaire;  // as the file holds it (Windows-1252 or UTF-8)
+};
+
+// Largest gap between a curve and the chords that stand for it, in mm.
+inline constexpr double ToleranceCorde = 0.005;
+// Bounds that keep a hostile file from asking for unbounded work or memory.
+inline constexpr std::size_t TailleFichierMaxi = 256u * 1024u * 1024u;
+inline constexpr std::size_t NombrePointsMaxi = 10'000'000;
+inline constexpr int SegmentsParCourbeMaxi = 4096;
+
+inline constexpr double Pi = 3.14159265358979;
+
+// Number of chords for an arc of radius r and sweep |balayage| (radians).
+int SegmentsArc(double rayon, double balayage);
+
+// Appends the points of an arc of centre (cx, cy) and radius r from angle a1
+// over the signed sweep (radians), the start point included only when
+// avecDebut is true.
+void AjouterArc(Polyligne& p, double cx, double cy, double r, double a1, double balayage,
+                bool avecDebut);
+
+// Appends the points of a cubic Bezier after p0 (p0 itself not appended).
+void AjouterBezier(Polyligne& p, PointDessin p0, PointDessin p1, PointDessin p2, PointDessin p3);
+
+// Appends the arc from a to b whose bulge is the tangent of a quarter of its
+// included angle (positive counter-clockwise), b included, a not.
+void AjouterBombe(Polyligne& p, PointDessin a, PointDessin b, double bombe);
+
+// Points through the four control points from q1 to q2 (both included) on a
+// centripetal Catmull-Rom spline.
+Polyligne CatmullRom(PointDessin q0, PointDessin q1, PointDessin q2, PointDessin q3);
+
+// Whether two points are the same within what a drawing's rounding leaves.
+bool Confondus(PointDessin a, PointDessin b);
+
+// dxflib reads and writes numbers through streams made with the global C++
+// locale: it is the classic one while an object of this class lives.
+class LocaleClassique {
+public:
+    LocaleClassique() : precedente_(std::locale::global(std::locale::classic())) {}
+    ~LocaleClassique() { std::locale::global(precedente_); }
+    LocaleClassique(const LocaleClassique&) = delete;
+    LocaleClassique& operator=(const LocaleClassique&) = delete;
+
+private:
+    std::locale precedente_;
+};
+
+// Trims blanks at both ends.
+std::string Rogner(std::string_view s);
+
+// Readers: true when the file gave a drawing. They may leave polylines of one
+// point or none; the caller drops them.
+bool LireDxf(const std::string& octets, Dessin& dessin);
+bool LireDat(const std::string& octets, Dessin& dessin);
+bool LirePlt(const std::string& octets, Dessin& dessin);
+bool LireEps(const std::string& octets, Dessin& dessin);
+
+// Writers: the bytes of the file for the polylines given.
+// entete, when not empty, is written as the file's first comment (one line).
+bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& entete,
+               const std::string& cheminTemporaire);
+std::string TexteDat(const std::vector<Polyligne>& polylignes, const std::string& titre);
+
+}  // namespace korvane::outils

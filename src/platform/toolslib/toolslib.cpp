@@ -1,0 +1,220 @@
+// The four calls of the tools library: the format is chosen by the file's
+// extension, each format has its reader and writer, and the points travel as
+// 12-byte raw records tagged by polyline.
+
+#include "platform/toolslib/toolslib.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <new>
+
+#include "platform/text/texte.h"
+#include "platform/toolslib/dessin.h"
+
+namespace korvane {
+
+namespace {
+
+using namespace outils;
+
+std::string ExtensionMinuscule(const std::string& chemin) {
+    std::string ext = std::filesystem::path(chemin).extension().string();
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+bool Utf8Valide(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool Representable(double v) {
+    return std::isfinite(v) && std::fabs(v) <= 1e9;
+}
+
+}  // namespace
+
+int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& chemin,
+                    float& xMin, float& xMax, float& yMin, float& yMax,
+                    std::string& commentaire) {
+    try {
+        const std::string ext = ExtensionMinuscule(chemin);
+        bool (*lecteur)(const std::string&, Dessin&) = nullptr;
+        if (ext == "dxf") {
+            lecteur = LireDxf;
+        } else if (ext == "dat") {
+            lecteur = LireDat;
+        } else if (ext == "plt" || ext == "hpgl" || ext == "hpg" || ext == "hgl") {
+            lecteur = LirePlt;
+        } else if (ext == "eps" || ext == "ps") {
+            lecteur = LireEps;
+        } else {
+            return EchecOutils;
+        }
+
+        std::error_code ec;
+        const auto taille = std::filesystem::file_size(chemin, ec);
+        if (ec || taille > TailleFichierMaxi) return EchecOutils;
+        std::string octets;
+        if (!LireOctetsFichier(chemin, octets)) return EchecOutils;
+
+        Dessin dessin;
+        if (!lecteur(octets, dessin)) return EchecOutils;
+
+        std::size_t total = 0;
+        std::size_t nbPolylignes = 0;
+        for (const Polyligne& p : dessin.polylignes) {
+            total += p.size();
+            nbPolylignes += p.empty() ? 0 : 1;
+        }
+        if (total == 0 || total > NombrePointsMaxi) return EchecOutils;
+
+        // Packed, checked and measured in one pass.
+        std::vector<TypePointImport> lus(total);
+        float x0 = std::numeric_limits<float>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+        std::size_t j = 0, k = 0;
+        for (const Polyligne& p : dessin.polylignes) {
+            if (p.empty()) continue;
+            const auto tag = EtiquettePolyligne(k++, nbPolylignes);
+            for (const PointDessin& q : p) {
+                if (!Representable(q.x) || !Representable(q.y)) return EchecOutils;
+                TypePointImport& r = lus[j++];
+                r.X = static_cast<float>(q.x);
+                r.Y = static_cast<float>(q.y);
+                r.CodeSequence = tag;
+                x0 = std::min(x0, r.X);
+                x1 = std::max(x1, r.X);
+                y0 = std::min(y0, r.Y);
+                y1 = std::max(y1, r.Y);
+            }
+        }
+
+        // Files written on Windows hold their comment in its code page; one
+        // that is valid UTF-8 is taken as it stands.
+        std::string texte = Rogner(dessin.commentaire);
+        if (!Utf8Valide(texte)) texte = Windows1252VersUtf8(texte);
+        // At most 260 characters, never cutting a character in two.
+        std::size_t n = 0, i = 0;
+        while (i < texte.size() && n < 260) {
+            ++i;
+            while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
+            ++n;
+        }
+        texte.resize(i);
+
+        points = std::move(lus);
+        xMin = x0;
+        xMax = x1;
+        yMin = y0;
+        yMax = y1;
+        commentaire = Rogner(texte);
+        return static_cast<int32_t>(points.size());
+    } catch (const std::bad_alloc&) {
+        return EchecOutils;
+    } catch (const std::exception&) {
+        return EchecOutils;
+    }
+}
+
+int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string& chemin,
+                      const std::string& entete) {
+    try {
+        // The header is one line of the file, in its code page.
+        std::string titre = Utf8VersWindows1252(entete);
+        for (char& ch : titre)
+            if (ch == '\r' || ch == '\n') ch = ' ';
+
+        std::vector<Polyligne> polylignes;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TypePointImport& r = points[i];
+            if (!std::isfinite(r.X) || !std::isfinite(r.Y)) return EchecOutils;
+            if (i == 0 || r.CodeSequence != points[i - 1].CodeSequence) polylignes.emplace_back();
+            polylignes.back().push_back({r.X, r.Y});
+        }
+        if (polylignes.empty()) return EchecOutils;
+
+        const std::string ext = ExtensionMinuscule(chemin);
+        if (ext == "dat") {
+            return EcrireFichierAtomique(chemin, TexteDat(polylignes, titre))
+                       ? 1
+                       : EchecOutils;
+        }
+        if (ext != "dxf") return EchecOutils;
+
+        // dxflib writes to a file: a temporary one beside the target, renamed
+        // over it once complete.
+        const std::filesystem::path cible(chemin);
+        std::filesystem::path temporaire = cible;
+        temporaire += ".ecriture~";
+        if (!EcrireDxf(polylignes, titre, temporaire.string())) {
+            std::error_code ec;
+            std::filesystem::remove(temporaire, ec);
+            return EchecOutils;
+        }
+        std::error_code ec;
+        std::filesystem::rename(temporaire, cible, ec);
+        if (ec) {
+            std::filesystem::remove(temporaire, ec);
+            return EchecOutils;
+        }
+        return 1;
+    } catch (const std::exception&) {
+        return EchecOutils;
+    }
+}
+
+int32_t LissageSequence(std::vector<TypePointImport>& travail) {
+    if (travail.size() != 4) return EchecOutils;
+    for (const TypePointImport& r : travail)
+        if (!std::isfinite(r.X) || !std::isfinite(r.Y)) return EchecOutils;
+    auto pt = [&](int i) { return PointDessin{travail[i].X, travail[i].Y}; };
+    const Polyligne courbe = CatmullRom(pt(0), pt(1), pt(2), pt(3));
+
+    std::vector<TypePointImport> resultat;
+    resultat.reserve(courbe.size() + 2);
+    resultat.push_back(travail[0]);
+    for (std::size_t i = 0; i < courbe.size(); ++i) {
+        TypePointImport r;
+        if (i == 0) {
+            r = travail[1];
+        } else if (i + 1 == courbe.size()) {
+            r = travail[2];
+        } else {
+            r.X = static_cast<float>(courbe[i].x);
+            r.Y = static_cast<float>(courbe[i].y);
+        }
+        resultat.push_back(r);
+    }
+    resultat.push_back(travail[3]);
+    travail = std::move(resultat);
+    return static_cast<int32_t>(travail.size());
+}
+
+int32_t Version() {
+    return VersionOutils;
+}
+
+// Two characters from 62 symbols, cycling through 3843 values.
+std::array<char, 2> EtiquettePolyligne(std::size_t k, std::size_t n) {
+    static constexpr char symboles[] =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr std::size_t base = 62, cycle = base * base - 1;
+    std::size_t m = k % cycle;
+    if (n >= 2 && k == n - 1 && m == 0) m = 1;  // would repeat the first tag
+    ++m;
+    return {symboles[m / base], symboles[m % base]};
+}
+
+}  // namespace korvane

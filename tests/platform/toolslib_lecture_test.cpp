@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/toolslib/toolslib.h"
+#include "support/dossier_temporaire.h"
+
+namespace korvane {
+namespace {
+
+using test::CheminDonneesTest;
+using test::DossierTemporaire;
+
+struct Lecture {
+    int32_t resultat = 0;
+    std::vector<TypePointImport> points;
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    std::string commentaire;
+};
+
+Lecture Lire(const std::string& chemin) {
+    Lecture l;
+    l.resultat = LireFichier(l.points, chemin, l.xMin, l.xMax, l.yMin, l.yMax, l.commentaire);
+    return l;
+}
+
+// The polylines as the consumers split them: where the tag changes.
+std::vector<std::vector<TypePointImport>> Polylignes(const std::vector<TypePointImport>& p) {
+    std::vector<std::vector<TypePointImport>> r;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (i == 0 || p[i].CodeSequence != p[i - 1].CodeSequence) r.emplace_back();
+        r.back().push_back(p[i]);
+    }
+    return r;
+}
+
+std::vector<std::pair<float, float>> XY(const std::vector<TypePointImport>& p) {
+    std::vector<std::pair<float, float>> r;
+    for (const auto& q : p) r.emplace_back(q.X, q.Y);
+    return r;
+}
+
+void ExpectProche(const TypePointImport& p, double x, double y, double tol = 1e-4) {
+    EXPECT_NEAR(p.X, x, tol);
+    EXPECT_NEAR(p.Y, y, tol);
+}
+
+// Distance from (x, y) to the polyline.
+double DistanceMiniA(const std::vector<TypePointImport>& p, double x, double y) {
+    double d = std::hypot(p[0].X - x, p[0].Y - y);
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const double ax = p[i - 1].X, ay = p[i - 1].Y, dx = p[i].X - ax, dy = p[i].Y - ay;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(ax + t * dx - x, ay + t * dy - y));
+    }
+    return d;
+}
+
+TEST(ToolslibLecture, RectangleDxfFermeDansLOrdreDuDessin) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/rectangle.dxf"));
+    ASSERT_EQ(l.resultat, 5);
+    const std::vector<std::pair<float, float>> attendu{{10, 5}, {0, 5}, {0, 0}, {10, 0}, {10, 5}};
+    EXPECT_EQ(XY(l.points), attendu);
+    EXPECT_EQ(Polylignes(l.points).size(), 1u);
+    EXPECT_EQ(l.xMin, 0);
+    EXPECT_EQ(l.xMax, 10);
+    EXPECT_EQ(l.yMin, 0);
+    EXPECT_EQ(l.yMax, 5);
+    EXPECT_EQ(l.commentaire, "Rectangle 10 x 5");
+}
+
+TEST(ToolslibLecture, DxfLignesArcsCercleSplineBombeEllipse) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/arcs_spline.dxf"));
+    ASSERT_GT(l.resultat, 0);
+    const auto polys = Polylignes(l.points);
+    ASSERT_EQ(polys.size(), 5u);
+
+    // Three lines and an arc drawn in scattered directions: one closed "D".
+    const auto& d = polys[0];
+    ExpectProche(d.front(), 0, 0);
+    ExpectProche(d.back(), 0, 0);
+    ExpectProche(d[1], 10, 0);
+    EXPECT_LT(DistanceMiniA(d, 15, 5), 1e-4);
+    EXPECT_LT(DistanceMiniA(d, 0, 10), 1e-4);
+    for (const auto& p : d) {
+        if (p.X > 10.0001) {
+            EXPECT_NEAR(std::hypot(p.X - 10, p.Y - 5), 5, 1e-4);
+        }
+    }
+
+    // The circle: closed, every point on it, chords within the tolerance.
+    const auto& c = polys[1];
+    EXPECT_EQ(c.front(), c.back());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        EXPECT_NEAR(std::hypot(c[i].X - 50, c[i].Y - 50), 10, 1e-4);
+        if (i > 0) {
+            const double mx = (c[i].X + c[i - 1].X) / 2 - 50, my = (c[i].Y + c[i - 1].Y) / 2 - 50;
+            EXPECT_GT(std::hypot(mx, my), 10 - 0.006);
+        }
+    }
+
+    // The spline is the cubic Bezier of its four control points.
+    const auto& s = polys[2];
+    ExpectProche(s.front(), 100, 0);
+    ExpectProche(s.back(), 130, 0);
+    for (const auto& p : s) {
+        double meilleur = 1e30;
+        for (int i = 0; i <= 2000; ++i) {
+            const double t = i / 2000.0, u = 1 - t;
+            const double x = 100 * u * u * u + 3 * 100 * u * u * t + 3 * 130 * u * t * t + 130 * t * t * t;
+            const double y = 3 * 30 * u * u * t + 3 * 30 * u * t * t;
+            meilleur = std::min(meilleur, std::hypot(p.X - x, p.Y - y));
+        }
+        EXPECT_LT(meilleur, 0.02);
+    }
+    EXPECT_LT(DistanceMiniA(s, 115, 22.5), 0.01);
+
+    // A bulge of 1 is a half circle, counter-clockwise: below the chord.
+    const auto& b = polys[3];
+    ExpectProche(b.front(), 200, 0);
+    ExpectProche(b.back(), 220, 0);
+    EXPECT_LT(DistanceMiniA(b, 210, -10), 1e-3);
+
+    // Half an ellipse of axes 20 and 10.
+    const auto& e = polys[4];
+    ExpectProche(e.front(), 320, 0);
+    ExpectProche(e.back(), 280, 0);
+    EXPECT_LT(DistanceMiniA(e, 300, 10), 0.006);
+    EXPECT_LT(DistanceMiniA(e, 280.0 + 20 - 20 * std::cos(0.1), 10 * std::sin(0.1)), 0.006);
+}
+
+TEST(ToolslibLecture, DatSeligEtLednicerDonnentLeMemeProfil) {
+    const std::vector<std::pair<float, float>> attendu{
+        {1.0f, 0.00126f}, {0.5f, 0.06f}, {0.0f, 0.0f}, {0.5f, -0.04f}, {1.0f, -0.00126f}};
+    const Lecture s = Lire(CheminDonneesTest("toolslib/selig.dat"));
+    ASSERT_EQ(s.resultat, 5);
+    EXPECT_EQ(XY(s.points), attendu);
+    EXPECT_EQ(s.commentaire, "Profil essai E-notation");
+    EXPECT_EQ(Polylignes(s.points).size(), 1u);
+    EXPECT_EQ(s.xMin, 0.0f);
+    EXPECT_EQ(s.xMax, 1.0f);
+    EXPECT_EQ(s.yMin, -0.04f);
+    EXPECT_EQ(s.yMax, 0.06f);
+
+    const Lecture l = Lire(CheminDonneesTest("toolslib/lednicer.dat"));
+    ASSERT_EQ(l.resultat, 5);
+    EXPECT_EQ(XY(l.points), attendu);
+    EXPECT_EQ(l.commentaire, "Profil Lednicer");
+}
+
+TEST(ToolslibLecture, DatSansTitreEtAccentsDuTitre) {
+    DossierTemporaire d;
+    const Lecture l = Lire(d.ecrire("brut.DAT", "1 0\n0,5;0.1\n0 0\n"));
+    ASSERT_EQ(l.resultat, 3);
+    EXPECT_EQ(l.commentaire, "");
+    ExpectProche(l.points[1], 0.5, 0.1);
+    // The title is Windows-1252 in the file, UTF-8 for the program.
+    const Lecture t = Lire(d.ecrire("titre.dat", "A\xE9rofoil\r\n1 0\r\n0 0\r\n"));
+    EXPECT_EQ(t.commentaire, "A\xC3\xA9rofoil");
+}
+
+TEST(ToolslibLecture, PltEnUnitesTraceur) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/dessin.plt"));
+    ASSERT_EQ(l.resultat, 9);
+    const auto polys = Polylignes(l.points);
+    ASSERT_EQ(polys.size(), 2u);
+    const std::vector<std::pair<float, float>> carre{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    EXPECT_EQ(XY(polys[0]), carre);
+    const std::vector<std::pair<float, float>> triangle{{25, 0}, {30, 0}, {30, 5}, {25, 0}};
+    EXPECT_EQ(XY(polys[1]), triangle);
+}
+
+TEST(ToolslibLecture, EpsCheminsPeintsSansLeCadreDeDecoupe) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/dessin.eps"));
+    ASSERT_GT(l.resultat, 0);
+    const auto polys = Polylignes(l.points);
+    ASSERT_EQ(polys.size(), 2u);
+    const auto& t = polys[0];
+    ASSERT_EQ(t.size(), 4u);
+    ExpectProche(t[0], 0, 0);
+    ExpectProche(t[1], 10, 0);
+    ExpectProche(t[2], 0, 10);
+    ExpectProche(t[3], 0, 0);
+    const auto& c = polys[1];
+    ExpectProche(c.front(), 20, 0);
+    ExpectProche(c[c.size() - 2], 30, 0);
+    ExpectProche(c.back(), 31, 1);
+    EXPECT_LT(DistanceMiniA(c, 25, 7.5), 0.01);  // the curve's middle
+    EXPECT_LT(l.xMax, 31.001f);
+
+    // The same PostScript behind the binary header of a DOS EPS (with a
+    // preview before it) reads the same.
+    DossierTemporaire d;
+    const std::string ps = DossierTemporaire::lire(CheminDonneesTest("toolslib/dessin.eps"));
+    std::string dos = "\xC5\xD0\xD3\xC6";
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) dos += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    u32(30 + 7);  // PostScript after the header and a 7-byte preview
+    u32(static_cast<std::uint32_t>(ps.size()));
+    u32(0); u32(0); u32(30); u32(7);
+    dos += std::string(2, '\xFF') + "preview" + ps;
+    const Lecture b = Lire(d.ecrire("dos.eps", dos));
+    EXPECT_EQ(b.points, l.points);
+}
+
+// Every file that cannot give a drawing fails with the one code and leaves
+// the caller's points as they were.
+TEST(ToolslibLecture, FichiersIllisiblesDonnentLeCodeDEchec) {
+    DossierTemporaire d;
+    const std::vector<std::pair<std::string, std::string>> cas{
+        {"vide.dxf", ""},
+        {"vide.dat", ""},
+        {"vide.plt", ""},
+        {"vide.eps", ""},
+        {"titre_seul.dat", "NACA 0012\r\n"},
+        {"un_point.dat", "Titre\r\n1 0\r\n"},
+        {"nan.dat", "Titre\r\nnan nan\r\ninf 0\r\n"},
+        {"sans_entite.dxf", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"},
+        {"texte_seul.dxf", "0\nSECTION\n2\nENTITIES\n0\nTEXT\n10\n0\n20\n0\n1\nabc\n0\nENDSEC\n0\nEOF\n"},
+        {"compte_enorme.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n999999999\n10\n0\n20\n0\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n"},
+        // dxflib would size arrays by these counts (gigabytes) before the line.
+        {"hachure_enorme.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nHATCH\n91\n2000000000\n92\n1\n93\n2000000000\n72\n1\n"
+         "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n"},
+        {"repere_enorme.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nLEADER\n76\n2000000000\n10\n0\n20\n0\n"
+         "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n"},
+        {"compte_negatif.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n71\n3\n72\n-5\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"},
+        {"code_illisible.dxf", "0\nSECTION\n2\nENTITIES\nxx\nLINE\n0\nEOF\n"},
+        {"coordonnee_infinie.dxf",
+         "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n"},
+        {"binaire.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+        {"pas_postscript.eps", "%PDF-1.4\n0 0 moveto 10 10 lineto stroke\n"},
+        {"sans_chemin.eps", "%!PS\n/Helvetica findfont 12 scalefont setfont (a) show\n"},
+        {"decoupe_seule.eps", "%!PS\n0 0 moveto 9 0 lineto 9 9 lineto closepath clip newpath\n"},
+        {"sans_trait.plt", "IN;SP1;PU100,100;PU200,200;"},
+        {"inconnu.plt", "\x01\x02\x03 binary"},
+        {"dessin.svg", "<svg/>"},
+    };
+    for (const auto& [nom, contenu] : cas) {
+        SCOPED_TRACE(nom);
+        std::vector<TypePointImport> points(2);
+        points[0].X = 42;
+        float a = 7, b = 7, c = 7, e = 7;
+        std::string commentaire = "inchangé";
+        EXPECT_EQ(LireFichier(points, d.ecrire(nom, contenu), a, b, c, e, commentaire), EchecOutils);
+        EXPECT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0].X, 42);
+        EXPECT_EQ(a, 7);
+        EXPECT_EQ(commentaire, "inchangé");
+    }
+    EXPECT_EQ(Lire(d / "absent.dxf").resultat, EchecOutils);
+}
+
+// Consecutive polylines always differ; with two or more the first and last
+// tags differ, even when the count wraps around the tags' cycle.
+TEST(ToolslibLecture, EtiquettesDesPolylignes) {
+    DossierTemporaire d;
+    for (int n : {1, 2, 3, 3843, 3844, 3845, 7687}) {
+        SCOPED_TRACE(n);
+        std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < n; ++i) {
+            const std::string x = std::to_string(i * 10);
+            dxf += "0\nLINE\n10\n" + x + "\n20\n0\n11\n" + x + "\n21\n5\n";
+        }
+        dxf += "0\nENDSEC\n0\nEOF\n";
+        const Lecture l = Lire(d.ecrire("lignes.dxf", dxf));
+        ASSERT_EQ(l.resultat, 2 * n);
+        const auto polys = Polylignes(l.points);
+        ASSERT_EQ(static_cast<int>(polys.size()), n);
+        if (n >= 2) {
+            EXPECT_NE(l.points.front().CodeSequence, l.points.back().CodeSequence);
+        }
+        for (const auto& p : l.points) EXPECT_EQ(p.Code, (std::array<char, 2>{' ', ' '}));
+    }
+}
+
+TEST(ToolslibLecture, DxfExtrusionInverseeEtBlocsInseres) {
+    DossierTemporaire d;
+    // An arc seen from below (extrusion -Z): its X are mirrored.
+    const Lecture arc = Lire(d.ecrire("miroir.dxf",
+        "0\nSECTION\n2\nENTITIES\n0\nARC\n10\n10\n20\n0\n40\n5\n50\n0\n51\n90\n210\n0\n220\n0\n230\n-1\n"
+        "0\nENDSEC\n0\nEOF\n"));
+    ASSERT_GT(arc.resultat, 0);
+    ExpectProche(arc.points.front(), -15, 0);
+    ExpectProche(arc.points.back(), -10, 5);
+    // A block of one line inserted twice, moved, scaled and turned.
+    const Lecture bloc = Lire(d.ecrire("bloc.dxf",
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\ntrait\n70\n0\n10\n1\n20\n0\n"
+        "0\nLINE\n10\n1\n20\n0\n11\n2\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nINSERT\n2\ntrait\n10\n100\n20\n0\n"
+        "0\nINSERT\n2\nTRAIT\n10\n0\n20\n50\n41\n3\n42\n3\n50\n90\n"
+        "0\nENDSEC\n0\nEOF\n"));
+    ASSERT_EQ(bloc.resultat, 4);
+    ExpectProche(bloc.points[0], 100, 0);
+    ExpectProche(bloc.points[1], 101, 0);
+    ExpectProche(bloc.points[2], 0, 50);
+    ExpectProche(bloc.points[3], 0, 53);
+}
+
+// Lines longer than dxflib's buffer (which would make it loop for ever) are
+// cut: a long text or comment does not stop the drawing from being read.
+TEST(ToolslibLecture, DxfLignesTresLongues) {
+    DossierTemporaire d;
+    const std::string ligne = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    const Lecture texte = Lire(d.ecrire("texte.dxf", "0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n" +
+                                                         std::string(200000, 'x') + "\n" + ligne +
+                                                         "0\nENDSEC\n0\nEOF\n"));
+    EXPECT_EQ(texte.resultat, 2);
+    const Lecture commentaire = Lire(d.ecrire("commentaire.dxf", "999\n" + std::string(5000, 'c') +
+                                                                     "\n0\nSECTION\n2\nENTITIES\n" + ligne +
+                                                                     "0\nENDSEC\n0\nEOF\n"));
+    EXPECT_EQ(commentaire.resultat, 2);
+    EXPECT_EQ(commentaire.commentaire, std::string(260, 'c'));
+}
+
+// Damaged copies of every fixture: each read either fails cleanly or gives
+// finite points inside the extents it reports. Never a crash nor a hang.
+TEST(ToolslibLecture, FichiersAbimesNePlantentPas) {
+    DossierTemporaire d;
+    std::mt19937 alea(12345);
+    for (const char* nom : {"rectangle.dxf", "arcs_spline.dxf", "selig.dat", "lednicer.dat",
+                            "dessin.plt", "dessin.eps"}) {
+        const std::string origine = DossierTemporaire::lire(CheminDonneesTest(std::string("toolslib/") + nom));
+        const std::string ext = std::string(nom).substr(std::string(nom).find('.'));
+        for (int essai = 0; essai < 300; ++essai) {
+            std::string s = origine;
+            const int nbChangements = 1 + static_cast<int>(alea() % 8);
+            for (int k = 0; k < nbChangements && !s.empty(); ++k) {
+                const std::size_t i = alea() % s.size();
+                switch (alea() % 5) {
+                    case 0: s[i] = static_cast<char>(alea() % 256); break;
+                    case 1: s.erase(i, 1 + alea() % 20); break;
+                    case 2: s.insert(i, s.substr(alea() % s.size(), 1 + alea() % 30)); break;
+                    case 3: s.resize(i); break;
+                    case 4: s.insert(i, std::string(1000 + alea() % 2000, "0a( \n"[alea() % 5])); break;
+                }
+            }
+            const Lecture l = Lire(d.ecrire("abime" + ext, s));
+            if (l.resultat == EchecOutils) {
+                continue;
+            }
+            ASSERT_EQ(l.resultat, static_cast<int32_t>(l.points.size())) << nom << " " << essai;
+            ASSERT_GT(l.resultat, 0);
+            for (const auto& p : l.points) {
+                ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
+                ASSERT_TRUE(p.X >= l.xMin && p.X <= l.xMax && p.Y >= l.yMin && p.Y <= l.yMax);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvane
