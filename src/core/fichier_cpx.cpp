@@ -80,7 +80,9 @@ bool LireDonneesCPX(const std::string& chemin, DonneesCPX& donnees, bool complet
         const auto alpha = LireValeurEnTete(lire(chemin, "Affichage", "Alpha"));
         const auto o = omega ? CIntOpt(*omega) : std::nullopt;
         const auto a = alpha ? CIntOpt(*alpha) : std::nullopt;
-        if (!o || !a) return false;
+        // The design window's view-angle scroll bars run from 0 to 360: an angle
+        // beyond them would fail there, after the design had been replaced.
+        if (!o || !a || *o < 0 || *o > 360 || *a < 0 || *a > 360) return false;
         d.Omega = *o;
         d.Alpha = *a;
         d.Commentaire = decoderCommentaire(lire(chemin, "Affichage", "Commentaire"));

@@ -25,7 +25,8 @@ struct DonneesCPX {
 // Reads the file into donnees. With complet false only the geometry is read
 // (counts, points, span), as the library viewer needs it. False on any fault:
 // missing file or section, a count of 0 or beyond NombreMaxiPointsFichier, a
-// point value with fewer than three fields, a number too large for its field.
+// point value with fewer than three fields, a number too large for its field,
+// and (complet) a view angle outside 0..360.
 bool LireDonneesCPX(const std::string& chemin, DonneesCPX& donnees, bool complet);
 
 // Opens the file as the current design of the 4-axis design window.

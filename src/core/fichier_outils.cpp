@@ -110,6 +110,31 @@ std::optional<float> LireSimpleComplet(std::string_view texte) {
     return static_cast<float>(*v);
 }
 
+std::optional<double> LireNombreTolerant(const std::string& texte) {
+    const double v = ValeurNombre(NormaliserNombre(texte));
+    if (v != 0) return v;
+    // 0 while the whole part, as the tolerant reading scans it (blanks and
+    // no-break spaces skipped, one sign), holds a non-zero digit: too large to read.
+    bool signe = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == ' ') continue;
+        if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < texte.size() &&
+            static_cast<unsigned char>(texte[i + 1]) == 0xA0) {
+            ++i;
+            continue;
+        }
+        if ((c == '-' || c == '+') && !signe) {
+            signe = true;
+            continue;
+        }
+        if (!estChiffre(c)) break;
+        signe = true;  // a sign after the first digit ends the number
+        if (c != '0') return std::nullopt;
+    }
+    return v;
+}
+
 bool TientEnSimple(double v) { return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
 
 std::vector<std::string_view> DecouperChamps(std::string_view texte, char sep) {

@@ -31,6 +31,11 @@ std::optional<double> LireNombreComplet(std::string_view texte);
 // The same, for a 32-bit float field: std::nullopt too when it does not fit.
 std::optional<float> LireSimpleComplet(std::string_view texte);
 
+// The tolerant reading of typed numbers (NormaliserNombre, then the value):
+// std::nullopt when the number does not fit a double, which that reading would
+// otherwise give as 0.
+std::optional<double> LireNombreTolerant(const std::string& texte);
+
 // True when v fits a 32-bit float, the type of every box and dimension.
 bool TientEnSimple(double v);
 

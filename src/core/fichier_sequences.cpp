@@ -16,8 +16,11 @@ namespace korvane {
 
 namespace {
 
-// A number read the tolerant way, as typed numbers are.
-double valeurTolerante(std::string_view champ) { return ValeurNombre(NormaliserNombre(std::string(champ))); }
+// A number read the tolerant way, as typed numbers are; infinity when it does
+// not fit a double, so that it fails every range check.
+double valeurTolerante(std::string_view champ) {
+    return LireNombreTolerant(std::string(champ)).value_or(HUGE_VAL);
+}
 
 bool estLigneNumerique(std::string_view ligne) {
     ligne = SansBlancs(ligne);

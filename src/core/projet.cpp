@@ -157,9 +157,14 @@ std::string TexteProjet(const InstantaneProjet& p) {
     Redacteur r;
     std::size_t points = 0;
     if (p.Onglet == "KV2D" && p.Sequences) {
-        for (int32_t i = 1; i <= p.NbSequences; ++i) points += static_cast<std::size_t>((*p.Sequences)[i].NombrePoints);
+        for (int32_t i = 1; i <= p.NbSequences; ++i) {
+            const TypeSequence& s = (*p.Sequences)[i];
+            points += static_cast<std::size_t>(nombreSur(s.NombrePoints, s.Points));
+        }
     } else if (est4Axes(p.Onglet) && p.Conception) {
-        points = static_cast<std::size_t>(p.Conception->NombrePointsE) + static_cast<std::size_t>(p.Conception->NombrePointsS);
+        const TypeConception4X& c = *p.Conception;
+        points = static_cast<std::size_t>(nombreSur(c.NombrePointsE, c.PointsE)) +
+                 static_cast<std::size_t>(nombreSur(c.NombrePointsS, c.PointsS));
     }
     r.reserver(1024 + points * 40);
 
@@ -222,9 +227,13 @@ int16_t EcrireProjet(const std::string& fichier, const InstantaneProjet& p) {
 int16_t EnregistrerProjet(const std::string& fichier) {
     if (est4Axes(OngletActif)) {
         // The file holds no derived field: a design whose dimensions cannot be
-        // computed is still saved (this is also the crash handler's rescue save).
+        // computed is still saved (this is also the crash handler's rescue save,
+        // which may find counts that disagree with their arrays).
+        const TypeConception4X& c = ConceptionCourante;
+        const bool comptesJustes = c.NombrePointsE >= 0 && c.NombrePointsE <= c.PointsE.UBound() &&
+                                   c.NombrePointsS >= 0 && c.NombrePointsS <= c.PointsS.UBound();
         try {
-            CalculerDimensionsProfilsCPX(ConceptionCourante);
+            if (comptesJustes) CalculerDimensionsProfilsCPX(ConceptionCourante);
         } catch (const std::exception&) {
         }
     }

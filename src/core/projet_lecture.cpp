@@ -112,8 +112,9 @@ int32_t entier32(double v, const Ou& ou) {
     return *r;
 }
 
-// "tolerant number": NormaliserNombre, then the value in the user's form.
-double tolerant(const std::string& s) { return ValeurNombre(NormaliserNombre(s)); }
+// "tolerant number": NormaliserNombre, then the value in the user's form;
+// infinity when it does not fit a double, so that every range check fails.
+double tolerant(const std::string& s) { return LireNombreTolerant(s).value_or(HUGE_VAL); }
 
 // A count of points or sequences: present, 0 or more, at most maxi.
 int32_t compte(int32_t n, int32_t maxi, const Ou& ou) {
@@ -433,8 +434,9 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
                 if (!ligne) throw Echec{"point absent" + ou};
                 std::string_view f[2];
                 champs(*ligne, f, 2, ou);
-                seq.Points[j].X = tolerant(std::string(f[0]));
-                seq.Points[j].Y = tolerant(std::string(f[1]));
+                // The sequence's box holds 32-bit floats.
+                seq.Points[j].X = simpleOuEchec(tolerant(std::string(f[0])), ou);
+                seq.Points[j].Y = simpleOuEchec(tolerant(std::string(f[1])), ou);
             }
             CalculerEncombrementSequence(seq);
             total += seq.NombrePoints;
@@ -454,6 +456,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
             fusion.Points[j].X = (largeur + fusion.Points[j].X) + largeur * 0.1;
         }
         CalculerEncombrementSequence(fusion);
+        if (!std::isfinite(fusion.Largeur)) throw Echec{"copie fusionnée hors limites"};
         sequences = std::move(lues);
     } catch (const Echec&) {
         return -101;

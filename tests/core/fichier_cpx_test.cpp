@@ -63,6 +63,12 @@ TEST(FichierCPX, FichiersRefuses) {
         {"X trop grand", "[Emplanture]\r\nNombrePoints=1\r\n1=1e999:0:0\r\n" + saumon},
         {"angle trop grand", "[Emplanture]\r\nNombrePoints=1\r\n1=0:0:0\r\n" + saumon +
                                  "[Affichage]\r\nAlpha=32768\r\n"},
+        // The scroll bars run from 0 to 360: the window would refuse these after
+        // the design had been replaced.
+        {"angle au-dela de 360", "[Emplanture]\r\nNombrePoints=1\r\n1=0:0:0\r\n" + saumon +
+                                     "[Affichage]\r\nOmega=361\r\n"},
+        {"angle negatif", "[Emplanture]\r\nNombrePoints=1\r\n1=0:0:0\r\n" + saumon +
+                              "[Affichage]\r\nAlpha=-1\r\n"},
     };
     for (const auto& c : cas) {
         DonneesCPX d;

@@ -74,10 +74,11 @@ TEST(FichierSequences, TexteFinsDeLigneEtSeparateurs) {
 
 TEST(FichierSequences, TexteRefuseLaisseLaListe) {
     DossierTemporaire dossier;
-    struct Cas { const char* nom; const char* contenu; };
+    struct Cas { const char* nom; std::string contenu; };
     for (auto c : {Cas{"un champ", "1:2\r\n3\r\n"}, Cas{"drapeau", "1:2:x\r\n"}, Cas{"drapeau vide", "1:2:\r\n"},
                    Cas{"drapeau trop grand", "1:2:99999\r\n"},
                    Cas{"hors limites", "1:1000000000000000000000000000000000000000\r\n"},
+                   Cas{"au-dela d'un double", "1:" + std::string(400, '9') + "\r\n"},
                    Cas{"boite hors limites", "-300000000000000000000000000000000000000:0\r\n"
                                            "300000000000000000000000000000000000000:0\r\n"}}) {
         Tableau<TypeSequence, 1> l(1);

@@ -182,6 +182,22 @@ TEST_F(Projet, OngletsC4XEtD4XNeDifferentQueParOnglet) {
     EXPECT_EQ(textes[0], textes[1]);
 }
 
+// The rescue save runs on whatever state the program crashed in: a count that
+// disagrees with its array writes the points that are there, and never throws.
+TEST_F(Projet, ComptesFauxDuneConceptionEnCoursDeModification) {
+    OngletActif = "C4X";
+    ConceptionCourante.PointsE.ReDim(1);
+    ConceptionCourante.PointsE[1] = PointXY(1, 2);
+    for (int32_t n : {-5, 2'000'000'000}) {
+        ConceptionCourante.NombrePointsE = n;
+        ConceptionCourante.NombrePointsS = n;
+        ASSERT_EQ(EnregistrerProjet(dossier / "Rescue_Korvane.kvx"), 1) << n;
+        const auto l = lignes(DossierTemporaire::lire(dossier / "Rescue_Korvane.kvx"));
+        EXPECT_EQ(l[4], n < 0 ? "NombrePoints=0" : "NombrePoints=1") << n;
+        EXPECT_EQ(l[l.size() - 1], "NumeroRevisionVersionKRVN=9");
+    }
+}
+
 // A save that fails part-way leaves the previous file as it was.
 TEST_F(Projet, EchecDEcritureGardeLAncienFichier) {
     OngletActif = "KV2D";

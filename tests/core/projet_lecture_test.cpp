@@ -191,8 +191,8 @@ TEST_F(LectureProjet, AllerRetourAvecLesFenetres) {
 // A damaged file changes nothing: not the design, not a global, not a window.
 TEST_F(LectureProjet, FichierAbimeNeChangeRien) {
     struct Cas {
-        const char* avant;
-        const char* apres;
+        std::string avant;
+        std::string apres;
     };
     const std::vector<Cas> cas = {
         {"NombrePoints=2\r\n 1=0", "Nombre=2\r\n 1=0"},                  // count missing
@@ -210,6 +210,7 @@ TEST_F(LectureProjet, FichierAbimeNeChangeRien) {
         {"Ecartement=300.000000", "Ecartement=1e300"},
         {"MargeBaE=5.000000", "MargeBaE=99999999999999999999999999999999999999999"},
         {" 2=100.000000:0.000000:32", " 2=1e300:0.000000:32"},          // no dimensions for it
+        {"MargeBaE=5.000000", "MargeBaE=" + std::string(400, '9')},     // beyond a double, not 0
     };
     ConceptionCourante.NomFichierE = "avant";
     for (const auto& k : cas) {
@@ -426,6 +427,11 @@ TEST_F(LectureProjet, Sequences2DVidesEtAbimees) {
         {"NombreSequences=2", "NombreSequences=5000000"},
         {"3=12.5:7.25:16", "3=12.5"},
         {"NombrePoints=3", "NombrePoints=4"},
+        // A box is made of 32-bit floats: a coordinate beyond them has no box,
+        // and one beyond a double does not read as 0.
+        {"3=12.5:7.25:16", "3=" + std::string(40, '9') + ":7.25"},
+        {"3=12.5:7.25:16", "3=12.5:-" + std::string(400, '9')},
+        {"NombreSequences=2", "NombreSequences=" + std::string(400, '9')},
     };
     for (const auto& [avant, apres] : abimes) {
         s.ReDim(1);
