@@ -149,7 +149,7 @@ void CalculerDimensionsProfilsCPX(TypeConception4X& k) {
         k.Fleche = 0;
     }
 
-    if (k.NombrePointsE == 0 || k.NombrePointsS == 0) return;
+    if (k.NombrePointsE <= 0 || k.NombrePointsS <= 0) return;  // no block without both sides
 
     // Block faces: both take the root heights.
     TypeBloc4X& b = k.Bloc;

@@ -276,3 +276,24 @@ TEST_F(VueCPX, EncombrementPointsMarques) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+
+// A count below zero (a design being edited, or a damaged record) is a side
+// without points: nothing is read from the empty array.
+TEST(CalculerDimensionsProfilsCPX, CompteNegatifSansLecture) {
+    TypeConception4X k;
+    k.PointsE.ReDim(3);
+    k.NombrePointsE = 3;
+    k.NombrePointsS = -2;
+    CalculerDimensionsProfilsCPX(k);
+    EXPECT_EQ(k.Fleche, 0.0f);
+    TypeConception4X v;
+    v.NombrePointsE = -1;
+    v.PointsS.ReDim(2);
+    v.NombrePointsS = 2;
+    CalculerDimensionsProfilsCPX(v);
+    EXPECT_EQ(v.Bloc.FaceBlocE[1].X, 0.0);
+}
+
+}  // namespace korvane
