@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/toolslib/toolslib.h"
@@ -163,6 +164,39 @@ TEST(ToolslibLecture, DatSansTitreEtAccentsDuTitre) {
     // The title is Windows-1252 in the file, UTF-8 for the program.
     const Lecture t = Lire(d.ecrire("titre.dat", "A\xE9rofoil\r\n1 0\r\n0 0\r\n"));
     EXPECT_EQ(t.commentaire, "A\xC3\xA9rofoil");
+}
+
+// The same profile as editors and old programs save it: line ends of any
+// system, a byte-order mark, tabs and trailing blanks read alike.
+TEST(ToolslibLecture, DatFinsDeLigneEtEditeurs) {
+    DossierTemporaire d;
+    const std::vector<std::pair<float, float>> attendu{
+        {1.0f, 0.00126f}, {0.5f, 0.06f}, {0.0f, 0.0f}, {0.5f, -0.04f}, {1.0f, -0.00126f}};
+    const std::vector<std::string> donnees{"1 0.00126", "0.5 0.06", "0 0", "0.5 -0.04", "1 -0.00126"};
+    auto joindre = [&](const std::string& titre, const std::vector<std::string>& fins) {
+        std::string t = titre.empty() ? "" : titre + fins[0];
+        for (std::size_t i = 0; i < donnees.size(); ++i) t += donnees[i] + fins[(i + 1) % fins.size()];
+        return t;
+    };
+    const std::vector<std::tuple<const char*, std::string, const char*>> cas{
+        {"CR seuls", joindre("Profil", {"\r"}), "Profil"},
+        {"CR seuls sans titre", joindre("", {"\r"}), ""},
+        {"fins melangees", joindre("Profil", {"\r\n", "\r", "\n"}), "Profil"},
+        {"marque d'ordre", "\xEF\xBB\xBF" + joindre("Profil", {"\r\n"}), "Profil"},
+        {"marque d'ordre sans titre", "\xEF\xBB\xBF" + joindre("", {"\n"}), ""},
+        {"tabulations et blancs en fin", "Profil \t\r\n1\t0.00126 \t\r\n0.5\t0.06\r\n0 0\t\r\n"
+                                         "0.5 -0.04   \r\n1 -0.00126\r\n   \r\n\t\r\n",
+         "Profil"},
+        {"Lednicer en CR seuls",
+         "Profil\r3. 3.\r\r0 0\r0.5 0.06\r1 0.00126\r\r0 0\r0.5 -0.04\r1 -0.00126\r", "Profil"},
+    };
+    for (const auto& [nom, texte, titre] : cas) {
+        SCOPED_TRACE(nom);
+        const Lecture l = Lire(d.ecrire("profil.dat", texte));
+        ASSERT_EQ(l.resultat, 5);
+        EXPECT_EQ(XY(l.points), attendu);
+        EXPECT_EQ(l.commentaire, titre);
+    }
 }
 
 TEST(ToolslibLecture, PltEnUnitesTraceur) {

@@ -4,11 +4,11 @@
 // (a line with the two point counts, then the upper and the lower surface,
 // each from the leading edge to the trailing edge, separated by blank lines).
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "platform/text/texte.h"
 #include "platform/toolslib/dessin.h"
 
 namespace korvane::outils {
@@ -58,10 +58,23 @@ std::optional<PointDessin> PaireDat(std::string_view ligne) {
     return PointDessin{*x, *y};
 }
 
+// Lines ended by CR LF, LF or a lone CR (older Mac programs), in any mix.
+std::vector<std::string_view> LignesDat(std::string_view t) {
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);  // UTF-8 byte-order mark
+    std::vector<std::string_view> lignes;
+    std::size_t d = 0;
+    while (d < t.size()) {
+        const std::size_t f = std::min(t.find_first_of("\r\n", d), t.size());
+        lignes.push_back(t.substr(d, f - d));
+        d = f + (t.substr(f, 2) == "\r\n" ? 2 : 1);
+    }
+    return lignes;
+}
+
 }  // namespace
 
 bool LireDat(const std::string& octets, Dessin& dessin) {
-    const std::vector<std::string> lignes = DecouperLignes(octets);
+    const std::vector<std::string_view> lignes = LignesDat(octets);
     std::size_t i = 0;
     const auto vide = [&](std::size_t k) { return Rogner(lignes[k]).empty(); };
     while (i < lignes.size() && vide(i)) ++i;
