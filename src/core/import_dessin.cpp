@@ -175,6 +175,10 @@ int32_t ImporterFichierDessin(const std::string& fichier, const std::string& ext
             for (TypePoint& p : s.Points) {
                 p.X = p.X / s.Largeur * 100;
                 p.Y = p.Y / s.Largeur * 100;
+                // Nor can one so thin that its scaled points leave the range
+                // of coordinates.
+                if (!std::isfinite(static_cast<float>(p.X)) || !std::isfinite(static_cast<float>(p.Y)))
+                    return -101;
             }
             CalculerEncombrementSequence(s);
         }

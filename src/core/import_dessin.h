@@ -35,7 +35,7 @@ void ConvertirPointsEnSequences(Tableau<TypeSequence, 1>& seqs, const std::strin
 // closed contours started at their leftmost point, drawings reversed.
 // 0 on success; the tools library's failure code (-100 or below) when the file
 // cannot be read, or when it gives no point; -101 for a DAT profile of zero
-// width, which cannot be scaled. On failure SequencesImportees is unchanged
+// width or so thin that scaling it overflows. On failure SequencesImportees is unchanged
 // and PointsBruts empty.
 int32_t ImporterFichierDessin(const std::string& fichier, const std::string& extension);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "core/apercu.h"
@@ -226,6 +227,10 @@ int16_t ImporterProfilCPX(const std::string& cote, const std::string& fichier) {
         for (TypePoint& p : racine ? c.PointsE : c.PointsS) {
             p.X = p.X * facteur;
             p.Y = p.Y * facteur;
+            // A chord so small that the scaled profile leaves the range of
+            // coordinates is refused like a nil one.
+            if (!std::isfinite(static_cast<float>(p.X)) || !std::isfinite(static_cast<float>(p.Y)))
+                return ImportProfilEchec;
         }
     }
     ConceptionCourante = std::move(c);

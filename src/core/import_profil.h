@@ -43,7 +43,7 @@ inline constexpr int16_t ImportProfilNonValide = -201;
 // Imports fichier into the root (cote "E") or the tip (any other cote) of
 // ConceptionCourante. 1 when imported; -101 for no file name, an unknown
 // extension, a reader that failed, a file without any point or a DAT profile
-// of zero chord; -201 when the sequence window was closed without
+// of zero chord or too small to scale; -201 when the sequence window was closed without
 // validating; the tools library's code (-100 or below) when it could not read
 // the file. Every negative result leaves ConceptionCourante, CommentaireProjet
 // and the comment box unchanged, and is a failure: the caller marks a design

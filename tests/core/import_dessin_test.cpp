@@ -173,6 +173,8 @@ TEST_F(ImportDessin, EchecsSansChangement) {
     EXPECT_EQ(ImporterFichierDessin(d.ecrire("vide.eps", "%!PS\n"), "eps"), EchecOutils);
     // A profile of zero width cannot be scaled to a chord of 100.
     EXPECT_EQ(ImporterFichierDessin(d.ecrire("plat.dat", "Plat\n0 0\n0 1\n0 2\n"), "dat"), -101);
+    // Nor one so thin that scaling it would leave the range of coordinates.
+    EXPECT_EQ(ImporterFichierDessin(d.ecrire("fin.dat", "Fin\n0 0\n1e-40 1\n0 2\n"), "dat"), -101);
     EXPECT_EQ(SequencesImportees, avant);
     EXPECT_TRUE(PointsBruts.empty());
 }

@@ -123,6 +123,7 @@ TEST_F(ImportProfil, EchecsSansChangement) {
         {dossier / "absent.dxf", EchecOutils},
         {dossier.ecrire("vide.txt", "Rien\r\n"), -101},                          // no point at all
         {dossier.ecrire("plat.dat", "Plat\r\n0 0\r\n0 1\r\n0 2\r\n"), -101},   // no chord to scale
+        {dossier.ecrire("fin.dat", "Fin\r\n0 0\r\n1e-40 1\r\n0 2\r\n"), -101},  // scaled past any float
         {Texte({{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}}), -201},                    // window closed
     };
     for (const Cas& c : cas) {
