@@ -104,6 +104,15 @@ TEST(ToolslibEcriture, DatRelu) {
     ExpectMemesPolylignes(Relire(d / "profil.DAT", &commentaire), profil);
     EXPECT_EQ(commentaire, "Corde: 100.000");
     EXPECT_EQ(DossierTemporaire::lire(d / "profil.DAT").substr(0, 16), "Corde: 100.000\r\n");
+
+    // A profile in mm whose first point reads like the two counts that open
+    // the other layout (100 + 2 = the points that follow) stays as written.
+    std::vector<TypePointImport> mm;
+    for (int i = 0; i <= 51; ++i) mm.push_back(P(100.0f * (51 - i) / 51, 2.0f * (51 - i) / 51, "1"));
+    for (int i = 1; i <= 51; ++i) mm.push_back(P(100.0f * i / 51, -2.0f * i / 51, "1"));
+    ASSERT_EQ(mm.size(), 103u);
+    ASSERT_EQ(EcrireFichier(mm, d / "mm.dat", "Corde: 100.000"), 1);
+    ExpectMemesPolylignes(Relire(d / "mm.dat"), mm);
 }
 
 TEST(ToolslibEcriture, EchecsSansToucherAuFichierExistant) {

@@ -101,15 +101,22 @@ bool LireDat(const std::string& octets, Dessin& dessin) {
     std::size_t nbPoints = 0;
     for (const Polyligne& b : blocs) nbPoints += b.size();
     const PointDessin entete = blocs[0][0];
-    const bool lednicer = entete.x >= 2 && entete.y >= 2 && entete.x == std::floor(entete.x) &&
-                          entete.y == std::floor(entete.y) && entete.x + entete.y <= 1e7 &&
-                          static_cast<std::size_t>(entete.x + entete.y) == nbPoints - 1;
-    Polyligne profil;
+    bool lednicer = entete.x >= 2 && entete.y >= 2 && entete.x == std::floor(entete.x) &&
+                    entete.y == std::floor(entete.y) && entete.x + entete.y <= 1e7 &&
+                    static_cast<std::size_t>(entete.x + entete.y) == nbPoints - 1;
+    Polyligne donnees;
+    const auto nbExtrados = lednicer ? static_cast<std::size_t>(entete.x) : 0;
     if (lednicer) {
-        Polyligne donnees;
         for (std::size_t b = 0; b < blocs.size(); ++b)
             donnees.insert(donnees.end(), blocs[b].begin() + (b == 0 ? 1 : 0), blocs[b].end());
-        const auto nbExtrados = static_cast<std::size_t>(entete.x);
+        // Both surfaces start at the leading edge, the smallest X: a Selig
+        // run whose first point happens to look like the counts does not.
+        double xMin = donnees[0].x;
+        for (const PointDessin& q : donnees) xMin = std::min(xMin, q.x);
+        lednicer = donnees[0].x == xMin && donnees[nbExtrados].x == xMin;
+    }
+    Polyligne profil;
+    if (lednicer) {
         // Upper surface from the trailing edge to the leading edge, then the
         // lower surface on to the trailing edge: the Selig order.
         profil.assign(donnees.rbegin() + static_cast<std::ptrdiff_t>(donnees.size() - nbExtrados),
