@@ -132,6 +132,15 @@ TEST(ToolslibEcriture, EchecsSansToucherAuFichierExistant) {
     EXPECT_EQ(EcrireFichier(points, ancien, ""), 1);
     EXPECT_NE(DossierTemporaire::lire(ancien), "contenu");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.chemin()), {}), 1);
+    // The file replaced keeps its permissions, in both formats.
+    for (const char* nom : {"prive.dxf", "prive.dat"}) {
+        SCOPED_TRACE(nom);
+        const std::string f = d.ecrire(nom, "ancien");
+        namespace fs = std::filesystem;
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(EcrireFichier(points, f, ""), 1);
+        EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 // The DXF we write is accepted by a reader of its own (ezdxf), when the

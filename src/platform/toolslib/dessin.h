@@ -80,8 +80,9 @@ bool LireEps(const std::string& octets, Dessin& dessin);
 
 // Writers: the bytes of the file for the polylines given.
 // entete, when not empty, is written as the file's first comment (one line).
+// dxflib writes only to a file: cheminTemporaire, whose bytes come back in octets.
 bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& entete,
-               const std::string& cheminTemporaire);
+               const std::string& cheminTemporaire, std::string& octets);
 std::string TexteDat(const std::vector<Polyligne>& polylignes, const std::string& titre);
 
 }  // namespace korvane::outils

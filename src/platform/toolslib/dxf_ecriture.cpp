@@ -45,7 +45,7 @@ private:
 }  // namespace
 
 bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& entete,
-               const std::string& cheminTemporaire) {
+               const std::string& cheminTemporaire, std::string& octets) {
     {
         const LocaleClassique locale;
         EcrivainDxf dw(cheminTemporaire.c_str(), entete);
@@ -102,7 +102,6 @@ bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& ente
         dw.close();
     }
     // dxflib does not report a failed write: the file must end as a DXF ends.
-    std::string octets;
     if (!LireOctetsFichier(cheminTemporaire, octets)) return false;
     const std::size_t fin = octets.find_last_not_of(" \r\n");
     return fin != std::string::npos && fin >= 2 && octets.compare(fin - 2, 3, "EOF") == 0;

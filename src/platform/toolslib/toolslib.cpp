@@ -153,22 +153,15 @@ int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string
         }
         if (ext != "dxf") return EchecOutils;
 
-        // dxflib writes to a file: a temporary one beside the target, renamed
-        // over it once complete.
-        const std::filesystem::path cible(chemin);
-        std::filesystem::path temporaire = cible;
-        temporaire += ".ecriture~";
-        if (!EcrireDxf(polylignes, titre, temporaire.string())) {
-            std::error_code ec;
-            std::filesystem::remove(temporaire, ec);
-            return EchecOutils;
-        }
+        // dxflib writes to a scratch file beside the target; its bytes then
+        // go through the same safe replacement as every save.
+        std::filesystem::path brouillon(chemin);
+        brouillon += ".ecriture~";
+        std::string octets;
+        const bool ecrit = EcrireDxf(polylignes, titre, brouillon.string(), octets);
         std::error_code ec;
-        std::filesystem::rename(temporaire, cible, ec);
-        if (ec) {
-            std::filesystem::remove(temporaire, ec);
-            return EchecOutils;
-        }
+        std::filesystem::remove(brouillon, ec);
+        if (!ecrit || !EcrireFichierAtomique(chemin, octets)) return EchecOutils;
         return 1;
     } catch (const std::exception&) {
         return EchecOutils;
