@@ -74,6 +74,14 @@ TEST(ToolslibLecture, RectangleDxfFermeDansLOrdreDuDessin) {
     EXPECT_EQ(l.yMin, 0);
     EXPECT_EQ(l.yMax, 5);
     EXPECT_EQ(l.commentaire, "Rectangle 10 x 5");
+
+    // The same file with the lone CR line ends of older Mac programs.
+    DossierTemporaire d;
+    std::string cr = DossierTemporaire::lire(CheminDonneesTest("toolslib/rectangle.dxf"));
+    cr.erase(std::remove(cr.begin(), cr.end(), '\n'), cr.end());
+    const Lecture m = Lire(d.ecrire("mac.dxf", cr));
+    EXPECT_EQ(m.points, l.points);
+    EXPECT_EQ(m.commentaire, l.commentaire);
 }
 
 TEST(ToolslibLecture, DxfLignesArcsCercleSplineBombeEllipse) {

@@ -60,13 +60,16 @@ bool EstUnCompte(const std::string& entite, int code) {
 // False for a file that is not a text DXF or whose counts cannot be right.
 bool PreparerDxf(const std::string& octets, std::string& propre) {
     if (octets.rfind("AutoCAD Binary DXF", 0) == 0) return false;
-    const long long paires = static_cast<long long>(std::count(octets.begin(), octets.end(), '\n') / 2 + 1);
+    // Lines end with LF (after a CR or not) or, in a file without any LF, with
+    // the lone CR of older Mac programs.
+    const char fin = octets.find('\n') == std::string::npos ? '\r' : '\n';
+    const long long paires = static_cast<long long>(std::count(octets.begin(), octets.end(), fin) / 2 + 1);
     propre.clear();
     propre.reserve(octets.size() + 16);
     std::size_t d = 0;
     auto ligne = [&](std::string_view& l) {
         if (d >= octets.size()) return false;
-        std::size_t f = octets.find('\n', d);
+        std::size_t f = octets.find(fin, d);
         if (f == std::string::npos) f = octets.size();
         l = std::string_view(octets.data() + d, f - d);
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
