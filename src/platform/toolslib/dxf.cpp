@@ -478,12 +478,20 @@ std::vector<Polyligne> Raccorder(std::vector<Trace>& traces) {
         const auto [cx, cy] = cle(p.x, p.y);
         for (long long dx = -1; dx <= 1; ++dx) {
             for (long long dy = -1; dy <= 1; ++dy) {
-                auto [deb, fin] = bouts.equal_range({cx + dx, cy + dy});
-                for (auto it = deb; it != fin; ++it) {
+                // Walked from find (equal keys lie together): equal_range
+                // would count every end of the cell at each search.
+                const std::pair<long long, long long> k{cx + dx, cy + dy};
+                for (auto it = bouts.find(k); it != bouts.end() && it->first == k;) {
                     const std::size_t j = it->second;
-                    if (j == i || !chaines[j].libre) continue;
+                    // Ends of chains already used go as they are met: many
+                    // ends at one point (a star of lines) stay linear.
+                    if (!chaines[j].libre) {
+                        it = bouts.erase(it);
+                        continue;
+                    }
                     const Polyligne& q = chaines[j].points;
-                    if (Confondus(q.front(), p) || Confondus(q.back(), p)) return j;
+                    if (j != i && (Confondus(q.front(), p) || Confondus(q.back(), p))) return j;
+                    ++it;
                 }
             }
         }
