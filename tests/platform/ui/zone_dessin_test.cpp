@@ -195,6 +195,13 @@ private slots:
         z.DrawMode = vbXorPen;
         z.PSet(7, 7, RGB(0xFF, 0xFF, 0xFF));
         QCOMPARE(z.Point(7, 7), RGB(0x0F, 0xF0, 0x00));
+        // Not-mask pen: NOT(pen AND pixel), for thin and wide pens alike.
+        z.DrawMode = vbNotMaskPen;
+        z.PSet(8, 8, RGB(0x3C, 0xFF, 0x0F));
+        QCOMPARE(z.Point(8, 8), RGB(0xCF, 0xF0, 0xF0));
+        z.setDrawWidth(3);
+        z.Line(2, 14, 17, 14, RGB(0x3C, 0xFF, 0x0F));
+        QCOMPARE(z.Point(10, 14), RGB(0xCF, 0xF0, 0xF0));
     }
 
     void pointeurEnCoordonneesUtilisateur() {

@@ -16,7 +16,7 @@
 namespace korvane {
 
 // DrawMode values.
-enum : int { vbXorPen = 7, vbMaskPen = 9, vbCopyPen = 13 };
+enum : int { vbXorPen = 7, vbNotMaskPen = 8, vbMaskPen = 9, vbCopyPen = 13 };
 // DrawStyle values.
 enum : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4, vbInvisible = 5, vbInsideSolid = 6 };
 // FillStyle values.
