@@ -66,7 +66,8 @@ std::string ChoisirDossier(const std::string& dossierInitial) {
 
 bool EnvoyerDansCorbeille(const std::string& chemin) {
     const QFileInfo info(Q(chemin));
-    if (chemin.empty() || !info.exists()) return false;
+    // Files only: a folder (the library itself) is never offered to the trash.
+    if (chemin.empty() || !info.isFile()) return false;
     const bool fr = SystemeEnFrancais();
     const std::string nom = S(info.fileName());
     const std::string question =

@@ -25,7 +25,8 @@ std::string CheminChoixUtilisateur();
 std::string ChoisirDossier(const std::string& dossierInitial);
 
 // Asks for confirmation, then moves the file to the user's trash. True when the
-// file was moved; false when the user refused or the move failed (then said so).
+// file was moved; false when the user refused or the move failed (then said so),
+// and, without asking, for a missing path or anything that is not a file.
 bool EnvoyerDansCorbeille(const std::string& chemin);
 
 // Opens a document, a folder or a web address (http:, https:, mailto:) with its

@@ -73,6 +73,15 @@ private slots:
         QVERIFY(!EnvoyerDansCorbeille(fichier));
         QVERIFY(!EnvoyerDansCorbeille(""));
         QCOMPARE(d->boites.size(), 2u);
+
+        // Only files go to the trash: a folder (the library itself) is never
+        // offered for deletion, with or without its final separator.
+        maison_.ecrire("Bibliotheque/fuselage.dxf", "0\nEOF\n");
+        d->reponses = {vbYes, vbYes};
+        QVERIFY(!EnvoyerDansCorbeille(maison_ / "Bibliotheque/"));
+        QVERIFY(!EnvoyerDansCorbeille(maison_ / "Bibliotheque"));
+        QVERIFY(Existe(maison_ / "Bibliotheque/fuselage.dxf"));
+        QCOMPARE(d->boites.size(), 2u);
     }
 
     void copierFichier() {
