@@ -12,7 +12,8 @@ namespace korvane {
 inline constexpr int CSIDL_PERSONAL = 5;
 
 // The special folder with final "/", or "" when it is unknown. Only the
-// documents folder is known: the XDG documents folder, else the home folder.
+// documents folder is known: $XDG_DOCUMENTS_DIR when it names a folder, else
+// the XDG documents folder of the user-dirs file, else the home folder.
 std::string RepertoireSpecial(int identifiant);
 
 // The user's configuration folder of the program ($XDG_CONFIG_HOME/Korvane/, final "/").
