@@ -159,6 +159,21 @@ private slots:
         QCOMPARE(z.CurrentY, 50 - 2 * h);
     }
 
+    void leTexteIgnoreLeModeDeTrace() {
+        // The raster mode acts on lines, boxes, circles and points; text is
+        // always written in its colour.
+        ZoneDessin z;
+        z.resize(100, 40);
+        z.LineBF(0, 0, 99, 39, RGB(10, 200, 30));
+        z.ForeColor = vbRed;
+        z.DrawMode = vbXorPen;
+        z.CurrentX = 0;
+        z.CurrentY = 0;
+        z.Print("MMM");
+        QVERIFY(Compter(z.Image(), vbRed) > 0);
+        QCOMPARE(Compter(z.Image(), RGB(10 ^ 255, 200, 30)), 0);
+    }
+
     void xorDeuxFoisRestaure() {
         ZoneDessin z;
         z.resize(120, 80);

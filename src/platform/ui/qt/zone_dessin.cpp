@@ -290,6 +290,7 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
         AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, -1);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);  // the raster mode leaves text alone
         p.setFont(font());
         p.setPen(CouleurQt(ForeColor));
         const QPoint coin = Pixel(CurrentX, CurrentY);
