@@ -36,6 +36,18 @@ void CalculerEncombrementSequence(TypeSequence& seq) {
     seq.Hauteur = std::fabs(ymax - ymin);
 }
 
+TypeSequence SequenceDepuisPointsBruts(const Tableau<TypePointImport, 0>& bruts, int32_t n) {
+    TypeSequence s;
+    s.NombrePoints = n;
+    s.Points.ReDim(n);
+    for (int32_t k = 1; k <= n; ++k) {
+        s.Points[k].X = bruts[k - 1].X;
+        s.Points[k].Y = bruts[k - 1].Y;
+    }
+    CalculerEncombrementSequence(s);
+    return s;
+}
+
 void InverserOrdreSequencesSelectionnees(Tableau<TypeSequence, 1>& sequences, int32_t nombre) {
     const int n = std::min(nombre, sequences.UBound());
     auto selectionnee = [&](int i) { return (sequences[i].Selection & 1) != 0; };

@@ -20,6 +20,9 @@ void InverserSequence(TypeSequence& seq);
 // An empty sequence gets an all-zero box.
 void CalculerEncombrementSequence(TypeSequence& seq);
 
+// A sequence of the first n raw points (X and Y only, from index 0), with its box.
+TypeSequence SequenceDepuisPointsBruts(const Tableau<TypePointImport, 0>& bruts, int32_t n);
+
 // Reverses, in place, every run of consecutive selected sequences among
 // sequences 1..nombre; unselected sequences keep their places.
 void InverserOrdreSequencesSelectionnees(Tableau<TypeSequence, 1>& sequences, int32_t nombre);

@@ -33,25 +33,13 @@ Tableau<TypePointImport, 0> PointsJoints(const Tableau<TypeSequence, 1>& sequenc
     return bruts;
 }
 
-TypeSequence SequenceDepuisPoints(const Tableau<TypePointImport, 0>& bruts, int32_t n) {
-    TypeSequence trajet;
-    trajet.NombrePoints = n;
-    trajet.Points.ReDim(n);
-    for (int32_t k = 1; k <= n; ++k) {
-        trajet.Points[k].X = bruts[k - 1].X;
-        trajet.Points[k].Y = bruts[k - 1].Y;
-    }
-    CalculerEncombrementSequence(trajet);
-    return trajet;
-}
-
 }  // namespace
 
 TypeSequence AssemblerSequences2D(const Tableau<TypeSequence, 1>& sequences, int32_t nombre,
                                   float tolerance) {
     Tableau<TypePointImport, 0> bruts = PointsJoints(sequences, nombre);
     const int32_t n = SimplifierPoints(bruts, tolerance);
-    return SequenceDepuisPoints(bruts, n);
+    return SequenceDepuisPointsBruts(bruts, n);
 }
 
 void AssemblageSequencesTransfPourDecoupe() {
@@ -59,7 +47,7 @@ void AssemblageSequencesTransfPourDecoupe() {
     PointsBruts = PointsJoints(SequencesTransf, NbSequencesTransf);
     const int32_t n = SimplifierPoints(PointsBruts, DistNettoyage);
     const int16_t selection = TrajetAssemble2D.Selection;
-    TrajetAssemble2D = SequenceDepuisPoints(PointsBruts, n);
+    TrajetAssemble2D = SequenceDepuisPointsBruts(PointsBruts, n);
     TrajetAssemble2D.Selection = selection;
     PointsBruts.Erase();
 }

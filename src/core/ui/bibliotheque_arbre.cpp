@@ -10,6 +10,7 @@
 #include "core/bibliotheque.h"
 #include "core/etat.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
 
 namespace korvane {
@@ -17,8 +18,6 @@ namespace korvane {
 namespace {
 constexpr int kRoleCle = Qt::UserRole + 1;
 
-// 0x00BBGGRR as the drawing surface takes it.
-constexpr int32_t RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 class CurseurOccupe {
 public:

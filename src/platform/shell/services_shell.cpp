@@ -46,6 +46,11 @@ bool PreparerDossierDonnees() {
 
 std::string RepertoireSpecial(int identifiant) {
     if (identifiant != CSIDL_PERSONAL) return {};
+    // The environment's XDG_DOCUMENTS_DIR (set by the session, or by the test
+    // scripts to keep tests out of the user's folders) comes before the
+    // user-dirs file that Qt reads.
+    const QString environnement = qEnvironmentVariable("XDG_DOCUMENTS_DIR");
+    if (QDir::isAbsolutePath(environnement) && QFileInfo(environnement).isDir()) return AvecBarre(environnement);
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
     if (documents.isEmpty()) return {};
@@ -66,7 +71,8 @@ std::string ChoisirDossier(const std::string& dossierInitial) {
 
 bool EnvoyerDansCorbeille(const std::string& chemin) {
     const QFileInfo info(Q(chemin));
-    if (chemin.empty() || !info.exists()) return false;
+    // Files only: a folder (the library itself) is never offered to the trash.
+    if (chemin.empty() || !info.isFile()) return false;
     const bool fr = SystemeEnFrancais();
     const std::string nom = S(info.fileName());
     const std::string question =

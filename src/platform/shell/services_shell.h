@@ -12,7 +12,8 @@ namespace korvane {
 inline constexpr int CSIDL_PERSONAL = 5;
 
 // The special folder with final "/", or "" when it is unknown. Only the
-// documents folder is known: the XDG documents folder, else the home folder.
+// documents folder is known: $XDG_DOCUMENTS_DIR when it names a folder, else
+// the XDG documents folder of the user-dirs file, else the home folder.
 std::string RepertoireSpecial(int identifiant);
 
 // The user's configuration folder of the program ($XDG_CONFIG_HOME/Korvane/, final "/").
@@ -25,7 +26,8 @@ std::string CheminChoixUtilisateur();
 std::string ChoisirDossier(const std::string& dossierInitial);
 
 // Asks for confirmation, then moves the file to the user's trash. True when the
-// file was moved; false when the user refused or the move failed (then said so).
+// file was moved; false when the user refused or the move failed (then said so),
+// and, without asking, for a missing path or anything that is not a file.
 bool EnvoyerDansCorbeille(const std::string& chemin);
 
 // Opens a document, a folder or a web address (http:, https:, mailto:) with its

@@ -5,6 +5,7 @@
 #include "core/apercu.h"
 #include "core/etat.h"
 #include "core/ui/bibliotheque_arbre.h"
+#include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "support/dossier_temporaire.h"
 
@@ -46,7 +47,6 @@ TypeSequence sequence(std::initializer_list<std::pair<double, double>> points) {
     return s;
 }
 
-constexpr int32_t RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 }  // namespace
 

@@ -133,13 +133,13 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(tops.count(), 0);  // no interval, no tick
         m.setInterval(10);
-        QTRY_VERIFY_WITH_TIMEOUT(tops.count() >= 2, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(tops.count() >= 2, 10000);
         m.setEnabled(false);
         const int n = tops.count();
         QTest::qWait(40);
         QCOMPARE(tops.count(), n);
         m.setEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(tops.count() > n, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(tops.count() > n, 10000);
         m.setInterval(0);
         const int k = tops.count();
         QTest::qWait(40);

@@ -24,6 +24,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(maison_ / ".config"));
         // Missing on purpose: the trash must create it.
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(maison_ / "donnees"));
+        qunsetenv("XDG_DOCUMENTS_DIR");
     }
 
     void dossiers() {
@@ -37,6 +38,13 @@ private slots:
         fs::create_directories(maison_.chemin() / "Mes Documents");
         QCOMPARE(RepertoireSpecial(CSIDL_PERSONAL), maison + "Mes Documents/");
         QCOMPARE(RepertoireSpecial(0), "");
+        // The environment's documents folder wins over both, when it exists.
+        fs::create_directories(maison_.chemin() / "essais");
+        qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString(maison_ / "essais"));
+        QCOMPARE(RepertoireSpecial(CSIDL_PERSONAL), maison + "essais/");
+        qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString(maison_ / "absent"));
+        QCOMPARE(RepertoireSpecial(CSIDL_PERSONAL), maison + "Mes Documents/");
+        qunsetenv("XDG_DOCUMENTS_DIR");
 
         QCOMPARE(DossierConfiguration(), maison + ".config/Korvane/");
         QCOMPARE(CheminChoixUtilisateur(), maison + ".config/Korvane/UserChoice.ini");
@@ -72,6 +80,15 @@ private slots:
         // A missing file: nothing asked, false.
         QVERIFY(!EnvoyerDansCorbeille(fichier));
         QVERIFY(!EnvoyerDansCorbeille(""));
+        QCOMPARE(d->boites.size(), 2u);
+
+        // Only files go to the trash: a folder (the library itself) is never
+        // offered for deletion, with or without its final separator.
+        maison_.ecrire("Bibliotheque/fuselage.dxf", "0\nEOF\n");
+        d->reponses = {vbYes, vbYes};
+        QVERIFY(!EnvoyerDansCorbeille(maison_ / "Bibliotheque/"));
+        QVERIFY(!EnvoyerDansCorbeille(maison_ / "Bibliotheque"));
+        QVERIFY(Existe(maison_ / "Bibliotheque/fuselage.dxf"));
         QCOMPARE(d->boites.size(), 2u);
     }
 

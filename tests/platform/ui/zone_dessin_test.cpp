@@ -159,6 +159,21 @@ private slots:
         QCOMPARE(z.CurrentY, 50 - 2 * h);
     }
 
+    void leTexteIgnoreLeModeDeTrace() {
+        // The raster mode acts on lines, boxes, circles and points; text is
+        // always written in its colour.
+        ZoneDessin z;
+        z.resize(100, 40);
+        z.LineBF(0, 0, 99, 39, RGB(10, 200, 30));
+        z.ForeColor = vbRed;
+        z.DrawMode = vbXorPen;
+        z.CurrentX = 0;
+        z.CurrentY = 0;
+        z.Print("MMM");
+        QVERIFY(Compter(z.Image(), vbRed) > 0);
+        QCOMPARE(Compter(z.Image(), RGB(10 ^ 255, 200, 30)), 0);
+    }
+
     void xorDeuxFoisRestaure() {
         ZoneDessin z;
         z.resize(120, 80);
@@ -195,6 +210,13 @@ private slots:
         z.DrawMode = vbXorPen;
         z.PSet(7, 7, RGB(0xFF, 0xFF, 0xFF));
         QCOMPARE(z.Point(7, 7), RGB(0x0F, 0xF0, 0x00));
+        // Not-mask pen: NOT(pen AND pixel), for thin and wide pens alike.
+        z.DrawMode = vbNotMaskPen;
+        z.PSet(8, 8, RGB(0x3C, 0xFF, 0x0F));
+        QCOMPARE(z.Point(8, 8), RGB(0xCF, 0xF0, 0xF0));
+        z.setDrawWidth(3);
+        z.Line(2, 14, 17, 14, RGB(0x3C, 0xFF, 0x0F));
+        QCOMPARE(z.Point(10, 14), RGB(0xCF, 0xF0, 0xF0));
     }
 
     void pointeurEnCoordonneesUtilisateur() {

@@ -126,6 +126,7 @@ void ZoneDessin::PreparerPeintre(QPainter& p, int32_t couleur) const {
     p.setRenderHint(QPainter::TextAntialiasing, false);
     switch (DrawMode) {
         case vbXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+        case vbNotMaskPen: p.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination); break;
         case vbMaskPen: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
         default: p.setCompositionMode(QPainter::CompositionMode_Source); break;
     }
@@ -171,6 +172,7 @@ void ZoneDessin::Poser(int x, int y, QRgb c) {
     auto* pixel = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
     switch (DrawMode) {
         case vbXorPen: *pixel ^= (c & 0xFFFFFF); break;
+        case vbNotMaskPen: *pixel = ~(*pixel & c) | 0xFF000000; break;
         case vbMaskPen: *pixel &= (c | 0xFF000000); break;
         default: *pixel = c | 0xFF000000; break;
     }
@@ -288,6 +290,7 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
         AjusterImage();
         QPainter p(&image_);
         PreparerPeintre(p, -1);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);  // the raster mode leaves text alone
         p.setFont(font());
         p.setPen(CouleurQt(ForeColor));
         const QPoint coin = Pixel(CurrentX, CurrentY);

@@ -16,7 +16,7 @@
 namespace korvane {
 
 // DrawMode values.
-enum : int { vbXorPen = 7, vbMaskPen = 9, vbCopyPen = 13 };
+enum : int { vbXorPen = 7, vbNotMaskPen = 8, vbMaskPen = 9, vbCopyPen = 13 };
 // DrawStyle values.
 enum : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4, vbInvisible = 5, vbInsideSolid = 6 };
 // FillStyle values.
@@ -82,7 +82,8 @@ public:
     void Circle(double x, double y, double rayon, int32_t couleur = -1);
     // One point (a dot of DrawWidth pixels); the current point moves there.
     void PSet(double x, double y, int32_t couleur = -1);
-    // Text at the current point (its top-left corner) in ForeColor. Then the
+    // Text at the current point (its top-left corner) in ForeColor, whatever
+    // DrawMode (which acts on lines, boxes, circles and points only). Then the
     // current point goes to the start of the next line, or just after the text
     // when nouvelleLigne is false.
     void Print(const std::string& texte, bool nouvelleLigne = true);
