@@ -109,11 +109,16 @@ bool LireDat(const std::string& octets, Dessin& dessin) {
     if (lednicer) {
         for (std::size_t b = 0; b < blocs.size(); ++b)
             donnees.insert(donnees.end(), blocs[b].begin() + (b == 0 ? 1 : 0), blocs[b].end());
-        // Both surfaces start at the leading edge, the smallest X: a Selig
-        // run whose first point happens to look like the counts does not.
-        double xMin = donnees[0].x;
-        for (const PointDessin& q : donnees) xMin = std::min(xMin, q.x);
-        lednicer = donnees[0].x == xMin && donnees[nbExtrados].x == xMin;
+        // Both surfaces start at the leading edge, near the smallest X (a
+        // point may stick out a little before it): a Selig run whose first
+        // point happens to look like the counts starts far from there.
+        double xMin = donnees[0].x, xMax = xMin;
+        for (const PointDessin& q : donnees) {
+            xMin = std::min(xMin, q.x);
+            xMax = std::max(xMax, q.x);
+        }
+        const double pres = xMin + (xMax - xMin) / 10;
+        lednicer = donnees[0].x <= pres && donnees[nbExtrados].x <= pres;
     }
     Polyligne profil;
     if (lednicer) {
