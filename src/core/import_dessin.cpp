@@ -59,13 +59,9 @@ void AmincirSequence(TypeSequence& s) {
         PointsBruts[i - 1].Y = static_cast<float>(s.Points[i].Y);
     }
     const int32_t restant = SimplifierPoints(PointsBruts);
-    s.NombrePoints = restant;
-    s.Points.ReDim(restant);
-    for (int i = 1; i <= restant; ++i) {
-        s.Points[i].X = PointsBruts[i - 1].X;
-        s.Points[i].Y = PointsBruts[i - 1].Y;
-    }
-    CalculerEncombrementSequence(s);
+    const int16_t selection = s.Selection;
+    s = SequenceDepuisPointsBruts(PointsBruts, restant);
+    s.Selection = selection;
 }
 
 bool DeuxPointsEgaux(const TypeSequence& s) {
