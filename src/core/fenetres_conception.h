@@ -158,6 +158,13 @@ public:
     // Shows tab n of SSTabModeSoft (0 design, 1 cutting); its tab-change handler runs.
     virtual void AfficherOnglet(int16_t n) = 0;
     virtual int16_t OngletAffiche() const = 0;
+    // Caption of tab n (0 design, 1 cutting): the children shown in front of the
+    // cutting window (manual moves, materials) replace it while they are open.
+    virtual void DefinirLegendeOnglet(int16_t n, const std::string& legende) = 0;
+    virtual std::string LegendeOnglet(int16_t n) const = 0;
+    // Enabling of SSTabModeSoft (off while a child window is in front).
+    virtual void ActiverOnglets(bool actif) = 0;
+    virtual bool OngletsActifs() const = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -228,9 +235,17 @@ class ConteneurKRVNMemoire : public InterfaceConteneurKRVN {
 public:
     void AfficherOnglet(int16_t n) override { onglet_ = n; }
     int16_t OngletAffiche() const override { return onglet_; }
+    void DefinirLegendeOnglet(int16_t n, const std::string& legende) override {
+        if (n == 0 || n == 1) legendes_[n] = legende;
+    }
+    std::string LegendeOnglet(int16_t n) const override { return n == 0 || n == 1 ? legendes_[n] : std::string(); }
+    void ActiverOnglets(bool actif) override { ongletsActifs_ = actif; }
+    bool OngletsActifs() const override { return ongletsActifs_; }
 
 private:
     int16_t onglet_ = 0;
+    std::string legendes_[2];
+    bool ongletsActifs_ = true;
 };
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,18 @@ std::span<const TexteNumerote> DonneesMessages();          // messages.textes, 1
 std::span<const TexteNumerote> DonneesMessagesEtTitres();  // messages_et_titres.textes, 1..64
 std::span<const TexteNumerote> DonneesTextes2D();          // textes_2d.textes, 1..42
 
+// A text the program adds beside the numbered ones (a refusal or report of its own),
+// found by its key.
+struct TexteCle {
+    std::string_view cle;
+    std::string_view fr;
+    std::string_view en;
+    std::string_view titreFr;
+    std::string_view titreEn;
+};
+
+std::span<const TexteCle> DonneesTextesAjoutes();  // ajouts/*.textes, sorted by key
+
 // The texts of one window (fenetres/<window>.textes), rows in the windowing layer's
 // form, markers already replaced at build time.
 struct TableFenetre {

@@ -1,5 +1,7 @@
 #include "messages/messages.h"
 
+#include <algorithm>
+
 #include "messages/adresses.h"
 #include "messages/donnees_textes.h"
 #include "platform/ui/textes_fenetre.h"
@@ -45,7 +47,20 @@ std::string Composer(std::string_view texte, const NomsAxesGcode& axes) {
 
 namespace {
 
+// Language and axis names of the last fill, for the added texts.
+bool MessagesAnglais = false;
+NomsAxesGcode AxesMessages;
+
+const TexteCle* ChercherTexteAjoute(std::string_view cle) {
+    auto table = DonneesTextesAjoutes();
+    auto it = std::lower_bound(table.begin(), table.end(), cle,
+                               [](const TexteCle& t, std::string_view c) { return t.cle < c; });
+    return it != table.end() && it->cle == cle ? &*it : nullptr;
+}
+
 void RemplirMessages(bool anglais, const NomsAxesGcode& axes) {
+    MessagesAnglais = anglais;
+    AxesMessages = axes;
     Messages.fill(std::string());
     Titres.fill(std::string());
     for (const TexteNumerote& t : DonneesMessages()) {
@@ -71,6 +86,16 @@ const bool RemplisAuDemarrage = (RemplirMessages(false, NomsAxesGcode{}), Rempli
 }  // namespace
 
 void TraduireMessages(const NomsAxesGcode& axes) { RemplirMessages(false, axes); }
+
+std::string TexteAjoute(std::string_view cle) {
+    const TexteCle* t = ChercherTexteAjoute(cle);
+    return t ? Composer(MessagesAnglais ? t->en : t->fr, AxesMessages) : std::string(cle);
+}
+
+std::string TitreAjoute(std::string_view cle) {
+    const TexteCle* t = ChercherTexteAjoute(cle);
+    return t ? Composer(MessagesAnglais ? t->titreEn : t->titreFr, AxesMessages) : std::string(cle);
+}
 void TraduireMessages_En(const NomsAxesGcode& axes) { RemplirMessages(true, axes); }
 void TraduireTextes2D() { RemplirTextes2D(false); }
 void TraduireTextes2D_En() { RemplirTextes2D(true); }

@@ -53,6 +53,13 @@ struct LangueCorrigee {
 };
 LangueCorrigee CorrigerLangue(std::string_view stockee);
 
+// The texts the program adds beside the numbered ones (refusals and reports of its
+// own, ajouts/*.textes), by key, in the language of the last TraduireMessages /
+// TraduireMessages_En (French from program start), markers replaced with the axis
+// names given then. An unknown key gives the key itself, so a slip shows.
+std::string TexteAjoute(std::string_view cle);
+std::string TitreAjoute(std::string_view cle);
+
 // A text of the data files with its markers replaced: {X1} {Y1} {X2} {Y2} by the axis
 // names, the others ({courriel}, {site_fr}, {version}...) by the values of adresses.h.
 std::string Composer(std::string_view texte, const NomsAxesGcode& axes = {});

@@ -157,6 +157,18 @@ TEST(Messages, AdresseDuSupport) {
     for (int n = 1; n <= 255; ++n) EXPECT_EQ(Messages[n].find('{'), std::string::npos) << n;
 }
 
+TEST(TextesAjoutes, SuiventLaLangueDuDernierRemplissage) {
+    TraduireMessages(AxesParDefaut);
+    EXPECT_EQ(TexteAjoute("fichier_non_enregistre"), "Le fichier n'a pas pu \u00eatre enregistr\u00e9 :");
+    EXPECT_EQ(TitreAjoute("fichier_non_enregistre"), "Enregistrement impossible");
+    TraduireMessages_En(AxesParDefaut);
+    EXPECT_EQ(TexteAjoute("fichier_non_enregistre"), "The file could not be saved:");
+    EXPECT_EQ(TitreAjoute("fichier_non_enregistre"), "Save failed");
+    // A key that no data file holds shows itself.
+    EXPECT_EQ(TexteAjoute("cle_absente"), "cle_absente");
+    TraduireMessages(AxesParDefaut);
+}
+
 TEST(Textes2D, LignesEtBlancs) {
     TraduireTextes2D();
     EXPECT_EQ(Textes2D[7],

@@ -3,6 +3,7 @@
 //
 //   korvane_generer_textes numerote <max> <function> <input.textes> <output.cpp>
 //   korvane_generer_textes fenetres <version> <output.cpp> <window.textes>...
+//   korvane_generer_textes cles <output.cpp> <input.textes>...
 //
 // "numerote": records "@ n" with 1 <= n <= max in increasing order, fields fr, en,
 // titre.fr, titre.en.
@@ -11,6 +12,9 @@
 // "@ <control> <element|-> <property>" with fields fr and en, and
 // "@ conception <control> <element|-> <property>" with field texte. The markers of
 // adresses.h and {version} are replaced here, so the rows are ready to apply.
+// "cles": the texts the program adds beside the numbered ones, "@ <identifier>" with
+// fields fr, en, titre.fr, titre.en, spread over several files (one per subsystem);
+// a key given twice, in one file or in two, is refused. Sorted by key.
 
 #include <cctype>
 #include <cstdio>
@@ -242,13 +246,58 @@ int Fenetres(const std::string& version, const std::string& sortie, std::vector<
     return Ecrire(sortie, out.str());
 }
 
+int Cles(const std::string& sortie, const std::vector<std::string>& entrees) {
+    const std::set<std::string> champsPermis = {"fr", "en", "titre.fr", "titre.en"};
+    struct Ligne {
+        std::string cle, fr, en, titreFr, titreEn;
+    };
+    std::vector<Ligne> lignes;
+    std::set<std::string> vues;
+    for (const std::string& entree : entrees) {
+        ResultatLecture lu;
+        if (!Lire(entree, lu)) return 1;
+        for (const Enregistrement& e : lu.enregistrements) {
+            const std::string ou = "line " + std::to_string(e.ligne) + ": ";
+            if (e.cles.size() != 1 || !EstIdentifiant(e.cles[0]))
+                return Echec(entree, ou + "the record key must be one identifier");
+            if (!vues.insert(e.cles[0]).second) return Echec(entree, ou + "key " + e.cles[0] + " given twice");
+            for (const korvane::textes::Champ& c : e.champs) {
+                if (!champsPermis.count(c.nom)) return Echec(entree, ou + "unknown field " + c.nom);
+                std::string m = MarqueurInconnu(c.texte, MarqueursNumerotes);
+                if (!m.empty()) return Echec(entree, ou + "unknown marker " + m);
+            }
+            if (!e.champ("fr") || !e.champ("en")) return Echec(entree, ou + "fr and en are both needed");
+            lignes.push_back({e.cles[0], TexteDuChamp(e, "fr"), TexteDuChamp(e, "en"), TexteDuChamp(e, "titre.fr"),
+                              TexteDuChamp(e, "titre.en")});
+        }
+    }
+    std::sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cle < b.cle; });
+    std::ostringstream out;
+    out << "// Generated from ajouts/*.textes by korvane_generer_textes. Do not edit: edit the data files.\n"
+        << "#include \"messages/donnees_textes.h\"\n\n"
+        << "namespace korvane {\n\n"
+        << "std::span<const TexteCle> DonneesTextesAjoutes() {\n";
+    if (lignes.empty()) {
+        out << "    return {};\n}\n\n}  // namespace korvane\n";
+        return Ecrire(sortie, out.str());
+    }
+    out << "    static constexpr TexteCle table[] = {\n";
+    for (const Ligne& l : lignes)
+        out << "        {\"" << l.cle << "\", " << Litteral(l.fr) << ", " << Litteral(l.en) << ",\n         "
+            << Litteral(l.titreFr) << ", " << Litteral(l.titreEn) << "},\n";
+    out << "    };\n    return table;\n}\n\n}  // namespace korvane\n";
+    return Ecrire(sortie, out.str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 5 && args[0] == "numerote") return Numerote(std::stoi(args[1]), args[2], args[3], args[4]);
     if (args.size() >= 4 && args[0] == "fenetres") return Fenetres(args[1], args[2], {args.begin() + 3, args.end()});
+    if (args.size() >= 2 && args[0] == "cles") return Cles(args[1], {args.begin() + 2, args.end()});
     std::cerr << "usage: korvane_generer_textes numerote <max> <function> <input> <output>\n"
-                 "       korvane_generer_textes fenetres <version> <output> <window.textes>...\n";
+                 "       korvane_generer_textes fenetres <version> <output> <window.textes>...\n"
+                 "       korvane_generer_textes cles <output> <input.textes>...\n";
     return 2;
 }
