@@ -128,6 +128,10 @@ int16_t ExecuterMouvementManuel(const PasManu& pas, const VitessesManu& v, Lectu
     // its bytes for a move.
     TypeMouvement mouvement;
     CalculerMouvement(mouvement, v.Debut, v.Croisiere, v.Fin, pas[0], pas[1], pas[2], pas[3]);
+    // A jog too short to hold its own deceleration (0.01 mm at the top speed)
+    // has no time to speed up: it runs at its start speed, which needs no ramp.
+    if (mouvement.Resultat == ErreurMouvementDeceleration)
+        CalculerMouvement(mouvement, v.Debut, v.Debut, v.Debut, pas[0], pas[1], pas[2], pas[3]);
     if (!MouvementValide(mouvement)) {
         Refuser("manu_mouvement_impossible", std::to_string(mouvement.Resultat));
         return FinManuNonEnvoye;

@@ -112,7 +112,8 @@ int16_t CodeFinMouvementManuel(uint8_t etat12, LectureFinManu lecture);
 // 'S' and ends the wait with that code, without waiting for the board to stop.
 using ArretMouvementManuel = std::function<int16_t()>;
 
-// Makes one move of pas at the speeds v and waits for its end. Returns the end
+// Makes one move of pas at the speeds v and waits for its end. A move too
+// short for the ramps of v runs at v.Debut without them. Returns the end
 // code: that of the reading, the stop check's, or a negative code above.
 // NbPasMouvementEnCours receives the record's duration in ticks; after an end
 // read from the board, BufferQTR5X holds that status reply.

@@ -202,6 +202,23 @@ TEST_F(ManuelTest, MouvementFixeJusquAuBout) {
     EXPECT_TRUE(d->boites.empty());
 }
 
+TEST_F(ManuelTest, MouvementTropCourtPourSesRampes) {
+    Table();
+    // 0.01 mm at the top speed with acceleration: its deceleration alone would
+    // be longer than the move. It runs at its start speed, without a ramp.
+    TypeMouvement rampe;
+    CalculerMouvement(rampe, 6, 10, 6, 3, 0, 0, 0);
+    ASSERT_EQ(rampe.Resultat, ErreurMouvementDeceleration);
+    const auto depart = Positions();
+    EXPECT_EQ(ExecuterMouvementManuel({3, 0, 0, 0}, {6, 10, 6}, LectureFinManu::Fixe), FinManuFlux);
+    TypeMouvement attendu;
+    CalculerMouvement(attendu, 6, 6, 6, 3, 0, 0, 0);
+    EXPECT_TRUE(std::equal(attendu.Paquet.begin(), attendu.Paquet.end(), espion.envois[2].begin() + 2));
+    EXPECT_EQ(attendu.Paquet[0] & 0x20, 0);
+    EXPECT_EQ(Positions()[0], depart[0] + 3);
+    EXPECT_TRUE(d->boites.empty());
+}
+
 TEST_F(ManuelTest, DemandeDArretDeLAppelant) {
     Table();
     const auto depart = Positions();
