@@ -234,6 +234,17 @@ TEST_F(ManuelTest, DemandeDArretDeLAppelant) {
     EXPECT_GT(fin[0], depart[0]);
     EXPECT_LT(fin[0], depart[0] + 3200);
     EXPECT_FALSE(carte->EnMarche());
+
+    // A stop that does not reach the board would leave the wire running to the
+    // end of its move: it is sent again.
+    Table();
+    tours = 0;
+    carte->EchouerEnvois(1, QTR5X_ErreurEnvoi, 5 + 19);
+    EXPECT_EQ(ExecuterMouvementManuel({3200, 0, 0, 0}, {1, 1, 1}, LectureFinManu::Fixe, arret), 16);
+    const auto c2 = Echanges();
+    EXPECT_EQ(std::vector<std::string>(c2.end() - 2, c2.end()), (std::vector<std::string>{"S0", "S0"}));
+    EXPECT_FALSE(carte->EnMarche());
+    EXPECT_TRUE(d->boites.empty());
 }
 
 TEST_F(ManuelTest, FinsVenuesDeLaCarte) {
