@@ -1,0 +1,498 @@
+// The manual moves window driven by its controls against the software board:
+// held and fixed moves, the stop buttons, the ends the machine gives, the heat
+// test, the motors, the activation and the leaving of the window.
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "core/fenetres_conception.h"
+#include "core/nombres.h"
+#include "machine/chauffe_decoupe_d4x.h"
+#include "machine/etat.h"
+#include "machine/lien_qtr5x.h"
+#include "machine/manuel.h"
+#include "machine/memoires_qtr5x.h"
+#include "machine/ouvreur_parametres.h"
+#include "machine/tables_predefinies.h"
+#include "machine/ui/frmD4X_MouvementsManuels.h"
+#include "messages/messages.h"
+#include "platform/board/carte_logicielle.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/evenements.h"
+
+using namespace korvane;
+
+namespace {
+
+using Carte = CarteLogicielle;
+
+// Every buffer sent, as "B0", "D128", "P1 76"; move packets as "D".
+class CarteEspionne : public Board {
+public:
+    explicit CarteEspionne(Board& b) : b_(b) { precedente_ = InstallerBoard(this); }
+    ~CarteEspionne() override { InstallerBoard(precedente_); }
+    int32_t Dll_Version() override { return b_.Dll_Version(); }
+    int32_t IsConnected() override { return b_.IsConnected(); }
+    int32_t Send(TamponQTR5X& t, int32_t& z) override {
+        std::string e(1, char(t[1]));
+        if (t[1] != 'D' || t[2] == 128) e += std::to_string(t[2]);
+        if (t[1] != 'D' && t[3] != 0) e += " " + std::to_string(t[3]);
+        envois.push_back(QString::fromStdString(e));
+        return b_.Send(t, z);
+    }
+    // Without the status polls.
+    QStringList SansPolls() const {
+        QStringList l = envois;
+        l.removeAll("I0");
+        return l;
+    }
+    QStringList envois;
+
+private:
+    Board& b_;
+    Board* precedente_;
+};
+
+// True when w is drawn over its sibling (raised after it).
+bool Devant(QWidget* w, QWidget* autre) {
+    const auto& enfants = w->parentWidget()->children();
+    return enfants.indexOf(w) > enfants.indexOf(autre);
+}
+
+}  // namespace
+
+class MouvementsManuelsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CarteDeTest> carte;
+    std::unique_ptr<CarteEspionne> espion;
+    std::unique_ptr<DialoguesDeTest> d;
+    ConteneurKRVNMemoire conteneur;
+    // Run at each turn of a wait, after Qt's events.
+    std::function<void()> pendantAttente;
+
+    frmD4X_MouvementsManuels& f() { return frmD4X_MouvementsManuels::Instance(); }
+
+    // The default table (320 steps per mm, VmaxSansAccXY 6, VmaxAvecAccXY 10)
+    // in board memory 0, matching.
+    void Table(bool switchsActifs = false) {
+        MachineCourante = TypeMachine{};
+        MachineCourante.Nom = "(Defaut)";
+        QVERIFY(AppliquerTablePredefinie(MachineCourante, "(Defaut)"));
+        MachineCourante.SwitchsActifs = switchsActifs;
+        EcrireTableDansQTR5XEtChargerEnRam(0);
+        InterfaceQTR5XPresente = TableTrouveeDansQTR5X = true;
+        espion->envois.clear();
+    }
+    void Ouvrir() {
+        const int avant = frmD4X_MouvementsManuels::EstChargee() ? f().activations : 0;
+        OuvrirMouvementsManuels(QRect(20, 30, 640, 430), 45);
+        QCOMPARE(f().activations, avant + 1);
+    }
+    std::array<int32_t, 4> Positions() {
+        carte->carte.Synchroniser();
+        return {carte->carte.Position(Carte::X1), carte->carte.Position(Carte::Y1), carte->carte.Position(Carte::X2),
+                carte->carte.Position(Carte::Y2)};
+    }
+    void Allumer() {
+        QTest::mouseClick(f().optChauffeManu[0], Qt::LeftButton);
+        QVERIFY(ChauffeManuelleActive);
+        espion->envois.clear();
+    }
+    // The window shows the heat off: OFF selected, ON offered, no warning.
+    void VerifierChauffeCoupee() {
+        QVERIFY(!ChauffeManuelleActive);
+        QVERIFY(f().optChauffeManu[1]->isChecked());
+        QVERIFY(Devant(f().optChauffeManu[0], f().optChauffeManu[1]));
+        QVERIFY(f().lblWarningManu->isHidden());
+        QVERIFY(!carte->carte.ChauffeActive());
+    }
+    // The only box shown.
+    void VerifierBoite(const std::string& texte, int boutons, const std::string& titre) {
+        QCOMPARE(int(d->fake.boites.size()), 1);
+        QCOMPARE(d->fake.boites[0].prompt, texte);
+        QCOMPARE(d->fake.boites[0].boutons, boutons);
+        QCOMPARE(d->fake.boites[0].titre, titre);
+    }
+
+private slots:
+    void init() {
+        carte = std::make_unique<CarteDeTest>();
+        espion = std::make_unique<CarteEspionne>(carte->carte);
+        d = std::make_unique<DialoguesDeTest>();
+        InstallerConteneurKRVN(&conteneur);
+        conteneur.DefinirLegendeOnglet(1, Messages[98]);
+        conteneur.ActiverOnglets(true);
+        InstallerDoEvents([this] {
+            QCoreApplication::processEvents();
+            if (pendantAttente) pendantAttente();
+        });
+        Table();
+    }
+    void cleanup() {
+        frmD4X_MouvementsManuels::Decharger();
+        pendantAttente = {};
+        InstallerDoEvents({});
+        InstallerConteneurKRVN(nullptr);
+        InstallerLecteurChauffeDecoupe4X({});
+        InstallerOuvreurParametresTables({});
+        ChauffeManuelleActive = false;
+        InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
+        MachineCourante = TypeMachine{};
+        d.reset();
+        espion.reset();
+        carte.reset();
+    }
+
+    void ouvertureEtDepart() {
+        Ouvrir();
+        QCOMPARE(conteneur.LegendeOnglet(1), Messages[140]);
+        QVERIFY(!conteneur.OngletsActifs());
+        QCOMPARE(f().geometry(), QRect(20, 30, 640, 430));
+        QCOMPARE(f().txtVitesseChoisieManu->text(), "4.5");  // the cutting speed slider / 10
+        QCOMPARE(f().lblWarningRangementFil->text(),
+                 QString::fromStdString(Messages[99] + "0.0mm.").replace("\r\n", "\n"));
+        QVERIFY(f().optIncrement[0]->isChecked());
+        QVERIFY(f().optVitesseManu[0]->isChecked());
+        QCOMPARE(f().lblChauffeManu->text(), "1.0 %");
+        QCOMPARE(f().optChauffeManu[0]->toolTip(), "Faire chauffer");
+        QCOMPARE(f().cmdStopMoteursEtChauffe->text(), "STOP\nMouvements\n+\nChauffe");
+        QCOMPARE(f().optChauffeManu[0]->geometry(), f().optChauffeManu[1]->geometry());
+        QVERIFY(Devant(f().optChauffeManu[0], f().optChauffeManu[1]));
+        QVERIFY(f().cmdManu2[8]->isEnabled());
+        QVERIFY(d->fake.boites.empty());
+        QVERIFY(espion->envois.isEmpty());
+    }
+
+    void retourDUneAutreFenetre() {
+        Ouvrir();
+        f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        // Back from another window of the program: an activation.
+        const int avant = f().activations;
+        {
+            QDialog autre;
+            autre.show();
+            autre.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&autre));
+        }
+        f().activateWindow();
+        QTRY_COMPARE(f().activations, avant + 1);
+        // Back from a message box: none.
+        {
+            QMessageBox boite;
+            boite.show();
+            boite.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&boite));
+        }
+        f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        QTest::qWait(20);
+        QCOMPARE(f().activations, avant + 1);
+    }
+
+    void quitterCoupeLaChauffeEtRendLesOnglets() {
+        // By the quit button, then by the red cross.
+        for (int voie = 0; voie < 2; ++voie) {
+            Ouvrir();
+            Allumer();
+            QVERIFY(!f().lblWarningManu->isHidden());
+            QVERIFY(Devant(f().optChauffeManu[1], f().optChauffeManu[0]));
+            if (voie == 0)
+                QTest::mouseClick(f().cmdQuitter, Qt::LeftButton);
+            else
+                QTest::mouseClick(f().imgCroixRougeMouvementsManuels, Qt::LeftButton);
+            QCOMPARE(espion->envois, QStringList{"P0"});
+            VerifierChauffeCoupee();
+            QCOMPARE(conteneur.LegendeOnglet(1), Messages[98]);
+            QVERIFY(conteneur.OngletsActifs());
+            QVERIFY(f().isHidden());
+            QVERIFY(frmD4X_MouvementsManuels::EstChargee());
+        }
+        // The container's closing.
+        Ouvrir();
+        Allumer();
+        CouperChauffeMouvementsManuels();
+        QCOMPARE(espion->envois, QStringList{"P0"});
+        VerifierChauffeCoupee();
+    }
+
+    void activation() {
+        // A typed speed above the top speed with acceleration goes back to 4.0;
+        // the heat level follows the cutting window's slider.
+        Ouvrir();
+        Allumer();
+        f().txtVitesseChoisieManu->setText("10.5");
+        InstallerLecteurChauffeDecoupe4X([] { return 100; });
+        f().Form_Activate();
+        QCOMPARE(f().txtVitesseChoisieManu->text(), "4.0");
+        QCOMPARE(f().hscChauffeManu->value(), 100);
+        QCOMPARE(f().lblChauffeManu->text(), "50.0 %");
+        QCOMPARE(espion->envois, QStringList{"P1 127"});  // the heat on follows it
+        QCOMPARE(carte->carte.OctetChauffe(), 127);
+        f().txtVitesseChoisieManu->setText("10");
+        espion->envois.clear();
+        f().Form_Activate();
+        QCOMPARE(f().txtVitesseChoisieManu->text(), "10");
+        QVERIFY(espion->envois.isEmpty());  // same level: nothing sent
+    }
+
+    void sansCarteOuSansTable() {
+        struct Cas {
+            bool carte, table;
+            int reponse;  // to message 121
+            bool fleches, chauffe;
+            int message;
+            int ouvertures;
+        };
+        const Cas cas[] = {
+            {false, false, vbYes, false, false, 108, 0},
+            {true, false, vbNo, false, true, 121, 0},
+            {true, false, vbYes, false, true, 121, 1},
+            {true, true, vbYes, true, true, 0, 0},
+        };
+        Ouvrir();
+        for (const auto& c : cas) {
+            InterfaceQTR5XPresente = c.carte;
+            TableTrouveeDansQTR5X = c.table;
+            int ouvertures = 0;
+            InstallerOuvreurParametresTables([&] { ++ouvertures; });
+            d->fake.boites.clear();
+            d->fake.reponses = {c.reponse};
+            f().Form_Activate();
+            for (int i = 1; i <= 8; ++i) {
+                QCOMPARE(f().cmdManu1[i]->isEnabled(), c.fleches);
+                QCOMPARE(f().cmdManu2[i]->isEnabled(), c.fleches);
+            }
+            QCOMPARE(f().optChauffeManu[0]->isEnabled(), c.chauffe);
+            QCOMPARE(f().optChauffeManu[1]->isEnabled(), c.chauffe);
+            QCOMPARE(f().cmdMoteursOff->isEnabled(), c.chauffe);
+            QCOMPARE(f().chkDesactiverTimeOutMoteurs->isEnabled(), c.chauffe);
+            if (c.message == 108)
+                VerifierBoite(Messages[108], vbOKOnly + vbInformation, Titres[108]);
+            else if (c.message == 121)
+                VerifierBoite(Messages[121], vbYesNo + vbQuestion, Titres[121]);
+            else
+                QVERIFY(d->fake.boites.empty());
+            QCOMPARE(ouvertures, c.ouvertures);
+        }
+        QVERIFY(espion->envois.isEmpty());
+    }
+
+    void mouvementContinuTenuPuisRelache() {
+        for (bool chauffe : {true, false}) {
+            Table();
+            Ouvrir();
+            if (chauffe) Allumer();
+            const auto depart = Positions();
+            int tours = 0;
+            BoutonFleche* fleche = f().cmdManu1[5];  // side 1, to the right
+            pendantAttente = [&] {
+                if (++tours == 50) QTest::mouseRelease(fleche, Qt::LeftButton);
+            };
+            QTest::mousePress(fleche, Qt::LeftButton);
+            pendantAttente = {};
+            QVERIFY(tours >= 50);
+            QStringList attendu{"B0", "B1", "D", "D128", "B128", "S0"};
+            if (chauffe) attendu << "P1 3";  // the board's stop switched its heat off
+            QCOMPARE(espion->SansPolls(), attendu);
+            const auto fin = Positions();
+            QVERIFY(fin[0] > depart[0]);
+            QVERIFY(fin[0] < depart[0] + 320 * 10);
+            QCOMPARE(fin[1], depart[1]);
+            QCOMPARE(fin[2], depart[2]);
+            QCOMPARE(carte->carte.ChauffeActive(), chauffe);
+            QVERIFY(!MouvementManuelEnCours());
+            f().CouperChauffe();
+        }
+    }
+
+    void distancesFixes() {
+        const std::pair<int, int32_t> cas[] = {{1, 32000}, {2, 3200}, {3, 320}, {4, 32}, {5, 3}, {6, 816}};
+        Ouvrir();
+        f().optVitesseManu[2]->setChecked(true);
+        f().chkMvtValeurs1egal2->setChecked(true);
+        f().txtDistanceManu->setText("2,55");
+        for (const auto& [option, pas] : cas) {
+            f().optIncrement[option]->setChecked(true);
+            espion->envois.clear();
+            const auto depart = Positions();
+            QTest::mouseClick(f().cmdManu2[4], Qt::LeftButton);  // top right, both sides coupled
+            const auto fin = Positions();
+            for (int a = 0; a < 4; ++a) QCOMPARE(fin[a] - depart[a], pas);
+            QCOMPARE(espion->SansPolls(), (QStringList{"B0", "B1", "D", "D128", "B128"}));
+            QVERIFY(f().chkMvtValeurs1egal2->isEnabled());
+        }
+        // The side pressed alone, uncoupled: arrow 7 of side 2 moves Y2 down.
+        f().chkMvtValeurs1egal2->setChecked(false);
+        f().optIncrement[2]->setChecked(true);
+        const auto depart = Positions();
+        QTest::mouseClick(f().cmdManu2[7], Qt::LeftButton);
+        const auto fin = Positions();
+        QCOMPARE(fin[0] - depart[0], 0);
+        QCOMPARE(fin[1] - depart[1], 0);
+        QCOMPARE(fin[2] - depart[2], 0);
+        QCOMPARE(fin[3] - depart[3], -3200);
+        QVERIFY(d->fake.boites.empty());
+    }
+
+    void boutonsStopPendantUnMouvementFixe() {
+        struct Cas {
+            QPushButton* frmD4X_MouvementsManuels::*bouton;
+            QString fin;
+            bool chauffeApres;
+        };
+        const Cas cas[] = {
+            {&frmD4X_MouvementsManuels::cmdStopMoteurs, "P1 3", true},
+            {&frmD4X_MouvementsManuels::cmdStopMoteursEtChauffe, "P0", false},
+        };
+        for (const auto& c : cas) {
+            Table();
+            Ouvrir();
+            Allumer();
+            f().optIncrement[1]->setChecked(true);
+            const auto depart = Positions();
+            int tours = 0;
+            QPushButton* stop = f().*c.bouton;
+            pendantAttente = [&] {
+                if (++tours == 20) QTest::mouseClick(stop, Qt::LeftButton);
+            };
+            QTest::mouseClick(f().cmdManu1[3], Qt::LeftButton);
+            pendantAttente = {};
+            const QStringList l = espion->SansPolls();
+            QCOMPARE(l.mid(l.size() - 2), (QStringList{"S0", c.fin}));
+            QVERIFY(Positions()[1] > depart[1]);
+            QVERIFY(Positions()[1] < depart[1] + 32000);
+            if (c.chauffeApres) {
+                QVERIFY(ChauffeManuelleActive);
+                QVERIFY(carte->carte.ChauffeActive());
+                QVERIFY(Devant(f().optChauffeManu[1], f().optChauffeManu[0]));
+            } else {
+                VerifierChauffeCoupee();
+            }
+            QVERIFY(d->fake.boites.empty());
+        }
+    }
+
+    void finsParLaMachine() {
+        using I = Carte::Interrupteur;
+        using F = Carte::Forcage;
+        struct Cas {
+            const char* nom;
+            bool continu;
+            std::function<void(Carte&)> evenement;
+            int entree;
+        };
+        const Cas cas[] = {
+            {"bouton STOP", false, [](Carte& c) { c.BoutonStop(true); }, 35},
+            {"origine", false, [](Carte& c) { c.ForcerInterrupteur(Carte::X2, I::Origine, F::Ouvert); }, 26},
+            {"fin de course", false, [](Carte& c) { c.ForcerInterrupteur(Carte::Y1, I::FinDeCourse, F::Ouvert); }, 27},
+            {"origine en continu", true, [](Carte& c) { c.ForcerInterrupteur(Carte::X2, I::Origine, F::Ouvert); }, 26},
+            {"fin de course en continu", true,
+             [](Carte& c) { c.ForcerInterrupteur(Carte::Y1, I::FinDeCourse, F::Ouvert); }, 27},
+        };
+        for (const auto& c : cas) {
+            qInfo("%s", c.nom);
+            Table(true);
+            Ouvrir();
+            Allumer();
+            d->fake.boites.clear();
+            f().optIncrement[c.continu ? 0 : 1]->setChecked(true);
+            carte->carte.Programmer(carte->horloge.MaintenantNs() + 30'000'000, c.evenement);
+            // Held or clicked: the machine ends the move first.
+            QTest::mousePress(f().cmdManu1[4], Qt::LeftButton);
+            QTest::mouseRelease(f().cmdManu1[4], Qt::LeftButton);
+            VerifierBoite(MessagesEtTitres[1][c.entree], vbOKOnly + vbCritical, MessagesEtTitres[2][c.entree]);
+            QCOMPARE(espion->SansPolls().last(), "P0");
+            VerifierChauffeCoupee();
+            carte->carte.BoutonStop(false);
+            for (int a = 0; a < 4; ++a)
+                for (auto i : {I::Origine, I::FinDeCourse}) carte->carte.ForcerInterrupteur(a, i, F::Aucun);
+        }
+    }
+
+    void chauffeRefuseeParLesInterrupteurs() {
+        struct Cas {
+            bool interrupteurOn, selecteurManu;
+            int message;
+        };
+        const Cas cas[] = {{false, false, 106}, {true, true, 107}};
+        Ouvrir();
+        for (const auto& c : cas) {
+            carte->carte.InterrupteurChauffeOn(c.interrupteurOn);
+            carte->carte.SelecteurChauffeManu(c.selecteurManu);
+            d->fake.boites.clear();
+            espion->envois.clear();
+            QTest::mouseClick(f().optChauffeManu[0], Qt::LeftButton);
+            VerifierBoite(Messages[c.message], vbOKOnly + vbInformation, Titres[c.message]);
+            QCOMPARE(espion->envois, QStringList{"I0"});
+            VerifierChauffeCoupee();
+        }
+    }
+
+    void vitesseRefusee() {
+        Ouvrir();
+        f().optIncrement[3]->setChecked(true);
+        for (const char* saisie : {"0", "10.5"}) {
+            f().txtVitesseChoisieManu->setText(saisie);
+            d->fake.boites.clear();
+            QTest::mouseClick(f().cmdManu1[1], Qt::LeftButton);
+            VerifierBoite(Messages[109], vbOKOnly, "");
+            QCOMPARE(f().txtVitesseChoisieManu->text(), "4.0");
+            QVERIFY(espion->envois.isEmpty());  // neither at the press nor at the release
+        }
+    }
+
+    void unePressionPendantUnMouvementEstIgnoree() {
+        Ouvrir();
+        f().optIncrement[1]->setChecked(true);
+        const auto depart = Positions();
+        int tours = 0;
+        pendantAttente = [&] {
+            if (++tours == 10) QTest::mouseClick(f().cmdManu2[1], Qt::LeftButton);
+            if (tours == 30) QTest::mouseClick(f().cmdStopMoteurs, Qt::LeftButton);
+        };
+        QTest::mouseClick(f().cmdManu1[5], Qt::LeftButton);
+        pendantAttente = {};
+        QCOMPARE(espion->SansPolls(), (QStringList{"B0", "B1", "D", "D128", "B128", "S0"}));
+        QCOMPARE(Positions()[2], depart[2]);  // side 2's arrow did not move it
+        QVERIFY(d->fake.boites.empty());
+    }
+
+    void moteurs() {
+        Ouvrir();
+        MachineCourante.DelaiAutoMoteursOff = 7;
+        QTest::mouseClick(f().chkDesactiverTimeOutMoteurs, Qt::LeftButton);
+        QCOMPARE(espion->envois, (QStringList{"M3", "M1"}));
+        QVERIFY(carte->carte.MoteursSousTension());
+        espion->envois.clear();
+        // Motors off also unticks the permanent power (its Click runs).
+        QTest::mouseClick(f().cmdMoteursOff, Qt::LeftButton);
+        QCOMPARE(espion->envois, (QStringList{"M0", "M3 7", "M0"}));
+        QVERIFY(!f().chkDesactiverTimeOutMoteurs->isChecked());
+        QVERIFY(!carte->carte.MoteursSousTension());
+        espion->envois.clear();
+        QTest::mouseClick(f().cmdMoteursOff, Qt::LeftButton);
+        QCOMPARE(espion->envois, QStringList{"M0"});
+    }
+
+    void boiteDeDistance() {
+        Ouvrir();
+        QLineEdit* t = f().txtDistanceManu;
+        t->setFocus();
+        QTRY_VERIFY(t->hasFocus());
+        QTRY_COMPARE(t->selectedText(), "0.0");
+        QTest::keyClicks(t, "1a2,5x");
+        QCOMPARE(t->text(), "12,5");
+        f().cmdQuitter->setFocus();
+        QTRY_VERIFY(!t->hasFocus());
+        QCOMPARE(t->text(), QString::fromStdString(Format(12.5, "#####0.0##")));
+    }
+};
+
+QTEST_MAIN(MouvementsManuelsTest)
+#include "frmD4X_MouvementsManuels_test.moc"
