@@ -1,0 +1,53 @@
+// The library pick of a large drawing in the 2D window: read through the tools
+// library, split, normalised, thinned twice, then fitted into the source
+// preview. The cost should grow in proportion to the points.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "design2d/apercu.h"
+#include "design2d/importation.h"
+#include "support/dossier_temporaire.h"
+
+namespace {
+
+// One closed LWPOLYLINE of n vertices on a wavy circle: the waves are far
+// above the cleaning tolerance, so thinning keeps most of the points.
+const std::string& FichierDxf(int n) {
+    static korvane::test::DossierTemporaire dossier;
+    static std::map<int, std::string> chemins;
+    auto& chemin = chemins[n];
+    if (chemin.empty()) {
+        std::string t = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLWPOLYLINE\r\n8\r\n0\r\n90\r\n" +
+                        std::to_string(n) + "\r\n70\r\n1\r\n";
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * 3.14159265358979 * k / n;
+            const double r = 500 + ((k % 2) ? 0.5 : -0.5);
+            t += "10\r\n" + std::to_string(r * std::cos(a)) + "\r\n20\r\n" + std::to_string(r * std::sin(a)) + "\r\n";
+        }
+        t += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+        chemin = dossier.ecrire("vague" + std::to_string(n) + ".dxf", t);
+    }
+    return chemin;
+}
+
+void CueilletteEtAjustementDxf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::string& chemin = FichierDxf(n);
+    for (auto _ : state) {
+        korvane::SourceLue lu;
+        if (korvane::LireFichierBibliotheque(chemin, lu) != korvane::ResultatSource::Lue) {
+            state.SkipWithError("lecture refusée");
+            break;
+        }
+        korvane::AjustementApercu2D a;
+        korvane::AjusterApercu2D(lu.Sequences, lu.Sequences.Count(), 265, 200, 8, a);
+        benchmark::DoNotOptimize(a.Sequences);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(CueilletteEtAjustementDxf)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// State of the 2D window's source list, preview and editing tools that the
+// source, drop, pointer-tool and file procedures share. The procedures of this
+// folder take it as parameters; the window's handlers read and write it here.
+// Tests reset it with ReinitialiserEtatEdition2D.
+
+#include <cstdint>
+
+#include "core/tableau.h"
+#include "core/types.h"
+
+namespace korvane {
+
+// --- Source list and its preview ---
+
+// Number of sequences in SequencesSource (core/etat.h).
+extern int32_t NbSequencesSource;
+// The source sequences in preview pixels (origin bottom-left, y up), same
+// counts and point records as SequencesSource, boxes in pixels.
+extern Tableau<TypeSequence, 1> SequencesApercu2D;
+// Centre of the source drawing's box (mm) and pixels per mm of the preview.
+extern float CentreApercu2DX;
+extern float CentreApercu2DY;
+extern float EchelleApercu2D;
+// Pixels kept free on each side of the fitted drawing.
+extern int16_t MargeApercu2D;
+// Draw the direction marks of the source sequences.
+extern bool AfficherSensSequences;
+// Source sequence picked (pressed) and the one under the pointer; 0 for none.
+extern int32_t SequenceSourceChoisie;
+extern int32_t SequenceSourceSurvolee;
+
+// Puts every global above back to its start value.
+void ReinitialiserEtatEdition2D();
+
+}  // namespace korvane
