@@ -9,6 +9,7 @@
 
 #include "design2d/apercu.h"
 #include "design2d/importation.h"
+#include "design2d/placement.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
@@ -51,3 +52,27 @@ void CueilletteEtAjustementDxf(benchmark::State& state) {
 BENCHMARK(CueilletteEtAjustementDxf)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
+
+// 500 double-click additions of a 100-point sequence, one by one, after the
+// last sequence of a growing project (the placement only; the fit to the
+// block and the redraw belong to the window).
+void AjoutsParDoubleClic(benchmark::State& state) {
+    korvane::TypeSequence source;
+    for (int k = 0; k < 100; ++k) {
+        korvane::TypePoint p;
+        p.X = 10 * std::cos(k * 0.0628);
+        p.Y = 10 * std::sin(k * 0.0628);
+        source.Points.push_back(p);
+    }
+    source.NombrePoints = 100;
+    const korvane::ParametresPlacement parametres{1000, 20, 5, 10, 10};
+    for (auto _ : state) {
+        korvane::Tableau<korvane::TypeSequence, 1> projet;
+        int32_t n = 0;
+        for (int k = 0; k < 500; ++k)
+            korvane::PlacerCopieDansProjet(projet, n, korvane::CopieGlissee(source, 1.0f), 0, parametres);
+        benchmark::DoNotOptimize(projet);
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(AjoutsParDoubleClic)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,12 @@ int16_t MargeApercu2D = 8;
 bool AfficherSensSequences = true;
 int32_t SequenceSourceChoisie = 0;
 int32_t SequenceSourceSurvolee = 0;
+float XAppuiApercu2D = 0;
+
+TypeSequence SequenceGlissee;
+float DecalageGlisserX = 0;
+float DecalageGlisserY = 0;
+std::string CodeJonction2D;
 
 void ReinitialiserEtatEdition2D() {
     NbSequencesSource = 0;
@@ -20,6 +26,10 @@ void ReinitialiserEtatEdition2D() {
     MargeApercu2D = 8;
     AfficherSensSequences = true;
     SequenceSourceChoisie = SequenceSourceSurvolee = 0;
+    XAppuiApercu2D = 0;
+    SequenceGlissee = TypeSequence{};
+    DecalageGlisserX = DecalageGlisserY = 0;
+    CodeJonction2D.clear();
 }
 
 }  // namespace korvane

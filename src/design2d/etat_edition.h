@@ -5,6 +5,7 @@
 // Tests reset it with ReinitialiserEtatEdition2D.
 
 #include <cstdint>
+#include <string>
 
 #include "core/tableau.h"
 #include "core/types.h"
@@ -29,6 +30,21 @@ extern bool AfficherSensSequences;
 // Source sequence picked (pressed) and the one under the pointer; 0 for none.
 extern int32_t SequenceSourceChoisie;
 extern int32_t SequenceSourceSurvolee;
+
+// x (preview pixels) of the last button press in the preview.
+extern float XAppuiApercu2D;
+
+// --- Drag into the project ---
+
+// The sequence a drag carries or a double click adds (project mm).
+extern TypeSequence SequenceGlissee;
+// Pointer minus the drag's start (over the preview) or minus the centre of
+// the dragged sequence's box (over the project view).
+extern float DecalageGlisserX;
+extern float DecalageGlisserY;
+// How the next dropped sequence joins the chain: "AD", "AC", "BC", "BD", or
+// empty until a drag-over or a double click chose one (see jonction.h).
+extern std::string CodeJonction2D;
 
 // Puts every global above back to its start value.
 void ReinitialiserEtatEdition2D();
