@@ -10,6 +10,7 @@
 #include "design2d/apercu.h"
 #include "design2d/importation.h"
 #include "design2d/placement.h"
+#include "design2d/selection.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
@@ -45,7 +46,7 @@ void CueilletteEtAjustementDxf(benchmark::State& state) {
         }
         korvane::AjustementApercu2D a;
         korvane::AjusterApercu2D(lu.Sequences, lu.Sequences.Count(), 265, 200, 8, a);
-        benchmark::DoNotOptimize(a.Sequences);
+        benchmark::DoNotOptimize(a.SequencesApercu2D);
     }
     state.SetComplexityN(n);
 }
@@ -76,3 +77,35 @@ void AjoutsParDoubleClic(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(AjoutsParDoubleClic)->Unit(benchmark::kMillisecond);
+
+// One move drag-over event on a 20,000-point project (100 sequences of 200
+// points, half of them selected): the accumulators, then the preview of the
+// moved selection with its links. The redraw of the project without the
+// selection that comes first belongs to the window.
+void ApercuDeplacement(benchmark::State& state) {
+    korvane::Tableau<korvane::TypeSequence, 1> projet;
+    for (int i = 0; i < 100; ++i) {
+        korvane::TypeSequence s;
+        for (int k = 0; k < 200; ++k) {
+            korvane::TypePoint p;
+            p.X = i * 30 + 10 * std::cos(k * 0.0314);
+            p.Y = 10 * std::sin(k * 0.0314);
+            s.Points.push_back(p);
+        }
+        s.NombrePoints = 200;
+        s.Selection = static_cast<int16_t>(i % 2);
+        projet.push_back(s);
+    }
+    float decalageX = 0, decalageY = 0, deplacementX = 0, deplacementY = 0;
+    float x = 0;
+    for (auto _ : state) {
+        x += 0.5f;
+        korvane::DeplacementVersPointeur(x, 3, 0, 0, decalageX, decalageY, deplacementX, deplacementY);
+        const double dx = decalageX, dy = decalageY;
+        auto traces = korvane::TracesApercuSelection(projet, 100, [dx, dy](const korvane::TypePoint& p) {
+            return std::make_pair(p.X + dx, p.Y + dy);
+        });
+        benchmark::DoNotOptimize(traces);
+    }
+}
+BENCHMARK(ApercuDeplacement)->Unit(benchmark::kMicrosecond);

@@ -49,10 +49,10 @@ bool AjusterApercu2D(const Tableau<TypeSequence, 1>& sequences, int32_t nombre, 
         }
         CalculerEncombrementSequence(c);
     }
-    resultat.CentreX = cx;
-    resultat.CentreY = cy;
-    resultat.Echelle = echelle;
-    resultat.Sequences = std::move(copie);
+    resultat.CentreApercu2DX = cx;
+    resultat.CentreApercu2DY = cy;
+    resultat.EchelleApercu2D = echelle;
+    resultat.SequencesApercu2D = std::move(copie);
     return true;
 }
 

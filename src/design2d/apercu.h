@@ -11,10 +11,10 @@
 namespace korvane {
 
 struct AjustementApercu2D {
-    float CentreX = 0;  // centre of the drawing's box, mm
-    float CentreY = 0;
-    float Echelle = 1;  // pixels per mm
-    Tableau<TypeSequence, 1> Sequences;  // the source sequences in pixels, boxes in pixels
+    float CentreApercu2DX = 0;  // centre of the drawing's box, mm
+    float CentreApercu2DY = 0;
+    float EchelleApercu2D = 1;  // pixels per mm
+    Tableau<TypeSequence, 1> SequencesApercu2D;  // the source sequences in pixels, boxes in pixels
 };
 
 // Fits sequences 1..nombre into a preview of largeur x hauteur pixels (the

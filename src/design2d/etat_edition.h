@@ -9,6 +9,8 @@
 
 #include "core/tableau.h"
 #include "core/types.h"
+#include "design2d/etirement.h"
+#include "design2d/selection.h"
 
 namespace korvane {
 
@@ -45,6 +47,39 @@ extern float DecalageGlisserY;
 // How the next dropped sequence joins the chain: "AD", "AC", "BC", "BD", or
 // empty until a drag-over or a double click chose one (see jonction.h).
 extern std::string CodeJonction2D;
+
+// --- Pointer tools on the project view ---
+
+// Project sequence under the pointer at the last left press (0 for none).
+extern int32_t SequenceSousPointeur2D;
+// X of the last left press on the project view.
+extern float XAppuiProjet2D;
+// A rubber band is under way, from this corner.
+extern bool SelectionParCadre;
+extern float DebutCadreSelectionX;
+extern float DebutCadreSelectionY;
+// The rotate drag (AnglePointeur, AngleAppui, PasAngle, AngleDepuisAppui)
+// and the stretch drag (PoigneeEtirement, AppuiEtirementX/Y,
+// CentreEtirementX/Y, FacteurEtirementX/Y) in progress.
+extern Rotation2D RotationEnCours2D;
+extern Etirement2D EtirementEnCours2D;
+
+// Snap of the point tools: found at the last pointer move; the measure's
+// target keeps its place when a later move finds nothing.
+extern bool PointAccrocheTrouve;
+extern float PointAccrocheX;
+extern float PointAccrocheY;
+extern int32_t IndiceSequenceAccrochee;
+extern int32_t IndicePointAccroche;
+// The measure: its first point is taken; the two points of the last one.
+extern bool PremierPointMesure;
+extern float PointMesure1X;
+extern float PointMesure1Y;
+extern float PointMesure2X;
+extern float PointMesure2Y;
+extern float EcartMesureX;
+extern float EcartMesureY;
+extern float DistanceMesuree;
 
 // Puts every global above back to its start value.
 void ReinitialiserEtatEdition2D();

@@ -50,10 +50,10 @@ TEST(ApercuSource, AjustementSelonLaFormeDuDessin) {
         Tableau<TypeSequence, 1> t = Liste(c.sequences);
         AjustementApercu2D a;
         ASSERT_TRUE(AjusterApercu2D(t, t.Count(), 200, 100, 8, a)) << c.quoi;
-        EXPECT_EQ(a.Echelle, c.echelle) << c.quoi;
+        EXPECT_EQ(a.EchelleApercu2D, c.echelle) << c.quoi;
         for (std::size_t j = 0; j < c.pixels.size(); ++j) {
-            EXPECT_DOUBLE_EQ(a.Sequences[1].Points[static_cast<int>(j) + 1].X, c.pixels[j].first) << c.quoi;
-            EXPECT_DOUBLE_EQ(a.Sequences[1].Points[static_cast<int>(j) + 1].Y, c.pixels[j].second) << c.quoi;
+            EXPECT_DOUBLE_EQ(a.SequencesApercu2D[1].Points[static_cast<int>(j) + 1].X, c.pixels[j].first) << c.quoi;
+            EXPECT_DOUBLE_EQ(a.SequencesApercu2D[1].Points[static_cast<int>(j) + 1].Y, c.pixels[j].second) << c.quoi;
         }
     }
 }
@@ -64,15 +64,15 @@ TEST(ApercuSource, LargeurQuiDecideEtBoitesEnPixels) {
     Tableau<TypeSequence, 1> t = Liste({{{0, 0}, {92, 10}}, {{46, 5}}});
     AjustementApercu2D a;
     ASSERT_TRUE(AjusterApercu2D(t, 2, 200, 100, 8, a));
-    EXPECT_EQ(a.CentreX, 46.0f);
-    EXPECT_EQ(a.CentreY, 5.0f);
-    EXPECT_EQ(a.Echelle, 2.0f);
-    const TypeSequence& s = a.Sequences[1];
+    EXPECT_EQ(a.CentreApercu2DX, 46.0f);
+    EXPECT_EQ(a.CentreApercu2DY, 5.0f);
+    EXPECT_EQ(a.EchelleApercu2D, 2.0f);
+    const TypeSequence& s = a.SequencesApercu2D[1];
     EXPECT_EQ(s.Xmin, 8);
     EXPECT_EQ(s.Xmax, 192);
     EXPECT_EQ(s.Ymin, 40);  // 10 mm tall, 20 pixels, centred on 50
     EXPECT_EQ(s.Ymax, 60);
-    EXPECT_EQ(a.Sequences[2].Points[1].X, 100);  // the centre point in the middle
+    EXPECT_EQ(a.SequencesApercu2D[2].Points[1].X, 100);  // the centre point in the middle
     // The source list itself is not touched.
     EXPECT_EQ(t[1].Points[2].X, 92);
 }
@@ -80,9 +80,9 @@ TEST(ApercuSource, LargeurQuiDecideEtBoitesEnPixels) {
 TEST(ApercuSource, UneListeVideNAjusteRien) {
     Tableau<TypeSequence, 1> t;
     AjustementApercu2D a;
-    a.Echelle = 3;
+    a.EchelleApercu2D = 3;
     EXPECT_FALSE(AjusterApercu2D(t, 0, 200, 100, 8, a));
-    EXPECT_EQ(a.Echelle, 3);
+    EXPECT_EQ(a.EchelleApercu2D, 3);
 }
 
 TEST(ApercuSource, MiroirEtInversionDeuxFoisRendentLesMemesPoints) {

@@ -113,13 +113,13 @@ TEST(DeplacementSource, UnDepotSansMouvementRendLesMemesCoordonnees) {
     AjustementApercu2D a;
     ASSERT_TRUE(AjusterApercu2D(source, 2, 265, 200, 8, a));
     TypeSequence s = source[1];
-    DeplacerSequenceSource(s, a.Sequences[1], 0, 0, 265, 200, a.CentreX, a.CentreY, a.Echelle);
+    DeplacerSequenceSource(s, a.SequencesApercu2D[1], 0, 0, 265, 200, a.CentreApercu2DX, a.CentreApercu2DY, a.EchelleApercu2D);
     EXPECT_NEAR(s.Points[1].X, 0.3, 1e-5);
     EXPECT_NEAR(s.Points[2].Y, -4.4, 1e-5);
     // Moved by 10 pixels right: by 10 / scale mm.
-    DeplacerSequenceSource(s, a.Sequences[1], 10, 0, 265, 200, a.CentreX, a.CentreY, a.Echelle);
-    EXPECT_NEAR(s.Points[1].X, 0.3 + 10 / a.Echelle, 1e-5);
-    EXPECT_NEAR(s.Xmin, 0.3 + 10 / a.Echelle, 1e-5);
+    DeplacerSequenceSource(s, a.SequencesApercu2D[1], 10, 0, 265, 200, a.CentreApercu2DX, a.CentreApercu2DY, a.EchelleApercu2D);
+    EXPECT_NEAR(s.Points[1].X, 0.3 + 10 / a.EchelleApercu2D, 1e-5);
+    EXPECT_NEAR(s.Xmin, 0.3 + 10 / a.EchelleApercu2D, 1e-5);
 }
 
 TEST(DeselectionnerTout, NEffaceQueLeBitDeSelection) {
