@@ -17,6 +17,8 @@
 #include "core/sequences.h"
 #include "design2d/importation.h"
 #include "machine/etat.h"
+#include "machine/lien_qtr5x.h"
+#include "platform/board/board.h"
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "platform/toolslib/toolslib.h"
@@ -220,6 +222,13 @@ ResultatSauvegarde2D ExporterProjet2DDXF(const Tableau<TypeSequence, 1>& projet,
     }
     r.Fait = true;
     return r;
+}
+
+bool ArreterCarteALaFermeture() {
+    if (QTR5X_IsConnected() != 1) return false;
+    EnvoyerJusquAEcho('S', 0, 0, [](const TamponQTR5X& r) { return (r[2] & 2) != 0; }, "Form_QueryUnload");
+    EnvoyerJusquAEcho('P', 0, 0, [](const TamponQTR5X& r) { return r[2] == 0; }, "Form_QueryUnload");
+    return true;
 }
 
 RectangleTwips PlacementVectorisation(const RectangleTwips& f) {

@@ -82,6 +82,15 @@ std::vector<TypePointImport> PointsExportDXF(const Tableau<TypeSequence, 1>& pro
 ResultatSauvegarde2D ExporterProjet2DDXF(const Tableau<TypeSequence, 1>& projet, int32_t nombre,
                                          const std::string& dossierBibliotheque);
 
+// --- Closing the window ---
+
+// The board's part of the closing, asking the board anew whether it is
+// connected: the stop command until the reply reports the motion stopped,
+// then the heat off until confirmed, each repeat bounded by the board's echo
+// helper (a silent board ends it with the failure report, and the closing
+// goes on). False, nothing sent, when no board is connected.
+bool ArreterCarteALaFermeture();
+
 // --- Vectorisation window ---
 
 struct RectangleTwips {
