@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "aide_sequences.h"
+
 #include <utility>
 #include <vector>
 
@@ -10,20 +12,8 @@
 namespace korvane {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
-
-TypeSequence Seq(const Points& pts) {
-    TypeSequence s;
-    for (const auto& [x, y] : pts) {
-        TypePoint p;
-        p.X = x;
-        p.Y = y;
-        s.Points.push_back(p);
-    }
-    s.NombrePoints = s.Points.Count();
-    CalculerEncombrementSequence(s);
-    return s;
-}
+using test::Points;
+using test::Seq;
 
 Tableau<TypeSequence, 1> Liste(const std::vector<Points>& seqs) {
     Tableau<TypeSequence, 1> t;

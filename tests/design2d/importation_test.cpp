@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "aide_sequences.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,21 +16,10 @@
 namespace korvane {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
+using test::Points;
+using test::Seq;
 
 std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
-
-TypeSequence Seq(const Points& pts) {
-    TypeSequence s;
-    for (const auto& [x, y] : pts) {
-        TypePoint p;
-        p.X = x;
-        p.Y = y;
-        s.Points.push_back(p);
-    }
-    s.NombrePoints = s.Points.Count();
-    return s;
-}
 
 void VerifierPoints(const TypeSequence& s, const Points& attendus, const std::string& quoi) {
     ASSERT_EQ(s.NombrePoints, static_cast<int32_t>(attendus.size())) << quoi;
