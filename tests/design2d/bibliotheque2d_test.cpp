@@ -1,0 +1,129 @@
+#include "design2d/bibliotheque2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "messages/messages.h"
+#include "platform/shell/services_shell.h"
+#include "platform/ui/dialogues.h"
+#include "support/dossier_temporaire.h"
+
+namespace korvane {
+namespace {
+
+using test::DossierTemporaire;
+
+// The program's own services.
+bool Copier(const std::string& source, const std::string& destination) {
+    return CopierFichier(source, destination, true);
+}
+bool Corbeille(const std::string& chemin) { return EnvoyerDansCorbeille(chemin); }
+
+class Bibliotheque2D : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The trash lives in the user's data folder: this test's own.
+        std::filesystem::create_directories(donnees.chemin() / "data");
+        setenv("XDG_DATA_HOME", (donnees.chemin() / "data").c_str(), 1);
+        std::filesystem::create_directories(bib.chemin() / "Mes Decoupes");
+        depart.ecrire("a.dxf", "A");
+        depart.ecrire("b.txt", "B");
+    }
+
+    DossierTemporaire donnees, bib, depart;
+    DialoguesDeTest dialogues;
+};
+
+TEST_F(Bibliotheque2D, ReponseDuDialogueAPlusieursFichiers) {
+    EXPECT_EQ(FichiersChoisis("/x/a.dxf"), (std::vector<std::string>{"/x/a.dxf"}));
+    EXPECT_EQ(FichiersChoisis(std::string("/x\0a.dxf\0b.txt", 14)),
+              (std::vector<std::string>{"/x/a.dxf", "/x/b.txt"}));
+    EXPECT_TRUE(FichiersChoisis("").empty());
+}
+
+TEST_F(Bibliotheque2D, CopieDUnEtDePlusieursFichiers) {
+    const std::string dest = (bib.chemin() / "Mes Decoupes").string();
+    dialogues->fichiers = {depart / "a.dxf", dest};
+    EXPECT_TRUE(ImporterDansBibliotheque(bib.chemin().string(), depart.chemin().string(), Copier));
+    EXPECT_EQ(DossierTemporaire::lire(dest + "/a.dxf"), "A");
+    // The files chosen from the documents folder, the destination from the library folder.
+    ASSERT_EQ(dialogues->demandes.size(), 2u);
+    EXPECT_EQ(dialogues->demandes[0].dossierInitial, depart.chemin().string());
+    EXPECT_EQ(dialogues->demandes[1].dossierInitial, bib.chemin().string());
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, MessagesEtTitres[1][51]);
+
+    // Several at once; the one already there is replaced after the question.
+    depart.ecrire("a.dxf", "A2");
+    dialogues->Effacer();
+    dialogues->fichiers = {depart.chemin().string() + std::string("\0a.dxf\0b.txt", 12), dest};
+    dialogues->reponses = {vbYes};
+    EXPECT_TRUE(ImporterDansBibliotheque(bib.chemin().string(), depart.chemin().string(), Copier));
+    EXPECT_EQ(DossierTemporaire::lire(dest + "/a.dxf"), "A2");
+    EXPECT_EQ(DossierTemporaire::lire(dest + "/b.txt"), "B");
+    ASSERT_EQ(dialogues->boites.size(), 2u);
+    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_remplacer_fichier") + "\r\n" + dest + "/a.dxf");
+}
+
+TEST_F(Bibliotheque2D, RemplacementRefuseEtEchecsSignales) {
+    const std::string dest = bib.chemin().string();
+    bib.ecrire("a.dxf", "ancien");
+    const BilanCopie b = [&] {
+        dialogues->reponses = {vbNo};
+        return CopierDansBibliotheque({depart / "a.dxf", depart / "absent.dat", depart / "b.txt"}, dest, Copier);
+    }();
+    EXPECT_EQ(DossierTemporaire::lire(dest + "/a.dxf"), "ancien");
+    EXPECT_EQ(b.Gardes, 1);
+    EXPECT_EQ(b.Copies, 1);
+    EXPECT_EQ(b.Echecs, (std::vector<std::string>{"absent.dat"}));
+
+    // The command names the failures instead of claiming success.
+    dialogues->Effacer();
+    dialogues->fichiers = {depart / "absent.dat", dest};
+    EXPECT_FALSE(ImporterDansBibliotheque(dest, "", Copier));
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_copie_echouee") + "\r\nabsent.dat");
+
+    // A cancelled destination: "Copie annulée", nothing copied.
+    dialogues->Effacer();
+    dialogues->fichiers = {depart / "b.txt", ""};
+    EXPECT_FALSE(ImporterDansBibliotheque(dest, "", Copier));
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, MessagesEtTitres[1][50]);
+}
+
+TEST_F(Bibliotheque2D, SuppressionApresQuestionJamaisLaBibliotheque) {
+    const std::string dxf = bib.ecrire("cercle.dxf", "C");
+    const std::string racine = bib.chemin().string();
+
+    EXPECT_FALSE(SupprimerEntreeBibliotheque("", racine, Corbeille));
+    EXPECT_EQ(dialogues->boites.back().prompt, Messages[205]);
+
+    dialogues->Effacer();
+    EXPECT_FALSE(SupprimerEntreeBibliotheque(racine + "/", racine, Corbeille));
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_dossier_bibliotheque"));
+    EXPECT_TRUE(std::filesystem::exists(dxf));
+
+    // Refused at the question that names it: 207, the file stays.
+    dialogues->Effacer();
+    dialogues->reponses = {vbNo};
+    EXPECT_FALSE(SupprimerEntreeBibliotheque(dxf, racine, Corbeille));
+    ASSERT_EQ(dialogues->boites.size(), 2u);
+    EXPECT_NE(dialogues->boites[0].prompt.find("cercle.dxf"), std::string::npos);
+    EXPECT_EQ(dialogues->boites[1].prompt, Messages[207]);
+    EXPECT_TRUE(std::filesystem::exists(dxf));
+
+    dialogues->Effacer();
+    dialogues->reponses = {vbYes};
+    EXPECT_TRUE(SupprimerEntreeBibliotheque(dxf, racine, Corbeille));
+    EXPECT_EQ(dialogues->boites.back().prompt, Messages[206]);
+    EXPECT_FALSE(std::filesystem::exists(dxf));
+}
+
+}  // namespace
+}  // namespace korvane
