@@ -69,22 +69,6 @@ bool DossierChoisiUtilisable(const std::string& valeur) {
     return !valeur.empty() && valeur.front() == '/' && EstDossierExistant(valeur);
 }
 
-// The lines of the text that end with CR LF (the text after the last one is not a line).
-std::vector<std::string_view> LignesCompletes(std::string_view texte) {
-    std::vector<std::string_view> lignes;
-    std::size_t debut = 0;
-    for (std::size_t p; (p = texte.find("\r\n", debut)) != std::string_view::npos; debut = p + 2)
-        lignes.push_back(texte.substr(debut, p - debut));
-    return lignes;
-}
-
-std::size_t NombreCaracteres(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 std::string Rogner(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -129,7 +113,8 @@ SuiteDemarrage VerifierVersionDllInterface() {
 
 void VerifierPresenceDossiersBibliothequeEtDataEtCreerSiAbsent(const std::string& cheminChoixUtilisateur,
                                                                const std::string& dossierDocuments) {
-    std::string racine = LireValeurFichierINI("ChoixUtilisateur", "EmplacementDossierKorvane", cheminChoixUtilisateur, "");
+    std::string racine =
+        LireValeurFichierINI("ChoixUtilisateur", "EmplacementDossierKorvane", cheminChoixUtilisateur, "");
     if (!racine.empty() && !DossierChoisiUtilisable(racine)) {
         MsgBox(TexteAjoute("shell_choix_utilisateur_refuse") + "\r\n" + racine, vbOKOnly + vbExclamation,
                TitreAjoute("shell_choix_utilisateur_refuse"));
@@ -176,7 +161,7 @@ SuiteDemarrage VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent() {
         const std::string texte = LireFichierTexte(CheminINI, numero, description);
         if (numero != 0) throw ErreurEtape(numero, description);
         const std::string_view premiere = std::string_view(texte).substr(0, texte.find("\r\n"));
-        if (NombreCaracteres(premiere) > kLongueurMaxiPremiereLigne) {
+        if (NombreCaracteresUtf8(premiere) > kLongueurMaxiPremiereLigne) {
             MsgBox(Messages[244], vbOKOnly + vbCritical, Titres[244]);
             return SuiteDemarrage::Terminer;
         }
@@ -186,7 +171,7 @@ SuiteDemarrage VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent() {
             bool vue = false;
         };
         SectionSansNom sections[] = {{"[Machine_]", "Machine_"}, {"[Matiere_]", "Matiere_"}, {"[Fenetre]", "Fenetre"}};
-        for (std::string_view ligne : LignesCompletes(texte))
+        for (std::string_view ligne : LignesTermineesCRLF(texte))
             for (SectionSansNom& s : sections)
                 if (ligne.substr(0, s.enTete.size()) == s.enTete) {
                     EffacerSectionFichierINI(s.section, CheminINI);
@@ -253,11 +238,13 @@ SuiteDemarrage Demarrer(const EnvironnementDemarrage& env, FenetreDemarrage& fen
             VerifierPresenceDossiersBibliothequeEtDataEtCreerSiAbsent(env.cheminChoixUtilisateur, env.dossierDocuments);
         });
         if (env.dossiersPrets) env.dossiersPrets();
-        if (!etape("VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent", VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent))
+        if (!etape("VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent",
+                   VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent))
             return SuiteDemarrage::Terminer;
         Etape("CreerTableauDesNomsDeMachines", CreerTableauDesNomsDeMachines);
         if (ChargerMachineUtilisee() == SuiteDemarrage::Terminer) return SuiteDemarrage::Terminer;
-        if (!etape("CreationBaseMatiereEtExtractionParametresSoftINI", CreationBaseMatiereEtExtractionParametresSoftINI))
+        if (!etape("CreationBaseMatiereEtExtractionParametresSoftINI",
+                   CreationBaseMatiereEtExtractionParametresSoftINI))
             return SuiteDemarrage::Terminer;
 
         const NomsAxesGcode axes{MachineCourante.NomAxeGcodeX1, MachineCourante.NomAxeGcodeY1,
