@@ -30,7 +30,8 @@ std::string IniDeTaille(int n) {
     std::string t = "[Parametres]\r\nMachineUtilisee=M0\r\nMatiereUtilisee=Mat0_0\r\nLangue=Francais\r\n";
     for (int m = 0; m < n; ++m) {
         t += "[Machine_M" + std::to_string(m) + "]\r\nCourseX=600\r\nCourseY=300\r\n";
-        t += "[Matiere_Mat" + std::to_string(m) + "]\r\nChauffeDecoupe=40\r\nVitesseDecoupe=3\r\nSaigneeVD=1.2\r\n"
+        t += "[Matiere_Mat" + std::to_string(m) +
+             "]\r\nChauffeDecoupe=40\r\nVitesseDecoupe=3\r\nSaigneeVD=1.2\r\n"
              "SaigneeVDsur2=1.5\r\nMachine=M0\r\n";
     }
     return t;

@@ -23,7 +23,8 @@
 namespace {
 
 [[noreturn]] void QuandAffichee(QWidget& w) {
-    while (!w.windowHandle() || !w.windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (!w.windowHandle() || !w.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     std::fflush(nullptr);
     std::_Exit(0);
 }

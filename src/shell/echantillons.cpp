@@ -22,8 +22,8 @@ bool Ecrire(const std::string& chemin, std::initializer_list<std::string_view> l
 
 bool CreerFichierDXFCercle(const std::string& chemin, ErreurFichier* erreur) {
     return Ecrire(chemin,
-                  {"0", "Section", "2", "ENTITIES", "0", "CIRCLE", "10", "0.0", "20", "0.0", "30", "0.0", "40",
-                   "50.0", "0", "ENDSEC", "0", "EOF"},
+                  {"0", "Section", "2", "ENTITIES", "0", "CIRCLE", "10", "0.0", "20", "0.0", "30", "0.0", "40", "50.0",
+                   "0", "ENDSEC", "0", "EOF"},
                   erreur);
 }
 

@@ -21,8 +21,10 @@ float CoteBlocParDefaut(int32_t course, float margeFilBloc) {
 }
 
 void InitialiserBloc2D(const TypeMachine& machine) {
-    MargesInterieuresBlocX = static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "MargesInterieuresBlocX", "5"))));
-    MargesInterieuresBlocY = static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "MargesInterieuresBlocY", "5"))));
+    MargesInterieuresBlocX =
+        static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "MargesInterieuresBlocX", "5"))));
+    MargesInterieuresBlocY =
+        static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "MargesInterieuresBlocY", "5"))));
     BlocX = CoteBlocParDefaut(machine.CourseX, machine.MargeFilBloc);
     BlocY = CoteBlocParDefaut(machine.CourseY, machine.MargeFilBloc);
 }

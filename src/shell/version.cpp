@@ -78,7 +78,19 @@ std::optional<std::string> VersionEnLigne(std::string_view texteTelecharge) {
     return TexteVersion(*publiee);
 }
 
-std::string AdresseVersionPubliee() { return "http://" + std::string(SiteWebFrancais) + "/versionkrvn.txt"; }
+namespace {
+std::string& AdresseVersionDefinie() {
+    static std::string a;
+    return a;
+}
+}  // namespace
+
+std::string AdresseVersionPubliee() {
+    if (!AdresseVersionDefinie().empty()) return AdresseVersionDefinie();
+    return "http://" + std::string(SiteWebFrancais) + "/versionkrvn.txt";
+}
+
+void DefinirAdresseVersionPubliee(std::string adresse) { AdresseVersionDefinie() = std::move(adresse); }
 
 std::string AdresseSiteWeb(std::string_view langue) {
     return "http://" + std::string(LangueAnglaise(langue) ? SiteWebAnglais : SiteWebFrancais) + "/";

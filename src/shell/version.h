@@ -57,6 +57,9 @@ std::optional<std::string> VersionEnLigne(std::string_view texteTelecharge);
 // and the download page (the English site's main page, else the French
 // site's download page).
 std::string AdresseVersionPubliee();
+// Another address for the published version (tests use a server on this
+// machine); "" restores the product site's.
+void DefinirAdresseVersionPubliee(std::string adresse);
 std::string AdresseSiteWeb(std::string_view langue);
 std::string AdresseTelechargement(std::string_view langue);
 

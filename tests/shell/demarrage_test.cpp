@@ -132,10 +132,11 @@ TEST_F(Demarrage, PremierDemarrageCreeLArborescenceLesExemplesEtLIni) {
     EXPECT_NEAR(x1, 50, 0.01);
     EXPECT_NEAR(y1, 50, 0.01);
 
-    EXPECT_EQ(Ini(), "[Fichiers]\r\nDernierRepertoire=" + bib +
-                         "/Mes Decoupes/\r\n[Parametres]\r\nMatiereUtilisee=Par defaut\r\nMachineUtilisee=(Defaut)\r\n"
-                         "Langue=Francais\r\nModeNormalExpert=Normal\r\nDistNettoyage=0.020\r\nEpaisseurLests=30\r\n"
-                         "MargesInterieuresBlocX=5\r\nMargesInterieuresBlocY=5\r\nSaigneeMaxiSoft=6\r\nOngletActif=C4X\r\n");
+    EXPECT_EQ(Ini(),
+              "[Fichiers]\r\nDernierRepertoire=" + bib +
+                  "/Mes Decoupes/\r\n[Parametres]\r\nMatiereUtilisee=Par defaut\r\nMachineUtilisee=(Defaut)\r\n"
+                  "Langue=Francais\r\nModeNormalExpert=Normal\r\nDistNettoyage=0.020\r\nEpaisseurLests=30\r\n"
+                  "MargesInterieuresBlocX=5\r\nMargesInterieuresBlocY=5\r\nSaigneeMaxiSoft=6\r\nOngletActif=C4X\r\n");
 
     // What the sequence left in memory, and what the window was asked to show.
     EXPECT_EQ(MachineCourante.Nom, "(Defaut)");
@@ -213,9 +214,10 @@ TEST_F(Demarrage, SectionsSansNomRetireesEtMachinesListees) {
     fs::create_directories(Korvane() + "/Datas");
     fs::copy_file(test::CheminDonneesTest("shell/sections_sans_nom.ini"), Korvane() + "/Datas/Korvane.ini");
     ASSERT_EQ(Lancer(), SuiteDemarrage::Continuer);
-    EXPECT_EQ(Ini(), "[Parametres]\r\nMachineUtilisee=(Defaut)\r\n[Machine_Test]\r\nCourseX=600\r\n[Fichiers]\r\n"
-                     "DernierRepertoire=" +
-                         Korvane() + "/Bibliotheque/\r\n");
+    EXPECT_EQ(Ini(),
+              "[Parametres]\r\nMachineUtilisee=(Defaut)\r\n[Machine_Test]\r\nCourseX=600\r\n[Fichiers]\r\n"
+              "DernierRepertoire=" +
+                  Korvane() + "/Bibliotheque/\r\n");
     ASSERT_EQ(NomsMachines.UBound(), 2);
     EXPECT_EQ(NomsMachines[0], "(Defaut)");
     EXPECT_EQ(NomsMachines[1], "RB4X-m1");

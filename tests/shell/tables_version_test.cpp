@@ -37,8 +37,8 @@ TEST(TablesDemarrage, BlocParDefaut) {
         float marge;
         float cote;
     };
-    for (const Cas& c : {Cas{300, 10, 230}, Cas{200, 10, 150}, Cas{5, 10, -10}, Cas{10, 10, 0}, Cas{1262, 0, 1000},
-                         Cas{-100, 0, -80}})
+    for (const Cas& c :
+         {Cas{300, 10, 230}, Cas{200, 10, 150}, Cas{5, 10, -10}, Cas{10, 10, 0}, Cas{1262, 0, 1000}, Cas{-100, 0, -80}})
         EXPECT_EQ(CoteBlocParDefaut(c.course, c.marge), c.cote) << c.course << " " << c.marge;
 }
 

@@ -47,7 +47,8 @@ EnvironnementDemarrage EnvironnementDuProgramme() {
     env.dossierDocuments = RepertoireSpecial(CSIDL_PERSONAL);
     env.lireTexteURL = [](const std::string& adresse) { return LireTexteURL(adresse); };
     env.dossiersPrets = [] {
-        if (!DossierDatas.empty()) CarteParDefaut().UtiliserFichierMemoires(DossierDatas + "/" + NomFichierMemoiresQTR5X);
+        if (!DossierDatas.empty())
+            CarteParDefaut().UtiliserFichierMemoires(DossierDatas + "/" + NomFichierMemoiresQTR5X);
     };
     return env;
 }

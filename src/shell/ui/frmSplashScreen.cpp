@@ -9,6 +9,7 @@
 
 #include "core/etat_projet.h"
 #include "messages/messages.h"
+#include "shell/ui/controles.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
@@ -20,14 +21,6 @@
 namespace korvane {
 
 namespace {
-
-template <typename T>
-T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -55,7 +48,7 @@ frmSplashScreen::frmSplashScreen() {
     setWindowTitle("Bienvenue !");
 
     for (int i = 0; i < 2; ++i) {
-        cmdContinuer[i] = Controle<QPushButton>(this, QString("cmdContinuer_%1").arg(i), 20 + 250 * i, 16, 230, 52);
+        cmdContinuer[i] = Controle<QPushButton>(this, NomElement("cmdContinuer", i), 20 + 250 * i, 16, 230, 52);
         connect(cmdContinuer[i], &QPushButton::clicked, this, [this, i] { cmdContinuer_Click(i); });
     }
     frameInterface = Controle<QGroupBox>(this, "frameInterface", 20, 80, 480, 196);
@@ -67,18 +60,18 @@ frmSplashScreen::frmSplashScreen() {
     lblNomMachinesMemoire = Controle<QLabel>(frameInterface, "lblNomMachinesMemoire", 280, 24, 190, 18);
     for (int i = 0; i < 3; ++i) {
         const int y = 46 + 30 * i;
-        chkMemoiresQTR5X[i] = Controle<QCheckBox>(frameInterface, QString("chkMemoiresQTR5X_%1").arg(i), 280, y, 190, 22);
+        chkMemoiresQTR5X[i] = Controle<QCheckBox>(frameInterface, NomElement("chkMemoiresQTR5X", i), 280, y, 190, 22);
         AffichageSeul(chkMemoiresQTR5X[i]);
         // The link from the current machine to memory i, and its cross.
         const int x1 = 176, y1 = 97, x2 = 276, y2 = y + 11;
         lineCorrespondance[i] = new Trait(frameInterface);
-        lineCorrespondance[i]->setObjectName(QString("lineCorrespondance_%1").arg(i));
+        lineCorrespondance[i]->setObjectName(NomElement("lineCorrespondance", i));
         lineCorrespondance[i]->setBorderWidth(2);
         lineCorrespondance[i]->Placer(x1, y1, x2, y2);
         const int xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
         for (int k = 0; k < 2; ++k) {
             Trait* t = new Trait(frameInterface);
-            t->setObjectName(QString("lineRouge_%1").arg(2 * i + k));
+            t->setObjectName(NomElement("lineRouge", 2 * i + k));
             t->setBorderColor(RGB(255, 0, 0));
             t->setBorderWidth(2);
             t->Placer(xm - 7, ym + (k == 0 ? -7 : 7), xm + 7, ym + (k == 0 ? 7 : -7));
@@ -94,7 +87,7 @@ frmSplashScreen::frmSplashScreen() {
     cmdWhatsUp = Controle<QPushButton>(this, "cmdWhatsUp", 270, 326, 110, 30);
     cmdAnnuler = Controle<QPushButton>(this, "cmdAnnuler", 390, 326, 110, 30);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdContinuer[0], cmdContinuer[1], cmdLancerSiteWeb, cmdWhatsUp,
-                                                       cmdAnnuler, cmdMiseAJour})
+                                                      cmdAnnuler, cmdMiseAJour})
         w->setFocusPolicy(Qt::StrongFocus);
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
     connect(cmdWhatsUp, &QPushButton::clicked, this, [this] { cmdWhatsUp_Click(); });

@@ -50,7 +50,9 @@ public:
         });
         serveur.listen(QHostAddress::LocalHost);
     }
-    std::string Adresse() const { return "http://127.0.0.1:" + std::to_string(serveur.serverPort()) + "/versionkrvn.txt"; }
+    std::string Adresse() const {
+        return "http://127.0.0.1:" + std::to_string(serveur.serverPort()) + "/versionkrvn.txt";
+    }
 };
 
 // Records the addresses the desktop is asked to open.
@@ -98,7 +100,8 @@ private slots:
         QDir().mkpath(home.path() + "/Documents");
         // The single-instance lock goes to a folder of the test's own.
         QDir().mkpath(home.path() + "/run");
-        QFile::setPermissions(home.path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home.path() + "/run",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toLocal8Bit());
         d = new DialoguesDeTest;
         carte = new CarteDeTest;
@@ -230,11 +233,10 @@ private slots:
             const char* site;
             const char* telechargement;
         };
-        for (const Cas& c : {Cas{"Francais", "http://www.korvane.example.com/",
-                                 "http://www.korvane.example.com/telechargements.html"},
-                             Cas{"Deutsch", "http://www.korvane.example.com/",
-                                 "http://www.korvane.example.com/telechargements.html"},
-                             Cas{"English", "http://en.korvane.example.com/", "http://en.korvane.example.com/"}}) {
+        for (const Cas& c :
+             {Cas{"Francais", "http://www.korvane.example.com/", "http://www.korvane.example.com/telechargements.html"},
+              Cas{"Deutsch", "http://www.korvane.example.com/", "http://www.korvane.example.com/telechargements.html"},
+              Cas{"English", "http://en.korvane.example.com/", "http://en.korvane.example.com/"}}) {
             (*d)->Effacer();
             navigateur.ouvertes.clear();
             fins = 0;
