@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QLocale>
-#include <QMainWindow>
 
 #include "core/nombres.h"
 #include "platform/ui/qt/dialogues_qt.h"
+#include "shell/ui/ConteneurKRVN.h"
+#include "shell/ui/demarrage_programme.h"
+#include "shell/ui/frmListeModifications.h"
 
 int main(int argc, char** argv) {
     // The pointer can only be placed by the program on X11: prefer it.
@@ -14,9 +16,11 @@ int main(int argc, char** argv) {
     korvane::InstallerServicesQt();
     // The user's decimal separator comes from the system locale, once.
     korvane::DefinirSeparateurDecimal(QLocale::system().decimalPoint().toStdString());
-    QMainWindow w;
-    w.setWindowTitle("Korvane");
-    w.resize(800, 600);
-    w.show();
+    // The windows the chooser opens install their openers; a mode without one
+    // has its button disabled.
+    korvane::InstallerConteneurKRVN();
+    korvane::InstallerListeModifications();
+    // One instance, the start-up, then the mode chooser.
+    if (!korvane::DemarrerKorvane()) return 0;
     return app.exec();
 }

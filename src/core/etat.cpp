@@ -16,6 +16,8 @@ int32_t NbSequencesTransf = 0;
 
 float BlocX = 9999;
 float BlocY = 9999;
+float MargesInterieuresBlocX = 5;
+float MargesInterieuresBlocY = 5;
 
 float DistNettoyage = 0.020f;
 
@@ -37,6 +39,7 @@ void ReinitialiserEtatGeometrie() {
     SequencesTransf.Erase();
     NbSequencesTransf = 0;
     BlocX = BlocY = 9999;
+    MargesInterieuresBlocX = MargesInterieuresBlocY = 5;
     DistNettoyage = 0.020f;
     ConceptionCourante = TypeConception4X{};
     NbPointsSelectionnesE = NbPointsSelectionnesS = 0;

@@ -29,6 +29,9 @@ extern int32_t NbSequencesTransf;
 // Width and height of the 2D foam block in mm (9999 = no block).
 extern float BlocX;
 extern float BlocY;
+// Inner margins of the automatic 2D block, mm (settings MargesInterieuresBlocX/Y).
+extern float MargesInterieuresBlocX;
+extern float MargesInterieuresBlocY;
 
 // Cleaning tolerance of the point reduction, mm (setting DistNettoyage).
 extern float DistNettoyage;

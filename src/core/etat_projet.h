@@ -20,6 +20,9 @@ extern std::string OngletActif;
 
 // The 4-axis work area holds a design.
 extern bool ConceptionPresente;
+// That design has its project file (ConceptionCourante's path): a plain save
+// writes there, and the container's caption names it.
+extern bool ConceptionAvecFichier;
 
 // View angles (degrees) and comment read from a project or design file; the
 // design window applies them to hscOmega, vscAlpha and txtCommentaire.

@@ -11,6 +11,7 @@
 #include "machine/noms.h"
 #include "materials/etat.h"
 #include "messages/messages.h"
+#include "platform/text/texte.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
@@ -20,28 +21,10 @@ namespace {
 constexpr std::string_view kEnTeteMatiere = "[Matiere_";
 constexpr std::size_t kLongueurMaxiPremiereLigne = 300;
 
-// The complete lines of the text, split at each CR LF; the text after the
-// last CR LF is left out.
-std::vector<std::string_view> LignesCompletes(std::string_view texte) {
-    std::vector<std::string_view> lignes;
-    std::size_t debut = 0;
-    for (std::size_t p; (p = texte.find("\r\n", debut)) != std::string_view::npos; debut = p + 2)
-        lignes.push_back(texte.substr(debut, p - debut));
-    return lignes;
-}
-
 // The text after the last CR LF, when the file does not end with one.
 std::string_view ResteApresDerniereFin(std::string_view texte) {
     const std::size_t p = texte.rfind("\r\n");
     return p == std::string_view::npos ? texte : texte.substr(p + 2);
-}
-
-// Length in characters of a UTF-8 text.
-std::size_t NombreCaracteres(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 float LireReel(const std::string& section, const char* cle) {
@@ -90,9 +73,9 @@ bool ChargerMatieres() {
     int16_t numero = 0;
     std::string description;
     const std::string texte = LireFichierTexte(CheminINI, numero, description);
-    const std::vector<std::string_view> lignes = LignesCompletes(texte);
+    const std::vector<std::string_view> lignes = LignesTermineesCRLF(texte);
     const std::string_view premiere = lignes.empty() ? ResteApresDerniereFin(texte) : lignes.front();
-    if (NombreCaracteres(premiere) > kLongueurMaxiPremiereLigne) {
+    if (NombreCaracteresUtf8(premiere) > kLongueurMaxiPremiereLigne) {
         MsgBox(std::string("Erreur sur la structure du fichier Korvane.ini, il semblerait que les caractères de "
                            "retour chariot CR ne sont pas présents. ") +
                    "Les lignes doivent se terminer par les caractères invisibles CR (retour chariot) et LF (saut "

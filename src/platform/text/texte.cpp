@@ -133,6 +133,21 @@ std::vector<std::string> DecouperLignes(std::string_view texte) {
     return lignes;
 }
 
+std::vector<std::string_view> LignesTermineesCRLF(std::string_view texte) {
+    std::vector<std::string_view> lignes;
+    std::size_t debut = 0;
+    for (std::size_t p; (p = texte.find("\r\n", debut)) != std::string_view::npos; debut = p + 2)
+        lignes.push_back(texte.substr(debut, p - debut));
+    return lignes;
+}
+
+std::size_t NombreCaracteresUtf8(std::string_view texte) {
+    std::size_t n = 0;
+    for (unsigned char c : texte)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 std::string JoindreLignesCRLF(const std::vector<std::string>& lignes) {
     std::size_t n = 0;
     for (const auto& l : lignes) n += l.size() + 2;

@@ -18,6 +18,11 @@ std::string Utf8VersWindows1252(std::string_view utf8);
 // Splits at CR LF, and at a lone LF (files edited elsewhere). A final line
 // without a line end is kept; a text ending with a line end gives no empty last line.
 std::vector<std::string> DecouperLignes(std::string_view texte);
+// Only the lines that end with CR LF, in order (the text after the last CR LF,
+// or a lone LF inside a line, is not a line end): how the INI checks read a file.
+std::vector<std::string_view> LignesTermineesCRLF(std::string_view texte);
+// Number of characters of a UTF-8 text.
+std::size_t NombreCaracteresUtf8(std::string_view texte);
 // Joins lines, each followed by CR LF.
 std::string JoindreLignesCRLF(const std::vector<std::string>& lignes);
 

@@ -1,0 +1,41 @@
+#include "shell/plantage.h"
+
+#include "core/etat_projet.h"
+#include "core/projet.h"
+#include "cut4x/decoupe_d4x.h"
+#include "messages/adresses.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+#include "shell/etat.h"
+#include "shell/fin_programme.h"
+
+namespace korvane {
+
+std::string MessagePlantage(int32_t numero, const std::string& description, const std::string& procedure) {
+    return "Malgré tout mes soins, Korvane vient de planter! Les caractéristiques de l'erreur sont les suivantes :\n"
+           "N° erreur : " +
+           std::to_string(numero) + "\nMessage de l'erreur : " + description +
+           "\nProcédure source de l'erreur : " + procedure +
+           "\nJe vous invite à me retourner un rapport des circonstances du plantage à " +
+           std::string(AdresseCourrielSupport) +
+           "\n\nAvant que le programme ne ferme, voulez-vous créer le fichier Rescue_Korvane.kvx de sauvegarde du "
+           "travail en cours dans le dossier Bibliotheque?";
+}
+
+void GererPlantage(int32_t numero, const std::string& description, const std::string& procedure) {
+    if (MsgBox(MessagePlantage(numero, description, procedure), vbYesNo, "Erreur d'exécution") == vbYes) {
+        OngletActif = "C4X";
+        const std::string fichier = DossierBibliotheque + "/" + NomFichierSecours;
+        if (EnregistrerProjet(fichier) != 1)
+            MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + fichier, vbOKOnly + vbCritical,
+                   TitreAjoute("fichier_non_enregistre"));
+    }
+    TerminerProgramme();
+}
+
+void GererPlantage(const ResultatCalculD4X& resultat) {
+    // The computations report no error number of their own.
+    GererPlantage(0, resultat.Description, resultat.Procedure);
+}
+
+}  // namespace korvane

@@ -1,0 +1,260 @@
+#include "shell/ui/ConteneurKRVN.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "core/etat_projet.h"
+#include "messages/messages.h"
+#include "messages/ui/traduire_fenetres.h"
+#include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/fenetres_enfants.h"
+#include "shell/conteneur.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
+#include "shell/ui/frmInformations.h"
+
+namespace korvane {
+
+namespace {
+
+std::array<CreateurFenetreConteneur, 2>& Createurs() {
+    static std::array<CreateurFenetreConteneur, 2> c;
+    return c;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int32_t Twips(int pixels) { return pixels * kTwipsParPixel; }
+int Pixels(int32_t twips) { return TwipsEnPixels(twips); }
+
+// The page of a tab whose window is not installed yet: what the 4-axis mode
+// already offers from there.
+QWidget* PageAttente(int16_t onglet) {
+    auto* page = new QWidget;
+    page->setObjectName(onglet == 0 ? "pageConception" : "pageDecoupe");
+    auto* l = new QVBoxLayout(page);
+    auto* texte = new QLabel(Q(TexteAjoute(onglet == 0 ? "shell_page_conception" : "shell_page_decoupe")), page);
+    texte->setWordWrap(true);
+    auto* parametres = new QPushButton(Q(TexteAjoute("shell_bouton_parametres")), page);
+    parametres->setObjectName("cmdInformations");
+    auto* retour = new QPushButton(Q(TexteAjoute("shell_bouton_retour_choix")), page);
+    retour->setObjectName("cmdRetourChoix");
+    QObject::connect(parametres, &QPushButton::clicked, page, [] { frmInformations::Afficher(); });
+    QObject::connect(retour, &QPushButton::clicked, page, [] { ConteneurKRVN::Instance().RetournerAuChoix(); });
+    l->addWidget(texte);
+    l->addWidget(parametres, 0, Qt::AlignLeft);
+    l->addWidget(retour, 0, Qt::AlignLeft);
+    l->addStretch();
+    return page;
+}
+
+// What the logic reaches through InterfaceConteneurKRVN: the container,
+// loaded on first use (never a window that has been closed).
+class AccesConteneur : public InterfaceConteneurKRVN {
+public:
+    void AfficherOnglet(int16_t n) override { ConteneurKRVN::Instance().AfficherOnglet(n); }
+    int16_t OngletAffiche() const override { return ConteneurKRVN::Instance().OngletAffiche(); }
+    void DefinirLegendeOnglet(int16_t n, const std::string& l) override {
+        ConteneurKRVN::Instance().DefinirLegendeOnglet(n, l);
+    }
+    std::string LegendeOnglet(int16_t n) const override { return ConteneurKRVN::Instance().LegendeOnglet(n); }
+    void ActiverOnglets(bool actif) override { ConteneurKRVN::Instance().ActiverOnglets(actif); }
+    bool OngletsActifs() const override { return ConteneurKRVN::Instance().OngletsActifs(); }
+};
+
+}  // namespace
+
+void InstallerCreateurFenetreConteneur(int16_t onglet, CreateurFenetreConteneur creer) {
+    if (onglet == 0 || onglet == 1) Createurs()[onglet] = std::move(creer);
+}
+
+ConteneurKRVN::ConteneurKRVN() {
+    setObjectName("ConteneurKRVN");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* centre = new QWidget(this);
+    auto* l = new QVBoxLayout(centre);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    SSTabModeSoft = new QTabBar(centre);
+    SSTabModeSoft->setObjectName("SSTabModeSoft");
+    SSTabModeSoft->addTab("Conception 4 axes");
+    SSTabModeSoft->addTab("Découpe 4 axes");
+    SSTabModeSoft->setExpanding(false);
+    zoneEnfants = new QMdiArea(centre);
+    zoneEnfants->setObjectName("zoneEnfants");
+    zoneEnfants->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zoneEnfants->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->addWidget(SSTabModeSoft);
+    l->addWidget(zoneEnfants, 1);
+    setCentralWidget(centre);
+    setWindowTitle(Q(Messages[50]));
+
+    for (int16_t i = 0; i < 2; ++i) {
+        QWidget* f = Createurs()[i] ? Createurs()[i]() : nullptr;
+        if (!f) f = PageAttente(i);
+        fenetresOnglets[i] = Enfant(f);
+        fenetresOnglets[i]->setObjectName(i == 0 ? "sousFenetreConception" : "sousFenetreDecoupe");
+    }
+    connect(SSTabModeSoft, &QTabBar::currentChanged, this, [this](int n) { SSTabModeSoft_Change(n); });
+}
+
+ConteneurKRVN& ConteneurKRVN::Instance() {
+    if (!instance_) {
+        instance_ = new ConteneurKRVN;
+        instance_->Form_Load();
+    }
+    return *instance_;
+}
+
+QMdiSubWindow* ConteneurKRVN::Enfant(QWidget* fenetre) {
+    QMdiSubWindow* s = zoneEnfants->addSubWindow(fenetre, Qt::FramelessWindowHint);
+    s->setAttribute(Qt::WA_DeleteOnClose, false);
+    return s;
+}
+
+void ConteneurKRVN::Form_Load() {
+    DecoupeConteneur().InitialiserControles4Axes();
+    // Captioning selects each tab in turn: not a change of tab for the user.
+    legendesEnCours_ = true;
+    if (LangueAnglaise(Langue))
+        Traduire_ConteneurKRVN_En(this);
+    else
+        Traduire_ConteneurKRVN(this);
+    legendesEnCours_ = false;
+    ongletPrecedent_ = SSTabModeSoft->currentIndex();
+    fenetresOnglets[ongletPrecedent_]->raise();
+
+    const GeometrieTwips g = GeometrieOuverture();
+    if (g.appliquer) setGeometry(Pixels(g.gauche), Pixels(g.haut), Pixels(g.largeur), Pixels(g.hauteur));
+    MDIForm_Resize();
+}
+
+void ConteneurKRVN::AfficherOnglet(int16_t n) {
+    if (n < 0 || n >= SSTabModeSoft->count()) return;
+    SSTabModeSoft->setCurrentIndex(n);
+}
+
+int16_t ConteneurKRVN::OngletAffiche() const { return static_cast<int16_t>(SSTabModeSoft->currentIndex()); }
+
+void ConteneurKRVN::DefinirLegendeOnglet(int16_t n, const std::string& legende) {
+    if (n == 0 || n == 1) SSTabModeSoft->setTabText(n, Q(legende));
+}
+
+std::string ConteneurKRVN::LegendeOnglet(int16_t n) const {
+    return n == 0 || n == 1 ? SSTabModeSoft->tabText(n).toStdString() : std::string();
+}
+
+void ConteneurKRVN::ActiverOnglets(bool actif) { SSTabModeSoft->setEnabled(actif); }
+
+bool ConteneurKRVN::OngletsActifs() const { return SSTabModeSoft->isEnabled(); }
+
+void ConteneurKRVN::SSTabModeSoft_Change(int nouvelOnglet) {
+    if (legendesEnCours_) return;
+    const int quitte = ongletPrecedent_;
+    const ChangementOnglet r =
+        korvane::SSTabModeSoft_Click(static_cast<int16_t>(quitte), static_cast<int16_t>(nouvelOnglet));
+    if (!r.accepte) {
+        // The cutting tab was refused: the tab bar shows the tab in use again.
+        const QSignalBlocker b(SSTabModeSoft);
+        SSTabModeSoft->setCurrentIndex(quitte);
+        return;
+    }
+    ongletPrecedent_ = nouvelOnglet;
+    if (nouvelOnglet == 0 || nouvelOnglet == 1) {
+        QMdiSubWindow* s = fenetresOnglets[nouvelOnglet];
+        s->move(0, 0);
+        s->show();
+        s->raise();
+        zoneEnfants->setActiveSubWindow(s);
+    }
+    setWindowTitle(Q(r.legende));
+}
+
+void ConteneurKRVN::MDIForm_Resize() {
+    // Outer size with the frame, inner size of the client area below the tabs.
+    const int hauteurOnglets = SSTabModeSoft->sizeHint().height();
+    const TaillesEnfants t = CalculerTaillesEnfants(Twips(frameGeometry().width()), Twips(frameGeometry().height()),
+                                                    Twips(width()), Twips(height() - hauteurOnglets));
+    // The tab bar spans the window through the layout: a width of its own would
+    // hold the container at that width.
+    const QSize taille(Pixels(t.largeurEnfants), Pixels(t.hauteurEnfants));
+    for (QMdiSubWindow* s : fenetresOnglets) s->resize(taille);
+    for (const QPointer<QMdiSubWindow>& s : enfants_)
+        if (s) s->resize(taille);
+}
+
+QRect ConteneurKRVN::PlaceFenetreDecoupe() const { return QRect(QPoint(0, 0), fenetresOnglets[1]->size()); }
+
+void ConteneurKRVN::AfficherEnfant(QWidget* fenetre, const QRect& place) {
+    QMdiSubWindow* s = nullptr;
+    for (const QPointer<QMdiSubWindow>& e : enfants_)
+        if (e && e->widget() == fenetre) s = e;
+    if (!s) {
+        s = Enfant(fenetre);
+        fenetre->installEventFilter(this);
+        enfants_.append(s);
+        MDIForm_Resize();
+    }
+    s->setGeometry(place);
+    fenetre->show();
+    s->show();
+    s->raise();
+    zoneEnfants->setActiveSubWindow(s);
+}
+
+bool ConteneurKRVN::eventFilter(QObject* o, QEvent* e) {
+    // A child shown in front that hides or closes itself takes its frame along.
+    if (auto* w = qobject_cast<QWidget*>(o); w && (e->type() == QEvent::HideToParent || e->type() == QEvent::Close))
+        if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->hide();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void ConteneurKRVN::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+void ConteneurKRVN::closeEvent(QCloseEvent* e) {
+    const EtatFenetre etat = isMinimized() ? vbMinimized : isMaximized() ? vbMaximized : vbNormal;
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const IssueFermeture issue = FermetureConteneur(
+        OngletAffiche(), etat, {true, Twips(g.x()), Twips(g.y()), Twips(g.width()), Twips(g.height())});
+    if (issue == IssueFermeture::Annulee) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (issue == IssueFermeture::FinProgramme) TerminerProgramme();
+}
+
+void ConteneurKRVN::RetournerAuChoix() {
+    RetourVers2D = true;
+    close();
+    RetourVers2D = false;
+    Ouvrir(FenetreMode::ChoixDuMode);
+}
+
+void InstallerConteneurKRVN() {
+    static AccesConteneur acces;
+    DefinirCreateurConteneurKRVN([] { return &acces; });
+    InstallerOuvreur(FenetreMode::Conteneur4X, [] {
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        c.showMaximized();
+        c.AfficherOnglet(0);
+    });
+    InstallerHoteFenetresEnfants([](QWidget* fenetre, const QRect& place) {
+        if (ConteneurKRVN::EstCharge()) {
+            ConteneurKRVN::Instance().AfficherEnfant(fenetre, place);
+            return;
+        }
+        fenetre->setGeometry(place);
+        fenetre->show();
+    });
+}
+
+}  // namespace korvane

@@ -1,0 +1,77 @@
+#pragma once
+// The container of the 4-axis mode: the tab bar SSTabModeSoft above a
+// multi-document area holding the design window (tab 0), the cutting window
+// (tab 1) and the children shown in front of them (materials, manual moves).
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTabBar>
+
+#include <array>
+#include <functional>
+
+#include "core/fenetres_conception.h"
+
+namespace korvane {
+
+// The windows of the two tabs install their creator (the window, made on
+// first use, as a widget the container shows frameless). Until one is
+// installed, a tab shows a plain page with the settings and the way back to
+// the chooser.
+using CreateurFenetreConteneur = std::function<QWidget*()>;
+void InstallerCreateurFenetreConteneur(int16_t onglet, CreateurFenetreConteneur creer);
+
+class ConteneurKRVN : public QMainWindow, public InterfaceConteneurKRVN {
+public:
+    // The container, loaded on first use.
+    static ConteneurKRVN& Instance();
+    static bool EstCharge() { return instance_ != nullptr; }
+
+    QTabBar* SSTabModeSoft;
+    QMdiArea* zoneEnfants;
+    // The windows of the two tabs (their frameless subwindows).
+    std::array<QMdiSubWindow*, 2> fenetresOnglets{};
+
+    // InterfaceConteneurKRVN
+    void AfficherOnglet(int16_t n) override;
+    int16_t OngletAffiche() const override;
+    void DefinirLegendeOnglet(int16_t n, const std::string& legende) override;
+    std::string LegendeOnglet(int16_t n) const override;
+    void ActiverOnglets(bool actif) override;
+    bool OngletsActifs() const override;
+
+    // Sizes the children from the container's size.
+    void MDIForm_Resize();
+    // A child shown in front at the given place (pixels of the area).
+    void AfficherEnfant(QWidget* fenetre, const QRect& place);
+    // The cutting window's place and size in the area.
+    QRect PlaceFenetreDecoupe() const;
+    // Leaves the 4-axis mode for the chooser: no question, the settings are
+    // written, the container closes and the chooser shows again.
+    void RetournerAuChoix();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    ConteneurKRVN();
+    void Form_Load();
+    void SSTabModeSoft_Change(int nouvelOnglet);
+    QMdiSubWindow* Enfant(QWidget* fenetre);
+
+    bool legendesEnCours_ = false;
+    int ongletPrecedent_ = 0;
+    QList<QPointer<QMdiSubWindow>> enfants_;
+    static inline QPointer<ConteneurKRVN> instance_;
+};
+
+// Installs the 4-axis mode: the chooser's opener (the container on its design
+// tab), the container behind InterfaceConteneurKRVN, and the host of the
+// children shown in front of the cutting window.
+void InstallerConteneurKRVN();
+
+}  // namespace korvane

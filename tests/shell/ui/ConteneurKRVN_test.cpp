@@ -1,0 +1,195 @@
+// The 4-axis container: opening from the chooser, the tabs, its geometry, its
+// closing, the way back to the chooser and the children shown in front.
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
+#include "core/gestion_ini.h"
+#include "machine/etat.h"
+#include "materials/etat.h"
+#include "messages/messages.h"
+#include "platform/ini/profil.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/qt/fenetres_enfants.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
+#include "shell/ui/ConteneurKRVN.h"
+#include "support/dossier_temporaire.h"
+
+using namespace korvane;
+
+class ConteneurKRVNTest : public QObject {
+    Q_OBJECT
+
+    test::DossierTemporaire* dossier = nullptr;
+    DialoguesDeTest* d = nullptr;
+    ConceptionConteneurMemoire conception;
+    int fins = 0;
+    int choix = 0;
+
+    ConteneurKRVN& Ouvrir4X() {
+        Ouvrir(FenetreMode::Conteneur4X);
+        return ConteneurKRVN::Instance();
+    }
+    void Ini(const std::string& t) {
+        dossier->ecrire("Korvane.ini", t);
+        OublierProfilsEnCache();
+    }
+    std::string Cle(const char* cle) { return LireINI("Parametres", cle, "?"); }
+
+private slots:
+    void initTestCase() {
+        dossier = new test::DossierTemporaire;
+        d = new DialoguesDeTest;
+        CheminINI = (*dossier) / "Korvane.ini";
+        InstallerFinProgramme([this] { ++fins; });
+        InstallerConceptionConteneur(&conception);
+    }
+    void cleanupTestCase() {
+        InstallerFinProgramme({});
+        InstallerConceptionConteneur(nullptr);
+        delete d;
+        delete dossier;
+    }
+    void init() {
+        Ini("");
+        (*d)->Effacer();
+        fins = choix = 0;
+        ReinitialiserOuvreurs();
+        InstallerConteneurKRVN();
+        InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
+        MachineCourante = TypeMachine{};
+        MachineCourante.EcartementUtile = 600;
+        ConceptionPresente = ConceptionAvecFichier = false;
+        OngletActif = "KV2D";
+        MatiereUtilisee.Nom = "Depron";
+        TraduireMessages({});
+    }
+    void cleanup() {
+        if (ConteneurKRVN::EstCharge()) {
+            ConceptionPresente = false;
+            ConteneurKRVN::Instance().close();
+        }
+        QTRY_VERIFY(!ConteneurKRVN::EstCharge());
+        InstallerCreateurFenetreConteneur(0, {});
+    }
+
+    void sOuvreSurLaConceptionMemeOrigineEnHaut() {
+        MachineCourante.OrigineEnHaut = true;
+        ConteneurKRVN& c = Ouvrir4X();
+        QVERIFY(c.isVisible());
+        QCOMPARE(c.OngletAffiche(), 0);
+        QCOMPARE(OngletActif, "C4X");
+        QCOMPARE(Cle("OngletActif"), "C4X");
+        QVERIFY((*d)->boites.empty());
+        QCOMPARE(c.SSTabModeSoft->tabText(0), "Conception 4 axes");
+        QCOMPARE(c.SSTabModeSoft->tabText(1), "Découpe 4 axes");
+        QCOMPARE(c.windowTitle(), "Korvane - 4 axes");
+        QCOMPARE(Conteneur4X().OngletAffiche(), 0);  // the logic reaches the container
+
+        // The cutting tab there: message 49, and nothing changes.
+        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(1).center());
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, Messages[49]);
+        QCOMPARE(c.OngletAffiche(), 0);
+        QCOMPARE(OngletActif, "C4X");
+        QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[0]);
+
+        MachineCourante.OrigineEnHaut = false;
+        c.AfficherOnglet(1);
+        QCOMPARE(OngletActif, "D4X");
+        QCOMPARE(Cle("OngletActif"), "D4X");
+        QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[1]);
+        QCOMPARE(c.fenetresOnglets[1]->pos(), QPoint(0, 0));
+    }
+
+    void lesOngletsMontrentLesFenetresInstallees() {
+        QPointer<QLabel> page = new QLabel("conception");
+        InstallerCreateurFenetreConteneur(0, [&] { return page.data(); });
+        ConteneurKRVN& c = Ouvrir4X();
+        QCOMPARE(c.fenetresOnglets[0]->widget(), page.data());
+        QVERIFY(c.fenetresOnglets[0]->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(c.fenetresOnglets[1]->widget()->findChild<QPushButton*>("cmdRetourChoix"));
+    }
+
+    void geometrieEtTaillesDesEnfants() {
+        Ini("[Parametres]\r\nWindowState=0\r\nFenetreLeft=1500\r\nFenetreTop=750\r\nFenetreWidth=12000\r\n"
+            "FenetreHeight=9000\r\n");
+        ConteneurKRVN& c = Ouvrir4X();
+        QCOMPARE(c.normalGeometry(), QRect(100, 50, 800, 600));
+        // Small container: the children keep their 15420 x 9270 twips.
+        c.showNormal();
+        c.resize(1000, 600);
+        QCOMPARE(c.fenetresOnglets[0]->size(), QSize(1028, 618));
+        c.resize(1200, 800);
+        QCOMPARE(c.fenetresOnglets[1]->width(), 1200 - 3);  // inner width less 40 twips, in whole pixels
+        QCOMPARE(c.fenetresOnglets[1]->height(), 800 - c.SSTabModeSoft->sizeHint().height());
+    }
+
+    void laFermetureEcritLesReglagesEtTermine() {
+        ConteneurKRVN& c = Ouvrir4X();
+        c.showNormal();
+        c.setGeometry(100, 50, 800, 600);
+        c.close();
+        QCOMPARE(fins, 1);
+        QCOMPARE(Cle("OngletActif"), "C4X");
+        QCOMPARE(Cle("WindowState"), "0");
+        QCOMPARE(Cle("FenetreWidth"), "12000");
+        QCOMPARE(Cle("MatiereUtilisee"), "Depron");
+        QVERIFY((*d)->boites.empty());  // no design, no question
+    }
+
+    void uneSauvegardeAnnuleeGardeLeConteneur() {
+        ConteneurKRVN& c = Ouvrir4X();
+        ConceptionPresente = true;
+        conception.sauvegardeSousReussie = false;
+        (*d)->reponses = {vbYes};
+        c.close();
+        QVERIFY(c.isVisible());
+        QCOMPARE(fins, 0);
+        QCOMPARE(conception.appels.back(), "SauverConceptionSous");
+        QCOMPARE(Cle("WindowState"), "?");
+        (*d)->reponses = {vbNo};
+        c.close();
+        QCOMPARE(fins, 1);
+    }
+
+    void retourAuChoixSansQuestion() {
+        ConteneurKRVN& c = Ouvrir4X();
+        ConceptionPresente = true;
+        c.RetournerAuChoix();
+        QVERIFY((*d)->boites.empty());
+        QCOMPARE(choix, 1);
+        QCOMPARE(fins, 0);
+        QVERIFY(!RetourVers2D);
+        QTRY_VERIFY(!ConteneurKRVN::EstCharge());
+        QCOMPARE(Cle("OngletActif"), "C4X");
+    }
+
+    void lesEnfantsSAffichentDevantLaDecoupe() {
+        ConteneurKRVN& c = Ouvrir4X();
+        auto* materiaux = new QLabel("matières");
+        AfficherFenetreEnfant(materiaux, c.PlaceFenetreDecoupe());
+        auto* s = qobject_cast<QMdiSubWindow*>(materiaux->parentWidget());
+        QVERIFY(s);
+        QCOMPARE(s->mdiArea(), c.zoneEnfants);
+        QCOMPARE(s->geometry(), c.PlaceFenetreDecoupe());
+        QVERIFY(s->isVisible());
+        QVERIFY(c.zoneEnfants->activeSubWindow() == s);
+        // The child closes itself: its frame goes too.
+        materiaux->hide();
+        QVERIFY(!s->isVisible());
+        AfficherFenetreEnfant(materiaux, c.PlaceFenetreDecoupe());
+        QVERIFY(s->isVisible());
+        QCOMPARE(c.zoneEnfants->subWindowList().size(), 3);
+    }
+};
+
+QTEST_MAIN(ConteneurKRVNTest)
+#include "ConteneurKRVN_test.moc"

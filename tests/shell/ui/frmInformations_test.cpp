@@ -1,0 +1,204 @@
+// The settings window and the documents-folder dialog: filling, message 216,
+// leaving without "Valider", the version button, the folder choice.
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/etat_projet.h"
+#include "core/gestion_ini.h"
+#include "core/nombres.h"
+#include "messages/messages.h"
+#include "platform/ini/profil.h"
+#include "platform/ui/dialogues.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/ui/frmInformations.h"
+#include "shell/version.h"
+#include "support/dossier_temporaire.h"
+
+using namespace korvane;
+
+class FrmInformationsTest : public QObject {
+    Q_OBJECT
+
+    test::DossierTemporaire* dossier = nullptr;
+    DialoguesDeTest* d = nullptr;
+    ReglagesFenetresMemoire fenetres;
+
+    frmInformations& Ouvrir() {
+        frmInformations& f = frmInformations::Instance();
+        f.show();
+        return f;
+    }
+    std::string Contenu() { return test::DossierTemporaire::lire(CheminINI); }
+
+private slots:
+    void initTestCase() {
+        dossier = new test::DossierTemporaire;
+        d = new DialoguesDeTest;
+        InstallerReglagesFenetres(&fenetres);
+        DefinirSeparateurDecimal(".");
+    }
+    void cleanupTestCase() {
+        InstallerReglagesFenetres(nullptr);
+        DefinirAdresseVersionPubliee("");
+        delete d;
+        delete dossier;
+    }
+    void init() {
+        CheminINI = (*dossier) / "Korvane.ini";
+        dossier->ecrire("Korvane.ini", "[Parametres]\r\nEpaisseurLests=30\r\n");
+        OublierProfilsEnCache();
+        (*d)->Effacer();
+        OngletActif = "KV2D";
+        ModeNormalExpert = "Normal";
+        SaigneeMaxiSoft = 6;
+        Langue = "Francais";
+        DossierKorvane = (*dossier) / "Korvane";
+        DossierRacine = dossier->chemin().string() + "/";
+        DossierDatas = (*dossier) / "Datas";
+        DossierBibliotheque = (*dossier) / "Bibliotheque";
+        std::filesystem::create_directories(DossierDatas);
+    }
+    void cleanup() {
+        if (frmInformations::EstChargee()) {
+            frmInformations::Instance().ValeursValidees = true;
+            frmInformations::Instance().close();
+        }
+        QTRY_VERIFY(!frmInformations::EstChargee());
+    }
+
+    void message216UneFoisParClicEtJamaisAuRemplissage() {
+        frmInformations& f = Ouvrir();
+        QCOMPARE(f.windowTitle(), "Informations et paramètres du logiciel");
+        QCOMPARE(f.txtEmplacementBibliotheque->text().toStdString(), DossierKorvane);
+        QVERIFY(f.optNormalExpert[0]->isChecked());
+        QVERIFY(!f.optNormalExpert[1]->isEnabled());
+        QTest::mouseClick(f.chkActiverLeChangementDeMode, Qt::LeftButton);
+        QVERIFY(f.optNormalExpert[1]->isEnabled());
+        QTest::mouseClick(f.optNormalExpert[1], Qt::LeftButton);
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, Messages[216]);
+        QCOMPARE((*d)->boites[0].boutons, vbOKOnly);
+        QTest::mouseClick(f.optNormalExpert[1], Qt::LeftButton);  // already selected: no click
+        QTest::mouseClick(f.optNormalExpert[0], Qt::LeftButton);
+        QTest::mouseClick(f.optNormalExpert[1], Qt::LeftButton);
+        QCOMPARE((*d)->boites.size(), 2u);
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QTRY_VERIFY(!frmInformations::EstChargee());
+        QCOMPARE(ModeNormalExpert, "Expert");
+        QCOMPARE((*d)->boites.size(), 2u);  // validated: no message 214
+
+        // Expert stored: filling the window selects it without a message.
+        frmInformations& g = Ouvrir();
+        QVERIFY(g.optNormalExpert[1]->isChecked());
+        QVERIFY(g.chkActiverLeChangementDeMode->isChecked());
+        QCOMPARE((*d)->boites.size(), 2u);
+    }
+
+    void depuisUneFenetre4AxesLeModeEstFige() {
+        OngletActif = "C4X";
+        ModeNormalExpert = "Expert";
+        frmInformations& f = Ouvrir();
+        QVERIFY(!f.frameModeExpert->isEnabled());
+        QVERIFY(!f.chkActiverLeChangementDeMode->isEnabled());
+        QVERIFY(!f.optNormalExpert[0]->isEnabled());
+        QVERIFY(!f.optNormalExpert[1]->isEnabled());
+        f.hscNettoyageDXF->setValue(45);
+        QCOMPARE(f.lblForceDuNettoyage->text(), "0.045");
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QCOMPARE(fenetres.coeffNett4X, "0.045");
+    }
+
+    void sortieSansValiderNeGardeRien() {
+        frmInformations& f = Ouvrir();
+        const std::string avant = Contenu();
+        f.txtMaxiScrollBarsSaignee->setText("9");
+        f.hscNettoyageDXF->setValue(100);
+        f.close();
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, Messages[214]);
+        QCOMPARE((*d)->boites[0].titre, "Sortie sans valider");
+        QCOMPARE((*d)->boites[0].boutons, vbOKOnly + vbInformation);
+        QCOMPARE(Contenu(), avant);
+        QCOMPARE(SaigneeMaxiSoft, 6);
+    }
+
+    void lesFiltresDeTouchesEtLesValeursRefusees() {
+        frmInformations& f = Ouvrir();
+        f.txtMaxiScrollBarsSaignee->clear();
+        QTest::keyClicks(f.txtMaxiScrollBarsSaignee, "1a,2");
+        QCOMPARE(f.txtMaxiScrollBarsSaignee->text(), "12");
+        f.txtMargesInterieures[0]->clear();
+        QTest::keyClicks(f.txtMargesInterieures[0], "2x,5-");
+        QCOMPARE(f.txtMargesInterieures[0]->text(), "2,5");
+        // Pasted letters are refused by the validation.
+        f.txtEpaisseurLestsParDefaut->setText("trente");
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QCOMPARE(LireINI("Parametres", "SaigneeMaxiSoft", ""), "12");
+        QCOMPARE(LireINI("Parametres", "MargesInterieuresBlocX", ""), "2.5");
+        QCOMPARE(LireINI("Parametres", "EpaisseurLests", ""), "30");
+    }
+
+    void numeroDeVersionEnLigne() {
+        QTcpServer serveur;
+        connect(&serveur, &QTcpServer::newConnection, &serveur, [&] {
+            QTcpSocket* s = serveur.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                if (!s->readAll().contains("\r\n\r\n")) return;
+                s->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 9\r\n\r\n5.06.0009");
+                s->disconnectFromHost();
+            });
+        });
+        QVERIFY(serveur.listen(QHostAddress::LocalHost));
+        const std::string racine = "http://127.0.0.1:" + std::to_string(serveur.serverPort());
+        DefinirAdresseVersionPubliee(racine + "/versionkrvn.txt");
+        frmInformations& f = Ouvrir();
+        QTest::mouseClick(f.cmdControleNumeroVersion, Qt::LeftButton);
+        QCOMPARE(f.lblNumeroVersionEnLigne->text(), "5.6.9");
+        QVERIFY((*d)->boites.empty());
+
+        serveur.close();
+        QTest::mouseClick(f.cmdControleNumeroVersion, Qt::LeftButton);
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, Messages[213]);
+        QCOMPARE((*d)->boites[0].boutons, vbOKOnly + vbCritical);
+        DefinirAdresseVersionPubliee("");
+    }
+
+    void leDossierDesDocuments() {
+        const std::string choixIni = DossierDatas + "/UserChoice.ini";
+        frmModificationDossier m(nullptr);
+        QCOMPARE(m.txtChoixEmplacement->text().toStdString(), DossierRacine);
+        QCOMPARE(m.lblInstructionsChangerDossier->text().toStdString(), Messages[217]);
+        // Cancelled: nothing changes.
+        (*d)->fichiers = {""};
+        QTest::mouseClick(m.cmdChercherChemin, Qt::LeftButton);
+        QVERIFY(!std::filesystem::exists(choixIni));
+        QCOMPARE(m.txtChoixEmplacement->text().toStdString(), DossierRacine);
+
+        (*d)->fichiers = {"/media/travail"};
+        QTest::mouseClick(m.cmdChercherChemin, Qt::LeftButton);
+        QCOMPARE(LireValeurFichierINI("ChoixUtilisateur", "EmplacementDossierKorvane", choixIni, ""),
+                 "/media/travail/");
+        QCOMPARE(m.txtChoixEmplacement->text(), "/media/travail");
+        QCOMPARE((*d)->demandes.back().dossierInitial, DossierBibliotheque);
+        QVERIFY((*d)->boites.empty());
+
+        // A file that cannot be written is said, and the box keeps the folder in use.
+        DossierDatas = (*dossier) / "absent";
+        frmModificationDossier n(nullptr);
+        (*d)->fichiers = {"/media/autre"};
+        QTest::mouseClick(n.cmdChercherChemin, Qt::LeftButton);
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt,
+                 TexteAjoute("fichier_non_enregistre") + "\r\n" + (*dossier) / "absent/UserChoice.ini");
+        QCOMPARE(n.txtChoixEmplacement->text().toStdString(), DossierRacine);
+    }
+};
+
+QTEST_MAIN(FrmInformationsTest)
+#include "frmInformations_test.moc"
