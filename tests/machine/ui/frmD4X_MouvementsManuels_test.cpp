@@ -488,9 +488,15 @@ private slots:
         QTRY_COMPARE(t->selectedText(), "0.0");
         QTest::keyClicks(t, "1a2,5x");
         QCOMPARE(t->text(), "12,5");
-        f().cmdQuitter->setFocus();
+        // Delete (with the character the X11 keyboard gives it) and Tab are
+        // not typed characters: they still edit and leave the box.
+        QTest::keyClick(t, Qt::Key_Home);
+        QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(t, &suppr);
+        QCOMPARE(t->text(), "2,5");
+        QTest::keyClick(t, Qt::Key_Tab);
         QTRY_VERIFY(!t->hasFocus());
-        QCOMPARE(t->text(), QString::fromStdString(Format(12.5, "#####0.0##")));
+        QCOMPARE(t->text(), QString::fromStdString(Format(2.5, "#####0.0##")));
     }
 };
 
