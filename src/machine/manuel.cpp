@@ -233,7 +233,9 @@ bool CouperChauffeManuelle() {
 
 bool ChangerChauffeManuelle(double pourcent) {
     if (!ChauffeManuelleActive) return true;
-    if (EnvoyerJusquAEcho('P', 1, OctetChauffe(pourcent), [](const TamponQTR5X& r) { return r[2] == 1; }, kProcedure))
+    // Each repeat is a plain exchange: a failure names EnvoiBytes, as a send of
+    // the heat does everywhere else.
+    if (EnvoyerJusquAEcho('P', 1, OctetChauffe(pourcent), [](const TamponQTR5X& r) { return r[2] == 1; }))
         return true;
     ChauffeManuelleActive = false;
     return false;

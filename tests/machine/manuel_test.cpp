@@ -449,7 +449,7 @@ TEST_F(ManuelTest, NouveauNiveauDeChauffeBorne) {
     EXPECT_FALSE(ChangerChauffeManuelle(45));
     EXPECT_FALSE(ChauffeManuelleActive);
     ASSERT_EQ(d->boites.size(), 1u);
-    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(QTR5X_ErreurCoherence), "ExecuterMouvementManuel"));
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(QTR5X_ErreurCoherence), "EnvoiBytes"));
     const auto c = Echanges();
     ASSERT_GE(c.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(c.end() - 2, c.end()), (std::vector<std::string>{"S0", "P0"}));
