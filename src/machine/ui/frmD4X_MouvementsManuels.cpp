@@ -111,7 +111,7 @@ void frmD4X_MouvementsManuels::Decharger() { delete instance_.data(); }
 
 frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     setObjectName("frmD4X_MouvementsManuels");
-    setFixedSize(640, 430);
+    resize(640, 430);  // the opener gives it the cutting window's place and size
 
     frameDeplacements = Controle<QGroupBox>(this, "frameDeplacements", 8, 8, 400, 276);
     frameDeplacements->setTitle("Mouvements");

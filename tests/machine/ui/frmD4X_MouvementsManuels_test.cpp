@@ -57,6 +57,9 @@ private:
     Board* precedente_;
 };
 
+// The cutting window's place and size in the container.
+const QRect kPlaceDecoupe(20, 30, 900, 640);
+
 // True when w is drawn over its sibling (raised after it).
 bool Devant(QWidget* w, QWidget* autre) {
     const auto& enfants = w->parentWidget()->children();
@@ -90,7 +93,7 @@ class MouvementsManuelsTest : public QObject {
     }
     void Ouvrir() {
         const int avant = frmD4X_MouvementsManuels::EstChargee() ? f().activations : 0;
-        OuvrirMouvementsManuels(QRect(20, 30, 640, 430), 45);
+        OuvrirMouvementsManuels(kPlaceDecoupe, 45);
         QCOMPARE(f().activations, avant + 1);
     }
     std::array<int32_t, 4> Positions() {
@@ -152,7 +155,7 @@ private slots:
         Ouvrir();
         QCOMPARE(conteneur.LegendeOnglet(1), Messages[140]);
         QVERIFY(!conteneur.OngletsActifs());
-        QCOMPARE(f().geometry(), QRect(20, 30, 640, 430));
+        QCOMPARE(f().geometry(), kPlaceDecoupe);  // over the whole cutting window
         QCOMPARE(f().txtVitesseChoisieManu->text(), "4.5");  // the cutting speed slider / 10
         QCOMPARE(f().lblWarningRangementFil->text(),
                  QString::fromStdString(Messages[99] + "0.0mm.").replace("\r\n", "\n"));
