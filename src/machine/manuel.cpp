@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kProcedure = "ExecuterMouvementManuel";
 
 bool enCours = false;
+// The stop of the running move gave up on the link (reported, 'S' and 'P' 0 0
+// sent where it allowed): its wait ends there, without a report of its own.
+bool arretAbandonne = false;
 
 // X then Y of arrows 1..8, clockwise from the middle left.
 constexpr std::array<std::array<int32_t, 2>, 8> kFleches{{
@@ -44,11 +47,15 @@ bool ArreterMouvementManuel() {
                           kProcedure))
         return true;
     ChauffeManuelleActive = false;
+    arretAbandonne = true;
     return false;
 }
 
 struct GardeMouvement {
-    GardeMouvement() { enCours = true; }
+    GardeMouvement() {
+        enCours = true;
+        arretAbandonne = false;
+    }
     ~GardeMouvement() { enCours = false; }
 };
 
@@ -162,12 +169,15 @@ int16_t ExecuterMouvementManuel(const PasManu& pas, const VitessesManu& v, Lectu
     int16_t codeArret = 0;
     const FinAttenteQTR5X fin = AttendreArretMouvement(
         [&] {
+            if (arretAbandonne) return false;
             if (arret) codeArret = arret();
             return codeArret == 0;
         },
         kProcedure);
     switch (fin) {
-        case FinAttenteQTR5X::Interrompue: return ArreterMouvementManuel() ? codeArret : FinManuLienPerdu;
+        case FinAttenteQTR5X::Interrompue:
+            if (arretAbandonne) return FinManuLienPerdu;
+            return ArreterMouvementManuel() ? codeArret : FinManuLienPerdu;
         case FinAttenteQTR5X::LienPerdu: ChauffeManuelleActive = false; return FinManuLienPerdu;
         case FinAttenteQTR5X::Arret: break;
     }
@@ -233,7 +243,9 @@ bool CouperChauffeManuelle() {
 
 bool ChangerChauffeManuelle(double pourcent) {
     if (!ChauffeManuelleActive) return true;
-    if (EnvoyerJusquAEcho('P', 1, OctetChauffe(pourcent), [](const TamponQTR5X& r) { return r[2] == 1; }, kProcedure))
+    // Each repeat is a plain exchange: a failure names EnvoiBytes, as a send of
+    // the heat does everywhere else.
+    if (EnvoyerJusquAEcho('P', 1, OctetChauffe(pourcent), [](const TamponQTR5X& r) { return r[2] == 1; }))
         return true;
     ChauffeManuelleActive = false;
     return false;

@@ -126,7 +126,9 @@ int16_t ExecuterMouvementManuel(const PasManu& pas, const VitessesManu& v, Lectu
 bool MouvementManuelEnCours();
 
 // The stop of a continuous move when its arrow is released: 'S', then the
-// manual heat sent again (the board's stop switches the heat off).
+// manual heat sent again (the board's stop switches the heat off). A stop the
+// board never confirms is reported once and ends the move's wait with
+// FinManuLienPerdu.
 void ArreterMouvementContinu(double pourcentChauffe);
 
 // The message of an end by the machine's STOP button (entry 35), an origin

@@ -302,6 +302,22 @@ TEST_F(ManuelTest, MouvementContinuArreteAuRelachement) {
     tours = 0;
     EXPECT_EQ(ExecuterMouvementManuel(*pas, {4, 4, 4}, LectureFinManu::Continu), 0);
     EXPECT_EQ(SansPolls(), (std::vector<std::string>{"B0", "B1", "D", "D128", "B128", "S0"}));
+
+    // The board unplugged as the arrow is released: the stop that cannot be
+    // sent ends the wait, with one report and the manual heat off.
+    ASSERT_EQ(AllumerChauffeManuelle(30), AllumageChauffe::Allumee);
+    tours = 0;
+    InstallerDoEvents([&] {
+        if (++tours != 50) return;
+        carte->Debrancher();
+        ArreterMouvementContinu(30);
+    });
+    EXPECT_EQ(ExecuterMouvementManuel(*pas, {4, 4, 4}, LectureFinManu::Continu), FinManuLienPerdu);
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(QTR5X_ErreurAbsente), "ExecuterMouvementManuel"));
+    EXPECT_FALSE(ChauffeManuelleActive);
+    EXPECT_FALSE(MouvementManuelEnCours());
+    carte->Rebrancher();
 }
 
 TEST_F(ManuelTest, UnSeulMouvementALaFois) {
@@ -449,7 +465,7 @@ TEST_F(ManuelTest, NouveauNiveauDeChauffeBorne) {
     EXPECT_FALSE(ChangerChauffeManuelle(45));
     EXPECT_FALSE(ChauffeManuelleActive);
     ASSERT_EQ(d->boites.size(), 1u);
-    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(QTR5X_ErreurCoherence), "ExecuterMouvementManuel"));
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(QTR5X_ErreurCoherence), "EnvoiBytes"));
     const auto c = Echanges();
     ASSERT_GE(c.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(c.end() - 2, c.end()), (std::vector<std::string>{"S0", "P0"}));

@@ -111,7 +111,7 @@ void frmD4X_MouvementsManuels::Decharger() { delete instance_.data(); }
 
 frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     setObjectName("frmD4X_MouvementsManuels");
-    setFixedSize(640, 430);
+    resize(640, 430);  // the opener gives it the cutting window's place and size
 
     frameDeplacements = Controle<QGroupBox>(this, "frameDeplacements", 8, 8, 400, 276);
     frameDeplacements->setTitle("Mouvements");
@@ -454,6 +454,11 @@ bool frmD4X_MouvementsManuels::eventFilter(QObject* objet, QEvent* e) {
             case QEvent::FocusOut: txtDistanceManu_LostFocus(); break;
             case QEvent::KeyPress: {
                 const auto* k = static_cast<QKeyEvent*>(e);
+                // Only typed characters are filtered. Tab moves the focus and
+                // Delete edits, although X11 gives them a control character.
+                if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                    k->key() == Qt::Key_Delete)
+                    break;
                 int16_t code = 0;
                 if (k->key() == Qt::Key_Backspace)
                     code = 8;
@@ -461,8 +466,6 @@ bool frmD4X_MouvementsManuels::eventFilter(QObject* objet, QEvent* e) {
                     code = 13;
                 else if (k->text().size() == 1 && k->text()[0].unicode() < 128)
                     code = static_cast<int16_t>(k->text()[0].unicode());
-                else if (k->text().isEmpty())
-                    break;  // keys without a character (arrows, Delete, Tab) are not filtered
                 FiltrerToucheDecimalPositif(code);
                 if (code == 0) return true;
                 break;

@@ -57,6 +57,9 @@ private:
     Board* precedente_;
 };
 
+// The cutting window's place and size in the container.
+const QRect kPlaceDecoupe(20, 30, 900, 640);
+
 // True when w is drawn over its sibling (raised after it).
 bool Devant(QWidget* w, QWidget* autre) {
     const auto& enfants = w->parentWidget()->children();
@@ -90,7 +93,7 @@ class MouvementsManuelsTest : public QObject {
     }
     void Ouvrir() {
         const int avant = frmD4X_MouvementsManuels::EstChargee() ? f().activations : 0;
-        OuvrirMouvementsManuels(QRect(20, 30, 640, 430), 45);
+        OuvrirMouvementsManuels(kPlaceDecoupe, 45);
         QCOMPARE(f().activations, avant + 1);
     }
     std::array<int32_t, 4> Positions() {
@@ -152,7 +155,7 @@ private slots:
         Ouvrir();
         QCOMPARE(conteneur.LegendeOnglet(1), Messages[140]);
         QVERIFY(!conteneur.OngletsActifs());
-        QCOMPARE(f().geometry(), QRect(20, 30, 640, 430));
+        QCOMPARE(f().geometry(), kPlaceDecoupe);  // over the whole cutting window
         QCOMPARE(f().txtVitesseChoisieManu->text(), "4.5");  // the cutting speed slider / 10
         QCOMPARE(f().lblWarningRangementFil->text(),
                  QString::fromStdString(Messages[99] + "0.0mm.").replace("\r\n", "\n"));
@@ -488,9 +491,15 @@ private slots:
         QTRY_COMPARE(t->selectedText(), "0.0");
         QTest::keyClicks(t, "1a2,5x");
         QCOMPARE(t->text(), "12,5");
-        f().cmdQuitter->setFocus();
+        // Delete (with the character the X11 keyboard gives it) and Tab are
+        // not typed characters: they still edit and leave the box.
+        QTest::keyClick(t, Qt::Key_Home);
+        QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(t, &suppr);
+        QCOMPARE(t->text(), "2,5");
+        QTest::keyClick(t, Qt::Key_Tab);
         QTRY_VERIFY(!t->hasFocus());
-        QCOMPARE(t->text(), QString::fromStdString(Format(12.5, "#####0.0##")));
+        QCOMPARE(t->text(), QString::fromStdString(Format(2.5, "#####0.0##")));
     }
 };
 
