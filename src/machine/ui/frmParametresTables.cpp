@@ -114,6 +114,21 @@ void Groupe(QObject* parent, const std::array<QRadioButton*, N>& options) {
         if (o) g->addButton(o);
 }
 
+// An array of option buttons, one group: element i at premier moved i times by
+// pas, with its designed text; element choisie selected.
+template <std::size_t N>
+void Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidget* parent, const char* nom,
+             QRect premier, QPoint pas, const std::array<const char*, N>& textes, std::size_t choisie) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const QPoint coin = premier.topLeft() + pas * static_cast<int>(i);
+        options[i] = Cree<QRadioButton>(parent, Nom(nom, static_cast<int>(i)), coin.x(), coin.y(), premier.width(),
+                                        premier.height());
+        options[i]->setText(QString::fromUtf8(textes[i]));
+    }
+    options[choisie]->setChecked(true);
+    Groupe(proprietaire, options);
+}
+
 // The small padlock shown on what cannot be changed.
 QPixmap Cadenas(int taille) {
     QPixmap p(taille, taille);
@@ -350,21 +365,21 @@ void frmParametresTables::LireEtAfficherNom3TablesQTR5X() {
     }
 }
 
+// The regions of the test area, in the order they are switched.
+std::array<QWidget*, 10> frmParametresTables::RegionsMouvements() const {
+    return {frmVitesseManu, frmCote1,       frmCote2,      frmMmPasIncrements, frmBoutonsIncrements,
+            frmValeurs,     frmMmPasValeurs, frmIncrements, frmValeurs,         frmChauffeTestMaxi};
+}
+
 void frmParametresTables::DesactiverCadreMouvements() {
     CouleurTitres({frmVitesseManu, frmChauffeTestMaxi, ssTabMouvementsTest}, kGrisTitre);
-    for (QWidget* r : std::initializer_list<QWidget*>{frmVitesseManu, frmCote1, frmCote2, frmMmPasIncrements,
-                                                      frmBoutonsIncrements, frmValeurs, frmMmPasValeurs,
-                                                      frmIncrements, frmValeurs, frmChauffeTestMaxi})
-        ActiverCadre(this, r, false);
+    for (QWidget* r : RegionsMouvements()) ActiverCadre(this, r, false);
     for (QLabel* c : imgMiniCadenas) c->show();
     cmdMoteursOff->setEnabled(false);
 }
 
 void frmParametresTables::ActiverCadreMouvements() {
-    for (QWidget* r : std::initializer_list<QWidget*>{frmVitesseManu, frmCote1, frmCote2, frmMmPasIncrements,
-                                                      frmBoutonsIncrements, frmValeurs, frmMmPasValeurs,
-                                                      frmIncrements, frmValeurs, frmChauffeTestMaxi})
-        ActiverCadre(this, r, true);
+    for (QWidget* r : RegionsMouvements()) ActiverCadre(this, r, true);
     CouleurTitres({frmVitesseManu, frmChauffeTestMaxi, ssTabMouvementsTest}, kNoir);
     for (QLabel* c : imgMiniCadenas) c->hide();
     cmdValiderParam->setEnabled(true);
@@ -978,13 +993,8 @@ void frmParametresTables::Construire() {
     ConstruireOnglet4();
     ConstruireZoneTest();
 
-    for (int i = 0; i < 2; ++i)
-        optReglagesVersManu[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(this, Nom("optReglagesVersManu", i), 16 + 200 * i, 550, 190, 26);
-    optReglagesVersManu[0]->setText(QStringLiteral("Valider et tester"));
-    optReglagesVersManu[1]->setText(QStringLiteral("Modifier"));
-    optReglagesVersManu[1]->setChecked(true);
-    Groupe(this, optReglagesVersManu);
+    Options(this, optReglagesVersManu, this, "optReglagesVersManu", {16, 550, 190, 26}, {200, 0},
+            {"Valider et tester", "Modifier"}, 1);
     cmdValiderParam = Bouton(this, "cmdValiderParam", 820, 546, 172, 34, QStringLiteral("Valider et quitter"));
 }
 
@@ -1006,13 +1016,7 @@ void frmParametresTables::ConstruireChoixMachine() {
     pcbChoixMemoireAEcraser = Cree<QFrame>(p, "pcbChoixMemoireAEcraser", 420, 2, 560, 58);
     QWidget* m = pcbChoixMemoireAEcraser;
     lblChoixMemoire = Etiquette(m, "lblChoixMemoire", 6, 4, 548, 20);
-    for (int k = 0; k < 3; ++k) {
-        optChoixMemoire[static_cast<std::size_t>(k)] =
-            Cree<QRadioButton>(m, Nom("optChoixMemoire", k), 6 + 184 * k, 28, 180, 24);
-        optChoixMemoire[static_cast<std::size_t>(k)]->setText(QStringLiteral("n°%1 : ").arg(k + 1));
-    }
-    optChoixMemoire[0]->setChecked(true);
-    Groupe(this, optChoixMemoire);
+    Options(this, optChoixMemoire, m, "optChoixMemoire", {6, 28, 180, 24}, {184, 0}, {"n°1 : ", "n°2 : ", "n°3 : "}, 0);
 }
 
 void frmParametresTables::ConstruireOnglet0() {
@@ -1096,11 +1100,8 @@ void frmParametresTables::ConstruireOnglet2() {
     txtDimensions[0] = Boite(p, Nom("txtDimensions", 0), 236, 12);
     Etiquette(p, "Label29", 12, 40, 220, 22);
     txtDimensions[1] = Boite(p, Nom("txtDimensions", 1), 236, 40);
-    for (int i = 0; i < 2; ++i)
-        optOrigineHautBas[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(p, Nom("optOrigineHautBas", i), 330, 12 + 28 * i, 150, 22);
-    optOrigineHautBas[1]->setChecked(true);
-    Groupe(this, optOrigineHautBas);
+    Options(this, optOrigineHautBas, p, "optOrigineHautBas", {330, 12, 150, 22}, {0, 28},
+            {"Origine en haut", "Origine en bas"}, 1);
     Etiquette(p, "Label9", 484, 10, 150, 56, {}, true);
     chkPriseEnCompteEpaisseurPlateauRotatif =
         Cree<QCheckBox>(p, "chkPriseEnCompteEpaisseurPlateauRotatif", 12, 72, 620, 24);
@@ -1131,11 +1132,13 @@ void frmParametresTables::ConstruireOnglet2() {
 
 void frmParametresTables::ConstruireOnglet3() {
     QWidget* p = pageQTR5X[3];
-    Etiquette(p, "lblDistanceEntreChariots", 12, 12, 300, 22);
+    // The numbers of the drawing beside the three distances.
+    for (int i = 0; i < 3; ++i) Etiquette(p, Nom("lblCoteEcartement", i), 300, 12 + 28 * i, 12, 22, QString::number(i + 1));
+    Etiquette(p, "lblDistanceEntreChariots", 12, 12, 286, 22);
     txtLargeurEntreChariots = Boite(p, "txtLargeurEntreChariots", 314, 12);
-    Etiquette(p, "Label48", 12, 40, 300, 22);
+    Etiquette(p, "Label48", 12, 40, 286, 22);
     txtEspaceChariot1Plateau = Boite(p, "txtEspaceChariot1Plateau", 314, 40);
-    Etiquette(p, "Label49", 12, 68, 300, 22);
+    Etiquette(p, "Label49", 12, 68, 286, 22);
     txtEspacePlateauChariot2 = Boite(p, "txtEspacePlateauChariot2", 314, 68);
     Etiquette(p, "Label63", 12, 98, 300, 22);
     lblLargeurPlateau = Etiquette(p, "lblLargeurPlateau", 314, 98, 76, 22);
@@ -1208,17 +1211,11 @@ void frmParametresTables::ConstruireZoneTest() {
     hscChauffeParam = Cree<QScrollBar>(h, "hscChauffeParam", 10, 28, 200, 20);
     hscChauffeParam->setOrientation(Qt::Horizontal);
     lblChauffeParamSoft = Etiquette(h, "lblChauffeParamSoft", 216, 28, 56, 20);
-    for (int i = 0; i < 2; ++i)
-        optChauffeParam[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(h, Nom("optChauffeParam", i), 276, 26 + 28 * i, 50, 24);
-    optChauffeParam[0]->setText(QStringLiteral("ON"));
+    Options(this, optChauffeParam, h, "optChauffeParam", {276, 26, 50, 24}, {0, 28}, {"ON", "OFF"}, 1);
     optChauffeParam[0]->setToolTip(QStringLiteral("Faire chauffer"));
-    optChauffeParam[1]->setText(QStringLiteral("OFF"));
     optChauffeParam[1]->setToolTip(QStringLiteral("Arrêter la chauffe"));
-    optChauffeParam[1]->setChecked(true);
     // Placed one over the other at Load: the one in front hides the other.
     for (QRadioButton* o : optChauffeParam) o->setAutoFillBackground(true);
-    Groupe(this, optChauffeParam);
     lblWarningManu = Etiquette(h, "lblWarningManu", 150, 52, 120, 40);
     lblWarningManu->setAlignment(Qt::AlignCenter);
     lblWarningManu->setStyleSheet(QStringLiteral("color: #e00000; font-weight: bold;"));
@@ -1252,22 +1249,10 @@ void frmParametresTables::ConstruireZoneTest() {
     chk1egal2->setText(QStringLiteral("1 = 2"));
     chk1egal2->setChecked(true);
     frmBoutonsIncrements = Cree<QGroupBox>(frmIncrements, "frmBoutonsIncrements", 222, 2, 100, 92);
-    static constexpr const char* kIncrements[3] = {"1", "10", "100"};
-    for (int i = 0; i < 3; ++i) {
-        optIncrementParam[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(frmBoutonsIncrements, Nom("optIncrementParam", i), 10, 8 + 26 * i, 80, 24);
-        optIncrementParam[static_cast<std::size_t>(i)]->setText(QLatin1String(kIncrements[i]));
-    }
-    optIncrementParam[0]->setChecked(true);
-    Groupe(this, optIncrementParam);
+    Options(this, optIncrementParam, frmBoutonsIncrements, "optIncrementParam", {10, 8, 80, 24}, {0, 26},
+            {"1", "10", "100"}, 0);
     frmMmPasIncrements = Cree<QGroupBox>(frmIncrements, "frmMmPasIncrements", 222, 98, 100, 62);
-    for (int i = 0; i < 2; ++i)
-        optMMPas[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(frmMmPasIncrements, Nom("optMMPas", i), 10, 6 + 26 * i, 80, 24);
-    optMMPas[0]->setText(QStringLiteral("mm"));
-    optMMPas[1]->setText(QStringLiteral("pas"));
-    optMMPas[0]->setChecked(true);
-    Groupe(this, optMMPas);
+    Options(this, optMMPas, frmMmPasIncrements, "optMMPas", {10, 6, 80, 24}, {0, 26}, {"mm", "pas"}, 0);
     cmdGoIncrements = Bouton(frmIncrements, "cmdGoIncrements", 4, 138, 120, 40, QStringLiteral("GO"));
     cmdStopIncrements = Bouton(frmIncrements, "cmdStopIncrements", 128, 138, 88, 40, QStringLiteral("STOP"));
 
@@ -1282,13 +1267,7 @@ void frmParametresTables::ConstruireZoneTest() {
     chkMvtValeurs1egal2 = Cree<QCheckBox>(frmValeurs, "chkMvtValeurs1egal2", 80, 70, 70, 22);
     chkMvtValeurs1egal2->setText(QStringLiteral("1 = 2"));
     frmMmPasValeurs = Cree<QGroupBox>(frmValeurs, "frmMmPasValeurs", 222, 2, 100, 62);
-    for (int i = 0; i < 2; ++i)
-        optMmPasValeurs[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(frmMmPasValeurs, Nom("optMmPasValeurs", i), 10, 6 + 26 * i, 80, 24);
-    optMmPasValeurs[0]->setText(QStringLiteral("mm"));
-    optMmPasValeurs[1]->setText(QStringLiteral("pas"));
-    optMmPasValeurs[0]->setChecked(true);
-    Groupe(this, optMmPasValeurs);
+    Options(this, optMmPasValeurs, frmMmPasValeurs, "optMmPasValeurs", {10, 6, 80, 24}, {0, 26}, {"mm", "pas"}, 0);
     cmdRAZPlusMoins[0] = Bouton(frmValeurs, Nom("cmdRAZPlusMoins", 0), 8, 100, 60, 28, QStringLiteral("RAZ"));
     cmdRAZPlusMoins[1] = Bouton(frmValeurs, Nom("cmdRAZPlusMoins", 1), 74, 100, 60, 28, QStringLiteral("+/-"));
     cmdGoValeurs = Bouton(frmValeurs, "cmdGoValeurs", 4, 138, 120, 40, QStringLiteral("GO"));
@@ -1298,11 +1277,9 @@ void frmParametresTables::ConstruireZoneTest() {
     pcbTestManuels = Cree<QFrame>(this, "pcbTestManuels", 660, 452, 332, 86);
     frmVitesseManu = Cree<QGroupBox>(pcbTestManuels, "frmVitesseManu", 0, 0, 234, 86);
     frmVitesseManu->setTitle(QStringLiteral("Vitesse"));
-    for (int i = 0; i < 3; ++i)
-        optVitesseRelManu[static_cast<std::size_t>(i)] =
-            Cree<QRadioButton>(frmVitesseManu, Nom("optVitesseRelManu", i), 8, 20 + 21 * i, i ? 220 : 22, 20);
-    optVitesseRelManu[1]->setChecked(true);
-    Groupe(this, optVitesseRelManu);
+    // Option 0 is the typed speed: the box and its unit stand beside it.
+    Options(this, optVitesseRelManu, frmVitesseManu, "optVitesseRelManu", {8, 20, 220, 20}, {0, 21},
+            {"", "Vmax sans accélération", "Vmax avec accélération"}, 1);
     txtVitesseChoisieParam = Boite(frmVitesseManu, "txtVitesseChoisieParam", 32, 19, 60, 20);
     txtVitesseChoisieParam->setText(QStringLiteral("4.0"));
     Etiquette(frmVitesseManu, "lblUniteVitesseChoisie", 98, 19, 60, 20, QStringLiteral("mm / s"));

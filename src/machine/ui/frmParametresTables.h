@@ -228,6 +228,7 @@ private:
     void AppliquerRegleNomReserve();
     void AfficherLargeurUtile();
     void CouleurTitres(std::initializer_list<QWidget*> regions, int32_t couleurBGR);
+    std::array<QWidget*, 10> RegionsMouvements() const;
 
     // The entry rules of one control.
     enum class Filtre { Aucun, Entier, Decimal, Lettre, Mouvement };

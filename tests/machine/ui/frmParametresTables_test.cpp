@@ -22,6 +22,7 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/charger_machine.h"
+#include "machine/ecarts_tables.h"
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
@@ -537,6 +538,19 @@ private slots:
         emit autre->activated(autre->currentIndex());
         QVERIFY(F().CouleurFondSortieNormale(dir2));
         QVERIFY(F().CouleurFondSortieNormale(step0));
+    }
+
+    void laFenetreRendLaTableQuElleMontre() {
+        DefinirSeparateurDecimal(",");
+        QVERIFY(Ouvrir());
+        TypeMachine relue = essai;
+        QCOMPARE(F().LireTableDepuisFormulaire(relue), int16_t{1});
+        TypeMachine attendue = essai;
+        attendue.AutoMoteursOff = true;  // the delay is not 0
+        attendue.MmParTourX1 = 1.23457f;
+        attendue.VmaxSansAccXY = 12.35f;
+        QCOMPARE(QString::fromStdString(test::EcartsTables(relue, attendue)), QString());
+        QVERIFY(Boites().empty());
     }
 
     void lectureDesChampsCorrigeLesCases() {
