@@ -611,12 +611,12 @@ void frmParametresTables::comboMachines_Click() {
             // The fields still show the previous table: it stays the current
             // one, so that no save writes its values under the picked name.
             MachineCourante = precedente;
-            ActualisationMachineEnCours = true;
-            comboMachines->setCurrentIndex(comboMachines->findText(Q(precedente.Nom), Qt::MatchExactly | Qt::MatchCaseSensitive));
-            ActualisationMachineEnCours = false;
+            comboMachines->setCurrentIndex(
+                comboMachines->findText(Q(precedente.Nom), Qt::MatchExactly | Qt::MatchCaseSensitive));
             return;
         }
-        // No board memory holds this table yet; the next link refresh looks again.
+        // The activated board memory holds the previous table: no motion until
+        // the next link refresh finds this one.
         TableTrouveeDansQTR5X = false;
         EcrireMachineUtilisee(MachineCourante.Nom);
         AfficherTableDansFormulaire(MachineCourante);
