@@ -300,6 +300,13 @@ const CasChamps kCasChamps[] = {
          EXPECT_EQ(r.MargeOrigineBloc, 5.0f);  // read before
          EXPECT_EQ(r.TempoChauffe, -1);        // kept
      }},
+    {"décimal au-delà d'un réel simple : -100", {},
+     [](ChampsParametres& c) { c.txtVRapide = "1" + std::string(40, '0'); },
+     [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
+         EXPECT_EQ(l.resultat, -100);
+         EXPECT_EQ(r.TempoChauffe, 2);  // read just before
+         EXPECT_EQ(r.VitesseRapide, 0.0f);
+     }},
     {"micropas par tour au-delà de 16 bits : -100 en nommant l'axe", {},
      [](ChampsParametres& c) { c.txtMicroPas[1] = "100", c.txtMmParTour[0] = "7"; },
      [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
