@@ -23,6 +23,7 @@
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "messages/messages.h"
+#include "messages/ui/traduire_fenetres.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/minuterie.h"
@@ -116,6 +117,9 @@ private slots:
         QCOMPARE(f.findChild<QPushButton*>("cmdUndoKV2D_0")->toolTip(), "Undo");
         QCOMPARE(f.findChild<QPushButton*>("optNiduY")->toolTip(), "Vertical origin");
         QCOMPARE(Textes2D[5], std::string("Selection : "));
+        // Every control the window-text table names is there.
+        QCOMPARE(AppliquerTextes(&f, "frmKorvane2D", true), std::vector<std::string>());
+        QCOMPARE(AppliquerTextesDeConception(&f, "frmKorvane2D"), std::vector<std::string>());
         f.RetourAuChoixDuMode = true;
         frmKorvane2D::Decharger();
         QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
