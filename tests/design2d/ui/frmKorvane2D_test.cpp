@@ -57,6 +57,15 @@ class Fenetre2DTest : public QObject {
         return *f;
     }
 
+    // Closes the window as the return to the chooser does (the program goes on).
+    static void Fermer() {
+        if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
+            f->RetourAuChoixDuMode = true;
+            frmKorvane2D::Decharger();
+        }
+        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
+    }
+
     static void Dessiner() {
         MemoriserUndo2D = true;
         frmKorvane2D::Instance().TracerProjet2D(false);
@@ -93,11 +102,7 @@ private slots:
     }
 
     void cleanup() {
-        if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
-            f->RetourAuChoixDuMode = true;
-            frmKorvane2D::Decharger();
-        }
-        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
+        Fermer();
         frmImages::Decharger();
         ReinitialiserOuvreurs();
         ReinitialiserFenetresConception();
@@ -120,9 +125,7 @@ private slots:
         // Every control the window-text table names is there.
         QCOMPARE(AppliquerTextes(&f, "frmKorvane2D", true), std::vector<std::string>());
         QCOMPARE(AppliquerTextesDeConception(&f, "frmKorvane2D"), std::vector<std::string>());
-        f.RetourAuChoixDuMode = true;
-        frmKorvane2D::Decharger();
-        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
+        Fermer();
 
         // Any other language, empty included, gives the French texts.
         for (const char* langue : {"Deutsch", ""}) {
@@ -131,9 +134,7 @@ private slots:
             QCOMPARE(g.SSTab1->tabText(0), "Création");
             QCOMPARE(g.findChild<QPushButton*>("optNiduY")->toolTip(), "Origine verticale");
             QCOMPARE(g.windowTitle(), "Korvane - 2D");
-            g.RetourAuChoixDuMode = true;
-            frmKorvane2D::Decharger();
-            QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
+            Fermer();
         }
     }
 
@@ -256,9 +257,7 @@ private slots:
         QCOMPARE(FenetreKV2D().BoutonChoisi(Groupe2D::optSortirBloc), int16_t(0));
         QCOMPARE(FenetreKV2D().BoutonChoisi(Groupe2D::optApproche), int16_t(0));
         QCOMPARE(FenetreKV2D().BoutonChoisi(Groupe2D::optRetour), int16_t(1));
-        f.RetourAuChoixDuMode = true;
-        frmKorvane2D::Decharger();
-        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
+        Fermer();
         // Without the window: the options it is designed with.
         QCOMPARE(FenetreKV2D().BoutonChoisi(Groupe2D::optEntrerBloc), int16_t(0));
         QCOMPARE(FenetreKV2D().BoutonChoisi(Groupe2D::optApproche), int16_t(1));
