@@ -18,6 +18,8 @@ int16_t Borner16(double v) {
 
 }  // namespace
 
+bool EstModeExpert(const std::string& mode) { return mode == "Expert"; }
+
 int16_t MaxCurseurVitesse2D(float vmaxSansAccXY) {
     const float v = vmaxSansAccXY * 10.0f;
     return Borner16(ArrondiPair(v));

@@ -10,6 +10,10 @@
 
 namespace korvane {
 
+// The interface mode: "Expert" exactly is the expert layout, any other value
+// (its case changed, empty) the normal one.
+bool EstModeExpert(const std::string& mode);
+
 // Slider limits are 16-bit: larger values stop at 32,767 (and smaller at -32,768).
 // Speed sliders (0.1 mm/s): the machine's speed without acceleration x 10,
 // halves to even.

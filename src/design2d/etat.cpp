@@ -2,12 +2,6 @@
 
 namespace korvane {
 
-int32_t NbSequencesSource = 0;
-int32_t SequenceSourceSurvolee = 0;
-int32_t SequenceSourceChoisie = 0;
-Tableau<TypeSequence, 1> SequencesSourceEcran;
-int16_t MargeApercu2D = 8;
-
 int32_t NbSequencesSelectionnees = 0;
 float EchelleProjet2D = 1;
 bool Projet2DModifie = false;
@@ -45,9 +39,6 @@ int32_t CentreZoomY = 0;
 bool VueAgrandie2D = false;
 
 void ReinitialiserEtatConception2D() {
-    NbSequencesSource = SequenceSourceSurvolee = SequenceSourceChoisie = 0;
-    SequencesSourceEcran.Erase();
-    MargeApercu2D = 8;
     NbSequencesSelectionnees = 0;
     EchelleProjet2D = 1;
     Projet2DModifie = Projet2DAvecFichier = false;

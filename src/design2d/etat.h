@@ -1,7 +1,6 @@
 #pragma once
-// State of the 2D editor: the source list as the preview shows it, the
-// selection and the box of the project, the view of the project and its
-// display flags. The window and the editing procedures read and write it
+// State of the 2D editor: the selection and the box of the project, the view
+// of the project and its display flags. The window and the editing procedures read and write it
 // directly; tests reset it with ReinitialiserEtatConception2D.
 
 #include <cstdint>
@@ -10,17 +9,6 @@
 #include "core/types.h"
 
 namespace korvane {
-
-// --- source list (SequencesSource, core) and its preview -------------------
-
-extern int32_t NbSequencesSource;
-// Sequence under the pointer in the preview, and the one picked (0 = none).
-extern int32_t SequenceSourceSurvolee;
-extern int32_t SequenceSourceChoisie;
-// SequencesSource in pixels of the preview (origin at its bottom-left corner).
-extern Tableau<TypeSequence, 1> SequencesSourceEcran;
-// Pixels kept on each side when a drawing is fitted into the preview.
-extern int16_t MargeApercu2D;
 
 // --- project (SequencesTransf, NbSequencesTransf, BlocX, BlocY: core) -------
 

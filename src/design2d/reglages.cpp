@@ -7,8 +7,5 @@ int16_t SaigneeMaxiSoft = 6;
 float MargesInterieuresBlocX = 5;
 float MargesInterieuresBlocY = 5;
 std::string DossierBibliotheque;
-bool AfficherSensSequences = true;
-
-bool EstModeExpert(const std::string& mode) { return mode == "Expert"; }
 
 }  // namespace korvane

@@ -1,8 +1,8 @@
 #pragma once
 // Software settings the 2D window reads: the interface mode, the largest kerf
-// offered, the block's inner margins, the library folder and the direction
-// marks of the source preview. The start-up reads them from [Parametres] of
-// the main INI file and the settings window changes them.
+// offered, the block's inner margins and the library folder. The start-up
+// reads them from [Parametres] of the main INI file and the settings window
+// changes them.
 
 #include <cstdint>
 #include <string>
@@ -18,9 +18,5 @@ extern float MargesInterieuresBlocX;
 extern float MargesInterieuresBlocY;
 // The shape library folder (with its final separator).
 extern std::string DossierBibliotheque;
-// Direction marks drawn in the source preview.
-extern bool AfficherSensSequences;
-
-bool EstModeExpert(const std::string& mode);
 
 }  // namespace korvane

@@ -9,6 +9,7 @@
 #include "core/sequences.h"
 #include "core/types.h"
 #include "design2d/etat.h"
+#include "design2d/etat_apercu.h"
 #include "design2d/reglages.h"
 #include "design2d/undo_2d.h"
 #include "machine/etat.h"
@@ -48,6 +49,7 @@ inline void DefinirProjet(std::initializer_list<TypeSequence> sequences) {
 inline void ReinitialiserEtat2D() {
     ReinitialiserEtatGeometrie();
     ReinitialiserEtatConception2D();
+    ReinitialiserEtatApercu2D();
     InitialiserUndo2D();
     MachineCourante = TypeMachine{};
     MatieresMachine.Erase();

@@ -19,6 +19,7 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "design2d/etat.h"
+#include "design2d/etat_apercu.h"
 #include "design2d/reglages.h"
 #include "design2d/undo_2d.h"
 #include "design2d/ui/frmImages.h"

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "core/etat.h"
+#include "design2d/controles_2d.h"
 #include "design2d/disposition_2d.h"
 #include "design2d/etat.h"
 #include "design2d/reglages.h"
