@@ -131,6 +131,9 @@ void frmKorvane2D::ConstruireControles() {
     ConstruireOngletCreation(ongletCreation_);
     ConstruireOngletDecoupe(ongletDecoupe_);
 
+    // The save-as buttons unfold over the tabs.
+    for (QPushButton* b : cmdSauverKV2D) b->raise();
+
     ConstruireZoneDroite();
     ConstruireVolets();
     ConstruireMinuteries();

@@ -57,12 +57,21 @@ void frmKorvane2D::PositionnerControles() {
     d = korvane::PositionnerControles(d, width(), height(), VueAgrandie2D);
     for (const Lien& l : liens) Placer(l.controle, d.*l.place);
 
-    // The view lies over the source preview in the enlarged layout.
+    // The labels over the views follow them.
+    const QRect P = pctSequKV2D->geometry();
+    const QRect V = pctTransf->geometry();
+    lblTypeFichierKV2D->move(P.x() + 6, P.y() + 3);
+    lblCoeffNettoyage->move(P.x() + 6, P.y() + 21);
+    lblAvertissementSequ->move(P.x() + 6, P.y() + P.height() - 24);
+    lblAvertissementTransf->move(V.x() + 28, V.y() + 3);
+
+    // The view lies over the source preview in the enlarged layout; what is
+    // drawn over the view stays in front of it.
     pctTransf->raise();
-    pctAjoutPoint->raise();
-    for (QWidget* w : {static_cast<QWidget*>(chkVoirPoints), static_cast<QWidget*>(chkCouleurProfils),
-                       static_cast<QWidget*>(cmdAgrandirRetrecir), static_cast<QWidget*>(chkZoomProjet),
-                       static_cast<QWidget*>(pctZoomInfo)})
+    for (QWidget* w : {static_cast<QWidget*>(pctAjoutPoint), static_cast<QWidget*>(chkVoirPoints),
+                       static_cast<QWidget*>(chkCouleurProfils), static_cast<QWidget*>(cmdAgrandirRetrecir),
+                       static_cast<QWidget*>(chkZoomProjet), static_cast<QWidget*>(pctZoomInfo),
+                       static_cast<QWidget*>(lblAvertissementTransf), static_cast<QWidget*>(lblMesure)})
         w->raise();
     sliderZoom->move(pctTransf->x() + 2, pctTransf->y() + 8);
     sliderZoom->lower();
