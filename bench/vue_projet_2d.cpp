@@ -1,0 +1,87 @@
+// The redraw of the 2D project view: every sequence, its joins and marks, as
+// after each edit and each zoom step.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cmath>
+
+#include "core/etat.h"
+#include "core/sequences.h"
+#include "design2d/etat.h"
+#include "design2d/ui/frmKorvane2D.h"
+#include "machine/etat.h"
+
+namespace {
+
+using namespace korvane;
+
+QApplication& Application() {
+    static int argc = 1;
+    static char nom[] = "bench";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A project of `points` points in sequences of 400 (outlines spread over a
+// 1000 x 500 mm table); the third one selected.
+void Projet(int points) {
+    const int parSequence = 400;
+    const int n = (points + parSequence - 1) / parSequence;
+    SequencesTransf.ReDim(n);
+    NbSequencesTransf = n;
+    for (int k = 1; k <= n; ++k) {
+        TypeSequence& s = SequencesTransf[k];
+        const int np = std::min(parSequence, points - (k - 1) * parSequence);
+        s.NombrePoints = np;
+        s.Points.ReDim(np);
+        const double cx = 60 + 110 * ((k - 1) % 9), cy = 60 + 90 * ((k - 1) / 9 % 5);
+        for (int j = 1; j <= np; ++j) {
+            const double a = 2 * M_PI * j / np;
+            s.Points[j].X = cx + 45 * std::cos(a) * (1 + 0.2 * std::sin(7 * a));
+            s.Points[j].Y = cy + 35 * std::sin(a);
+        }
+        CalculerEncombrementSequence(s);
+    }
+    SequencesTransf[std::min(3, n)].Selection = 1;
+    NbSequencesSelectionnees = 1;
+}
+
+frmKorvane2D& Fenetre() {
+    Application();
+    MachineCourante.CourseX = 1000;
+    MachineCourante.CourseY = 500;
+    MachineCourante.MargeOrigineBloc = 10;
+    BlocX = 980;
+    BlocY = 480;
+    frmKorvane2D& f = frmKorvane2D::Instance();
+    f.resize(1016, 673);
+    return f;
+}
+
+void BM_TracerProjet2D(benchmark::State& state) {
+    frmKorvane2D& f = Fenetre();
+    Projet(static_cast<int>(state.range(0)));
+    f.ZoomAutoToutVoir();
+    for (auto _ : state) {
+        MemoriserUndo2D = false;  // a view change: no snapshot
+        f.TracerProjet2D(false);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TracerProjet2D)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// After an edit: the snapshot of the whole project comes first.
+void BM_TracerProjet2DAvecInstantane(benchmark::State& state) {
+    frmKorvane2D& f = Fenetre();
+    Projet(static_cast<int>(state.range(0)));
+    f.ZoomAutoToutVoir();
+    for (auto _ : state) f.TracerProjet2D(false);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TracerProjet2DAvecInstantane)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,404 @@
+#pragma once
+// frmKorvane2D, the window of the 2D mode: the design tab (library tree, tools,
+// block) and the cut tab (entry and exit, material, procedures) on the left;
+// the source preview, the project view with its entry band, or the cut view on
+// the right; and the panels that cover the tabs while a cut is prepared, while
+// it is stopped, and while the wire is driven by hand.
+//
+// Every control is a member named as the window names it, with that name as
+// objectName ("name_N" for element N of a control array). Arrays are indexed
+// by element number; elements that do not exist are null (optOutils has no 3,
+// optDecalage starts at 1).
+//
+// The implementation is split by concern, one file each:
+//   frmKorvane2D.cpp                 instance, load, activate, resize, unload, return to the chooser
+//   frmKorvane2D_construction.cpp    the controls, at their places
+//   frmKorvane2D_disposition.cpp     layout by window size, tab and interface mode
+//   frmKorvane2D_vueprojet.cpp       the project view: redraw, zoom, view options
+//   frmKorvane2D_projet.cpp          undo and redo, fitting to the block, block display
+//   frmKorvane2D_initialisation.cpp  sliders, pictures, material list, fonts, heat sliders
+//   frmKorvane2D_outils.cpp          tools, entry band, block boxes, window commands
+//   frmKorvane2D_sources.cpp         library pick, source preview
+//   frmKorvane2D_edition.cpp         adding to the project, edit commands
+//   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
+//   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
+//   frmKorvane2D_decoupe.cpp         cut view, cut panel, cutting run
+//   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
+// Each concern file connects its own controls in its Connecter... procedure,
+// which the constructor calls once the controls exist.
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/fenetres_conception.h"
+#include "core/ui/bibliotheque_arbre.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFont;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace korvane {
+
+class Minuterie;
+class VueDecoupe2D;
+class ZoneDessin;
+
+class frmKorvane2D : public QWidget, public FenetreBibliotheque, public InterfaceFenetreKV2D {
+    Q_OBJECT
+
+public:
+    // The single instance, created and loaded on first use.
+    static frmKorvane2D& Instance();
+    // The loaded instance, or nullptr.
+    static frmKorvane2D* InstanceChargee();
+    // The chooser's opener: loads the window if needed and shows it.
+    static void Ouvrir();
+    // Closes the window (its close request runs).
+    static void Decharger();
+
+    ~frmKorvane2D() override;
+
+    // ---- top strip and status line ----
+    QPushButton* cmdNouveauProjetKV2D;
+    QPushButton* cmdOuvrirFichierKV2D;
+    QPushButton* chkEnregistrerSousKV2D;  // graphical check box: unfolds cmdSauverKV2D
+    QPushButton* cmdActualiserSauvegarde;
+    std::array<QPushButton*, 2> cmdSauverKV2D;  // 0 save as, 1 export as DXF
+    QPushButton* cmdImporterImage;
+    QPushButton* cmdSettings;
+    QPushButton* cmdInformation;
+    QPushButton* cmd2Dto4X;
+    QLabel* lblNomMachineINI;
+    QLabel* lblInfoInterface;
+    QLabel* lblCorrespondance;
+    QPushButton* cmdRafraichirUsb;
+    QLabel* lblTypeFichierKV2D;
+    QLabel* lblCoeffNettoyage;
+
+    // ---- the tab control ----
+    QTabWidget* SSTab1;  // 0 "Création", 1 "Découpe"
+
+    // Tab 0: library, tools, fitting, block.
+    QTreeWidget* TreeBibliothequeKV2D;
+    QPushButton* cmdRafraichir;
+    QPushButton* cmdImporterProfil;
+    QPushButton* cmdEffacerFichier;
+    QLabel* lblBoiteOutils;
+    std::array<QPushButton*, 7> optOutils;  // 0 move, 1 rotate, 2 stretch, 4 measure, 5 split, 6 entry point
+    QPushButton* cmdPoubelle;
+    QPushButton* cmdInsererPoint;
+    QPushButton* cmdDupliquer;
+    QPushButton* cmdMiroir;
+    QPushButton* cmdInverser;
+    std::array<QPushButton*, 2> cmdUndoKV2D;  // 0 undo, 1 redo
+    QLabel* lblAlignerAjuster;
+    std::array<QPushButton*, 3> chkCentrer;  // graphical check boxes: 0 scale, 1 centre across, 2 centre up
+    QLabel* lblDimensionsBloc;
+    std::array<QLineEdit*, 2> txtBloc;  // 0 height BlocY, 1 width BlocX
+    std::array<QLabel*, 2> lblMm;
+    QPushButton* cmdBlocAuto;
+
+    // Tab 1: path, material, cut, wire.
+    QLabel* lblTrajet;
+    QGroupBox* frameEntreeBloc;
+    std::array<QPushButton*, 3> optEntrerBloc;
+    QGroupBox* frameSortieBloc;
+    std::array<QPushButton*, 3> optSortirBloc;
+    QGroupBox* frameApproche;
+    std::array<QPushButton*, 2> optApproche;  // 0 at cutting speed, 1 rapid
+    QGroupBox* frameRetour;
+    std::array<QPushButton*, 2> optRetour;  // 0 at cutting speed, 1 rapid
+    QLabel* lblTitreChauffe;
+    QGroupBox* frameMateriaux;
+    QLabel* imgChauffe;
+    QScrollBar* hscChauffeDecoupe;  // half percents
+    QLabel* lblChauffeDecoupe;
+    QLabel* imgVitesse;
+    QScrollBar* hscVitesseBDD;  // 0.1 mm/s
+    QLabel* lblVitesseDecoupe;
+    QLabel* imgReglageSaignee;
+    QScrollBar* hscSaigneeBDD;  // 0.1 mm
+    QLabel* lblValeurSaignee;
+    QComboBox* comboMatieres;
+    std::array<QPushButton*, 4> cmdGestionMatiere;  // new, update, delete, import
+    QLabel* lblDecoupe;
+    QPushButton* cmdDecouper;
+    QGroupBox* frameSimulation;
+    QPushButton* cmdSimulation;
+    QLabel* lblFil;
+    QGroupBox* frameProcedures;
+    QPushButton* cmdRetourOrigine;
+    QPushButton* cmdPlierLePortique;
+    QGroupBox* frameManuel;
+    QPushButton* cmdDeplacementsManuels;
+
+    // ---- right side ----
+    ZoneDessin* pctSequKV2D;  // source preview, pixels, origin at the bottom-left corner
+    ZoneDessin* pctTransf;    // project view, mm, Y upwards
+    ZoneDessin* pctDecoupe;   // cut view
+    QFrame* pctBandeauSaisie;  // entry band under the project view
+    std::array<QLabel*, 2> lblMesures;
+    std::array<QLineEdit*, 2> txtMesures;
+    QLabel* lblMetre;
+    QLabel* lblDimensionSelection;
+    QLabel* lblAvertissementSequ;
+    QLabel* lblAvertissementTransf;
+    QLabel* lblMesure;
+    QPushButton* cmdAfficherSensSequ;
+    QPushButton* cmdInverserSensSequ;
+    QPushButton* cmdMiroirFichierSource;
+    QPushButton* chkVoirPoints;      // graphical check boxes
+    QPushButton* chkCouleurProfils;
+    QPushButton* cmdAgrandirRetrecir;
+    QPushButton* chkZoomProjet;
+    QPushButton* chkZoomDecoupe;
+    ZoneDessin* pctZoomInfo;
+    ZoneDessin* pctAjoutPoint;  // 20 x 20 add-point marker
+    QSlider* sliderZoom;        // -1 zoom in, +1 zoom out, at rest on 0; behind the project view
+
+    // ---- panels over the tabs ----
+    QFrame* pctMasquage;
+
+    QFrame* pctValidationDecoupe;  // cut panel
+    QLabel* lblCadreDecoupe;
+    QLabel* imgCroixFermeDecoupe;
+    QGroupBox* frameDecalage;
+    std::array<QPushButton*, 4> optDecalage;  // 1 left, 2 none, 3 right
+    QGroupBox* frameInformation;
+    QLabel* lblInformationDecoupe;
+    QLabel* lblAvertissementDecoupe;
+    QProgressBar* progrbarChauffe;
+    QGroupBox* frameChauffeEnCoursDecoupe;
+    std::array<QPushButton*, 2> optChauffePendantDecoupe;
+    QScrollBar* hscChauffePendantDecoupe;
+    QLabel* lblChauffePendantDecoupe;
+    QGroupBox* frameAction;
+    QCheckBox* chkExportGcode2D;
+    QPushButton* cmdLancerLaDecoupeKV2D;
+    QGroupBox* frameAnnulationStop;
+    QPushButton* cmdAnnulerDecoupe;
+    QPushButton* cmdSTOP;
+
+    QFrame* pctRepriseDecoupe;  // panel after a stopped cut
+    QLabel* lblStopReprise;
+    QGroupBox* frameInformationStop;
+    QLabel* lblNumSegmentStop;
+    QLabel* lblArretParBoutonStop;
+    QGroupBox* frameModifierLaChauffe;
+    QScrollBar* hscChauffeStop;
+    QLabel* lblChauffeStop;
+    QGroupBox* frameReprendre;
+    QPushButton* cmdRepriseDecoupe;
+    QGroupBox* frameRetourOrigine;
+    QGroupBox* frameTrajetRetour;
+    std::array<QPushButton*, 2> optTrajetRetour;  // 0 diagonal, 1 from the left
+    QPushButton* cmdLancerRetourApresStop;
+    QPushButton* cmdStopRetourApresReprise;
+    QProgressBar* progrbarRetour;
+    QGroupBox* frameAnnulationReprise;
+    QPushButton* cmdAnnulerReprise;
+
+    QFrame* pctFil;  // wire panel
+    QLabel* lblPiloterLeFil;
+    QGroupBox* frameFilManuel;
+    QGroupBox* frameFleches;
+    std::array<QPushButton*, 8> optManuel;  // the eight directions
+    QLabel* imgVitesseManuel;
+    QScrollBar* hscVitesseManuel;  // 0.1 mm/s
+    QLabel* lblValeurVitesseManuel;
+    std::array<QPushButton*, 2> optGoManuel;  // 0 GO, 1 STOP
+    QGroupBox* frameOriginesManu;
+    QPushButton* optNiduX;
+    QPushButton* optNiduY;
+    QPushButton* optAnnulerNidu;
+    QGroupBox* frameChauffeFil;
+    QLabel* PictureChauffe;
+    std::array<QPushButton*, 2> optChauffe;  // 0 ON, 1 OFF
+    QScrollBar* hscChauffeFilManuel;
+    QLabel* lblChauffeManuel;
+    QGroupBox* frameInformationFil;
+    QProgressBar* progrbarChauffeManu;
+    QLabel* lblProcedure;
+    QLabel* lblAvertissementFil;
+    QLabel* lblAvertissementFil2;
+    QGroupBox* frameAnnulationFil;
+    QPushButton* cmdAnnulerFil;
+    QLabel* imgCroixFermeClair;
+
+    // ---- timers ----
+    Minuterie* TimerAffichageTypeFichier;  // 3000 ms
+    Minuterie* TimerFermetureOutils;       // 4500 ms
+    Minuterie* TimerScreenSaver;           // 30000 ms, started at load
+    Minuterie* TimerTempoChauffeManu;      // 1000 ms
+    Minuterie* TimerFilm;                  // 20 ms
+    Minuterie* TimerClignotement;          // 500 ms
+
+    // Set while the window is left for the mode chooser, so that its close
+    // request does not end the program.
+    bool RetourAuChoixDuMode = false;
+
+    // ---- life cycle (frmKorvane2D.cpp) ----
+    void DefinirTabStops();
+    void cmd2Dto4X_Click();
+
+    // ---- layout (frmKorvane2D_disposition.cpp) ----
+    void PositionnerControles();
+    void PositionEtAffichageDesControlesModeNormalOuExpert(const std::string& mode);
+    void SSTab1_Click(int ongletPrecedent);
+    void cmdAgrandirRetrecir_Click();
+
+    // ---- project view (frmKorvane2D_vueprojet.cpp) ----
+    // Redraws the project view; masquerSelection leaves out the selected
+    // sequences, their joins and their start or end marks (a drag draws them).
+    // Pushes an undo snapshot first when MemoriserUndo2D is set, and leaves it set.
+    void TracerProjet2D(bool masquerSelection);
+    // Fits the rectangle (with 10 mm around it) into the project view; no redraw.
+    void ZoomerVueProjet2D(float xmin, float xmax, float ymin, float ymax);
+    // Fits the view on the table and the project unless chkZoomProjet is ticked; no redraw.
+    void ZoomAutoToutVoir();
+    void sliderZoom_Change();
+    void chkZoomProjet_Click();
+    void chkVoirPoints_Click();
+    void chkCouleurProfils_Click();
+    // The view options put the project view's pointer back to the arrow when
+    // the mouse passes over them.
+    void RetablirPointeurVueProjet();
+
+    // ---- undo, fitting, block (frmKorvane2D_projet.cpp) ----
+    void cmdUndoKV2D_Click(int index);
+    void chkCentrer_Click(int index);
+    void CentrerSelectionDansBloc();
+    void AfficherDimensionsBloc();
+
+    // ---- controls' first state (frmKorvane2D_initialisation.cpp) ----
+    void InitialiserPolices2D();
+    void InitialiserImagesEntreeSortie2D();
+    void InitialiserCurseursVitesseSaignee2D();
+    void InitialiserCurseursChauffe2D();
+    void RemplirComboMatieres2D();
+    void ControleImageHautBasEtRetourOrigine();
+    // Brings the other three heat sliders to the value of the named one
+    // ("ChauffeDecoupe", "ChauffeStop", "ChauffePendantDecoupe", "ChauffeFilManuel").
+    void SynchroniserScrollBars(const std::string& nom);
+    void hscChauffeDecoupe_Change();
+    void hscChauffeStop_Change();
+    void hscChauffePendantDecoupe_Change();
+    void hscChauffeFilManuel_Change();
+
+    // ---- tools and window commands (frmKorvane2D_outils.cpp) ----
+    void optOutils_Click(int index);
+    void InitialiserOutils();
+    void DesactiverSaisieDeplacer();
+    void cmdRafraichirUsb_Click();
+    void TimerScreenSaver_Timer();
+
+    // ---- library and source preview (frmKorvane2D_sources.cpp) ----
+    void TreeBibliothequeKV2D_NodeClick(QTreeWidgetItem* noeud);
+    void CalculAffichageInitialKV2D();
+    void TraceSequKV2D();
+
+    // ---- files (frmKorvane2D_fichiers.cpp) ----
+    // The close request: annuler keeps the window open.
+    void Form_QueryUnload(bool& annuler);
+
+    // ---- the cut view (vue_decoupe_2d.h) ----
+    VueDecoupe2D& VueDecoupe();
+
+    // ---- FenetreBibliotheque ----
+    std::string NomFenetre() const override { return "frmKorvane2D"; }
+    QTreeWidget* ArbreBibliotheque() override { return TreeBibliothequeKV2D; }
+    void NodeClick(QTreeWidgetItem* noeud) override { TreeBibliothequeKV2D_NodeClick(noeud); }
+
+    // ---- InterfaceFenetreKV2D: the option groups the project file records ----
+    int16_t BoutonChoisi(Groupe2D g) const override;
+
+    // The two fonts of the window.
+    static const QFont& PoliceNormale2D();
+    static const QFont& PoliceGras2D();
+
+    // What ends the program when the window is closed by its close box (tests
+    // replace it). By default the application quits.
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    frmKorvane2D();
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload();
+    static void FinDuProgramme();
+
+    // Construction, by area (frmKorvane2D_construction.cpp).
+    void ConstruireControles();
+    void ConstruireBandeauHaut();
+    void ConstruireOngletCreation(QWidget* onglet);
+    void ConstruireOngletDecoupe(QWidget* onglet);
+    void ConstruireZoneDroite();
+    void ConstruireVolets();
+    void ConstruireVoletDecoupe();
+    void ConstruireVoletReprise();
+    void ConstruireVoletFil();
+    void ConstruireMinuteries();
+    void ConnecterControles();
+
+    // Each concern connects its own controls.
+    void ConnecterOutils();
+    void ConnecterSources();
+    void ConnecterEdition();
+    void ConnecterPointeur();
+    void ConnecterFichiers();
+    void ConnecterDecoupe();
+    void ConnecterFil();
+
+    // The fitting boxes' values for an undo snapshot (1 ticked, 0 unticked).
+    std::array<int16_t, 3> ValeursCasesCentrer() const;
+    void ColorerCasesCentrer();
+    // The pictures that depend on where the machine's origin is, and the
+    // return commands that depend on its settings.
+    void AppliquerImagesOrigine();
+    // The label of a heat slider for its value.
+    static void AfficherChauffe(QLabel* etiquette, int valeur);
+    // The project view's scale and pixel size, from the view's current scale.
+    void AppliquerEchelleVueProjet(float gauche, float haut, float largeur, float hauteur);
+
+    // A button group per option array (one set button each).
+    QButtonGroup* Groupe(QWidget* parent);
+
+    QWidget* ongletCreation_ = nullptr;
+    QWidget* ongletDecoupe_ = nullptr;
+    int ongletAffiche_ = 0;
+    std::unique_ptr<VueDecoupe2D> vueDecoupe_;
+    // Activation: the window shown first, or coming back from another window of
+    // the program that is not a message box or a chooser of the dialogs.
+    bool activee_ = false;
+    bool retourDepuisFenetre_ = false;
+    bool dechargee_ = false;
+};
+
+// Installs the 2D window in the program: the chooser's opener of the 2D mode
+// and the window the project writer reads its options from. main calls it once.
+void InstallerFenetre2D();
+
+}  // namespace korvane
