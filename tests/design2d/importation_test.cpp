@@ -4,6 +4,7 @@
 
 #include "aide_sequences.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,11 @@ TEST_F(Importation, UnDossierOuUneExtensionInconnueNeLisentRien) {
     test::DossierTemporaire dossier;
     EXPECT_EQ(LireFichierBibliotheque(dossier.ecrire("notes.doc", "x"), lu), ResultatSource::RienALire);
     EXPECT_EQ(lu.Type, "doc");
+    EXPECT_EQ(lu.Sequences.Count(), 1);
+    // A folder named like a drawing shows no label either.
+    std::filesystem::create_directory(dossier / "profils.dxf");
+    EXPECT_EQ(LireFichierBibliotheque(dossier / "profils.dxf", lu), ResultatSource::RienALire);
+    EXPECT_FALSE(LegendePourType(lu.Type).Visible) << lu.Type;
     EXPECT_EQ(lu.Sequences.Count(), 1);
 }
 
