@@ -218,8 +218,12 @@ std::string TypeFichier2D(const std::string& chemin) {
 
 ResultatSource LireFichierBibliotheque(const std::string& chemin, SourceLue& lu) {
     std::error_code ec;
-    const std::string type =
-        std::filesystem::is_directory(chemin, ec) ? ExtensionMinuscule(chemin) : TypeFichier2D(chemin);
+    if (std::filesystem::is_directory(chemin, ec)) {
+        // A folder reads nothing and names no kind of file, whatever its name.
+        lu.Type.clear();
+        return ResultatSource::RienALire;
+    }
+    const std::string type = TypeFichier2D(chemin);
     Tableau<TypeSequence, 1> t;
     const ResultatSource r = lireSelonType(chemin, type, Route::Bibliotheque, t);
     if (r == ResultatSource::Echec) return r;

@@ -38,7 +38,8 @@ struct SourceLue {
     std::string Type;  // "dxf", "dat", "plt", "eps", "wvo", "kvx2d", "kvx4x", "kv", "cpx", "txt", or the extension
 };
 
-// The library pick of a file node. The DXF second thinning is included.
+// The library pick of a file node. The DXF second thinning is included. A
+// folder node reads nothing and gets an empty type (no label).
 ResultatSource LireFichierBibliotheque(const std::string& chemin, SourceLue& lu);
 
 // The source importer of the open command for the types "kvx4x", "kv",

@@ -4,6 +4,7 @@
 
 #include "aide_sequences.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,11 @@ TEST_F(Importation, UnDossierOuUneExtensionInconnueNeLisentRien) {
     test::DossierTemporaire dossier;
     EXPECT_EQ(LireFichierBibliotheque(dossier.ecrire("notes.doc", "x"), lu), ResultatSource::RienALire);
     EXPECT_EQ(lu.Type, "doc");
+    EXPECT_EQ(lu.Sequences.Count(), 1);
+    // A folder named like a drawing shows no label either.
+    std::filesystem::create_directory(dossier / "profils.dxf");
+    EXPECT_EQ(LireFichierBibliotheque(dossier / "profils.dxf", lu), ResultatSource::RienALire);
+    EXPECT_FALSE(LegendePourType(lu.Type).Visible) << lu.Type;
     EXPECT_EQ(lu.Sequences.Count(), 1);
 }
 
@@ -217,6 +223,11 @@ TEST_F(Importation, LeFichierKVPartageUnSeulCompteurEntreLesDeuxCotes) {
     EXPECT_EQ(t[1].Points[1].X, 3);
     EXPECT_EQ(t[1].Points[2].X, 0);
     EXPECT_EQ(t[2].NombrePoints, 1);
+    // Blank lines at the end do not make the file unreadable: the reading ends
+    // there, after the item they follow.
+    ASSERT_TRUE(LireProfilsKV(d.ecrire("blancs.kv", "E1=3;4\r\nE2=7;8\r\n\r\n\r\n"), t));
+    EXPECT_EQ(t[1].NombrePoints, 2);
+    EXPECT_EQ(t[1].Points[2].X, 7);
 }
 
 TEST_F(Importation, LaFinitionDXFRamasseLesMarquesADeuxPoints) {
