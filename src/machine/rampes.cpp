@@ -1,0 +1,36 @@
+#include "machine/rampes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvane {
+
+int CodeRampeLePlusProche(const LigneCodesVitesse& t, double cible) {
+    int meilleur = 0;
+    double ecart = std::fabs(double(t[0]) - cible);
+    for (int j = 1; j <= 255; ++j) {
+        const double e = std::fabs(double(t[static_cast<std::size_t>(j)]) - cible);
+        if (e < ecart) {
+            ecart = e;
+            meilleur = j;
+        }
+    }
+    return meilleur;
+}
+
+LongueursRampes CalculerLongueursRampes(const LigneCodesVitesse& t, int32_t K, int codeDebut, int codeFin,
+                                        int32_t ticks) {
+    LongueursRampes r;
+    for (int k = std::min(codeDebut, codeFin); k <= 254; ++k) {
+        const double avance = double(K) / double(2 * t[static_cast<std::size_t>(k)]);
+        if (k >= codeDebut) r.Acceleration += avance;
+        if (k >= codeFin) r.Deceleration += avance;
+        if (r.Acceleration + r.Deceleration > ticks) {
+            r.CodeFinal = k;
+            break;
+        }
+    }
+    return r;
+}
+
+}  // namespace korvane
