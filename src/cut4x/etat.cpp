@@ -13,6 +13,9 @@ float ZFaceEmplantureD4X = 0;
 float ZFaceSaumonD4X = 0;
 bool ProjetD4XCharge = false;
 bool OptionDecalageFilD4X = false;
+Tableau<TypeLotSalves, 1> LotsSalves;
+int32_t NombreLotsSalves = 0;
+int32_t NombreSalvesTotal = 0;
 
 namespace {
 FenetreDecoupeD4XMemoire& Remplacante() {
@@ -49,6 +52,9 @@ void ReinitialiserEtatDecoupeD4X() {
     ZFaceSaumonD4X = 0;
     ProjetD4XCharge = false;
     OptionDecalageFilD4X = false;
+    LotsSalves.Erase();
+    NombreLotsSalves = 0;
+    NombreSalvesTotal = 0;
     installee = nullptr;
     Remplacante() = FenetreDecoupeD4XMemoire{};
 }

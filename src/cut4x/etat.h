@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/tableau.h"
 #include "core/types.h"
+#include "machine/type_mouvement.h"
 
 namespace korvane {
 
@@ -71,6 +74,37 @@ struct OptionsDecoupeD4X {
     std::array<std::string, 2> txtGuillotine{"0", "90"};
 };
 
+// One point of a batch in motor steps: its position, and after the records
+// are built the displacement to the next point.
+struct TypePointPasD4X {
+    int32_t PasX = 0;
+    int32_t PasY = 0;
+    bool Rapide = false;  // the segment from this point is a rapid move
+    float Vitesse = 0;    // mm/s of the segment from this point
+    float Duree = 0;      // s of the segment from this point
+    bool operator==(const TypePointPasD4X&) const = default;
+};
+
+// One batch of the cut: the points between two breakpoints (elements
+// 1..NombrePoints; element 0 is unused), and its move records: 0 the pause
+// and heat, j the move from point j to point j + 1, NombrePoints the end.
+struct TypeLotSalves {
+    Tableau<TypePointPasD4X, 0> PasChariot1;  // X1, Y1
+    Tableau<TypePointPasD4X, 0> PasChariot2;  // X2, Y2
+    Tableau<TypePointPasD4X, 0> PasA;         // only PasX, always 0: A never moves
+    int32_t NombrePoints = 0;
+    int32_t PremierPoint = 0;  // index in TrajetMachineD4X of the batch's first point
+    Tableau<TypeMouvement, 0> Mouvements;
+    float Duree = 0;  // s: the preheat and the moves
+    bool operator==(const TypeLotSalves&) const = default;
+};
+
+// The cut last prepared: its batches, and the number of its move records
+// (n - 1 for a path of n points, whatever the breakpoints).
+extern Tableau<TypeLotSalves, 1> LotsSalves;
+extern int32_t NombreLotsSalves;
+extern int32_t NombreSalvesTotal;
+
 // What the computation asks of the cutting window. The window implements it
 // and installs itself; until then a stand-in records the requests.
 class InterfaceFenetreDecoupeD4X {
@@ -90,6 +124,11 @@ public:
     virtual void DessinerDecoupeD4X() = 0;
     // Maximum of the path browser hscParcourir.
     virtual void DefinirMaxParcourir(int32_t maximum) = 0;
+    // The cutting view draws on its temporary layer from now on, and that
+    // layer is cleared (the table, block and paths stay).
+    virtual void EffacerCalqueTemporaireD4X() = 0;
+    // The wire between the two carriage points of index i of TrajetMachineD4X.
+    virtual void DessinerPositionFilD4X(int32_t i) = 0;
 };
 
 // The stand-in: keeps what was asked.
@@ -101,6 +140,8 @@ public:
     void DefinirStatusBarD4X(const std::string& texte) override { StatusBar = texte; }
     void DessinerDecoupeD4X() override { ++NombreDessins; }
     void DefinirMaxParcourir(int32_t maximum) override { MaxParcourir = maximum; }
+    void EffacerCalqueTemporaireD4X() override { Noter("EffacerCalqueTemporaireD4X"); }
+    void DessinerPositionFilD4X(int32_t i) override { Noter("DessinerPositionFilD4X " + std::to_string(i)); }
 
     std::array<bool, 16> Actifs{};  // all true until the first request
     bool EtatRestreint = false;     // the last request left the restricted state of a refused offset
@@ -109,8 +150,13 @@ public:
     int NombreDessins = 0;
     std::string StatusBar;
     int32_t MaxParcourir = 0;
+    // The requests of the cut's preparation and run, in order.
+    std::vector<std::string> Journal;
 
     FenetreDecoupeD4XMemoire() { Actifs.fill(true); }
+
+private:
+    void Noter(std::string appel) { Journal.push_back(std::move(appel)); }
 };
 
 // The window in use: the installed one, else the stand-in.
