@@ -13,17 +13,6 @@ namespace korvane {
 
 namespace {
 
-void EcrireLong(TypeMouvement& m, int octet, int32_t valeur) {
-    m.Paquet[octet] = Octet0(valeur);
-    m.Paquet[octet + 1] = Octet1(valeur);
-    m.Paquet[octet + 2] = Octet2(valeur);
-    m.Paquet[octet + 3] = Octet3(valeur);
-}
-
-bool TientSur32Bits(double x) {
-    return x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max();
-}
-
 // Time the ramp spends between two codes, in seconds; a ramp that never runs
 // (the move is filled before it starts) takes none.
 float DureeRampe(int codeFinal, int code, int32_t K) {

@@ -10,21 +10,6 @@
 
 namespace korvane {
 
-namespace {
-
-void EcrireLong(TypeMouvement& m, int octet, int32_t valeur) {
-    m.Paquet[octet] = Octet0(valeur);
-    m.Paquet[octet + 1] = Octet1(valeur);
-    m.Paquet[octet + 2] = Octet2(valeur);
-    m.Paquet[octet + 3] = Octet3(valeur);
-}
-
-bool TientSur32Bits(double x) {
-    return x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max();
-}
-
-}  // namespace
-
 void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vFin,
                        int32_t dX1, int32_t dY1, int32_t dX2, int32_t dY2) {
     TypeMouvement& m = mouvement;

@@ -2,8 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "core/octets.h"
 
 namespace korvane {
+
+void EcrireLong(TypeMouvement& m, int octet, int32_t valeur) {
+    m.Paquet[octet] = Octet0(valeur);
+    m.Paquet[octet + 1] = Octet1(valeur);
+    m.Paquet[octet + 2] = Octet2(valeur);
+    m.Paquet[octet + 3] = Octet3(valeur);
+}
+
+bool TientSur32Bits(double x) {
+    return x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max();
+}
 
 int CodeRampeLePlusProche(const LigneCodesVitesse& t, double cible) {
     int meilleur = 0;

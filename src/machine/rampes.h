@@ -1,13 +1,19 @@
 #pragma once
-// The acceleration ramps of a move record, shared by every record builder:
-// the ramp code nearest to a target divider, and how long the two ramps of a
-// move last and how high they climb.
+// What every move-record builder shares: a 32-bit count written into the
+// record, the range test of such a count, the ramp code nearest to a target
+// divider, and how long the two ramps of a move last and how high they climb.
 
 #include <cstdint>
 
 #include "machine/codes_vitesse.h"
+#include "machine/type_mouvement.h"
 
 namespace korvane {
+
+// Bytes octet..octet + 3 of the record: valeur, least significant byte first.
+void EcrireLong(TypeMouvement& m, int octet, int32_t valeur);
+// The value fits a signed 32-bit count.
+bool TientSur32Bits(double x);
 
 // The ramp code whose divider is nearest to the target; equal distances keep
 // the lower code.
