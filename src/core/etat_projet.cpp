@@ -4,6 +4,7 @@ namespace korvane {
 
 std::string OngletActif;
 bool ConceptionPresente = false;
+bool ConceptionAvecFichier = false;
 int16_t OmegaProjet = 0;
 int16_t AlphaProjet = 0;
 std::string CommentaireProjet;
@@ -13,6 +14,7 @@ int32_t NbPointsEDecoupe4X = 0;
 void ReinitialiserEtatProjet() {
     OngletActif.clear();
     ConceptionPresente = false;
+    ConceptionAvecFichier = false;
     OmegaProjet = 0;
     AlphaProjet = 0;
     CommentaireProjet.clear();

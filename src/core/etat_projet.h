@@ -18,8 +18,9 @@ inline constexpr int16_t NumeroRevisionVersionKRVN = 9;
 // tab) or "D4X" (4-axis cutting tab).
 extern std::string OngletActif;
 
-// The 4-axis work area holds a design.
+// The 4-axis work area holds a design; ...that has a project file of its own.
 extern bool ConceptionPresente;
+extern bool ConceptionAvecFichier;
 
 // View angles (degrees) and comment read from a project or design file; the
 // design window applies them to hscOmega, vscAlpha and txtCommentaire.
