@@ -119,8 +119,9 @@ TEST_F(GcodeD4X, FichierDeReference) {
     d->fichiers = {chemin};
     EXPECT_EQ(PreparerDecoupeD4X(options, true), PreparationGcode);
     ASSERT_EQ(d->boites.size(), 1u);
-    EXPECT_EQ(d->boites[0].prompt, Messages[168] + chemin + "\r\nDurée de la découpe :20s\r\nVitesse découpe max : " +
-                                       "5,0 mm/s\r\nChauffe : 42,5 %");
+    EXPECT_EQ(d->boites[0].prompt, Messages[168] + chemin +
+                                       "\r\nDurée de la découpe :20s\r\nVitesse découpe max : 5,0 mm/s\r\n" +
+                                       "Chauffe : 42,5 %");
     EXPECT_EQ(d->boites[0].boutons, vbOKOnly + vbInformation);
 
     std::string attendu = test::DossierTemporaire::lire(test::CheminDonneesTest("cut4x/decoupe_point_arret.gcode"));
