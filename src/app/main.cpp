@@ -2,6 +2,9 @@
 #include <QLocale>
 
 #include "core/nombres.h"
+#include "design2d/ui/frmKorvane2D.h"
+#include "machine/ui/frmParametresTables.h"
+#include "materials/listes_matieres_4axes.h"
 #include "platform/ui/qt/dialogues_qt.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "shell/ui/demarrage_programme.h"
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
     // has its button disabled.
     korvane::InstallerConteneurKRVN();
     korvane::InstallerListeModifications();
+    korvane::InstallerFenetre2D();
+    korvane::InstallerFenetreParametresTables();
+    korvane::BrancherServicesMatieres();
     // One instance, the start-up, then the mode chooser.
     if (!korvane::DemarrerKorvane()) return 0;
     return app.exec();

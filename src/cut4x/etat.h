@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/tableau.h"
 #include "core/types.h"
+#include "machine/type_mouvement.h"
 
 namespace korvane {
 
@@ -71,8 +74,60 @@ struct OptionsDecoupeD4X {
     std::array<std::string, 2> txtGuillotine{"0", "90"};
 };
 
-// What the computation asks of the cutting window. The window implements it
-// and installs itself; until then a stand-in records the requests.
+// One point of a batch in motor steps: its position, and after the records
+// are built the displacement to the next point.
+struct TypePointPasD4X {
+    int32_t PasX = 0;
+    int32_t PasY = 0;
+    bool Rapide = false;  // the segment from this point is a rapid move
+    float Vitesse = 0;    // mm/s of the segment from this point
+    float Duree = 0;      // s of the segment from this point
+    bool operator==(const TypePointPasD4X&) const = default;
+};
+
+// One batch of the cut: the points between two breakpoints (elements
+// 1..NombrePoints; element 0 is unused), and its move records: 0 the pause
+// and heat, j the move from point j to point j + 1, NombrePoints the end.
+struct TypeLotSalves {
+    Tableau<TypePointPasD4X, 0> PasChariot1;  // X1, Y1
+    Tableau<TypePointPasD4X, 0> PasChariot2;  // X2, Y2
+    Tableau<TypePointPasD4X, 0> PasA;         // only PasX, always 0: A never moves
+    int32_t NombrePoints = 0;
+    int32_t PremierPoint = 0;  // index in TrajetMachineD4X of the batch's first point
+    Tableau<TypeMouvement, 0> Mouvements;
+    float Duree = 0;  // s: the preheat and the moves
+    bool operator==(const TypeLotSalves&) const = default;
+};
+
+// The cut last prepared: its batches, and the number of its move records
+// (n - 1 for a path of n points, whatever the breakpoints).
+extern Tableau<TypeLotSalves, 1> LotsSalves;
+extern int32_t NombreLotsSalves;
+extern int32_t NombreSalvesTotal;
+
+// The run of the cut on the board and the wire cleaning. The buttons set
+// these flags; the loops read them.
+extern bool DemandePoursuiteD4X;   // Continue at a breakpoint
+extern bool DemandeAnnulationD4X;  // Cancel at a breakpoint
+// Record the board executes in the batch being streamed, as the last status
+// gave it (1 the preheat, 2 the first move; 0 none read yet); the cleaning's
+// record number too.
+extern int32_t IndexSalveAtteinte;
+// A cut or a wire cleaning runs: the cut, cleaning and export commands are refused.
+extern bool DecoupeD4XEnCours;
+
+// Where the run stands, for whoever watches it between two events.
+enum class EtapeDecoupeD4X { Repos, Controles, Lot, AttentePointArret, Fin, Nettoyage };
+enum class EtapeEnvoiSalvesD4X { Repos, Remplissage, Demarrage, Interrogation };
+extern EtapeDecoupeD4X EtapeRunD4X;
+extern EtapeEnvoiSalvesD4X EtapeEnvoiD4X;
+extern int32_t LotEnCoursD4X;  // batch being run, 1-based; 0 outside a run
+
+// The trimmed-block option chkBlocDresse with its two help pictures.
+enum class EtatBlocDresseD4X { Affiche, Actif, Inactif };
+
+// What the computation and the runs ask of the cutting window. The window
+// implements it and installs itself; until then a stand-in records the requests.
 class InterfaceFenetreDecoupeD4X {
 public:
     virtual ~InterfaceFenetreDecoupeD4X() = default;
@@ -90,17 +145,71 @@ public:
     virtual void DessinerDecoupeD4X() = 0;
     // Maximum of the path browser hscParcourir.
     virtual void DefinirMaxParcourir(int32_t maximum) = 0;
+    // The cutting view draws on its temporary layer from now on, and that
+    // layer is cleared (the table, block and paths stay).
+    virtual void EffacerCalqueTemporaireD4X() = 0;
+    // The wire between the two carriage points of index i of TrajetMachineD4X.
+    virtual void DessinerPositionFilD4X(int32_t i) = 0;
+
+    // --- The runs ---
+    // The heat slider hscChauffeDecoupe4X (half-percent steps).
+    virtual int32_t ValeurChauffeD4X() = 0;
+    // The wire where the board is: the fraction f of the segment from point k to
+    // k + 1 of the screen paths, with its two marks; the temporary layer is
+    // erased first.
+    virtual void DessinerFilD4X(int32_t k, float f) = 0;
+    // STOP (cmdStopDecoupeD4X) enabled and shown, or hidden.
+    virtual void AfficherStopD4X(bool visible) = 0;
+    // The breakpoint frame frameArretD4X, the focus on Continue when shown.
+    virtual void AfficherCadreArretD4X(bool visible) = 0;
+    // The automatic browsing of the path (tmrParcourir) stops if it runs.
+    virtual void ArreterParcoursAutoD4X() = 0;
+    // The browser hscParcourir goes to point i and shows it (its change handler runs).
+    virtual void AfficherPointParcoursD4X(int32_t i) = 0;
+    // lblDecoupeImpossible and the option chkVoir(5) are remembered, then hidden
+    // and unticked; Retablir... puts back what was remembered.
+    virtual void MasquerAffichagesD4X() = 0;
+    virtual void RetablirAffichagesD4X() = 0;
+    virtual void ActiverMemoBlocD4X(bool actif) = 0;
+    // The view: frameVueD4X, pctDecoupe4X and pctChoixTraitsD4X.
+    virtual void ActiverVueD4X(bool actif) = 0;
+    // The tabs of the 4-axis container (SSTabModeSoft).
+    virtual void ActiverOngletsD4X(bool actif) = 0;
+    virtual void ActiverRafraichirUsbD4X(bool actif) = 0;
+    // The cut button cmdDecouperD4X and the export box chkExportGcode.
+    virtual void ActiverDecoupeD4X(bool actif) = 0;
+    virtual void DefinirBlocDresseD4X(EtatBlocDresseD4X etat) = 0;
+    // cmdActualiserEnregistrementD4X alone.
+    virtual void ActiverActualiserEnregistrementD4X(bool actif) = 0;
 };
 
-// The stand-in: keeps what was asked.
+// The stand-in: keeps what was asked, and every request in order in Journal
+// ("AfficherStopD4X 1", "ActualiserEtatControlesD4X TFFF...", ...).
 class FenetreDecoupeD4XMemoire : public InterfaceFenetreDecoupeD4X {
 public:
     void ActualiserEtatControlesD4X(const std::array<bool, 16>& actifs) override;
-    void ActiverEnregistrementD4X(bool actif) override { EnregistrementActif = actif; }
-    void CalculerPerspectiveD4X(bool, bool, bool) override { ++NombrePerspectives; }
-    void DefinirStatusBarD4X(const std::string& texte) override { StatusBar = texte; }
-    void DessinerDecoupeD4X() override { ++NombreDessins; }
-    void DefinirMaxParcourir(int32_t maximum) override { MaxParcourir = maximum; }
+    void ActiverEnregistrementD4X(bool actif) override;
+    void CalculerPerspectiveD4X(bool, bool, bool) override;
+    void DefinirStatusBarD4X(const std::string& texte) override;
+    void DessinerDecoupeD4X() override;
+    void DefinirMaxParcourir(int32_t maximum) override;
+    void EffacerCalqueTemporaireD4X() override;
+    void DessinerPositionFilD4X(int32_t i) override;
+    int32_t ValeurChauffeD4X() override;
+    void DessinerFilD4X(int32_t k, float f) override;
+    void AfficherStopD4X(bool visible) override;
+    void AfficherCadreArretD4X(bool visible) override;
+    void ArreterParcoursAutoD4X() override;
+    void AfficherPointParcoursD4X(int32_t i) override;
+    void MasquerAffichagesD4X() override;
+    void RetablirAffichagesD4X() override;
+    void ActiverMemoBlocD4X(bool actif) override;
+    void ActiverVueD4X(bool actif) override;
+    void ActiverOngletsD4X(bool actif) override;
+    void ActiverRafraichirUsbD4X(bool actif) override;
+    void ActiverDecoupeD4X(bool actif) override;
+    void DefinirBlocDresseD4X(EtatBlocDresseD4X etat) override;
+    void ActiverActualiserEnregistrementD4X(bool actif) override;
 
     std::array<bool, 16> Actifs{};  // all true until the first request
     bool EtatRestreint = false;     // the last request left the restricted state of a refused offset
@@ -109,9 +218,17 @@ public:
     int NombreDessins = 0;
     std::string StatusBar;
     int32_t MaxParcourir = 0;
+    int32_t ValeurChauffe = 0;  // what ValeurChauffeD4X answers
+    std::vector<std::string> Journal;
 
     FenetreDecoupeD4XMemoire() { Actifs.fill(true); }
+
+private:
+    void Noter(std::string appel) { Journal.push_back(std::move(appel)); }
 };
+
+// The sixteen flags as "T" and "F", in order.
+std::string TexteEtatControlesD4X(const std::array<bool, 16>& actifs);
 
 // The window in use: the installed one, else the stand-in.
 InterfaceFenetreDecoupeD4X& FenetreDecoupeD4X();
@@ -124,6 +241,11 @@ InterfaceFenetreDecoupeD4X* InstallerFenetreDecoupeD4X(InterfaceFenetreDecoupeD4
 inline constexpr std::array<bool, 16> EtatControlesDecalageRefuse{
     true, false, false, false, false, false, false, true,
     true, true,  true,  true,  true,  true,  false, false};
+
+// The flags while a cut or a cleaning runs: the heat slider alone.
+inline constexpr std::array<bool, 16> EtatControlesDecoupeEnCours{
+    false, false, false, false, false, false, false, false,
+    false, false, true,  false, false, false, false, false};
 
 // Puts every global above back to its start value and the stand-in in place.
 void ReinitialiserEtatDecoupeD4X();

@@ -14,6 +14,8 @@
 namespace korvane {
 
 bool DemandeStop = false;
+bool DecoupeArretee = false;
+bool ChauffeModifiee = false;
 bool AnnulerPriseOrigine = false;
 
 namespace {

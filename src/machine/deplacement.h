@@ -9,6 +9,10 @@ namespace korvane {
 
 // Set by the STOP buttons (the callers clear it when a move or cut starts).
 extern bool DemandeStop;
+// The run flags of the cutting loops: STOP came before a stream was started;
+// the heat slider moved during the run (ChauffeUtilisee holds the new heat).
+extern bool DecoupeArretee;
+extern bool ChauffeModifiee;
 // Set by the cancel option of the origin search.
 extern bool AnnulerPriseOrigine;
 

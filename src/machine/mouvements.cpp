@@ -6,37 +6,9 @@
 #include "core/octets.h"
 #include "machine/codes_vitesse.h"
 #include "machine/etat.h"
+#include "machine/rampes.h"
 
 namespace korvane {
-
-namespace {
-
-void EcrireLong(TypeMouvement& m, int octet, int32_t valeur) {
-    m.Paquet[octet] = Octet0(valeur);
-    m.Paquet[octet + 1] = Octet1(valeur);
-    m.Paquet[octet + 2] = Octet2(valeur);
-    m.Paquet[octet + 3] = Octet3(valeur);
-}
-
-bool TientSur32Bits(double x) {
-    return x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max();
-}
-
-// The ramp code whose divider is nearest to the target; equal distances keep the lower code.
-int CodeLePlusProche(const LigneCodesVitesse& t, double cible) {
-    int meilleur = 0;
-    double ecart = std::fabs(double(t[0]) - cible);
-    for (int j = 1; j <= 255; ++j) {
-        const double e = std::fabs(double(t[static_cast<std::size_t>(j)]) - cible);
-        if (e < ecart) {
-            ecart = e;
-            meilleur = j;
-        }
-    }
-    return meilleur;
-}
-
-}  // namespace
 
 void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vFin,
                        int32_t dX1, int32_t dY1, int32_t dX2, int32_t dY2) {
@@ -116,24 +88,15 @@ void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vF
     int codeDebut = 0, codeFin = 0, codeFinal = 0;
     double A = 0, D = 0;
     if (rampe) {
-        codeDebut = CodeLePlusProche(T, double(rDebut) * 6000000 / f);
-        codeFin = CodeLePlusProche(T, double(rFin) * 6000000 / f);
+        codeDebut = CodeRampeLePlusProche(T, double(rDebut) * 6000000 / f);
+        codeFin = CodeRampeLePlusProche(T, double(rFin) * 6000000 / f);
         m.Paquet[25] = static_cast<uint8_t>(codeDebut);
         m.Paquet[26] = static_cast<uint8_t>(codeFin);
 
-        // The board steps the ramp code every K / 12 MHz and advances K / (2 T(i, k))
-        // ticks at code k meanwhile; a short move stops climbing where the two
-        // ramps together fill it.
-        codeFinal = 255;
-        for (int k = std::min(codeDebut, codeFin); k <= 254; ++k) {
-            const double avance = double(K) / double(2 * T[static_cast<std::size_t>(k)]);
-            if (k >= codeDebut) A += avance;
-            if (k >= codeFin) D += avance;
-            if (A + D > n) {
-                codeFinal = k;
-                break;
-            }
-        }
+        const LongueursRampes rampes = CalculerLongueursRampes(T, K, codeDebut, codeFin, n);
+        A = rampes.Acceleration;
+        D = rampes.Deceleration;
+        codeFinal = rampes.CodeFinal;
         // The deceleration alone is longer than the move (the ramp stopped
         // before or at the start code): its start tick would fall before the
         // move begins, which the board cannot execute.

@@ -9,6 +9,10 @@ std::function<void()>& gestionnaire() {
     static std::function<void()> f;
     return f;
 }
+std::function<void(int)>& attente() {
+    static std::function<void(int)> f;
+    return f;
+}
 }  // namespace
 
 void DoEvents() {
@@ -17,6 +21,18 @@ void DoEvents() {
 
 std::function<void()> InstallerDoEvents(std::function<void()> f) {
     return std::exchange(gestionnaire(), std::move(f));
+}
+
+void AttendreEvenement(int delaiMs) {
+    if (auto& f = attente()) {
+        f(delaiMs);
+    } else {
+        DoEvents();
+    }
+}
+
+std::function<void(int)> InstallerAttendreEvenement(std::function<void(int)> f) {
+    return std::exchange(attente(), std::move(f));
 }
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "platform/ui/dialogues.h"
@@ -185,6 +186,21 @@ private slots:
         QTimer::singleShot(0, [&] { fait = true; });
         DoEvents();
         QVERIFY(fait);
+    }
+
+    // The wait sleeps until an event comes, and no longer than asked.
+    void attendreEvenementDortJusquAuPremier() {
+        bool fait = false;
+        QTimer::singleShot(30, [&] { fait = true; });
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!fait && chrono.elapsed() < 5000) AttendreEvenement(1000);
+        QVERIFY(fait);
+        QVERIFY(chrono.elapsed() < 1000);
+        chrono.restart();
+        AttendreEvenement(50);  // nothing comes: back after the delay
+        QVERIFY(chrono.elapsed() >= 40);
+        QVERIFY(chrono.elapsed() < 2000);
     }
 };
 

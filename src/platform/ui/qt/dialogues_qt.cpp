@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -158,6 +159,12 @@ void InstallerServicesQt() {
     static DialoguesQt dialoguesQt;
     InstallerDialogues(&dialoguesQt);
     InstallerDoEvents([] { QCoreApplication::processEvents(); });
+    InstallerAttendreEvenement([](int delaiMs) {
+        QTimer reveil;  // wakes the wait up when nothing else comes
+        reveil.setSingleShot(true);
+        reveil.start(delaiMs);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
     InstallerSuiviClavier();
 }
 
