@@ -127,7 +127,7 @@ bool OuvrirPanneauDecoupe2D() {
     f.AfficherEtatDecoupe2D(0);
     if (!PreparerDeplacements2D(o.ModeNormalExpert)) return false;
     f.PreparerChauffePendantDecoupe();
-    f.AfficherPanneauDecoupe(true);
+    f.AfficherPanneau(Panneau2D::pctValidationDecoupe, true);
     // Again with the panel shown, so the view draws the offset path and the
     // entry and exit parts.
     return ChangerCoteDecalage2D();
@@ -135,7 +135,7 @@ bool OuvrirPanneauDecoupe2D() {
 
 void AnnulerDecoupe2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
-    f.AfficherPanneauDecoupe(false);
+    f.AfficherPanneau(Panneau2D::pctValidationDecoupe, false);
     TrajetFinal2D = {};
     TrajetDecale2D = {};
     MouvementsDecoupe2D.Erase();

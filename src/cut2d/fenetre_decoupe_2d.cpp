@@ -1,5 +1,7 @@
 #include "cut2d/fenetre_decoupe_2d.h"
 
+#include "cut2d/procedures_fil_2d.h"
+
 namespace korvane {
 
 namespace {
@@ -12,11 +14,69 @@ InterfaceFenetreDecoupe2D* installee = nullptr;
 
 std::string Oui(bool b) { return b ? " 1" : " 0"; }
 
+const char* const NomsPanneaux[] = {"pctValidationDecoupe", "pctRepriseDecoupe", "pctFil", "frameFilManuel",
+                                    "frameChauffeFil"};
+const char* const NomsGroupes[] = {"optManuel", "optGoManuel", "optChauffe", "optNidu"};
+const char* const NomsControles[] = {"optNiduX", "optNiduY", "optAnnulerNidu", "optGoManuel0"};
+const char* const NomsEtiquettes[] = {"lblProcedure", "lblAvertissementFil", "lblAvertissementFil2",
+                                      "lblAvertissementDecoupe"};
+
+// What selecting an element runs, as in the window.
+void Cliquer(GroupeFil2D g, int16_t element) {
+    switch (g) {
+        case GroupeFil2D::optManuel: ChangerDirectionManuelle2D(); break;
+        case GroupeFil2D::optGoManuel:
+            if (element == 0) DeplacementManuel2D();
+            else ArreterDeplacementManuel2D();
+            break;
+        case GroupeFil2D::optChauffe:
+            if (element == 0) AllumerChauffeManuelle2D();
+            else CouperChauffeManuelle2D();
+            break;
+        case GroupeFil2D::optNidu:
+            if (element == 2) AnnulerRechercheOrigine2D();
+            else RechercheOrigineAxe2D(element == 0 ? 'X' : 'Y');
+            break;
+    }
+}
+
 }  // namespace
 
-void FenetreDecoupe2DMemoire::AfficherPanneauDecoupe(bool visible) {
-    PanneauDecoupe = visible;
-    Journal.push_back("AfficherPanneauDecoupe" + Oui(visible));
+void FenetreDecoupe2DMemoire::AfficherPanneau(Panneau2D p, bool visible) {
+    Panneaux[int(p)] = visible;
+    Journal.push_back(std::string("AfficherPanneau ") + NomsPanneaux[int(p)] + Oui(visible));
+}
+
+void FenetreDecoupe2DMemoire::Selectionner(GroupeFil2D g, int16_t element) {
+    if (Choix[int(g)] == element) return;
+    Choix[int(g)] = element;
+    Journal.push_back(std::string("Selectionner ") + NomsGroupes[int(g)] + " " + std::to_string(element));
+    Cliquer(g, element);
+}
+
+void FenetreDecoupe2DMemoire::Activer(Controle2D c, bool actif) {
+    Actifs[int(c)] = actif;
+    Journal.push_back(std::string("Activer ") + NomsControles[int(c)] + Oui(actif));
+}
+
+void FenetreDecoupe2DMemoire::DefinirEtiquette(Etiquette2D e, const std::string& texte, int32_t couleur) {
+    Etiquettes[int(e)].Texte = texte;
+    if (couleur >= 0) Etiquettes[int(e)].Couleur = couleur;
+    Journal.push_back(std::string("DefinirEtiquette ") + NomsEtiquettes[int(e)] + " " + texte);
+}
+
+void FenetreDecoupe2DMemoire::AfficherEtiquette(Etiquette2D e, bool visible) {
+    Etiquettes[int(e)].Visible = visible;
+    Journal.push_back(std::string("AfficherEtiquette ") + NomsEtiquettes[int(e)] + Oui(visible));
+}
+
+void FenetreDecoupe2DMemoire::BarreChauffeManuelle(int32_t maximum, int32_t valeur, bool visible) {
+    BarreChauffe = {maximum, valeur, visible};
+}
+
+void FenetreDecoupe2DMemoire::ActiverMinuterieChauffeManuelle(bool actif) {
+    MinuterieChauffe = actif;
+    Journal.push_back(std::string("ActiverMinuterieChauffeManuelle") + Oui(actif));
 }
 
 void FenetreDecoupe2DMemoire::AfficherEtatDecoupe2D(int16_t etat) {

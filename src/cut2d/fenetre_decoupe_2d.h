@@ -4,6 +4,7 @@
 // itself; until then a stand-in keeps what was asked, so the logic runs, and
 // is tested, without the window.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@
 
 namespace korvane {
 
+// The panels and frames of the window that the cut and the wire procedures
+// show and hide.
+enum class Panneau2D { pctValidationDecoupe, pctRepriseDecoupe, pctFil, frameFilManuel, frameChauffeFil };
+// The option groups of the wire panel. optNidu stands for the origin frame:
+// element 0 optNiduX, 1 optNiduY, 2 optAnnulerNidu.
+enum class GroupeFil2D { optManuel, optGoManuel, optChauffe, optNidu };
+// Controls the procedures enable and disable.
+enum class Controle2D { optNiduX, optNiduY, optAnnulerNidu, optGoManuel0 };
+enum class Etiquette2D { lblProcedure, lblAvertissementFil, lblAvertissementFil2, lblAvertissementDecoupe };
+
 class InterfaceFenetreDecoupe2D {
 public:
     virtual ~InterfaceFenetreDecoupe2D() = default;
@@ -19,9 +30,10 @@ public:
     // The option arrays of the cut tab and the mode in use.
     virtual OptionsDecoupe2D OptionsDecoupe() const = 0;
 
+    virtual void AfficherPanneau(Panneau2D p, bool visible) = 0;
+    virtual bool PanneauVisible(Panneau2D p) const = 0;
+
     // --- The cut panel (pctValidationDecoupe) ---
-    virtual void AfficherPanneauDecoupe(bool visible) = 0;
-    virtual bool PanneauDecoupeVisible() const = 0;
     // 0 idle (which also empties the information label), 1 running; any other
     // value does nothing.
     virtual void AfficherEtatDecoupe2D(int16_t etat) = 0;
@@ -32,6 +44,22 @@ public:
     // Before the panel opens: optChauffePendantDecoupe(1) selected (its click
     // runs), the heat slider and optChauffePendantDecoupe(0) disabled.
     virtual void PreparerChauffePendantDecoupe() = 0;
+
+    // --- The wire panel (pctFil) ---
+    // Selects the element of the group (the others are cleared); when it was
+    // not selected, its click runs, as when the user selects it.
+    virtual void Selectionner(GroupeFil2D g, int16_t element) = 0;
+    // The selected element, -1 when none is.
+    virtual int16_t Choisi(GroupeFil2D g) const = 0;
+    virtual void Activer(Controle2D c, bool actif) = 0;
+    virtual bool Actif(Controle2D c) const = 0;
+    // Caption and colour (0x00BBGGRR; -1 keeps the colour) of a label.
+    virtual void DefinirEtiquette(Etiquette2D e, const std::string& texte, int32_t couleur) = 0;
+    virtual void AfficherEtiquette(Etiquette2D e, bool visible) = 0;
+    // progrbarChauffeManu.
+    virtual void BarreChauffeManuelle(int32_t maximum, int32_t valeur, bool visible) = 0;
+    // TimerTempoChauffeManu, one tick a second.
+    virtual void ActiverMinuterieChauffeManuelle(bool actif) = 0;
 
     // Redraws the cut paths of the cut view.
     virtual void TraceDecoupe() = 0;
@@ -44,17 +72,42 @@ public:
 class FenetreDecoupe2DMemoire : public InterfaceFenetreDecoupe2D {
 public:
     OptionsDecoupe2D OptionsDecoupe() const override { return Options; }
-    void AfficherPanneauDecoupe(bool visible) override;
-    bool PanneauDecoupeVisible() const override { return PanneauDecoupe; }
+    void AfficherPanneau(Panneau2D p, bool visible) override;
+    bool PanneauVisible(Panneau2D p) const override { return Panneaux[int(p)]; }
     void AfficherEtatDecoupe2D(int16_t etat) override;
     void DefinirInformationDecoupe(const std::string& texte) override;
     void ActiverLancementDecoupe(bool actif) override;
     void PreparerChauffePendantDecoupe() override;
+    void Selectionner(GroupeFil2D g, int16_t element) override;
+    int16_t Choisi(GroupeFil2D g) const override { return Choix[int(g)]; }
+    void Activer(Controle2D c, bool actif) override;
+    bool Actif(Controle2D c) const override { return Actifs[int(c)]; }
+    void DefinirEtiquette(Etiquette2D e, const std::string& texte, int32_t couleur) override;
+    void AfficherEtiquette(Etiquette2D e, bool visible) override;
+    void BarreChauffeManuelle(int32_t maximum, int32_t valeur, bool visible) override;
+    void ActiverMinuterieChauffeManuelle(bool actif) override;
     void TraceDecoupe() override;
     void GestionMatiere(int16_t index) override;
 
+    struct Etiquette {
+        std::string Texte;
+        int32_t Couleur = 0;
+        bool Visible = false;
+    };
+    struct Barre {
+        int32_t Max = 0;
+        int32_t Valeur = 0;
+        bool Visible = false;
+    };
+
     OptionsDecoupe2D Options;
-    bool PanneauDecoupe = false;
+    std::array<bool, 5> Panneaux{};
+    // As the window opens: the down arrow, no GO/STOP, heat OFF, no search.
+    std::array<int16_t, 4> Choix{6, -1, 1, 2};
+    std::array<bool, 4> Actifs{true, true, true, true};
+    std::array<Etiquette, 4> Etiquettes{};
+    Barre BarreChauffe;
+    bool MinuterieChauffe = false;
     int16_t EtatDecoupe = 0;
     std::string InformationDecoupe;
     bool LancementActif = true;

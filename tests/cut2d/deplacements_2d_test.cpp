@@ -151,7 +151,7 @@ TEST_F(PanneauDecoupe, OuvertureSurDesEnregistrementsPrets) {
     EXPECT_EQ(fenetre->Journal,
               (Journal{"DefinirInformationDecoupe", "ActiverLancementDecoupe 1", "TraceDecoupe",
                        "AfficherEtatDecoupe2D 0", "DefinirInformationDecoupe", "ActiverLancementDecoupe 1",
-                       "PreparerChauffePendantDecoupe", "AfficherPanneauDecoupe 1", "DefinirInformationDecoupe",
+                       "PreparerChauffePendantDecoupe", "AfficherPanneau pctValidationDecoupe 1", "DefinirInformationDecoupe",
                        "ActiverLancementDecoupe 1", "TraceDecoupe"}));
     EXPECT_EQ(TrajetFinal2D.NombrePoints, 11);
     EXPECT_EQ(MouvementsDecoupe2D.Count(), 12);
@@ -159,7 +159,7 @@ TEST_F(PanneauDecoupe, OuvertureSurDesEnregistrementsPrets) {
 
     // Cancel: the panel closes, the paths to cut and the records go.
     AnnulerDecoupe2D();
-    EXPECT_FALSE(fenetre->PanneauDecoupe);
+    EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctValidationDecoupe));
     EXPECT_EQ(TrajetFinal2D.NombrePoints, 0);
     EXPECT_EQ(TrajetDecale2D.NombrePoints, 0);
     EXPECT_TRUE(MouvementsDecoupe2D.empty());
@@ -195,7 +195,7 @@ TEST_F(PanneauDecoupe, RefusSansPanneauNiEnregistrements) {
     ChauffeUtilisee = 150;
     d->boites.clear();
     EXPECT_FALSE(OuvrirPanneauDecoupe2D());
-    EXPECT_FALSE(fenetre->PanneauDecoupe);
+    EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctValidationDecoupe));
     EXPECT_TRUE(MouvementsDecoupe2D.empty());
     EXPECT_FALSE(fenetre->LancementActif);
     EXPECT_EQ(d->boites.size(), 1u);
