@@ -6,6 +6,7 @@
 #include "core/etat.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "cut2d/decoupe_2d.h"
 #include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/trajet_final.h"
@@ -110,6 +111,7 @@ bool ChangerCoteDecalage2D() {
 
 bool OuvrirPanneauDecoupe2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
+    if (DecoupeEnCours2D) return false;
     if (NbSequencesTransf < 1) {
         MsgBox(MessagesEtTitres[1][37], vbOKOnly + vbInformation, MessagesEtTitres[2][37]);
         return false;

@@ -16,8 +16,9 @@ std::string Oui(bool b) { return b ? " 1" : " 0"; }
 
 const char* const NomsPanneaux[] = {"pctValidationDecoupe", "pctRepriseDecoupe", "pctFil", "frameFilManuel",
                                     "frameChauffeFil"};
-const char* const NomsGroupes[] = {"optManuel", "optGoManuel", "optChauffe", "optNidu"};
-const char* const NomsControles[] = {"optNiduX", "optNiduY", "optAnnulerNidu", "optGoManuel0"};
+const char* const NomsGroupes[] = {"optManuel", "optGoManuel", "optChauffe", "optNidu", "optTrajetRetour"};
+const char* const NomsControles[] = {"optNiduX", "optNiduY", "optAnnulerNidu", "optGoManuel0",
+                                     "optChauffePendantDecoupe0"};
 const char* const NomsEtiquettes[] = {"lblProcedure", "lblAvertissementFil", "lblAvertissementFil2",
                                       "lblAvertissementDecoupe"};
 
@@ -37,6 +38,7 @@ void Cliquer(GroupeFil2D g, int16_t element) {
             if (element == 2) AnnulerRechercheOrigine2D();
             else RechercheOrigineAxe2D(element == 0 ? 'X' : 'Y');
             break;
+        case GroupeFil2D::optTrajetRetour: break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cut2d/dessin_table.h"
 #include "cut2d/options.h"
 
 namespace korvane {
@@ -16,11 +17,11 @@ namespace korvane {
 // The panels and frames of the window that the cut and the wire procedures
 // show and hide.
 enum class Panneau2D { pctValidationDecoupe, pctRepriseDecoupe, pctFil, frameFilManuel, frameChauffeFil };
-// The option groups of the wire panel. optNidu stands for the origin frame:
-// element 0 optNiduX, 1 optNiduY, 2 optAnnulerNidu.
-enum class GroupeFil2D { optManuel, optGoManuel, optChauffe, optNidu };
+// The option groups of the wire and resume panels. optNidu stands for the
+// origin frame: element 0 optNiduX, 1 optNiduY, 2 optAnnulerNidu.
+enum class GroupeFil2D { optManuel, optGoManuel, optChauffe, optNidu, optTrajetRetour };
 // Controls the procedures enable and disable.
-enum class Controle2D { optNiduX, optNiduY, optAnnulerNidu, optGoManuel0 };
+enum class Controle2D { optNiduX, optNiduY, optAnnulerNidu, optGoManuel0, optChauffePendantDecoupe0 };
 enum class Etiquette2D { lblProcedure, lblAvertissementFil, lblAvertissementFil2, lblAvertissementDecoupe };
 
 class InterfaceFenetreDecoupe2D {
@@ -61,10 +62,39 @@ public:
     // TimerTempoChauffeManu, one tick a second.
     virtual void ActiverMinuterieChauffeManuelle(bool actif) = 0;
 
+    // --- The run ---
+    // progrbarChauffe of the cut panel: its maximum, and its value and visibility.
+    virtual int32_t MaxBarreChauffeDecoupe() const = 0;
+    virtual void BarreChauffeDecoupe(int32_t valeur, bool visible) = 0;
+    // The cut view, where the run draws the wire.
+    virtual SurfaceDecoupe2D& VueDecoupe() = 0;
+
     // Redraws the cut paths of the cut view.
     virtual void TraceDecoupe() = 0;
     // The material panel's store command, cmdGestionMatiere_Click(index).
     virtual void GestionMatiere(int16_t index) = 0;
+};
+
+// A cut view that keeps the lines drawn on it.
+class VueDecoupeMemoire : public SurfaceDecoupe2D {
+public:
+    struct Segment {
+        double x1, y1, x2, y2;
+        int32_t couleur;
+        int largeur;
+    };
+    void DessinPersistant(bool) override {}
+    void Effacer() override {}
+    void Trait(int largeur, StyleTrait2D) override { largeur_ = largeur; }
+    void Ligne(double x1, double y1, double x2, double y2, int32_t couleur) override {
+        Lignes.push_back({x1, y1, x2, y2, couleur, largeur_});
+    }
+    void Boite(double, double, double, double, int32_t, bool, int32_t) override {}
+    void Cercle(double, double, double, int32_t, bool, int32_t) override {}
+    std::vector<Segment> Lignes;
+
+private:
+    int largeur_ = 1;
 };
 
 // The stand-in: keeps the state a window would show, and a journal of the
@@ -86,6 +116,9 @@ public:
     void AfficherEtiquette(Etiquette2D e, bool visible) override;
     void BarreChauffeManuelle(int32_t maximum, int32_t valeur, bool visible) override;
     void ActiverMinuterieChauffeManuelle(bool actif) override;
+    int32_t MaxBarreChauffeDecoupe() const override { return 100; }
+    void BarreChauffeDecoupe(int32_t valeur, bool visible) override { BarreDecoupe = {100, valeur, visible}; }
+    SurfaceDecoupe2D& VueDecoupe() override { return Vue; }
     void TraceDecoupe() override;
     void GestionMatiere(int16_t index) override;
 
@@ -102,11 +135,14 @@ public:
 
     OptionsDecoupe2D Options;
     std::array<bool, 5> Panneaux{};
-    // As the window opens: the down arrow, no GO/STOP, heat OFF, no search.
-    std::array<int16_t, 4> Choix{6, -1, 1, 2};
-    std::array<bool, 4> Actifs{true, true, true, true};
+    // As the window opens: the down arrow, no GO/STOP, heat OFF, no search,
+    // the diagonal return.
+    std::array<int16_t, 5> Choix{6, -1, 1, 2, 0};
+    std::array<bool, 5> Actifs{true, true, true, true, true};
     std::array<Etiquette, 4> Etiquettes{};
     Barre BarreChauffe;
+    Barre BarreDecoupe;
+    VueDecoupeMemoire Vue;
     bool MinuterieChauffe = false;
     int16_t EtatDecoupe = 0;
     std::string InformationDecoupe;

@@ -6,6 +6,7 @@
 #include "core/arrondi.h"
 #include "core/fenetres_conception.h"
 #include "core/nombres.h"
+#include "cut2d/decoupe_2d.h"
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
@@ -303,6 +304,10 @@ void RechercheOrigineAxe2D(char axe) {
     const TypeMachine& m = MachineCourante;
     const bool x = axe == 'X';
     const Controle2D autre = x ? Controle2D::optNiduY : Controle2D::optNiduX;
+    if (DecoupeEnCours2D) {
+        f.Selectionner(GroupeFil2D::optNidu, 2);
+        return;
+    }
     if (!(m.SwitchsActifs && m.OrigineAutomatique)) {
         MsgBox(Messages[197], vbOKOnly + vbInformation, Titres[197]);
         f.Selectionner(GroupeFil2D::optNidu, 2);
@@ -365,6 +370,7 @@ void AnnulerRechercheOrigine2D() {
 void RetourOrigine2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const TypeMachine& m = MachineCourante;
+    if (DecoupeEnCours2D) return;
     if (!(m.SwitchsActifs && m.OrigineAutomatique)) {
         MsgBox(Messages[197], vbOKOnly + vbInformation, Titres[197]);
         return;
@@ -391,6 +397,7 @@ void RetourOrigine2D() {
 void RangerFil2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const TypeMachine& m = MachineCourante;
+    if (DecoupeEnCours2D) return;
     if (!m.ActiverRangementAuto) {
         MsgBox(Messages[197], vbOKOnly + vbInformation, Titres[197]);
         return;
@@ -458,7 +465,7 @@ void ChangerDirectionManuelle2D() {
 void DeplacementManuel2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const TypeMachine& m = MachineCourante;
-    if (!DemarrerProcedureFil2D(true)) {
+    if (DecoupeEnCours2D || !DemarrerProcedureFil2D(true)) {
         f.Selectionner(GroupeFil2D::optGoManuel, 1);
         return;
     }
@@ -568,7 +575,7 @@ void ArreterDeplacementManuel2D() {
 void AllumerChauffeManuelle2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const auto refuser = [&f] { f.Selectionner(GroupeFil2D::optChauffe, 1); };
-    if (!DemarrerProcedureFil2D(true)) return refuser();
+    if (DecoupeEnCours2D || !DemarrerProcedureFil2D(true)) return refuser();
     EnvoiBytes('I', 0, 0);
     if (ResultatQTR5X != QTR5X_OK) return refuser();  // reported
     if (BufferQTR5X[8] & InterrupteurChauffePasSurOn) {
