@@ -322,6 +322,7 @@ FinDecoupe2D LancerLaDecoupe2D() {
 FinDecoupe2D LancerDecoupe2D(bool prendreOrigine) {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const TypeMachine& m = MachineCourante;
+    if (DecoupeEnCours2D || MouvementsDecoupe2D.empty()) return FinDecoupe2D::Refusee;
     struct EnCours {
         EnCours() { DecoupeEnCours2D = true; }
         ~EnCours() { DecoupeEnCours2D = false; }
