@@ -78,6 +78,19 @@ void PositionArret(double& x, double& y) {
     y = double(PositionPasY1) / m.MicroPasParTour[AxeY1] * m.MmParTourY1;
 }
 
+// The rewritten path run from the stop position: new records (with their
+// own preheat), the cut panel back, a run without origin search.
+void RelancerApresArret() {
+    InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
+    f.AfficherPanneau(Panneau2D::pctRepriseDecoupe, false);
+    f.AfficherPanneau(Panneau2D::pctValidationDecoupe, true);
+    if (!PreparerDeplacements2D(f.OptionsDecoupe().ModeNormalExpert)) {
+        f.AfficherEtatDecoupe2D(0);
+        return;
+    }
+    LancerDecoupe2D(false);
+}
+
 enum class Affichage { Suite, ErreurPrechauffe, ErreurSegment };
 
 // The progress of the status reply in BufferQTR5X: the preheat bar while
@@ -448,17 +461,10 @@ FinDecoupe2D LancerDecoupe2D(bool prendreOrigine) {
 }
 
 void TerminerDecoupeApresArret2D() {
-    InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     double x, y;
     PositionArret(x, y);
     TerminerApresArret2D(TrajetFinal2D, IndexMouvementAtteint, x, y, VitesseCoupe());
-    f.AfficherPanneau(Panneau2D::pctRepriseDecoupe, false);
-    f.AfficherPanneau(Panneau2D::pctValidationDecoupe, true);
-    if (!PreparerDeplacements2D(f.OptionsDecoupe().ModeNormalExpert)) {
-        f.AfficherEtatDecoupe2D(0);
-        return;
-    }
-    LancerDecoupe2D(false);
+    RelancerApresArret();
 }
 
 void LancerRetourApresArret2D() {
@@ -468,13 +474,7 @@ void LancerRetourApresArret2D() {
     PositionArret(x, y);
     RetourApresArret2D(TrajetFinal2D, IndexMouvementAtteint, x, y, 0, m.OrigineEnHaut ? m.CourseY : 0,
                        f.Choisi(GroupeFil2D::optTrajetRetour) == 1, VitesseCoupe());
-    f.AfficherPanneau(Panneau2D::pctRepriseDecoupe, false);
-    f.AfficherPanneau(Panneau2D::pctValidationDecoupe, true);
-    if (!PreparerDeplacements2D(f.OptionsDecoupe().ModeNormalExpert)) {
-        f.AfficherEtatDecoupe2D(0);
-        return;
-    }
-    LancerDecoupe2D(false);
+    RelancerApresArret();
 }
 
 void AnnulerReprise2D() {

@@ -617,9 +617,8 @@ void TempoChauffeManuelle2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     BarreChauffeManuelle2D& b = BarreChauffeManu;
     if (b.Max > b.Valeur) {
-        RAZBufferQTR5X();
-        BufferQTR5X[1] = 'I';
-        if (EnvoyerBufferQTR5X() != QTR5X_OK) {
+        EnvoyerSansRapport('I', 0, 0);
+        if (ResultatQTR5X != QTR5X_OK) {
             // The board no longer answers: one report, the wire stopped and
             // its heat cut where the link allows, the heat option OFF.
             const int32_t code = ResultatQTR5X;
