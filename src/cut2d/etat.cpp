@@ -11,6 +11,8 @@ TypeSequence TrajetDecale2D;
 TypeSequence PartieEntree2D;
 TypeSequence PartieSortie2D;
 TypeSequence TrajetFinal2D;
+int16_t TempsPrechauffe2D = 0;
+std::string InformationDecoupe2D;
 
 void ReinitialiserEtatDecoupe2D() {
     TrajetAssemble2D = {};
@@ -22,6 +24,8 @@ void ReinitialiserEtatDecoupe2D() {
     PartieEntree2D = {};
     PartieSortie2D = {};
     TrajetFinal2D = {};
+    TempsPrechauffe2D = 0;
+    InformationDecoupe2D.clear();
 }
 
 }  // namespace korvane

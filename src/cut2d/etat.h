@@ -6,6 +6,9 @@
 // y upwards; Rapide of a point governs the segment that starts at it and
 // Drapeaux holds 0 or the side code 1..4 written by the clipping.
 
+#include <cstdint>
+#include <string>
+
 #include "core/types.h"
 
 namespace korvane {
@@ -31,6 +34,13 @@ extern TypeSequence PartieSortie2D;
 // What is cut: entry part, offset path, exit part, every point with its speed.
 // Empty when the last preparation was refused.
 extern TypeSequence TrajetFinal2D;
+
+// Preheating time in seconds for the heat in use, set by the cut preparation
+// and by the manual heating.
+extern int16_t TempsPrechauffe2D;
+// The information text of the cut panel (speed, duration, heat, offset,
+// material, kerf), put back into its label after a run.
+extern std::string InformationDecoupe2D;
 
 // Puts every global above back to its start value.
 void ReinitialiserEtatDecoupe2D();

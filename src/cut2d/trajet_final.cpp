@@ -105,8 +105,7 @@ void AssemblerTrajetFinal2D() {
 }
 
 void AffecterVitesses2D(TypeSequence& trajet, const VitessesDecalage& v, float vitesseRapide) {
-    const float coupe =
-        v.ModeNormalExpert == "Normal" ? v.VitesseDecoupeParDefaut : v.VitesseUtilisee;
+    const float coupe = v.ModeNormalExpert == "Expert" ? v.VitesseUtilisee : v.VitesseDecoupeParDefaut;
     for (TypePoint& p : trajet.Points) p.Vitesse = p.Rapide ? vitesseRapide : coupe;
 }
 

@@ -23,8 +23,8 @@ TypeSequence AssemblerTrajetFinal2D(const TypeSequence& entree, const TypeSequen
 // TrajetFinal2D from PartieEntree2D, TrajetDecale2D and PartieSortie2D.
 void AssemblerTrajetFinal2D();
 
-// Vitesse of every point: vitesseRapide on rapid points, else the machine's
-// default cutting speed in "Normal" mode and the speed in use otherwise.
+// Vitesse of every point: vitesseRapide on rapid points, else the speed in
+// use in "Expert" mode and the machine's default cutting speed in any other.
 void AffecterVitesses2D(TypeSequence& trajet, const VitessesDecalage& vitesses,
                         float vitesseRapide);
 

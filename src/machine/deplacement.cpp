@@ -32,6 +32,8 @@ void RefuserProcedure(int entree) {
     MsgBox(MessagesEtTitres[1][entree], vbOKOnly, MessagesEtTitres[2][entree]);
 }
 
+}  // namespace
+
 void SignalerMouvementImpossible(int16_t resultat) {
     const std::string code = std::to_string(resultat);
     const std::string texte =
@@ -41,8 +43,6 @@ void SignalerMouvementImpossible(int16_t resultat) {
               "l'interpolateur.";
     MsgBox(texte, vbOKOnly + vbExclamation, MessagesEtTitres[2][30]);
 }
-
-}  // namespace
 
 bool InterrupteurOrigineOuvert() { return InterrupteurOuvert(0x02); }
 

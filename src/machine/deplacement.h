@@ -25,6 +25,10 @@ bool InterrupteurFinDeCourseOuvert();
 // failure with its message).
 int16_t VerifierInterrupteursAvantProcedure();
 
+// The report of a move that could not be computed (CalculerMouvement's code)
+// and is therefore not sent.
+void SignalerMouvementImpossible(int16_t resultat);
+
 // Moves the four axes by dX1, dY1, dX2, dY2 steps (rounded) at vitesse mm/s,
 // with ramps from and to VmaxSansAccXY when vitesse is above it, and waits until
 // the board reports that the motion has stopped; every turn of the wait sends a

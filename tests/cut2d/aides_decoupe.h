@@ -12,6 +12,7 @@
 #include "core/types.h"
 #include "cut2d/etat.h"
 #include "machine/etat.h"
+#include "machine/tables_predefinies.h"
 #include "materials/etat.h"
 
 namespace korvane::test {
@@ -50,6 +51,25 @@ inline TypeMachine MachineExemple() {
     m.SaigneeVDParDefaut = 2;
     m.VitesseDecoupeParDefaut = 5;
     m.VitesseRapide = 20;
+    return m;
+}
+
+// The example machine with the motors, ramps and board settings of the
+// built-in default table, so that its move records can be built and run.
+inline TypeMachine MachineExempleMotorisee() {
+    TypeMachine m;
+    AppliquerTablePredefinie(m, "(Defaut)");
+    const TypeMachine e = MachineExemple();
+    m.Nom = e.Nom;
+    m.MargeOrigineBloc = e.MargeOrigineBloc;
+    m.MargeFilBloc = e.MargeFilBloc;
+    m.MargeFilPlateau = e.MargeFilPlateau;
+    m.CourseX = e.CourseX;
+    m.CourseY = e.CourseY;
+    m.OrigineEnHaut = e.OrigineEnHaut;
+    m.SaigneeVDParDefaut = e.SaigneeVDParDefaut;
+    m.VitesseDecoupeParDefaut = e.VitesseDecoupeParDefaut;
+    m.VitesseRapide = e.VitesseRapide;
     return m;
 }
 

@@ -53,8 +53,8 @@ TEST(CalculerDemiSaignee2D, CoteEtMode) {
     EXPECT_EQ(CalculerDemiSaignee2D(Options(3), 0, -3), 1.5f);
 }
 
-// Speeds: rapid points at the rapid speed, the others at the machine's
-// default speed in "Normal" mode and at the speed in use in any other.
+// Speeds: rapid points at the rapid speed, the others at the speed in use in
+// "Expert" mode and at the machine's default speed in any other.
 TEST(AffecterVitesses2D, SelonRapideEtMode) {
     TypeSequence t = Sequence({{0, 0}, {1, 0}, {2, 0}});
     t.Points[2].Rapide = true;
@@ -62,6 +62,8 @@ TEST(AffecterVitesses2D, SelonRapideEtMode) {
     EXPECT_EQ(Vitesses(t), (std::vector<float>{5, 20, 5}));
     AffecterVitesses2D(t, {"Expert", 3, 5}, 20);
     EXPECT_EQ(Vitesses(t), (std::vector<float>{3, 20, 3}));
+    AffecterVitesses2D(t, {"expert", 3, 5}, 20);
+    EXPECT_EQ(Vitesses(t), (std::vector<float>{5, 20, 5}));
 }
 
 // Points 1..e of the entry, 2..m of the offset path and 2..s of the exit,

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "carte_espion.h"
+#include "support/carte_espion.h"
 #include "machine/codes_vitesse.h"
 #include "machine/deplacement.h"
 #include "machine/mouvements.h"

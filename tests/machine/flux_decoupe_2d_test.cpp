@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "carte_espion.h"
+#include "support/carte_espion.h"
 #include "machine/tables_predefinies.h"
 #include "machine/trajet_pas.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "carte_espion.h"
+#include "support/carte_espion.h"
 #include "platform/ui/evenements.h"
 
 namespace korvane {

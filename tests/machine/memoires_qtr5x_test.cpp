@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "carte_espion.h"
+#include "support/carte_espion.h"
 #include "core/gestion_ini.h"
 #include "machine/charger_machine.h"
 #include "platform/ini/profil.h"

@@ -23,7 +23,9 @@ public:
     int32_t IsConnected() override { return b_.IsConnected(); }
     int32_t Send(TamponQTR5X& t, int32_t& z) override {
         envois.push_back(t);
-        return b_.Send(t, z);
+        const int32_t r = b_.Send(t, z);
+        reponses.push_back(t);
+        return r;
     }
     // The command letters (and sub-command for 'T') sent, as "P1", "T3", "I0"...
     std::vector<std::string> Commandes() const {
@@ -32,6 +34,7 @@ public:
         return c;
     }
     std::vector<TamponQTR5X> envois;
+    std::vector<TamponQTR5X> reponses;  // the reply to each buffer sent
 
 private:
     Board& b_;

@@ -1,0 +1,393 @@
+// The 2D cutting run on the software board: each scenario is a small cut
+// from the project to the launch, ended normally, by STOP, by a switch or by
+// the link, then resumed, returned or abandoned.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cut2d/decoupe_2d.h"
+#include "cut2d/deplacements_2d.h"
+#include "cut2d/trajet_final.h"
+#include "machine/lien_qtr5x.h"
+#include "scenario_2d.h"
+
+namespace korvane {
+namespace {
+
+using test::Sequence;
+using Textes = std::vector<std::string>;
+using I = CarteLogicielle::Interrupteur;
+using F = CarteLogicielle::Forcage;
+
+TEST(Decoupe2D, ExemplesDeLAffichage) {
+    EXPECT_EQ(OctetChauffe(91 / 2.0), 116);
+    struct Barre {
+        int32_t n, k, valeur;
+    } barres[] = {{100, 99, 0}, {100, 0, 99}, {200, 99, 50}, {0, 0, 0}};
+    for (const Barre& b : barres) EXPECT_EQ(ValeurBarreChauffe2D(100, b.n, b.k), b.valeur) << b.n << " " << b.k;
+    EXPECT_EQ(TexteSegmentDecoupe2D(13, 341), Textes2D[29] + " 12/ 340");
+    // A quarter of the way (f = (4 - 2 - 1) / 4), rounded half to even on each axis.
+    const TypePointPas a{0, 100, 0, false}, b{30, -100, 0, false}, c{-5, 0, 0, false};
+    EXPECT_EQ(PositionFilDecoupe2D(a, b, a, c, 4, 2), (PositionPas2D{8, 50, -1, 75}));
+}
+
+TEST(Decoupe2D, CheminsApresUnArret) {
+    TypeSequence t;
+    for (int i = 1; i <= 40; ++i) {
+        TypePoint p = test::PointXY(i, 2 * i);
+        p.Rapide = i == 1 || i == 40;
+        p.Vitesse = p.Rapide ? 20.0f : 5.0f;
+        t.Points.push_back(p);
+    }
+    t.NombrePoints = 40;
+    // Finishing from a stop in record 4 (c = 5): point 1 is the stop, then
+    // the former point 5 onwards; the stop point cuts.
+    TypeSequence fin = t;
+    TerminerApresArret2D(fin, 5, 4.5, 8.5, 5);
+    ASSERT_EQ(fin.NombrePoints, 37);
+    EXPECT_EQ(fin.Points.Count(), 37);
+    EXPECT_EQ(fin.Points[1].X, 4.5);
+    EXPECT_EQ(fin.Points[1].Y, 8.5);
+    EXPECT_EQ(fin.Points[2], t.Points[5]);
+    EXPECT_EQ(fin.Points[37], t.Points[40]);
+    // In the first move only point 1 changes, and a rapid start no longer is.
+    fin = t;
+    TerminerApresArret2D(fin, 2, 0.5, 1, 5);
+    EXPECT_EQ(fin.NombrePoints, 40);
+    EXPECT_FALSE(fin.Points[1].Rapide);
+    EXPECT_EQ(fin.Points[1].Vitesse, 5);
+
+    struct Cas {
+        int32_t c;
+        bool parLaGauche;
+        std::vector<std::pair<double, double>> points;
+    } cas[] = {
+        {2, true, {{10, 40}, {0, 0}}},
+        {5, false, {{10, 40}, {5, 20}, {0, 0}}},
+        {5, true, {{10, 40}, {0, 40}, {0, 0}}},
+    };
+    for (const Cas& k : cas) {
+        TypeSequence r = t;
+        RetourApresArret2D(r, k.c, 10, 40, 0, 0, k.parLaGauche, 5);
+        std::vector<std::pair<double, double>> xy;
+        for (const TypePoint& p : r.Points.donnees()) {
+            xy.emplace_back(p.X, p.Y);
+            EXPECT_FALSE(p.Rapide);
+            EXPECT_EQ(p.Vitesse, 5);
+        }
+        EXPECT_EQ(xy, k.points) << k.c << k.parLaGauche;
+        EXPECT_EQ(r.NombrePoints, int32_t(k.points.size()));
+    }
+    // The rest position at the top.
+    TypeSequence haut = t;
+    RetourApresArret2D(haut, 5, 10, 40, 0, 300, false, 5);
+    EXPECT_EQ(haut.Points[2].Y, 170);
+    EXPECT_EQ(haut.Points[3].Y, 300);
+}
+
+struct Decoupe2DTest : test::Scenario2D {
+    // A zigzag of n points, never thinned, longer than the board's queue.
+    void ProjetZigzag(int n = 100) {
+        TypeSequence s;
+        for (int i = 0; i < n; ++i) s.Points.push_back(test::PointXY(30 + i * 0.3, 10 + (i % 2)));
+        s.NombrePoints = n;
+        SequencesTransf.push_back(s);
+        NbSequencesTransf = 1;
+        ASSERT_TRUE(PreparerTrajetAssemble2D(fenetre->Options));
+        ASSERT_TRUE(OuvrirPanneauDecoupe2D());
+        ASSERT_EQ(TrajetFinal2D.NombrePoints, n + 6);
+        d->boites.clear();
+        espion.envois.clear();
+        espion.reponses.clear();
+    }
+    void SansOrigineAutomatique() {
+        TypeMachine m = MachineCourante;
+        m.OrigineAutomatique = false;
+        Installer(m);
+    }
+    // The packets the board accepted, in the order it took them (the closing
+    // record is the 'D' 128 that ends a stream).
+    std::vector<std::array<uint8_t, 31>> Acceptes() const {
+        std::vector<std::array<uint8_t, 31>> v;
+        for (std::size_t i = 0; i < espion.envois.size(); ++i) {
+            const auto& t = espion.envois[i];
+            if (t[1] != 'D' || espion.reponses[i][2] != 1) continue;
+            v.emplace_back();
+            std::copy(t.begin() + 2, t.begin() + 33, v.back().begin());
+        }
+        return v;
+    }
+    // Heat off and the carriages still.
+    void AuRepos() {
+        EXPECT_FALSE(carte->ChauffeActive());
+        EXPECT_FALSE(carte->EnMarche());
+        EXPECT_FALSE(DecoupeEnCours2D);
+    }
+    // Back where the cut started, but for the rounding of a stop position
+    // (a step or two per stop).
+    void AuPointDeDepart(const std::array<int32_t, 4>& depart, int tolerance = 1) {
+        for (int a = 0; a < 4; ++a) EXPECT_LE(std::abs(carte->Position(a) - depart[a]), tolerance) << a;
+    }
+    std::array<int32_t, 4> PositionsCarte() {
+        return {carte->Position(0), carte->Position(1), carte->Position(2), carte->Position(3)};
+    }
+    // STOP in the event pass once the board runs record c.
+    void ArretAuSegment(int32_t c) {
+        surEvenements = [this, c] {
+            if (IndexMouvementAtteint >= c) DemanderArretDecoupe2D();
+        };
+    }
+};
+
+TEST_F(Decoupe2DTest, FinNormaleSansRechercheDOrigine) {
+    SansOrigineAutomatique();
+    ProjetZigzag();
+    const auto depart = PositionsCarte();
+    std::vector<std::array<uint8_t, 31>> records;
+    for (const TypeMouvement& m : MouvementsDecoupe2D) records.push_back(m.Paquet);
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    // The link refreshed, the switches tested, then the stream.
+    const Textes c = Commandes();
+    const auto b0 = std::find(c.begin(), c.end(), "B0");
+    ASSERT_NE(b0, c.end());
+    EXPECT_EQ(Textes(b0 - 3, b0 + 2), (Textes{"O0", "I0", "I0", "B0", "B1"}));
+    const auto acceptes = Acceptes();
+    ASSERT_EQ(acceptes.size(), records.size());
+    EXPECT_TRUE(acceptes == records);
+    EXPECT_EQ(c.back(), "P0");
+    AuRepos();
+    AuPointDeDepart(depart);
+    EXPECT_EQ(Boites(), Textes{Message(39)});
+    // Without an origin search the panel closes and the cut path goes.
+    EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctValidationDecoupe));
+    EXPECT_EQ(TrajetFinal2D.NombrePoints, 0);
+    EXPECT_TRUE(MouvementsDecoupe2D.empty());
+    // The wire was drawn, yellow from the segment's start.
+    EXPECT_FALSE(fenetre->Vue.Lignes.empty());
+    EXPECT_EQ(fenetre->Vue.Lignes.front().couleur, couleurs2d::Jaune);
+}
+
+TEST_F(Decoupe2DTest, FinNormaleApresRechercheEtSansInterrupteurs) {
+    Positions(30, 20, 60, 25);
+    ProjetZigzag(20);
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    EXPECT_EQ(Boites(), Textes{Message(39)});
+    AuRepos();
+    // After a search the panel stays open, idle, with its path and its text.
+    EXPECT_TRUE(fenetre->PanneauVisible(Panneau2D::pctValidationDecoupe));
+    EXPECT_EQ(fenetre->EtatDecoupe, 0);
+    EXPECT_EQ(fenetre->InformationDecoupe, InformationDecoupe2D);
+    EXPECT_GT(TrajetFinal2D.NombrePoints, 0);
+    // The wire ended where it started the cut: 2 mm from the switches.
+    EXPECT_NEAR(PositionMm(AxeX1), 2.2, 0.05);
+    EXPECT_NEAR(PositionMm(AxeY1), 2.2, 0.05);
+
+    // A table without switches: no switch test at all.
+    TypeMachine m = MachineCourante;
+    m.SwitchsActifs = false;
+    m.OrigineAutomatique = false;
+    Installer(m);
+    ASSERT_TRUE(OuvrirPanneauDecoupe2D());
+    espion.envois.clear();
+    d->boites.clear();
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    EXPECT_EQ(Nombre("O0"), 0);
+    EXPECT_EQ(Boites(), Textes{Message(39)});
+    AuRepos();
+}
+
+TEST_F(Decoupe2DTest, ArretAvantLeMouvement) {
+    SansOrigineAutomatique();
+    ProjetZigzag(20);
+    const auto depart = PositionsCarte();
+    // While loading: nothing starts.
+    surEvenements = [] { DemanderArretDecoupe2D(); };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::ArreteeAvantMouvement);
+    EXPECT_EQ(Nombre("B128"), 0);
+    const Textes c = Commandes();
+    EXPECT_EQ(Textes(c.end() - 2, c.end()), (Textes{"B0", "P0"}));
+    EXPECT_EQ(Boites(), Textes{Message(41)});
+    AuRepos();
+    EXPECT_EQ(fenetre->EtatDecoupe, 0);
+
+    // During the preheat.
+    d->boites.clear();
+    surEvenements = [this] {
+        if (IndexMouvementAtteint == 1 && carte->ChauffeActive()) DemanderArretDecoupe2D();
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::ArreteeAvantMouvement);
+    EXPECT_EQ(Boites(), Textes{Message(41)});
+    AuRepos();
+    AuPointDeDepart(depart);
+}
+
+// STOP in the cut: the wire stands where the records say, heat off, the
+// resume panel opens; finishing the cut from there ends at rest.
+TEST_F(Decoupe2DTest, ArretPuisTerminerLaDecoupe) {
+    SansOrigineAutomatique();
+    ProjetZigzag();
+    const auto depart = PositionsCarte();
+    ArretAuSegment(30);
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Arretee);
+    AuRepos();
+    EXPECT_TRUE(fenetre->PanneauVisible(Panneau2D::pctRepriseDecoupe));
+    EXPECT_EQ(fenetre->EtatDecoupe, 1);
+    EXPECT_TRUE(d->boites.empty());
+    const int32_t c = IndexMouvementAtteint;
+    EXPECT_GE(c, 30);
+    EXPECT_LE(std::abs(carte->Position(AxeX1) - depart[AxeX1] - PositionPasX1), 2);
+    EXPECT_LE(std::abs(carte->Position(AxeY1) - depart[AxeY1] - PositionPasY1), 2);
+
+    // A second stop resumes from the shortened path.
+    const int32_t n = TrajetFinal2D.NombrePoints;
+    ArretAuSegment(10);
+    TerminerDecoupeApresArret2D();
+    EXPECT_EQ(TrajetFinal2D.NombrePoints, n - (c - 2));
+    EXPECT_TRUE(fenetre->PanneauVisible(Panneau2D::pctRepriseDecoupe));
+    AuRepos();
+
+    surEvenements = nullptr;
+    TerminerDecoupeApresArret2D();
+    EXPECT_EQ(Boites(), Textes{Message(39)});
+    AuRepos();
+    AuPointDeDepart(depart, 4);
+    // Each resumed run heated the wire first.
+    EXPECT_EQ(Nombre("B128"), 3);
+}
+
+TEST_F(Decoupe2DTest, ArretPuisRetourOuAnnulation) {
+    SansOrigineAutomatique();
+    for (int16_t forme : {0, 1}) {
+        ProjetZigzag(40);
+        const auto depart = PositionsCarte();
+        ArretAuSegment(20);
+        ASSERT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Arretee);
+        surEvenements = nullptr;
+        fenetre->Selectionner(GroupeFil2D::optTrajetRetour, forme);
+        LancerRetourApresArret2D();
+        EXPECT_EQ(Boites(), Textes{Message(39)}) << forme;
+        AuRepos();
+        AuPointDeDepart(depart, 2);
+        SequencesTransf.Erase();
+    }
+
+    // "Annuler tout": heat off, both panels hidden, no cut path left.
+    ProjetZigzag(40);
+    ArretAuSegment(20);
+    ASSERT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Arretee);
+    AnnulerReprise2D();
+    EXPECT_EQ(Boites(), Textes{Message(43)});
+    EXPECT_EQ(Commandes().back(), "B0");
+    AuRepos();
+    EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctRepriseDecoupe));
+    EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctValidationDecoupe));
+    EXPECT_EQ(TrajetFinal2D.NombrePoints, 0);
+    EXPECT_EQ(TrajetDecale2D.NombrePoints, 0);
+    EXPECT_TRUE(MouvementsDecoupe2D.empty());
+}
+
+// The machine's STOP button stops like the window's; a switch that opens
+// ends the cut with its message, the heat off and the panel closed.
+TEST_F(Decoupe2DTest, BoutonStopEtInterrupteurs) {
+    SansOrigineAutomatique();
+    ProjetZigzag(40);
+    surEvenements = [this] {
+        if (IndexMouvementAtteint >= 20) carte->BoutonStop(true);
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Arretee);
+    AuRepos();
+    carte->BoutonStop(false);
+    AnnulerReprise2D();
+
+    struct Cas {
+        I interrupteur;
+        FinDecoupe2D fin;
+        int message;
+    } cas[] = {{I::Origine, FinDecoupe2D::InterrupteurOrigine, 26}, {I::FinDeCourse, FinDecoupe2D::FinDeCourse, 27}};
+    for (const Cas& k : cas) {
+        ProjetZigzag(40);
+        surEvenements = [this, &k] {
+            if (IndexMouvementAtteint >= 20) carte->ForcerInterrupteur(AxeY2, k.interrupteur, F::Ouvert);
+        };
+        EXPECT_EQ(LancerLaDecoupe2D(), k.fin);
+        EXPECT_EQ(Boites(), Textes{Message(k.message)});
+        AuRepos();
+        EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctValidationDecoupe));
+        EXPECT_EQ(fenetre->EtatDecoupe, 0);
+        carte->ForcerInterrupteur(AxeY2, k.interrupteur, F::Aucun);
+        surEvenements = nullptr;
+        SequencesTransf.Erase();
+    }
+}
+
+TEST_F(Decoupe2DTest, EchecsDEnvoiEtCarteDebranchee) {
+    SansOrigineAutomatique();
+    // Two failed sends in a row are part of the link's life.
+    ProjetZigzag(40);
+    surEvenements = [this] {
+        if (passes == 300) carte->EchouerEnvois(2, QTR5X_ErreurEnvoi);
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    EXPECT_EQ(Boites(), Textes{Message(39)});
+    AuRepos();
+
+    // Three end the run at once, with one report; the stop and the heat off
+    // reach the board as soon as it answers again.
+    ProjetZigzag(40);
+    passes = 0;
+    surEvenements = [this] {
+        if (passes == 300) carte->EchouerEnvois(3, QTR5X_ErreurEnvoi);
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::LienPerdu);
+    EXPECT_EQ(d->boites.size(), 1u);
+    const Textes c = Commandes();
+    EXPECT_EQ(Textes(c.end() - 2, c.end()), (Textes{"S0", "P0"}));
+    AuRepos();
+    EXPECT_EQ(fenetre->EtatDecoupe, 0);
+
+    // Unplugged: one report, the run ends.
+    d->boites.clear();
+    ASSERT_TRUE(ChangerCoteDecalage2D());
+    passes = 0;
+    surEvenements = [this] {
+        if (passes == 300) carte->Debrancher();
+    };
+    fenetre->AfficherEtatDecoupe2D(1);
+    EXPECT_EQ(LancerDecoupe2D(false), FinDecoupe2D::LienPerdu);
+    EXPECT_EQ(d->boites.size(), 1u);
+    EXPECT_FALSE(DecoupeEnCours2D);
+    EXPECT_EQ(fenetre->EtatDecoupe, 0);
+}
+
+// A heat change during the cut reaches the board as P 1 until echoed; a run
+// in progress refuses the other commands.
+TEST_F(Decoupe2DTest, ChauffePendantLaDecoupeEtRefus) {
+    SansOrigineAutomatique();
+    ProjetZigzag(40);
+    uint8_t octetCarte = 0;
+    bool refus = true;
+    surEvenements = [&] {
+        if (passes == 3000) ChangerChauffePendantDecoupe2D(80);
+        if (passes == 3010) {
+            octetCarte = carte->OctetChauffe();
+            refus = refus && !OuvrirPanneauDecoupe2D() && LancerLaDecoupe2D() == FinDecoupe2D::Refusee;
+            RetourOrigine2D();
+        }
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    EXPECT_EQ(octetCarte, 102);
+    EXPECT_TRUE(refus);
+    EXPECT_EQ(ChauffeUtilisee, 40.0f);
+    bool vu = false;
+    for (const auto& t : espion.envois) vu = vu || (t[1] == 'P' && t[2] == 1 && t[3] == 102);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(Boites(), Textes{Message(39)});
+    AuRepos();
+}
+
+}  // namespace
+}  // namespace korvane
