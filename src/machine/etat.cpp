@@ -10,8 +10,6 @@ namespace korvane {
 
 TypeMachine MachineCourante;
 Tableau<std::string, 0> NomsMachines;
-bool DecoupeArretee = false;
-bool ChauffeModifiee = false;
 
 void RemplirNomsMachines() {
     constexpr std::string_view kEnTete = "[Machine_";

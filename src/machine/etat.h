@@ -11,11 +11,6 @@ namespace korvane {
 // The current machine table, read directly by almost every part of the program.
 extern TypeMachine MachineCourante;
 
-// Run state of the cutting loops: the stream was stopped before it started,
-// and the heat slider moved during a cut.
-extern bool DecoupeArretee;
-extern bool ChauffeModifiee;
-
 // The table names offered to the user: "(Defaut)", "RB4X-m1", then one per
 // machine section of the INI, in file order.
 extern Tableau<std::string, 0> NomsMachines;

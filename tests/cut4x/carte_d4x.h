@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../machine/carte_espion.h"
+#include "support/carte_espion.h"
 #include "chemin_machine_d4x.h"
 #include "core/etat_projet.h"
 #include "core/gestion_ini.h"

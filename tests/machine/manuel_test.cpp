@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "carte_espion.h"
+#include "support/carte_espion.h"
 #include "machine/manuel.h"
 #include "core/nombres.h"
 #include "core/octets.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/carte_espion.h"
+#include "support/carte_espion.h"
 #include "machine/charger_machine.h"
 #include "shell/detection.h"
 
