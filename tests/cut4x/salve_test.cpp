@@ -81,6 +81,10 @@ TEST(CalculerSalve, CasLimites) {
         // deceleration never runs and takes no time (not a negative one).
         {"deceleration jamais atteinte", Machine(), 2, 20, 16, 0.01f, {100, 0, 0, 0, 0}, 1, 0x3F, 100, 100,
          0.0341333337f},
+        // The ramp codes come from the speeds in double precision: 2.8 / 1.5
+        // taken as a 32-bit ratio would pick code 135 instead of 136.
+        {"rapport des vitesses en double", Machine(), 1.5f, 2.8f, 1.5f, 1, {100, 0, 0, 0, 0}, 1, 0x3F, 10000, 9689,
+         1.01893866f},
         // Coming down from a high cruise to almost nothing outlasts a short segment.
         {"deceleration trop longue", Machine(), 20, 20, 0.1f, 0.01f, {100, 0, 0, 0, 0}, 103, 0x3F, 100, 0, -1},
         // Counts that do not fit the record.
