@@ -97,11 +97,6 @@ TypeMouvement CalculerSalve(const TypeMachine& machine, float vDebut, float v, f
     }
     EcrireLong(m, 27, n - static_cast<int32_t>(std::floor(r.Deceleration)));
 
-    // The board counts the ramp codes in 32 bits.
-    if (!TientSur32Bits(double(r.CodeFinal - std::min(codeDebut, codeFin)) * K)) {
-        m.Resultat = ErreurMouvementCalcul;
-        return m;
-    }
     const float croisiere = float(std::max(0.0, (n - r.Acceleration - r.Deceleration) / f));
     m.Duree = croisiere + DureeRampe(r.CodeFinal, codeDebut, K) + DureeRampe(r.CodeFinal, codeFin, K);
     m.Resultat = MouvementCalcule;
