@@ -81,8 +81,10 @@ TypeMouvement CalculerSalve(const TypeMachine& machine, float vDebut, float v, f
         return m;
     }
 
-    const int codeDebut = CodeRampeLePlusProche(T, double(rDebut) * 6000000 / f);
-    const int codeFin = CodeRampeLePlusProche(T, double(rFin) * 6000000 / f);
+    // The targets take the speeds' ratios in double precision; only the test
+    // of the ramp above used them as 32-bit floats.
+    const int codeDebut = CodeRampeLePlusProche(T, double(v) / double(vDebut) * 6000000 / f);
+    const int codeFin = CodeRampeLePlusProche(T, double(v) / double(vFin) * 6000000 / f);
     m.Paquet[25] = static_cast<uint8_t>(codeDebut);
     m.Paquet[26] = static_cast<uint8_t>(codeFin);
 
@@ -95,11 +97,6 @@ TypeMouvement CalculerSalve(const TypeMachine& machine, float vDebut, float v, f
     }
     EcrireLong(m, 27, n - static_cast<int32_t>(std::floor(r.Deceleration)));
 
-    // The board counts the ramp codes in 32 bits.
-    if (!TientSur32Bits(double(r.CodeFinal - std::min(codeDebut, codeFin)) * K)) {
-        m.Resultat = ErreurMouvementCalcul;
-        return m;
-    }
     const float croisiere = float(std::max(0.0, (n - r.Acceleration - r.Deceleration) / f));
     m.Duree = croisiere + DureeRampe(r.CodeFinal, codeDebut, K) + DureeRampe(r.CodeFinal, codeFin, K);
     m.Resultat = MouvementCalcule;

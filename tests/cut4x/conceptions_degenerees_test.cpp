@@ -76,7 +76,9 @@ TEST_F(ConceptionsDegenerees, ToutesLesOptions) {
             ASSERT_TRUE(ValeursFinies(TrajetMachineD4X)) << quoi;
         }
         // Only the span of 0 is refused outright.
-        if (std::string(c.nom) != "span 0") EXPECT_GT(calcules, 0) << c.nom;
+        if (std::string(c.nom) != "span 0") {
+            EXPECT_GT(calcules, 0) << c.nom;
+        }
     }
 }
 

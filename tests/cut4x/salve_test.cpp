@@ -81,6 +81,14 @@ TEST(CalculerSalve, CasLimites) {
         // deceleration never runs and takes no time (not a negative one).
         {"deceleration jamais atteinte", Machine(), 2, 20, 16, 0.01f, {100, 0, 0, 0, 0}, 1, 0x3F, 100, 100,
          0.0341333337f},
+        // The ramp codes come from the speeds in double precision: 2.8 / 1.5
+        // taken as a 32-bit ratio would pick code 135 instead of 136.
+        {"rapport des vitesses en double", Machine(), 1.5f, 2.8f, 1.5f, 1, {100, 0, 0, 0, 0}, 1, 0x3F, 10000, 9689,
+         1.01893866f},
+        // Slope 15 climbs 154 codes at 2^24 each: the ramp time is counted, not
+        // refused for a product beyond 32 bits.
+        {"pente 15, longues rampes", Machine(10000, 15), 8, 20, 8, 400, {1000, 0, 0, 0, 0}, 1, 0x3F, 4000000,
+         2495288, 529.672729f},
         // Coming down from a high cruise to almost nothing outlasts a short segment.
         {"deceleration trop longue", Machine(), 20, 20, 0.1f, 0.01f, {100, 0, 0, 0, 0}, 103, 0x3F, 100, 0, -1},
         // Counts that do not fit the record.
