@@ -1,8 +1,10 @@
 // DXF drawings through dxflib: LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE,
-// POLYLINE/VERTEX (bulges flattened), SPLINE (flattened) and INSERT of blocks.
-// Lines, arcs and open curves that meet end to end are joined into one
-// polyline. The text is checked and tidied before dxflib sees it: group names
-// in any case, counts that the file cannot hold refused.
+// POLYLINE/VERTEX (bulges flattened), SPLINE (flattened; one given by its fit
+// points alone is the cubic that interpolates them) and INSERT of blocks,
+// arrays included. Lines, arcs and open curves that meet end to end are
+// joined into one polyline. The text is checked and tidied before dxflib sees
+// it: group names in any case, counts that the file cannot hold refused,
+// groups of no use to the geometry left out.
 
 #include <algorithm>
 #include <charconv>
