@@ -21,26 +21,6 @@ namespace korvane::fuzz {
 
 namespace {
 
-// Answers every box with its first button and every chooser with nothing,
-// and keeps no record: millions of inputs go through.
-class DialoguesSilencieux : public Dialogues {
-public:
-    int MsgBox(const std::string&, int boutons, const std::string&) override {
-        switch (boutons & 7) {
-            case vbOKCancel: return vbOK;
-            case vbAbortRetryIgnore: return vbAbort;
-            case vbYesNoCancel:
-            case vbYesNo: return vbYes;
-            case vbRetryCancel: return vbRetry;
-            default: return vbOK;
-        }
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChoisirFichierOuvrir(const DemandeFichier&) override { return {}; }
-    std::string ChoisirFichierEnregistrer(const DemandeFichier&) override { return {}; }
-    std::string ChoisirDossierDialogue(const std::string&, const std::string&) override { return {}; }
-};
-
 const std::filesystem::path& Dossier() {
     static const std::filesystem::path d = [] {
         std::string modele = (std::filesystem::temp_directory_path() / "korvane-fuzz-XXXXXX").string();
@@ -62,7 +42,10 @@ std::string Ecrire(const uint8_t* donnees, std::size_t taille, const std::string
 std::string CheminIniDeTravail() { return (Dossier() / "Korvane.ini").string(); }
 
 void Reinitialiser() {
-    static DialoguesSilencieux silencieux;
+    // Boxes answered with their first button, choosers with nothing; what one
+    // input showed is forgotten before the next.
+    static DialoguesScriptes silencieux;
+    silencieux = DialoguesScriptes{};
     InstallerDialogues(&silencieux);
     std::filesystem::remove(CheminIniDeTravail());
     CheminINI = CheminIniDeTravail();
