@@ -134,26 +134,28 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
         texte = Rogner(texte);
 
         // Packed and measured in one pass, straight into the caller's array
-        // now that nothing can fail.
-        points.resize(total);
+        // once room is made (a failure to make it leaves the array alone).
+        if (points.capacity() < total) {
+            std::vector<TypePointImport> place;
+            place.reserve(total);
+            points.swap(place);
+        }
+        points.clear();
         float x0 = std::numeric_limits<float>::max(), x1 = -x0, y0 = x0, y1 = -x0;
-        std::size_t j = 0, k = 0;
+        std::size_t k = 0;
         const auto ecrire = [&](const PointDessin& q, std::array<char, 2> tag) {
-            TypePointImport& r = points[j++];
-            r.X = static_cast<float>(q.x);
-            r.Y = static_cast<float>(q.y);
-            r.Code = {' ', ' '};
-            r.CodeSequence = tag;
-            x0 = std::min(x0, r.X);
-            x1 = std::max(x1, r.X);
-            y0 = std::min(y0, r.Y);
-            y1 = std::max(y1, r.Y);
+            const float x = static_cast<float>(q.x), y = static_cast<float>(q.y);
+            points.push_back({x, y, {' ', ' '}, tag});
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
         };
         for (std::size_t m = 0; m < dessin.NombrePolylignes(); ++m) {
-            const std::size_t premier = j;
+            const std::size_t premier = points.size();
             std::array<char, 2> tag{};
             for (const Troncon& t : dessin.TronconsDe(m)) {
-                if (t.fin > t.debut && j == premier) tag = EtiquettePolyligne(k++, nbPolylignes);
+                if (t.fin > t.debut && points.size() == premier) tag = EtiquettePolyligne(k++, nbPolylignes);
                 if (t.inverse)
                     for (uint32_t i = t.fin; i-- > t.debut;) ecrire(dessin.points[i], tag);
                 else
