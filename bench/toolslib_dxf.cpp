@@ -1,11 +1,13 @@
-// Reading a DXF of 100,000 entities: dxflib's own parse against the whole
-// LireFichier (text tidying, curve flattening, joining of lines and arcs,
-// packing of raw points). Our share should stay small beside the parse.
+// Reading a DXF of 100,000 entities (1.4 million points): dxflib's own parse
+// against the whole LireFichier (reading the file, text tidying, curve
+// flattening, joining of lines and arcs, packing of raw points). Our share
+// should stay small beside the parse: within 1.3 times its time.
 #include <benchmark/benchmark.h>
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,26 +44,36 @@ const std::string& FichierDxf() {
     return chemin;
 }
 
-void AnalyseDxflibSeule(benchmark::State& state) {
-    const std::string& chemin = FichierDxf();
-    for (auto _ : state) {
-        DL_CreationAdapter rien;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(chemin, &rien));
-    }
-}
-BENCHMARK(AnalyseDxflibSeule)->Unit(benchmark::kMillisecond);
-
-void LireFichierDxf(benchmark::State& state) {
+// dxflib's own parse of the file and the whole LireFichier, one after the
+// other at each iteration so that both meet the same load of the machine:
+// the time is LireFichier's, and the counters give both figures side by side
+// (mean milliseconds) and their ratio.
+void LireFichierFaceADxflib(benchmark::State& state) {
     const std::string& chemin = FichierDxf();
     std::vector<korvane::TypePointImport> points;
     float a, b, c, d;
     std::string commentaire;
+    double dxflib = 0, lire = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            DL_CreationAdapter rien;
+            DL_Dxf dxf;
+            benchmark::DoNotOptimize(dxf.in(chemin, &rien));
+        }
+        const auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(korvane::LireFichier(points, chemin, a, b, c, d, commentaire));
+        const auto t2 = std::chrono::steady_clock::now();
+        dxflib += std::chrono::duration<double>(t1 - t0).count();
+        lire += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["dxflib_ms"] = 1000 * dxflib / n;
+    state.counters["LireFichier_ms"] = 1000 * lire / n;
+    state.counters["rapport"] = lire / dxflib;
     state.counters["points"] = static_cast<double>(points.size());
 }
-BENCHMARK(LireFichierDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(LireFichierFaceADxflib)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace

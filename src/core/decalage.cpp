@@ -78,14 +78,18 @@ TypeSequence CalculerDecalageSaignee(const TypeSequence& trajet, float decalage,
             resultat.Points[1].X = trajet.Points[1].X;
             resultat.Points[1].Y = trajet.Points[1].Y;
         }
+        // Every segment is checked before any joint is built, so that a
+        // merged pair is reported even where an earlier joint would fault.
+        for (int i = 1; i < n; ++i) {
+            if (PointsConfondus(trajet.Points[i], trajet.Points[i + 1])) {
+                MsgBox(MessagesEtTitres[1][1], vbCritical, MessagesEtTitres[2][1]);
+                return TypeSequence{};
+            }
+        }
         SegmentDecale precedent{};
         for (int i = 1; i < n; ++i) {
             const TypePoint& a = trajet.Points[i];
             const TypePoint& b = trajet.Points[i + 1];
-            if (PointsConfondus(a, b)) {
-                MsgBox(MessagesEtTitres[1][1], vbCritical, MessagesEtTitres[2][1]);
-                return TypeSequence{};
-            }
             const double dx = b.X - a.X;
             const double dy = b.Y - a.Y;
             const double l = std::sqrt(dx * dx + dy * dy);

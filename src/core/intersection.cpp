@@ -30,14 +30,21 @@ int32_t IntersectionSegments(float x1, float y1, float x2, float y2, float x3, f
     const float t = static_cast<float>(tt);
     const float u = static_cast<float>(uu);
 
-    // The crossing is formed in 32-bit arithmetic, as the coordinates are.
+    // The crossing is formed in 32-bit steps, as the coordinates are: this
+    // reproduces the mitred square of the kerf offset exactly, where 64-bit
+    // products would put its first corner at -1.0000002384. A step that
+    // leaves the 32-bit range (a coordinate of 2e38 less one of -2e38) is the
+    // overflow fault, not an infinite crossing.
     auto ecrireCroisement = [&] {
         const float dx = x2 - x1;
         const float dy = y2 - y1;
         const float px = dx * t;
         const float py = dy * t;
-        xi = x1 + px;
-        yi = y1 + py;
+        const float x = x1 + px;
+        const float y = y1 + py;
+        if (!std::isfinite(x) || !std::isfinite(y)) throw DepassementCapacite();
+        xi = x;
+        yi = y;
     };
 
     if (!(t >= 0 && t <= 1 && u >= 0 && u <= 1)) {

@@ -92,12 +92,15 @@ double nombreOuEchec(std::string_view s, const Ou& ou) {
     return *v;
 }
 
-float simpleOuEchec(double v, const Ou& ou) {
+// v, refused when it lies beyond the range of a 32-bit float.
+double dansPlageSimpleOuEchec(double v, const Ou& ou) {
     if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
         throw Echec{std::string("nombre trop grand") + ou};
     }
-    return static_cast<float>(v);
+    return v;
 }
+
+float simpleOuEchec(double v, const Ou& ou) { return static_cast<float>(dansPlageSimpleOuEchec(v, ou)); }
 
 // "whole number": the number rounded half to even, in a 16-bit integer.
 int16_t entier16(std::string_view s, const Ou& ou) {
@@ -434,9 +437,10 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
                 if (!ligne) throw Echec{"point absent" + ou};
                 std::string_view f[2];
                 champs(*ligne, f, 2, ou);
-                // The sequence's box holds 32-bit floats.
-                seq.Points[j].X = simpleOuEchec(tolerant(std::string(f[0])), ou);
-                seq.Points[j].Y = simpleOuEchec(tolerant(std::string(f[1])), ou);
+                // The point keeps the double that was read; its box holds
+                // 32-bit floats, so a coordinate beyond them is refused.
+                seq.Points[j].X = dansPlageSimpleOuEchec(tolerant(std::string(f[0])), ou);
+                seq.Points[j].Y = dansPlageSimpleOuEchec(tolerant(std::string(f[1])), ou);
             }
             CalculerEncombrementSequence(seq);
             total += seq.NombrePoints;

@@ -25,15 +25,16 @@ struct ZoneUtile2D {
 ZoneUtile2D ZoneUtileMachine(const TypeMachine& machine);
 
 // Cuts trajet back to the zone in place: inserts the points where it crosses
-// a side (sides taken left, right, bottom, top; only strict crossings count),
+// a side (sides taken left, right, bottom, top; only strict crossings count,
+// so a segment with an end on a side's line has none with that side),
 // removes the points outside, and puts the zone's corner between two
 // consecutive points that lie on adjacent sides (unless one of them already
 // is that corner). Inserted points keep the fields of the point that follows
 // them, with the side code in Drapeaux; a corner keeps the following point's
 // Drapeaux too. A crossing within 0.01 mm (in X and Y) of its neighbour is
 // dropped, as the kerf offset would refuse that segment. Returns true when a
-// point was removed. A path may come out
-// with fewer than 2 points; the box fields are not recomputed.
+// point was removed. A path may come out with fewer than 2 points; the box
+// fields are not recomputed.
 bool TronquerDepassements(TypeSequence& trajet, const ZoneUtile2D& zone);
 
 // The same in the zone of MachineCourante; DepassementDecoupe2D tells whether

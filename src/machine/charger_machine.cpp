@@ -126,6 +126,9 @@ void ReparerCourse(const LecteurTable& l, const char* cle, int32_t& champ, int32
 }
 
 // One signal: its inversion flag, then its output number, then its output code.
+// The code is the axis number, plus 128 for a step signal, plus 64 when the
+// signal is inverted, whatever output carries it: SortieDirX1 3 with its
+// inversion puts 65 at output 3.
 void LireSortie(LecteurTable& l, TypeMachine& m, const char* cleInv, bool& inv, const char* cleSortie,
                 uint8_t& sortie, Axe axe, bool step) {
     l.drapeauInversion(cleInv, inv);

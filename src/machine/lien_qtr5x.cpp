@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/octets.h"
+#include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/board/horloge.h"
 #include "platform/ui/dialogues.h"
@@ -17,6 +18,60 @@ int32_t NbPasMouvementEnCours = 0;
 int32_t CompteurPasQTR5X = 0;
 
 namespace {
+
+// What the link knows of the stream it handed to the board: the time the
+// records the board accepted need at most. Before 'B' 128 the records wait;
+// once the stream runs, each record ends at the latest that long after the
+// later of the previous record's end and its own acceptance.
+struct SuiviFlux {
+    bool lance = false;
+    int64_t enAttenteNs = 0;
+    int64_t finNs = 0;
+    int64_t totalNs = 0;
+};
+SuiviFlux suiviFlux;
+
+// The longest a record in the buffer (a 'D' packet) can take: its ticks at
+// the machine's frequency, and both ramps over every code. An unknown
+// frequency counts as the slowest the board has.
+int64_t DureeMaxiPaquetNs(const TamponQTR5X& b) {
+    const TypeMachine& m = MachineCourante;
+    const int32_t f = m.FrequenceInterpolateur;
+    const double frequence = (f >= 10000 && f <= 50000) ? f : 10000;
+    const double ticks = static_cast<uint32_t>(OctetsEnLong(b[3], b[4], b[5], b[6]));
+    double secondes = ticks / frequence;
+    if (b[2] & 0x20) {
+        const double k = std::ldexp(1.0, std::min<int>(m.PenteAcceleration, 15) + 9);
+        secondes += double((255 - b[27]) + (255 - b[28])) * k / 12'000'000;
+    }
+    return static_cast<int64_t>(secondes * 1e9);
+}
+
+// Follows the stream from what was sent and what the board answered.
+void SuivreFlux(uint8_t lettre, uint8_t octet1, int64_t dureeNs) {
+    SuiviFlux& s = suiviFlux;
+    if (lettre == 'B' && (octet1 == 0 || octet1 == 1)) {
+        s = {};
+    } else if (lettre == 'B' && octet1 == 128 && !s.lance) {
+        s.lance = true;
+        s.finNs = HorlogeLien().MaintenantNs() + s.enAttenteNs;
+        s.enAttenteNs = 0;
+    } else if (lettre == 'D' && BufferQTR5X[2] == 1) {
+        s.totalNs += dureeNs;
+        if (s.lance)
+            s.finNs = std::max(s.finNs, HorlogeLien().MaintenantNs()) + dureeNs;
+        else
+            s.enAttenteNs += dureeNs;
+    }
+}
+
+// When a wait that began at debutNs gives up: the end of the stream as
+// followed, at the earliest the start of the wait, plus the margin.
+int64_t LimiteAttenteNs(int64_t debutNs) {
+    const SuiviFlux& s = suiviFlux;
+    const int64_t fin = s.lance ? s.finNs : debutNs + s.enAttenteNs;
+    return std::max(fin, debutNs) + MargeFinMouvementNs + s.totalNs / 8;
+}
 
 // One exchange without a report of its own: the bounded waits report once.
 int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
@@ -47,8 +102,11 @@ void ArreterEtCouperChauffeQTR5X() {
 void RAZBufferQTR5X() { BufferQTR5X.fill(0); }
 
 int32_t EnvoyerBufferQTR5X() {
+    const uint8_t lettre = BufferQTR5X[1], octet1 = BufferQTR5X[2];
+    const int64_t dureeNs = lettre == 'D' ? DureeMaxiPaquetNs(BufferQTR5X) : 0;
     int32_t inutilise = 0;
     ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
+    if (ResultatQTR5X == QTR5X_OK) SuivreFlux(lettre, octet1, dureeNs);
     return ResultatQTR5X;
 }
 
@@ -130,6 +188,8 @@ bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
 }
 
 FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour, const std::string& procedure) {
+    Horloge& horloge = HorlogeLien();
+    const int64_t debut = horloge.MaintenantNs();
     int echecs = 0;
     for (;;) {
         DoEvents();
@@ -140,6 +200,11 @@ FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour, const 
             if (BufferQTR5X[12] & EtatMouvementArrete) return FinAttenteQTR5X::Arret;
         } else if (++echecs >= EchecsSuccessifsMaxiQTR5X) {
             AbandonnerLien(statut, procedure);
+            return FinAttenteQTR5X::LienPerdu;
+        }
+        // The board answers, but the moves it took should have ended by now.
+        if (horloge.MaintenantNs() > LimiteAttenteNs(debut)) {
+            AbandonnerLien(statut == QTR5X_OK ? QTR5X_ErreurCoherence : statut, procedure);
             return FinAttenteQTR5X::LienPerdu;
         }
     }

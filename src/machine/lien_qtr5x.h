@@ -27,6 +27,9 @@ extern int32_t CompteurPasQTR5X;
 void RAZBufferQTR5X();
 
 // Sends BufferQTR5X as it stands and keeps the status in ResultatQTR5X; no report.
+// Every command to the board goes through here: the link follows the stream
+// ('B' 0, 'B' 1, the 'D' packets the board accepts, 'B' 128) to know how long
+// its moves may take (see AttendreArretMouvement).
 int32_t EnvoyerBufferQTR5X();
 
 // Sends lettre, octet1, octet2 in a cleared buffer; a failed send shows the
@@ -65,9 +68,14 @@ std::optional<int32_t> IndexEnregistrementQTR5X(int32_t nombre, const TamponQTR5
 
 // --- Bounded waits on the board ---
 // A repeat gives up after this long without the echo, or after this many
-// failed sends in a row; a wait for the end of a motion after as many failed polls.
+// failed sends in a row; a wait for the end of a motion after as many failed
+// polls, or once the moves of the stream should have ended: their longest
+// duration (ticks at the machine's frequency, full ramps) from the start of
+// the stream or the acceptance of each record, plus this margin and an
+// eighth of that duration.
 inline constexpr int64_t DelaiEchoQTR5XNs = 2'000'000'000;
 inline constexpr int EchecsSuccessifsMaxiQTR5X = 3;
+inline constexpr int64_t MargeFinMouvementNs = 2'000'000'000;
 
 // Sends the command again and again until echo(reply) holds. True on the echo.
 // On giving up: 'S' and 'P' 0 0 are sent where the link allows, the failure
@@ -84,7 +92,8 @@ void ArreterEtCouperChauffeQTR5X();
 enum class FinAttenteQTR5X {
     Arret,       // status byte 12 has 0x02: BufferQTR5X holds that reply
     Interrompue, // tour returned false
-    LienPerdu,   // the polls failed 3 times in a row: 'S' and 'P' 0 0 sent, report shown
+    LienPerdu,   // the polls failed 3 times in a row, or the board never reported
+                 // the end in time: 'S' and 'P' 0 0 sent, report shown
 };
 // Polls 'I' until the board reports that the motion has stopped. Before every
 // poll the user interface gets its events (DoEvents) and then tour runs (the

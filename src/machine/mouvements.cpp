@@ -35,6 +35,12 @@ void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vF
     }
 
     // From here on an arithmetic failure leaves the bytes written so far.
+    // A negative speed would give a negative duration whose ticks wrap into
+    // a record that looks valid: it is such a failure.
+    if (vDebut < 0 || v < 0 || vFin < 0) {
+        m.Resultat = ErreurMouvementCalcul;
+        return;
+    }
     const int32_t K = int32_t(1) << (mc.PenteAcceleration + 9);
     const int i = f / 10000;
     const LigneCodesVitesse& T = TableCodesVitesse.Ligne(i);
@@ -69,7 +75,7 @@ void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vF
     const double L = (L2 / v < L1 / v) ? L1 : L2;
     const double duree = L / v;
     const double nTicks = ArrondiSuperieur(f * duree);
-    if (!TientSur32Bits(nTicks)) {
+    if (!(nTicks >= 0) || !TientSur32Bits(nTicks)) {
         m.Resultat = ErreurMouvementCalcul;
         return;
     }
@@ -108,7 +114,9 @@ void CalculerMouvement(TypeMouvement& mouvement, float vDebut, float v, float vF
     }
 
     // A ramp that never runs (the acceleration fills the move before the end
-    // code is reached) takes no time.
+    // code is reached) takes no time. A ramp-down that would count from a
+    // final code below the end code gives no negative time either: it counts
+    // 0 in Duree.
     const int64_t produitA = int64_t(codeFinal - codeDebut) * K;
     const int64_t produitD = int64_t(std::max(0, codeFinal - codeFin)) * K;
     if (!TientSur32Bits(double(produitA)) || !TientSur32Bits(double(produitD))) {

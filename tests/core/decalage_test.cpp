@@ -133,14 +133,23 @@ TEST(CalculerDecalageSaignee, ChampsEtVitesses) {
 TEST(CalculerDecalageSaignee, SegmentTropCourt) {
     ASSERT_EQ(MessagesEtTitres[1][1].rfind("Deux points consécutifs sont confondus.", 0), 0u);
     ASSERT_EQ(MessagesEtTitres[2][1], "Calcul impossible.");
+    // Every segment is checked before any joint is built: the last case
+    // would overflow at its first joint, ahead of its merged pair.
+    const double g = std::ldexp(1.0, 65);
     struct Cas {
-        double x, y;
+        Points chemin;
         bool refuse;
-    } cas[] = {{5.005, 5.004, true}, {5.005, 5.02, false}, {5.02, 5.0, false}, {5, 5, true}};
+    } cas[] = {
+        {{{0, 0}, {5, 5}, {5.005, 5.004}, {9, 9}}, true},
+        {{{0, 0}, {5, 5}, {5.005, 5.02}, {9, 9}}, false},
+        {{{0, 0}, {5, 5}, {5.02, 5.0}, {9, 9}}, false},
+        {{{0, 0}, {5, 5}, {5, 5}, {9, 9}}, true},
+        {{{0, 0}, {g, 0}, {g, g}, {g, g}}, true},
+    };
     for (const auto& c : cas) {
         DialoguesDeTest d;
-        const TypeSequence r =
-            CalculerDecalageSaignee(Sequence({{0, 0}, {5, 5}, {c.x, c.y}, {9, 9}}), 1, Normal);
+        TypeSequence r;
+        ASSERT_NO_THROW(r = CalculerDecalageSaignee(Sequence(c.chemin), 1, Normal));
         if (c.refuse) {
             EXPECT_EQ(r.NombrePoints, 0);
             EXPECT_EQ(r.Points.Count(), 0);
@@ -149,7 +158,7 @@ TEST(CalculerDecalageSaignee, SegmentTropCourt) {
             EXPECT_EQ(d->boites[0].titre, MessagesEtTitres[2][1]);
             EXPECT_EQ(d->boites[0].boutons, vbCritical);
         } else {
-            EXPECT_EQ(r.NombrePoints, 4);
+            EXPECT_EQ(r.NombrePoints, static_cast<int>(c.chemin.size()));
             EXPECT_TRUE(d->boites.empty());
         }
     }

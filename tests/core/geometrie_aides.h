@@ -2,6 +2,7 @@
 // Short builders for the geometry tests.
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "core/types.h"
@@ -16,13 +17,17 @@ inline TypePoint PointXY(double x, double y, int16_t drapeaux = 0) {
     return p;
 }
 
-inline TypeSequence Sequence(std::initializer_list<std::pair<double, double>> points) {
+inline TypeSequence Sequence(std::span<const std::pair<double, double>> points) {
     TypeSequence s;
     s.NombrePoints = static_cast<int32_t>(points.size());
     s.Points.ReDim(s.NombrePoints);
     int i = 1;
     for (const auto& [x, y] : points) s.Points[i++] = PointXY(x, y);
     return s;
+}
+
+inline TypeSequence Sequence(std::initializer_list<std::pair<double, double>> points) {
+    return Sequence(std::span<const std::pair<double, double>>(points.begin(), points.size()));
 }
 
 }  // namespace korvane::test

@@ -64,10 +64,17 @@ TEST(IntersectionSegments, UnTJusteSousUnDonneLeCode1) {
 }
 
 TEST(IntersectionSegments, UnDepassementEstUneErreur) {
-    float xi = 0, yi = 0;
     // det is a denormal-sized value: t leaves the 32-bit range.
+    float xi = 0, yi = 0;
     EXPECT_THROW(IntersectionSegments(0, 0, 1e-30f, 0, 1e30f, 0, 1e30f, 1e-15f, xi, yi),
                  DepassementCapacite);
+    // The crossing itself is (0, 0), but forming it in 32-bit steps goes
+    // through x2 - x1 = 4e38: no infinite coordinate may come out.
+    xi = yi = -7;
+    EXPECT_THROW(IntersectionSegments(-2e38f, 0, 2e38f, 0, 0, -0.25f, 0, 0.25f, xi, yi), DepassementCapacite);
+    EXPECT_THROW(IntersectionSegments(0, -2e38f, 0, 2e38f, -0.25f, 0, 0.25f, 0, xi, yi), DepassementCapacite);
+    EXPECT_EQ(xi, -7);
+    EXPECT_EQ(yi, -7);
 }
 
 TEST(CalculerIntersection, UneErreurEstMontreeEtDonne0) {

@@ -409,6 +409,15 @@ TEST_F(LectureProjet, Sequences2D) {
     EXPECT_EQ(s[3].Xmin, 110);
     EXPECT_EQ(s[3].Xmax, 210);
     EXPECT_EQ(s[3].Largeur, 100);
+
+    // Coordinates keep the 64-bit value read, in the merged copy too.
+    const std::string deux = DossierTemporaire::lire(CheminDonneesTest("projet/deux_sequences.kvx"));
+    ASSERT_EQ(LireSequencesDecoupe2D(s, ecrire("doubles.kvx", remplacer(deux, "1=0.000000:0.000000:0", "1=1.1:2.2:0"))),
+              1);
+    EXPECT_EQ(s[1].Points[1].X, 1.1);
+    EXPECT_EQ(s[1].Points[1].Y, 2.2);
+    EXPECT_EQ(s[3].Points[1].Y, 2.2);
+    EXPECT_EQ(s[3].Points[1].X, (100 + 1.1) + 100 * 0.1);
 }
 
 TEST_F(LectureProjet, Sequences2DVidesEtAbimees) {

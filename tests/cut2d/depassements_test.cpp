@@ -106,6 +106,28 @@ TEST(TronquerDepassements, UnTrajetDejaTronqueNeChangePlus) {
     }
 }
 
+// A path wholly inside the zone that reaches a corner or a side at its own
+// points: 32-bit rounding may put the crossing at 0.99999994 of the segment,
+// next to its end; nothing may be inserted.
+TEST(TronquerDepassements, UneExtremiteSurUnCoteNeDonneAucunCroisement) {
+    const ZoneUtile2D z{10, 520, 5, 260};
+    const float x = 15.4f, y = 6.3f;  // an assembled path holds 32-bit values
+    const TypeSequence cas[] = {
+        Sequence({{x, y}, {520, 5}}),
+        Sequence({{520, 5}, {x, y}}),
+        Sequence({{x, y}, {520, 260}}),
+        Sequence({{x, y}, {10, 260}}),
+        Sequence({{500.7f, 255.3f}, {10, 5}}),
+        Sequence({{x, y}, {520, 5}, {300.3f, 100.9f}, {10, 260}, {x, y}}),
+        Sequence({{x, y}, {520, 77.7f}, {200.2f, 5}, {10, 133.3f}, {333.3f, 260}}),
+    };
+    for (const TypeSequence& trajet : cas) {
+        TypeSequence t = trajet;
+        EXPECT_FALSE(TronquerDepassements(t, z));
+        EXPECT_EQ(Releve(t), Releve(trajet));
+    }
+}
+
 // A crossing that falls within 0.01 mm (in X and in Y) of the next point of
 // the path, or of a corner, would make a segment the kerf offset refuses as
 // "points merged": the crossing goes, the path's own point and the corner

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "aides_decoupe.h"
+#include "core/decalage.h"
 #include "cut2d/depassements.h"
 #include "cut2d/trajet_final.h"
 #include "messages/messages.h"
@@ -162,6 +163,37 @@ TEST_F(TrajetFinal, SansDecalageSurUnProjetTronque) {
         EXPECT_FALSE(a.X == b.X && a.Y == b.Y) << "point " << i << " repeated";
     }
     EXPECT_EQ(TrajetFinal2D.NombrePoints, 4 + 5 + 4 - 2);
+}
+
+// Paths that end on a corner of the zone: no crossing is put next to their
+// own end, so no side of the chain finds two merged points or a segment of
+// zero length.
+TEST_F(TrajetFinal, FinSurUnCoinDeLaZone) {
+    struct Cas {
+        TypeMachine machine;
+        TypeSequence projet;
+    };
+    TypeMachine petite = MachineCourante;
+    petite.MargeOrigineBloc = 10;
+    petite.CourseX = 520;
+    petite.CourseY = 260;
+    const Cas cas[] = {
+        {petite, Sequence({{15.4, 6.3}, {520, 5}})},
+        {MachineCourante, Sequence({{2, 20}, {624, 41}, {247, 331}})},
+    };
+    for (const Cas& c : cas) {
+        MachineCourante = c.machine;
+        for (int decalage = 1; decalage <= 3; ++decalage) {
+            DialoguesDeTest d;
+            DefinirProjet({c.projet});
+            ASSERT_TRUE(PreparerTrajetAssemble2D(Options(decalage)));
+            ASSERT_TRUE(CalculerTrajetFinal2D(Options(decalage))) << decalage;
+            for (const auto& b : d->boites) EXPECT_NE(b.prompt, MessagesEtTitres[1][1]) << decalage;
+            for (int i = 1; i < TrajetFinal2D.NombrePoints; ++i)
+                EXPECT_FALSE(PointsConfondus(TrajetFinal2D.Points[i], TrajetFinal2D.Points[i + 1]))
+                    << "option " << decalage << ", point " << i;
+        }
+    }
 }
 
 // An offset that crosses the zone's border is truncated with its own message.

@@ -253,5 +253,22 @@ TEST_F(DeplacementTest, CarteQuiNeRepondPlusPendantLAttente) {
     EXPECT_EQ(d->boites.back().prompt, Rapport(TexteErreurQTR5X(-203), "DeplacerEtAttendre"));
 }
 
+// The board answers but its motion never ends: the move of 10 s gets its own
+// time and the margin, then the wire is stopped and the caller told.
+TEST_F(DeplacementTest, CarteQuiNeFinitJamaisLeMouvement) {
+    Table(false);
+    carte->FigerMouvement(true);
+    const int64_t debut = carte.horloge.MaintenantNs();
+    int32_t ticks = 0;
+    EXPECT_FALSE(DeplacerEtAttendre(3200, 0, 3200, 0, 1, ticks));
+    const int64_t duree = carte.horloge.MaintenantNs() - debut;
+    EXPECT_GE(duree, 10'000'000'000 + MargeFinMouvementNs);
+    EXPECT_LE(duree, 10'000'000'000 + MargeFinMouvementNs + 10'000'000'000 / 8 + 20'000'000);
+    const auto c = espion.Commandes();
+    EXPECT_EQ(std::vector<std::string>(c.end() - 2, c.end()), (std::vector<std::string>{"S0", "P0"}));
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(-204), "DeplacerEtAttendre"));
+}
+
 }  // namespace
 }  // namespace korvane

@@ -202,6 +202,49 @@ TEST_F(LienQTR5XTest, AttenteDeLaFinDuMouvement) {
     InstallerDoEvents(precedent);
 }
 
+// A board that answers but never reports the end of its motion: the wait
+// gives up once the move (5000 ticks, at most 0.5 s at the slowest frequency)
+// and the margin are over, stops the motion and the heat, and says so.
+TEST_F(LienQTR5XTest, AttenteBorneeQuandLeMouvementNeFinitJamais) {
+    EnvoiBytes('P', 1, 100);
+    carte->FigerMouvement(true);
+    Flux::Lancer();
+    espion.envois.clear();
+    const int64_t debut = carte.horloge.MaintenantNs();
+    EXPECT_EQ(AttendreArretMouvement({}, "Test"), FinAttenteQTR5X::LienPerdu);
+    const int64_t duree = carte.horloge.MaintenantNs() - debut;
+    EXPECT_GE(duree, 500'000'000 + MargeFinMouvementNs);
+    EXPECT_LE(duree, 500'000'000 + MargeFinMouvementNs + 500'000'000 / 8 + 10'000'000);
+    auto c = espion.Commandes();
+    EXPECT_EQ(std::vector<std::string>(c.end() - 3, c.end()), (std::vector<std::string>{"I0", "S0", "P0"}));
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(-204), "Test"));
+    EXPECT_FALSE(carte->ChauffeActive());
+
+    // A stream of many records on a machine at 50 kHz: the bound follows the
+    // records, and a healthy board ends well within it.
+    carte->FigerMouvement(false);
+    MachineCourante.FrequenceInterpolateur = 50000;
+    d->boites.clear();
+    EnvoiBytes('B', 0, 0);
+    EnvoiBytes('B', 1, 0);
+    TypeMouvement m;
+    m.Paquet[0] = 0x0F;
+    m.Paquet[1] = 0x50;
+    m.Paquet[2] = 0xC3;  // 50000 ticks: 1 s
+    m.Paquet[5] = 0x20;
+    for (int k = 0; k < 20; ++k) {
+        PreparerPaquetMouvement(m);
+        ASSERT_EQ(EnvoyerBufferQTR5X(), 1);
+        ASSERT_EQ(BufferQTR5X[2], 1);
+    }
+    EnvoiBytes('D', 128, 0);
+    EnvoiBytes('B', 128, 0);
+    EXPECT_EQ(AttendreArretMouvement(), FinAttenteQTR5X::Arret);
+    EXPECT_EQ(BufferQTR5X[12], 0x82);
+    EXPECT_TRUE(d->boites.empty());
+}
+
 TEST_F(LienQTR5XTest, AttenteFinitQuandLeLienEstPerdu) {
     EnvoiBytes('P', 1, 100);
     Flux::Lancer();

@@ -155,6 +155,21 @@ TEST_F(MouvementTest, CodesDErreur) {
     }
 }
 
+TEST_F(MouvementTest, UneVitesseNegativeEstUnEchecDeCalcul) {
+    // 100 mm at -5 mm/s would give -400000 ticks, bytes 80 E5 F9 FF: a record
+    // the board would take for a valid move.
+    struct Cas {
+        float vDebut, v, vFin;
+    };
+    for (const Cas c : {Cas{-5, -5, -5}, Cas{5, -5, 5}, Cas{-5, 20, 5}, Cas{5, 20, -5}}) {
+        const TypeMouvement m = Calculer(c.vDebut, c.v, c.vFin, 10000, 0, 10000, 0);
+        EXPECT_EQ(m.Resultat, ErreurMouvementCalcul) << c.vDebut << " " << c.v << " " << c.vFin;
+        EXPECT_FALSE(MouvementValide(m));
+        EXPECT_EQ(m.Paquet, (std::array<uint8_t, 31>{}));
+        EXPECT_EQ(m.Duree, 0);
+    }
+}
+
 TEST_F(MouvementTest, DepassementsSur32Bits) {
     // Slope 15: a ramp of 192 codes times K = 2^24 leaves 32 bits.
     MachineCourante.PenteAcceleration = 15;

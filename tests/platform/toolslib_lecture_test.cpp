@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "compteur_tas.h"
 #include "platform/toolslib/toolslib.h"
 #include "support/dossier_temporaire.h"
 
@@ -142,6 +146,60 @@ TEST(ToolslibLecture, DxfLignesArcsCercleSplineBombeEllipse) {
     ExpectProche(e.back(), 280, 0);
     EXPECT_LT(DistanceMiniA(e, 300, 10), 0.006);
     EXPECT_LT(DistanceMiniA(e, 280.0 + 20 - 20 * std::cos(0.1), 10 * std::sin(0.1)), 0.006);
+}
+
+// Points along a cubic B-spline given by its knots and control points (x y ...).
+std::vector<TypePointImport> PointsBSpline(const std::vector<double>& u, const std::vector<double>& xy, int n) {
+    const std::size_t p = 3, nc = xy.size() / 2;
+    std::vector<TypePointImport> r;
+    for (int i = 0; i <= n; ++i) {
+        const double t = u[p] + (u[nc] - u[p]) * i / n;
+        std::size_t s = p;
+        while (s + 1 < nc && t >= u[s + 1]) ++s;
+        double x[4], y[4];
+        for (std::size_t j = 0; j <= p; ++j) x[j] = xy[2 * (s - p + j)], y[j] = xy[2 * (s - p + j) + 1];
+        for (std::size_t k = 1; k <= p; ++k)
+            for (std::size_t j = p; j >= k; --j) {
+                const std::size_t m = s - p + j;
+                const double a = (t - u[m]) / (u[m + p - k + 1] - u[m]);
+                x[j] = (1 - a) * x[j - 1] + a * x[j];
+                y[j] = (1 - a) * y[j - 1] + a * y[j];
+            }
+        TypePointImport q;
+        q.X = static_cast<float>(x[p]);
+        q.Y = static_cast<float>(y[p]);
+        r.push_back(q);
+    }
+    return r;
+}
+
+// A SPLINE given only by fit points, written by an independent DXF writer
+// (spline_points_ajustes.py): the curve read is the cubic B-spline that
+// interpolates them, with the end tangents of the file or, without them,
+// estimated from the points near each end, as the writer's own library
+// builds it.
+TEST(ToolslibLecture, DxfSplineParPointsDePassage) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/spline_points_ajustes.dxf"));
+    ASSERT_GT(l.resultat, 0);
+    const auto polys = Polylignes(l.points);
+    ASSERT_EQ(polys.size(), 2u);
+    std::ifstream f(CheminDonneesTest("toolslib/spline_points_ajustes.txt"));
+    for (const auto& lue : polys) {
+        std::vector<double> v[2];
+        for (auto& liste : v) {
+            std::string ligne;
+            ASSERT_TRUE(std::getline(f, ligne));
+            std::istringstream nombres(ligne);
+            nombres.imbue(std::locale::classic());
+            for (double x; nombres >> x;) liste.push_back(x);
+        }
+        const std::vector<TypePointImport> attendue = PointsBSpline(v[0], v[1], 4000);
+        EXPECT_EQ(XY({lue.front(), lue.back()}), XY({attendue.front(), attendue.back()}));
+        double ecart = 0;
+        for (const auto& p : lue) ecart = std::max(ecart, DistanceMiniA(attendue, p.X, p.Y));
+        for (const auto& p : attendue) ecart = std::max(ecart, DistanceMiniA(lue, p.X, p.Y));
+        EXPECT_LT(ecart, 0.01) << attendue.front().X;
+    }
 }
 
 TEST(ToolslibLecture, DatSeligEtLednicerDonnentLeMemeProfil) {
@@ -348,6 +406,29 @@ TEST(ToolslibLecture, DxfExtrusionInverseeEtBlocsInseres) {
     ExpectProche(bloc.points[1], 101, 0);
     ExpectProche(bloc.points[2], 0, 50);
     ExpectProche(bloc.points[3], 0, 53);
+}
+
+// A few hundred bytes may ask for millions of points through arrays of
+// blocks: one block of one line inserted four times as a 1000 x 1000 array
+// gives its 8 million points at a few dozen bytes each and a handful of
+// allocations; an array whose points would pass the reader's cap (a circle
+// of 995 points, a million times) is refused before anything is built.
+TEST(ToolslibLecture, DxfInsertionsEnReseau) {
+    {
+        test::CompteurTas tas;
+        const Lecture l = Lire(CheminDonneesTest("toolslib/insertion_reseau.dxf"));
+        ASSERT_EQ(l.resultat, 8'000'000);
+        EXPECT_LT(tas.Allocations(), 1000);
+        EXPECT_LT(tas.PicOctets(), 64 * 8'000'000);
+        std::size_t traits = 1;
+        for (std::size_t i = 1; i < l.points.size(); ++i) traits += l.points[i].CodeSequence != l.points[i - 1].CodeSequence;
+        EXPECT_EQ(traits, 4'000'000u);
+        EXPECT_EQ(XY({l.points[0], l.points[1], l.points[2], l.points.back()}),
+                  (std::vector<std::pair<float, float>>{{0, 0}, {1, 0}, {2, 0}, {2000 + 1999, 2000 + 1998}}));
+    }
+    test::CompteurTas tas;
+    EXPECT_EQ(Lire(CheminDonneesTest("toolslib/insertion_trop_grande.dxf")).resultat, EchecOutils);
+    EXPECT_LT(tas.PicOctets(), 1 << 20);
 }
 
 // Lines longer than dxflib's buffer (which would make it loop for ever) are

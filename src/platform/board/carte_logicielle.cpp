@@ -219,6 +219,10 @@ void CarteLogicielle::AvancerJusqua(int64_t cible) {
 // ---------------------------------------------------------------- execution
 
 void CarteLogicielle::Simuler(int64_t cible) {
+    if (mouvementFige_ && flux_ == Flux::EnMarche) {
+        temps_ = std::max(temps_, cible);
+        return;
+    }
     while (temps_ < cible || (flux_ == Flux::EnMarche && temps_ == cible)) {
         if (flux_ != Flux::EnMarche) {
             if (moteurs_ && delaiMoteurs_ > 0 && reposDepuis_ + delaiMoteurs_ * CyclesParSeconde <= cible)
@@ -554,8 +558,8 @@ void CarteLogicielle::Commande(const TamponQTR5X& c, TamponQTR5X& r) {
             r[4] = chauffe_;
             break;
         case 'S':
-            if (!(etat12_ & 0x02)) Arreter(0x04);
-            r[2] = 0x02;
+            if (!(etat12_ & 0x02) && !(mouvementFige_ && flux_ == Flux::EnMarche)) Arreter(0x04);
+            r[2] = etat12_ & 0x02;
             break;
         case 'T':
             CommandeTable(c, r);

@@ -97,6 +97,9 @@ public:
     void InterrupteurChauffeOn(bool on);
     void SelecteurChauffeManu(bool manu);
     void ForcerInterrupteur(int axe, Interrupteur i, Forcage f);
+    // The motion freezes where it is: the board still answers every command,
+    // but a running stream never ends, not even on the stop command 'S'.
+    void FigerMouvement(bool fige) { mouvementFige_ = fige; }
     // Runs action when the board's time reaches instantNs (clock time).
     void Programmer(int64_t instantNs, std::function<void(CarteLogicielle&)> action);
     ReglagesMachineCarte& Reglages() { return reglagesMachine_; }
@@ -181,6 +184,7 @@ private:
     bool interrupteurChauffeOn_ = true;
     bool selecteurManu_ = false;
     bool boutonStop_ = false;
+    bool mouvementFige_ = false;
 
     bool moteurs_ = false;
     uint8_t delaiMoteurs_ = 0;

@@ -160,38 +160,44 @@ std::string JoindreLignesCRLF(const std::vector<std::string>& lignes) {
     return out;
 }
 
-bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFichier* erreur) {
+bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, ErreurFichier* erreur) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         signaler(erreur, erreurDepuisErrno(errno));
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    auto echec = [&](int e) {
         ::close(fd);
         signaler(erreur, erreurDepuisErrno(e));
         return false;
-    }
-    std::string out;
-    out.resize(static_cast<std::size_t>(st.st_size));
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return echec(S_ISDIR(st.st_mode) ? EISDIR : errno);
+    tampon.resize(static_cast<std::size_t>(st.st_size));
     std::size_t lu = 0;
     for (;;) {
-        if (lu == out.size()) out.resize(out.size() + 4096);
-        const ssize_t r = ::read(fd, out.data() + lu, out.size() - lu);
+        // Past the size taken, the file may have grown: a small read finds
+        // out without moving what was read.
+        char suite[4096];
+        const bool auBout = lu == tampon.size();
+        const ssize_t r = auBout ? ::read(fd, suite, sizeof suite) : ::read(fd, tampon.data() + lu, tampon.size() - lu);
         if (r < 0) {
             if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            signaler(erreur, erreurDepuisErrno(e));
-            return false;
+            return echec(errno);
         }
         if (r == 0) break;
+        if (auBout) tampon.append(suite, static_cast<std::size_t>(r));
         lu += static_cast<std::size_t>(r);
     }
     ::close(fd);
-    out.resize(lu);
-    octets = std::move(out);
+    tampon.resize(lu);
+    return true;
+}
+
+bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFichier* erreur) {
+    std::string lus;
+    if (!LireOctetsFichierDans(chemin, lus, erreur)) return false;
+    octets = std::move(lus);
     return true;
 }
 

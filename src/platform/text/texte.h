@@ -32,8 +32,12 @@ struct ErreurFichier {
     std::string description;
 };
 
-// Whole-file byte read. False (and the error) when the file cannot be read.
+// Whole-file byte read. False (and the error) when the file cannot be read;
+// octets is then left as it was.
 bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFichier* erreur = nullptr);
+// The same into a work buffer whose memory is reused from one read to the
+// next; on failure its content is unspecified.
+bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, ErreurFichier* erreur = nullptr);
 // Writes the bytes to a temporary file in the same folder, then renames it over
 // the target: a failed save leaves the old file as it was. synchroniser waits for
 // the bytes to reach the disk before the rename (a save the user asked for); the

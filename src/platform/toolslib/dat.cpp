@@ -133,7 +133,7 @@ bool LireDat(const std::string& octets, Dessin& dessin) {
         for (const Polyligne& b : blocs) profil.insert(profil.end(), b.begin(), b.end());
     }
     if (profil.size() < 2) return false;
-    dessin.polylignes.push_back(std::move(profil));
+    dessin.Ajouter(profil);
     return true;
 }
 

@@ -4,7 +4,9 @@
 // comment of the file. Also the flattening of curves into short chords.
 
 #include <cstddef>
+#include <cstdint>
 #include <locale>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +20,30 @@ struct PointDessin {
 };
 using Polyligne = std::vector<PointDessin>;
 
-struct Dessin {
-    std::vector<Polyligne> polylignes;
-    std::string commentaire;  // as the file holds it (Windows-1252 or UTF-8)
+// A run of the points of a drawing: points[debut, fin), read backwards when
+// inverse.
+struct Troncon {
+    uint32_t debut = 0, fin = 0;
+    bool inverse = false;
 };
 
+// The points of all polylines in one array, each polyline a list of runs of
+// it: a drawing of millions of short lines costs no more than its points, and
+// joining lines end to end moves no point.
+struct Dessin {
+    Polyligne points;
+    std::vector<Troncon> troncons;
+    std::vector<std::size_t> fins;  // polyline k: troncons[fins[k - 1] .. fins[k])
+    std::string commentaire;        // as the file holds it (Windows-1252 or UTF-8)
+
+    std::size_t NombrePolylignes() const { return fins.size(); }
+    std::span<const Troncon> TronconsDe(std::size_t k) const {
+        const std::size_t debut = k == 0 ? 0 : fins[k - 1];
+        return {troncons.data() + debut, fins[k] - debut};
+    }
+    // Appends one polyline.
+    void Ajouter(std::span<const PointDessin> p);
+};
 // Largest gap between a curve and the chords that stand for it, in mm.
 inline constexpr double ToleranceCorde = 0.005;
 // Bounds that keep a hostile file from asking for unbounded work or memory.
@@ -52,6 +73,14 @@ void AjouterBombe(Polyligne& p, PointDessin a, PointDessin b, double bombe);
 // centripetal Catmull-Rom spline.
 Polyligne CatmullRom(PointDessin q0, PointDessin q1, PointDessin q2, PointDessin q3);
 
+// Appends the points of the cubic spline through the fit points (the first
+// and the last included): the C2 cubic B-spline that interpolates them at
+// their chord-length parameters, with the given end tangents (directions;
+// a zero vector when the file gives none: the tangent is then estimated from
+// the five points at that end, or across the joint of a closed curve).
+void AjouterSplineInterpolee(Polyligne& p, std::span<const PointDessin> ajustes, PointDessin tangenteDebut,
+                             PointDessin tangenteFin, bool fermee);
+
 // Whether two points are the same within what a drawing's rounding leaves.
 bool Confondus(PointDessin a, PointDessin b);
 
@@ -71,9 +100,11 @@ private:
 // Trims blanks at both ends.
 std::string Rogner(std::string_view s);
 
-// Readers: true when the file gave a drawing. They may leave polylines of one
-// point or none; the caller drops them.
-bool LireDxf(const std::string& octets, Dessin& dessin);
+// Readers: true when the file gave a drawing, added to dessin (empty, but
+// perhaps with room from an earlier read). They may leave polylines of one
+// point or none; the caller drops the empty ones. The DXF reader tidies the
+// text in place: octets is its work buffer.
+bool LireDxf(std::string& octets, Dessin& dessin);
 bool LireDat(const std::string& octets, Dessin& dessin);
 bool LirePlt(const std::string& octets, Dessin& dessin);
 bool LireEps(const std::string& octets, Dessin& dessin);

@@ -1,17 +1,18 @@
 // DXF drawings through dxflib: LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE,
-// POLYLINE/VERTEX (bulges flattened), SPLINE (flattened) and INSERT of blocks.
-// Lines, arcs and open curves that meet end to end are joined into one
-// polyline. The text is checked and tidied before dxflib sees it: group names
-// in any case, counts that the file cannot hold refused.
+// POLYLINE/VERTEX (bulges flattened), SPLINE (flattened; one given by its fit
+// points alone is the cubic that interpolates them) and INSERT of blocks,
+// arrays included. Lines, arcs and open curves that meet end to end are
+// joined into one polyline. The text is checked and tidied before dxflib sees
+// it: group names in any case, counts that the file cannot hold refused,
+// groups of no use to the geometry left out.
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
-#include <memory>
 #include <sstream>
-#include <unordered_map>
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -21,13 +22,6 @@
 namespace korvane::outils {
 
 namespace {
-
-// One traced element: a polyline, and whether it may be joined to the
-// elements whose ends it meets.
-struct Trace {
-    Polyligne points;
-    bool raccordable = false;
-};
 
 std::string Majuscules(std::string_view s) {
     std::string r(s);
@@ -45,38 +39,75 @@ std::string_view RognerVue(std::string_view s) {
 // Longest line dxflib reads whole (its buffer holds DL_DXF_MAXLINE bytes).
 constexpr std::size_t LongueurLigneMaxi = DL_DXF_MAXLINE - 24;
 
-// The group codes that give a number of items dxflib reads for an entity.
-bool EstUnCompte(const std::string& entite, int code) {
-    if (entite == "LWPOLYLINE") return code == 90;
-    if (entite == "SPLINE") return code == 72 || code == 73 || code == 74;
-    if (entite == "LEADER") return code == 76;
-    if (entite == "HATCH")
-        return code == 78 || code == 79 || code == 91 || code == 93 || (code >= 95 && code <= 98);
+// The entities whose group codes give a number of items dxflib reads.
+enum class AvecComptes { Non, LwPolyligne, Spline, Repere, Hachure };
+
+AvecComptes ComptesDe(std::string_view entite) {
+    if (entite == "LWPOLYLINE") return AvecComptes::LwPolyligne;
+    if (entite == "SPLINE") return AvecComptes::Spline;
+    if (entite == "LEADER") return AvecComptes::Repere;
+    if (entite == "HATCH") return AvecComptes::Hachure;
+    return AvecComptes::Non;
+}
+
+bool EstUnCompte(AvecComptes entite, int code) {
+    switch (entite) {
+        case AvecComptes::LwPolyligne: return code == 90;
+        case AvecComptes::Spline: return code == 72 || code == 73 || code == 74;
+        case AvecComptes::Repere: return code == 76;
+        case AvecComptes::Hachure:
+            return code == 78 || code == 79 || code == 91 || code == 93 || (code >= 95 && code <= 98);
+        case AvecComptes::Non: return false;
+    }
     return false;
 }
 
-// Group codes and values, tidied: the code lines trimmed, "0" values (entity
-// and section markers) and section names in upper case, line ends "\n".
-// False for a file that is not a text DXF or whose counts cannot be right.
-bool PreparerDxf(const std::string& octets, std::string& propre) {
-    if (octets.rfind("AutoCAD Binary DXF", 0) == 0) return false;
+// Groups that say nothing of the geometry read here: handles and owners,
+// layer, line type, colour and the other display properties, subclass
+// markers, application groups and extended data. They are left out before
+// dxflib parses the text, which then does that much less work.
+bool GroupeInutile(int code) {
+    switch (code) {
+        case 5: case 6: case 8: case 48: case 62: case 100: case 102: case 330: case 360:
+        case 370: case 390: case 420: case 430: case 440:
+            return true;
+        default:
+            return code >= 1000 && code <= 1071;
+    }
+}
+
+// Tidies the group codes and values in place: the code lines trimmed, "0"
+// values (entity and section markers) and section names in upper case, line
+// ends "\n", the groups of no use left out. No line grows, so the text is
+// rewritten over itself. False for a file that is not a text DXF or whose
+// counts cannot be right; else nbPaires tells how many groups the file holds
+// at most.
+bool PreparerDxf(std::string& texte, std::size_t& nbPaires) {
+    if (texte.rfind("AutoCAD Binary DXF", 0) == 0) return false;
     // Lines end with LF (after a CR or not) or, in a file without any LF, with
     // the lone CR of older Mac programs.
-    const char fin = octets.find('\n') == std::string::npos ? '\r' : '\n';
-    const long long paires = static_cast<long long>(std::count(octets.begin(), octets.end(), fin) / 2 + 1);
-    propre.clear();
-    propre.reserve(octets.size() + 16);
-    std::size_t d = 0;
+    const char fin = texte.find('\n') == std::string::npos ? '\r' : '\n';
+    if (!texte.empty() && texte.back() != fin) texte += fin;  // every line ends
+    const long long paires = static_cast<long long>(std::count(texte.begin(), texte.end(), fin) / 2 + 1);
+    nbPaires = static_cast<std::size_t>(paires);
+    char* const t = texte.data();
+    const std::size_t taille = texte.size();
+    std::size_t d = 0, e = 0;  // read and write positions, e <= d
     auto ligne = [&](std::string_view& l) {
-        if (d >= octets.size()) return false;
-        std::size_t f = octets.find(fin, d);
-        if (f == std::string::npos) f = octets.size();
-        l = std::string_view(octets.data() + d, f - d);
+        if (d >= taille) return false;
+        const void* f = std::memchr(t + d, fin, taille - d);
+        const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(f) - t);
+        l = std::string_view(t + d, pos - d);
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        d = f + 1;
+        d = pos + 1;
         return true;
     };
-    std::string entite;
+    auto ecrire = [&](std::string_view v) {
+        std::memmove(t + e, v.data(), v.size());
+        e += v.size();
+        t[e++] = '\n';
+    };
+    AvecComptes entite = AvecComptes::Non;
     bool apresSection = false;
     bool unGroupe = false;
     std::string_view lc, lv;
@@ -86,18 +117,30 @@ bool PreparerDxf(const std::string& octets, std::string& propre) {
         lv = lv.substr(0, LongueurLigneMaxi);
         const std::string_view code = RognerVue(lc);
         int c = -1;
-        const auto [fin, ec] = std::from_chars(code.data(), code.data() + code.size(), c);
-        if (ec != std::errc() || fin != code.data() + code.size() || c < 0) return false;
-        propre += std::to_string(c);  // not the text: it may be padded to any length
-        propre += '\n';
-        if (c == 0) {
-            entite = Majuscules(RognerVue(lv));
-            apresSection = entite == "SECTION";
-            unGroupe = true;
-            propre += entite;
-        } else if (c == 2 && apresSection) {
+        const auto [finCode, ec] = std::from_chars(code.data(), code.data() + code.size(), c);
+        if (ec != std::errc() || finCode != code.data() + code.size() || c < 0) return false;
+        if (GroupeInutile(c)) {
             apresSection = false;
-            propre += Majuscules(RognerVue(lv));
+            continue;
+        }
+        char chiffres[16];
+        const auto [finChiffres, ec2] = std::to_chars(chiffres, chiffres + sizeof chiffres, c);
+        // Not the text: it may be padded to any length.
+        ecrire(std::string_view(chiffres, static_cast<std::size_t>(finChiffres - chiffres)));
+        if (c == 0 || (c == 2 && apresSection)) {
+            const std::string_view v = RognerVue(lv);
+            const std::size_t debut = e;
+            ecrire(v);
+            for (std::size_t k = debut; k + 1 < e; ++k)
+                t[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[k])));
+            const std::string_view nom(t + debut, e - 1 - debut);
+            if (c == 0) {
+                entite = ComptesDe(nom);
+                apresSection = nom == "SECTION";
+                unGroupe = true;
+            } else {
+                apresSection = false;
+            }
         } else {
             apresSection = false;
             if (EstUnCompte(entite, c)) {
@@ -108,18 +151,35 @@ bool PreparerDxf(const std::string& octets, std::string& propre) {
                 const auto [f2, e2] = std::from_chars(v.data(), v.data() + v.size(), n);
                 if (e2 != std::errc() || n < 0 || n > paires + 1024) return false;
             }
-            propre += lv;
+            ecrire(lv);
         }
-        propre += '\n';
     }
+    texte.resize(e);
     return unGroupe;
+}
+
+// The traced elements of the drawing, or of a block, end to end in one
+// array: piece k is points[debut, fin), joinable to the pieces whose ends it
+// meets or not.
+struct Morceau {
+    uint32_t debut, fin;
+    bool raccordable;
+};
+struct Traces {
+    Polyligne points;
+    std::vector<Morceau> morceaux;
+};
+
+// Room for n items, at least doubling so that many insertions stay linear.
+template <class T>
+void Reserver(std::vector<T>& v, std::size_t n) {
+    if (n > v.capacity()) v.reserve(std::max(n, 2 * v.capacity()));
 }
 
 class CollecteurDxf : public DL_CreationAdapter {
 public:
-    std::vector<Trace> traces;
+    Traces traces;
     std::string commentaire;
-    std::size_t nbPoints = 0;
     bool tropGrand = false;
 
     void addComment(const std::string& texte) override {
@@ -129,35 +189,38 @@ public:
 
     void addBlock(const DL_BlockData& b) override {
         finir();
-        blocCourant_ = Majuscules(b.name);
-        baseBloc_ = {b.bpx, b.bpy};
-        dansBloc_ = true;
+        blocCourant_ = &blocs_[Majuscules(b.name)];
+        blocCourant_->base = {b.bpx, b.bpy};
     }
     void endBlock() override {
         finir();
-        dansBloc_ = false;
+        blocCourant_ = nullptr;
     }
 
     void addLine(const DL_LineData& l) override {
         finir();
-        ajouter({{{l.x1, l.y1}, {l.x2, l.y2}}, true});
+        Polyligne& p = commencer();
+        p.push_back({l.x1, l.y1});
+        p.push_back({l.x2, l.y2});
+        terminer(true);
     }
 
     void addArc(const DL_ArcData& a) override {
         finir();
         double balayage = std::fmod(a.angle2 - a.angle1, 360.0);
         if (balayage <= 0) balayage += 360;
-        Trace t{{}, true};
-        AjouterArc(t.points, a.cx, a.cy, a.radius, a.angle1 * Pi / 180, balayage * Pi / 180, true);
-        ajouter(ocs(std::move(t)));
+        AjouterArc(commencer(), a.cx, a.cy, a.radius, a.angle1 * Pi / 180, balayage * Pi / 180, true);
+        ocs();
+        terminer(true);
     }
 
     void addCircle(const DL_CircleData& c) override {
         finir();
-        Trace t;
-        AjouterArc(t.points, c.cx, c.cy, c.radius, 0, 2 * Pi, true);
-        t.points.back() = t.points.front();
-        ajouter(ocs(std::move(t)));
+        Polyligne& p = commencer();
+        AjouterArc(p, c.cx, c.cy, c.radius, 0, 2 * Pi, true);
+        p.back() = p[debut_];
+        ocs();
+        terminer(false);
     }
 
     void addEllipse(const DL_EllipseData& e) override {
@@ -173,14 +236,13 @@ public:
         // Equal parameter steps: the gap is largest at the ends of the major
         // axis, where it equals that of the circle of the major radius.
         const int n = SegmentsArc(grand, balayage);
-        Trace t{{}, !complete};
+        Polyligne& p = commencer();
         for (int i = 0; i <= n; ++i) {
             const double u = e.angle1 + balayage * i / n;
-            t.points.push_back({e.cx + e.mx * std::cos(u) + px * std::sin(u),
-                                e.cy + e.my * std::cos(u) + py * std::sin(u)});
+            p.push_back({e.cx + e.mx * std::cos(u) + px * std::sin(u), e.cy + e.my * std::cos(u) + py * std::sin(u)});
         }
-        if (complete) t.points.back() = t.points.front();
-        ajouter(std::move(t));
+        if (complete) p.back() = p[debut_];
+        terminer(!complete);
     }
 
     void addPolyline(const DL_PolylineData& p) override {
@@ -208,6 +270,8 @@ public:
         enSpline_ = true;
         degre_ = static_cast<int>(s.degree);
         drapeauxSpline_ = s.flags;
+        tangenteDebut_ = {s.tangentStartX, s.tangentStartY};
+        tangenteFin_ = {s.tangentEndX, s.tangentEndY};
         controles_.clear();
         poids_.clear();
         noeuds_.clear();
@@ -229,26 +293,39 @@ public:
         finir();
         const auto it = blocs_.find(Majuscules(d.name));
         if (it == blocs_.end()) return;
-        const std::vector<Trace> source = it->second.traces;  // a block may insert into itself
-        const PointDessin base = it->second.base;
+        const Bloc& bloc = it->second;
         const double a = d.angle * Pi / 180, co = std::cos(a), si = std::sin(a);
         const double sx = d.sx == 0 ? 1 : d.sx, sy = d.sy == 0 ? 1 : d.sy;
         const int colonnes = std::clamp(d.cols, 1, 1000), rangees = std::clamp(d.rows, 1, 1000);
-        for (int r = 0; r < rangees && !tropGrand; ++r) {
-            for (int c = 0; c < colonnes && !tropGrand; ++c) {
+        // What the insertion makes is counted before it is built.
+        const uint64_t copies = uint64_t(colonnes) * uint64_t(rangees);
+        const uint64_t parCopie = bloc.traces.points.size();
+        if (parCopie * copies > NombrePointsMaxi - nbPoints_) {
+            tropGrand = true;
+            return;
+        }
+        // A block may insert itself while it is defined: its pieces are read
+        // by index, and only those it held before.
+        const std::size_t nbMorceaux = bloc.traces.morceaux.size();
+        Traces& t = cible();
+        Reserver(t.points, t.points.size() + parCopie * copies);
+        Reserver(t.morceaux, t.morceaux.size() + nbMorceaux * copies);
+        for (int r = 0; r < rangees; ++r) {
+            for (int c = 0; c < colonnes; ++c) {
                 const double ox = c * d.colSp, oy = r * d.rowSp;
-                for (const Trace& t : source) {
-                    Trace u{{}, t.raccordable};
-                    u.points.reserve(t.points.size());
-                    for (const PointDessin& p : t.points) {
-                        const double x = (p.x - base.x) * sx + ox, y = (p.y - base.y) * sy + oy;
-                        u.points.push_back({d.ipx + x * co - y * si, d.ipy + x * si + y * co});
+                for (std::size_t m = 0; m < nbMorceaux; ++m) {
+                    const Morceau mo = bloc.traces.morceaux[m];
+                    const auto debut = static_cast<uint32_t>(t.points.size());
+                    for (uint32_t k = mo.debut; k < mo.fin; ++k) {
+                        const PointDessin p = bloc.traces.points[k];
+                        const double x = (p.x - bloc.base.x) * sx + ox, y = (p.y - bloc.base.y) * sy + oy;
+                        t.points.push_back({d.ipx + x * co - y * si, d.ipy + x * si + y * co});
                     }
-                    ajouter(std::move(u));
-                    if (tropGrand) break;
+                    t.morceaux.push_back({debut, static_cast<uint32_t>(t.points.size()), mo.raccordable});
                 }
             }
         }
+        nbPoints_ += parCopie * copies;
     }
 
     void endEntity() override {
@@ -265,8 +342,33 @@ public:
 private:
     struct Bloc {
         PointDessin base;
-        std::vector<Trace> traces;
+        Traces traces;
     };
+
+    Traces& cible() { return blocCourant_ ? blocCourant_->traces : traces; }
+    const Traces& cible() const { return blocCourant_ ? blocCourant_->traces : traces; }
+
+    // A new piece: its points go at the end of the array returned.
+    Polyligne& commencer() {
+        Polyligne& p = cible().points;
+        debut_ = p.size();
+        return p;
+    }
+    // Ends the piece begun: kept when it has two points or more and the
+    // drawing stays within the point cap.
+    void terminer(bool raccordable) {
+        Traces& t = cible();
+        const std::size_t n = t.points.size() - debut_;
+        if (n >= 2 && n > NombrePointsMaxi - nbPoints_) tropGrand = true;
+        if (n < 2 || tropGrand) {
+            t.points.resize(debut_);
+            return;
+        }
+        nbPoints_ += n;
+        t.morceaux.push_back({static_cast<uint32_t>(debut_), static_cast<uint32_t>(t.points.size()), raccordable});
+    }
+    // The piece being built is beyond the point cap already.
+    bool tropLong() const { return cible().points.size() - debut_ > NombrePointsMaxi - nbPoints_; }
 
     bool extrusionInversee() {
         const DL_Extrusion* e = getExtrusion();
@@ -274,71 +376,48 @@ private:
         const double* dir = e->getDirection();
         return dir != nullptr && dir[2] < 0;
     }
-    Trace ocs(Trace t) {
-        if (extrusionInversee())
-            for (PointDessin& p : t.points) p.x = -p.x;
-        return t;
-    }
-
-    void ajouter(Trace t) {
-        if (t.points.size() < 2 || tropGrand) return;
-        nbPoints += t.points.size();
-        if (nbPoints > NombrePointsMaxi) {
-            tropGrand = true;
-            return;
-        }
-        if (dansBloc_) {
-            Bloc& b = blocs_[blocCourant_];
-            b.base = baseBloc_;
-            b.traces.push_back(std::move(t));
-        } else {
-            traces.push_back(std::move(t));
-        }
+    // Seen from below (extrusion -Z), the piece begun is mirrored.
+    void ocs() {
+        if (!extrusionInversee()) return;
+        Polyligne& p = cible().points;
+        for (std::size_t k = debut_; k < p.size(); ++k) p[k].x = -p[k].x;
     }
 
     void finirPolyligne() {
         enPolyligne_ = false;
         if (ignoree_ || sommets_.empty()) return;
-        Trace t;
-        t.points.push_back(sommets_[0]);
+        Polyligne& p = commencer();
+        p.push_back(sommets_[0]);
         const std::size_t n = sommets_.size();
         const std::size_t segments = fermee_ ? n : n - 1;
         for (std::size_t i = 0; i < segments; ++i) {
             const PointDessin b = sommets_[(i + 1) % n];
             if (fermee_ && i + 1 == n && Confondus(sommets_[i], b)) break;  // already closed
-            AjouterBombe(t.points, sommets_[i], b, bombes_[i]);
-            if (t.points.size() > NombrePointsMaxi) {
-                tropGrand = true;
-                return;
-            }
+            AjouterBombe(p, sommets_[i], b, bombes_[i]);
+            if (tropLong()) break;
         }
-        if (fermee_) t.points.back() = t.points.front();
+        if (fermee_) p.back() = p[debut_];
         if (inverseePoly_)
-            for (PointDessin& p : t.points) p.x = -p.x;
-        ajouter(std::move(t));
+            for (std::size_t k = debut_; k < p.size(); ++k) p[k].x = -p[k].x;
+        terminer(true);
     }
 
     void finirSpline() {
         enSpline_ = false;
         const bool fermee = (drapeauxSpline_ & 1) != 0;
-        Trace t{{}, !fermee};
         const int p = degre_;
         const std::size_t n = controles_.size();
+        Polyligne& sortie = commencer();
         if (p >= 1 && p <= 25 && n >= static_cast<std::size_t>(p) + 1) {
-            splineBase(t.points, p);
+            splineBase(sortie, p);
         } else if (ajustes_.size() >= 2) {
-            const std::size_t m = ajustes_.size();
-            t.points.push_back(ajustes_[0]);
-            for (std::size_t i = 0; i + 1 < m; ++i) {
-                const PointDessin q0 = i > 0 ? ajustes_[i - 1] : (fermee ? ajustes_[m - 2] : ajustes_[i]);
-                const PointDessin q3 = i + 2 < m ? ajustes_[i + 2] : (fermee ? ajustes_[1] : ajustes_[i + 1]);
-                Polyligne morceau = CatmullRom(q0, ajustes_[i], ajustes_[i + 1], q3);
-                t.points.insert(t.points.end(), morceau.begin() + 1, morceau.end());
-            }
+            // Fit points alone: the cubic that CAD programs build through
+            // them, whatever degree the file states.
+            AjouterSplineInterpolee(sortie, ajustes_, tangenteDebut_, tangenteFin_, fermee);
         } else {
-            t.points = controles_;
+            sortie.insert(sortie.end(), controles_.begin(), controles_.end());
         }
-        ajouter(std::move(t));
+        terminer(!fermee);
     }
 
     // A B-spline (rational when weights differ) sampled over its whole domain.
@@ -390,17 +469,14 @@ private:
             for (int e = premier ? 0 : 1; e <= etapes; ++e)
                 sortie.push_back(evaluer(s, k[s] + (k[s + 1] - k[s]) * e / etapes));
             premier = false;
-            if (sortie.size() > NombrePointsMaxi) {
-                tropGrand = true;
-                return;
-            }
+            if (tropLong()) return;
         }
     }
 
     std::map<std::string, Bloc> blocs_;
-    std::string blocCourant_;
-    PointDessin baseBloc_;
-    bool dansBloc_ = false;
+    Bloc* blocCourant_ = nullptr;
+    std::size_t debut_ = 0;    // first point of the piece being built
+    std::size_t nbPoints_ = 0; // points kept, in the drawing and the blocks
 
     bool enPolyligne_ = false, fermee_ = false, ignoree_ = false, inverseePoly_ = false;
     Polyligne sommets_;
@@ -409,136 +485,280 @@ private:
     bool enSpline_ = false;
     int degre_ = 0;
     int drapeauxSpline_ = 0;
+    PointDessin tangenteDebut_, tangenteFin_;
     Polyligne controles_;
     std::vector<double> poids_;
     std::vector<double> noeuds_;
     Polyligne ajustes_;
 };
 
-// Joins the elements that may be joined and meet end to end, in drawing
-// order: first each one to the chain before it, then chains to each other.
-std::vector<Polyligne> Raccorder(std::vector<Trace>& traces) {
-    struct Chaine {
-        Polyligne points;
-        bool raccordable = false;
-        bool libre = true;
-    };
-    std::vector<Chaine> chaines;
-    for (Trace& t : traces) {
-        if (t.raccordable && !chaines.empty() && chaines.back().raccordable) {
-            Polyligne& c = chaines.back().points;
-            const bool fermee = Confondus(c.front(), c.back());
-            if (!fermee) {
-                if (Confondus(c.back(), t.points.front())) {
-                    c.insert(c.end(), t.points.begin() + 1, t.points.end());
-                    continue;
-                }
-                if (Confondus(c.back(), t.points.back())) {
-                    c.insert(c.end(), t.points.rbegin() + 1, t.points.rend());
-                    continue;
-                }
-            }
-        }
-        chaines.push_back({std::move(t.points), t.raccordable, true});
+// The open ends of the chains, found by the cell of the plane they lie in:
+// cells ten times the joining tolerance, centred on round coordinates so
+// that an end usually lies far from the other cells; one that lies near a
+// border is looked for in the neighbour cells too. Each end is compared with
+// the ends already in its cells as it goes in: one that meets none is never
+// looked for afterwards, so a drawing of many separate lines costs one visit
+// per end. Chained lists in flat arrays of a few bytes per end; each entry
+// keeps its point in 32 bits, which rules out most candidates before their
+// exact point (given by point(numero)) is read.
+template <class Point>
+class IndexBouts {
+public:
+    static constexpr uint32_t Aucun = UINT32_MAX;
+
+    static bool Indexable(PointDessin p) {
+        return std::fabs(p.x / Cellule) < 1e15 && std::fabs(p.y / Cellule) < 1e15;
     }
 
-    // Chains keyed by the cell of each open end.
-    constexpr double cellule = 1e-3;
-    auto cle = [](double x, double y) {
-        return std::pair<long long, long long>{static_cast<long long>(std::floor(x / cellule)),
-                                               static_cast<long long>(std::floor(y / cellule))};
+    // nbBouts ends, numbered below numeroMaxi.
+    IndexBouts(std::size_t nbBouts, std::size_t numeroMaxi, Point point)
+        : point_(point), voisin_(numeroMaxi, 0), entrees_(numeroMaxi) {
+        std::size_t n = 16;
+        while (n < nbBouts) n *= 2;
+        masque_ = n - 1;
+        premier_.assign(n, Aucun);
+    }
+
+    // Adds end numero, at an indexable point. The ends of one cell are met in
+    // the reverse order of their adding.
+    void Ajouter(uint32_t numero) {
+        const PointDessin p = point_(numero);
+        PourCellules(p, [&](std::size_t h, bool) {
+            for (uint32_t k = premier_[h]; k != Aucun; k = entrees_[k].suivant)
+                if (Rencontre(k, p)) voisin_[numero] = voisin_[k] = 1;
+        });
+        uint32_t& tete = premier_[Case(Cle(p.x), Cle(p.y))];
+        entrees_[numero] = {static_cast<float>(p.x), static_cast<float>(p.y), tete};
+        tete = numero;
+    }
+
+    // Whether end numero meets another one.
+    bool AUnVoisin(uint32_t numero) const { return voisin_[numero] != 0; }
+
+    // The first end that meets p, cell by cell; ends for which oublier(numero)
+    // is true leave the index as they are met.
+    template <class Oublier>
+    uint32_t Chercher(PointDessin p, Oublier oublier) {
+        uint32_t trouve = Aucun;
+        PourCellules(p, [&](std::size_t h, bool) {
+            for (uint32_t* lien = &premier_[h]; trouve == Aucun && *lien != Aucun;) {
+                const uint32_t k = *lien;
+                if (oublier(k))
+                    *lien = entrees_[k].suivant;
+                else if (Rencontre(k, p))
+                    trouve = k;
+                else
+                    lien = &entrees_[k].suivant;
+            }
+        });
+        return trouve;
+    }
+
+private:
+    static constexpr double Cellule = 1e-3;
+    static constexpr double Proche = 1.5e-4;  // the tolerance of Confondus, and rounding
+
+    struct Entree {
+        float x = 0, y = 0;
+        uint32_t suivant = Aucun;
     };
-    struct Hache {
-        std::size_t operator()(const std::pair<long long, long long>& k) const {
-            // splitmix64 of both cell numbers: neighbouring cells spread apart.
-            std::uint64_t z = static_cast<std::uint64_t>(k.first) * 0x9E3779B97F4A7C15ULL ^
-                              static_cast<std::uint64_t>(k.second);
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            return static_cast<std::size_t>(z ^ (z >> 31));
-        }
+
+    // End k meets p: first in 32 bits (with what rounding to them may have
+    // moved), then exactly.
+    bool Rencontre(uint32_t k, PointDessin p) const {
+        const Entree& e = entrees_[k];
+        const double marge = 1e-4 + std::ldexp(std::max(std::fabs(p.x), std::fabs(p.y)), -22);
+        return std::fabs(double(e.x) - p.x) <= marge && std::fabs(double(e.y) - p.y) <= marge &&
+               Confondus(point_(k), p);
+    }
+    static long long Cle(double v) { return static_cast<long long>(std::floor(v / Cellule + 0.5)); }
+    std::size_t Case(long long x, long long y) const {
+        // splitmix64 of both cell numbers: neighbouring cells spread apart.
+        std::uint64_t z = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(y);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<std::size_t>(z ^ (z >> 31)) & masque_;
+    }
+    // f(case, propre) for the cell of p (propre) and the neighbours it lies near.
+    template <class F>
+    void PourCellules(PointDessin p, F f) const {
+        const long long cx = Cle(p.x), cy = Cle(p.y);
+        const double bx = (double(cx) - 0.5) * Cellule, by = (double(cy) - 0.5) * Cellule;
+        const int gx = p.x - bx < Proche ? -1 : 0, dx = bx + Cellule - p.x < Proche ? 1 : 0;
+        const int gy = p.y - by < Proche ? -1 : 0, dy = by + Cellule - p.y < Proche ? 1 : 0;
+        f(Case(cx, cy), true);
+        for (int i = gx; i <= dx; ++i)
+            for (int j = gy; j <= dy; ++j)
+                if (i != 0 || j != 0) f(Case(cx + i, cy + j), false);
+    }
+
+    Point point_;
+    std::size_t masque_ = 15;
+    std::vector<char> voisin_;
+    std::vector<Entree> entrees_;
+    std::vector<uint32_t> premier_;
+};
+
+// Joins the pieces that may be joined and meet end to end, in drawing order:
+// first each one to the chain before it, then chains to each other, each
+// chain growing at its end and then at its start from the chains after it.
+// No point moves: a chain, and then a polyline, is a list of runs of the
+// pieces' points, and the drawing takes the points as they are.
+void Raccorder(Traces& traces, Dessin& dessin) {
+    const Polyligne& a = traces.points;
+    const auto premierPoint = [&](const Troncon& t) { return a[t.inverse ? t.fin - 1 : t.debut]; };
+    const auto dernierPoint = [&](const Troncon& t) { return a[t.inverse ? t.debut : t.fin - 1]; };
+
+    // Pass 1: a piece whose start or end meets the end of the open chain
+    // before it goes on that chain, without its meeting point.
+    struct Chaine {
+        uint32_t premier, nombre;  // its runs
+        bool raccordable;
     };
-    std::unordered_multimap<std::pair<long long, long long>, std::size_t, Hache> bouts;
-    bouts.reserve(2 * chaines.size());
-    auto ouverte = [&](const Chaine& c) {
-        return c.raccordable && c.points.size() >= 2 && !Confondus(c.points.front(), c.points.back());
-    };
-    for (std::size_t i = 0; i < chaines.size(); ++i) {
-        if (!ouverte(chaines[i])) continue;
-        for (const PointDessin& p : {chaines[i].points.front(), chaines[i].points.back()}) {
-            if (!std::isfinite(p.x / cellule) || std::fabs(p.x / cellule) > 1e15 ||
-                std::fabs(p.y / cellule) > 1e15)
+    std::vector<Chaine> chaines;
+    std::vector<Troncon> runs;
+    runs.reserve(traces.morceaux.size());
+    PointDessin tete{}, queue{};
+    for (const Morceau& m : traces.morceaux) {
+        if (m.raccordable && !chaines.empty() && chaines.back().raccordable && !Confondus(tete, queue)) {
+            if (Confondus(queue, a[m.debut])) {
+                runs.push_back({m.debut + 1, m.fin, false});
+                queue = a[m.fin - 1];
+                ++chaines.back().nombre;
                 continue;
-            bouts.emplace(cle(p.x, p.y), i);
-        }
-    }
-    auto chercher = [&](std::size_t i, PointDessin p) -> std::size_t {
-        if (!std::isfinite(p.x) || std::fabs(p.x / cellule) > 1e15 || std::fabs(p.y / cellule) > 1e15)
-            return chaines.size();
-        const auto [cx, cy] = cle(p.x, p.y);
-        for (long long dx = -1; dx <= 1; ++dx) {
-            for (long long dy = -1; dy <= 1; ++dy) {
-                // Walked from find (equal keys lie together): equal_range
-                // would count every end of the cell at each search.
-                const std::pair<long long, long long> k{cx + dx, cy + dy};
-                for (auto it = bouts.find(k); it != bouts.end() && it->first == k;) {
-                    const std::size_t j = it->second;
-                    // Ends of chains already used go as they are met: many
-                    // ends at one point (a star of lines) stay linear.
-                    if (!chaines[j].libre) {
-                        it = bouts.erase(it);
-                        continue;
-                    }
-                    const Polyligne& q = chaines[j].points;
-                    if (j != i && (Confondus(q.front(), p) || Confondus(q.back(), p))) return j;
-                    ++it;
-                }
+            }
+            if (Confondus(queue, a[m.fin - 1])) {
+                runs.push_back({m.debut, m.fin - 1, true});
+                queue = a[m.debut];
+                ++chaines.back().nombre;
+                continue;
             }
         }
-        return chaines.size();
+        chaines.push_back({static_cast<uint32_t>(runs.size()), 1, m.raccordable});
+        runs.push_back({m.debut, m.fin, false});
+        tete = a[m.debut];
+        queue = a[m.fin - 1];
+    }
+    std::vector<Morceau>().swap(traces.morceaux);
+
+    // Pass 2: the open chains join by their ends (end 2i: start of chain i,
+    // 2i + 1: its end).
+    const auto debut = [&](uint32_t i) { return premierPoint(runs[chaines[i].premier]); };
+    const auto fin = [&](uint32_t i) { return dernierPoint(runs[chaines[i].premier + chaines[i].nombre - 1]); };
+    const auto ouverte = [&](uint32_t i) { return chaines[i].raccordable && !Confondus(debut(i), fin(i)); };
+    const auto nb = static_cast<uint32_t>(chaines.size());
+    std::vector<char> libre(nb, 1);
+    std::size_t nbBouts = 0;
+    for (uint32_t i = 0; i < nb; ++i) nbBouts += ouverte(i) ? 2 : 0;
+    const auto pointDuBout = [&](uint32_t b) { return b % 2 ? fin(b / 2) : debut(b / 2); };
+    IndexBouts index(nbBouts, 2 * std::size_t(nb), pointDuBout);
+    using Index = decltype(index);
+    for (uint32_t i = nb; i-- > 0;) {
+        if (!ouverte(i)) continue;
+        if (Index::Indexable(fin(i))) index.Ajouter(2 * i + 1);
+        if (Index::Indexable(debut(i))) index.Ajouter(2 * i);
+    }
+    // The chain met by end b of another one (at p), if any.
+    const auto chercher = [&](uint32_t b, PointDessin p) -> uint32_t {
+        if (!index.AUnVoisin(b)) return Index::Aucun;
+        const uint32_t trouve = index.Chercher(p, [&](uint32_t autre) { return !libre[autre / 2]; });
+        return trouve == Index::Aucun ? trouve : trouve / 2;
     };
-    for (std::size_t i = 0; i < chaines.size(); ++i) {
-        if (!chaines[i].libre || !ouverte(chaines[i])) continue;
-        chaines[i].libre = false;
-        Polyligne& c = chaines[i].points;
-        for (int bout = 0; bout < 2; ++bout) {
-            if (bout == 1) std::reverse(c.begin(), c.end());  // grow the other end
-            for (;;) {
-                if (Confondus(c.front(), c.back())) break;
-                const std::size_t j = chercher(i, c.back());
-                if (j == chaines.size()) break;
-                Polyligne& q = chaines[j].points;
-                if (!Confondus(q.front(), c.back())) std::reverse(q.begin(), q.end());
-                c.insert(c.end(), q.begin() + 1, q.end());
-                q.clear();
-                chaines[j].libre = false;
-            }
-            if (bout == 1) std::reverse(c.begin(), c.end());
+
+    // A joined chain: the chains before it (nearest first) and after it, each
+    // with whether it runs backwards.
+    struct Piece {
+        uint32_t chaine;
+        bool inverse;
+    };
+    std::vector<Piece> avant, apres;
+    // Puts the runs of a chain in its direction, without its first or last point there.
+    const auto emettre = [&](Piece p, bool sansPremier, bool sansDernier) {
+        const Chaine& c = chaines[p.chaine];
+        const std::size_t premier = dessin.troncons.size();
+        for (uint32_t k = 0; k < c.nombre; ++k) {
+            Troncon t = runs[c.premier + (p.inverse ? c.nombre - 1 - k : k)];
+            t.inverse = t.inverse != p.inverse;
+            dessin.troncons.push_back(t);
         }
+        if (sansPremier) {
+            Troncon& t = dessin.troncons[premier];
+            if (t.inverse)
+                --t.fin;
+            else
+                ++t.debut;
+        }
+        if (sansDernier) {
+            Troncon& t = dessin.troncons.back();
+            if (t.inverse)
+                ++t.debut;
+            else
+                --t.fin;
+        }
+    };
+    dessin.troncons.reserve(runs.size());
+    dessin.fins.reserve(nb);
+    for (uint32_t i = 0; i < nb; ++i) {
+        if (!libre[i]) continue;
+        libre[i] = 0;
+        avant.clear();
+        apres.clear();
+        if (ouverte(i)) {
+            // The two free ends, each with its number.
+            PointDessin t = debut(i), q = fin(i);
+            uint32_t bt = 2 * i, bq = 2 * i + 1;
+            while (!Confondus(t, q)) {
+                const uint32_t j = chercher(bq, q);
+                if (j == Index::Aucun) break;
+                const bool inverse = !Confondus(debut(j), q);
+                apres.push_back({j, inverse});
+                q = inverse ? debut(j) : fin(j);
+                bq = inverse ? 2 * j : 2 * j + 1;
+                libre[j] = 0;
+            }
+            while (!Confondus(t, q)) {
+                const uint32_t j = chercher(bt, t);
+                if (j == Index::Aucun) break;
+                const bool inverse = Confondus(debut(j), t);
+                avant.push_back({j, inverse});
+                t = inverse ? fin(j) : debut(j);
+                bt = inverse ? 2 * j + 1 : 2 * j;
+                libre[j] = 0;
+            }
+        }
+        for (std::size_t k = avant.size(); k-- > 0;) emettre(avant[k], false, true);
+        emettre({i, false}, false, false);
+        for (const Piece& p : apres) emettre(p, true, false);
+        dessin.fins.push_back(dessin.troncons.size());
     }
-    std::vector<Polyligne> resultat;
-    for (Chaine& c : chaines)
-        if (!c.points.empty()) resultat.push_back(std::move(c.points));
-    return resultat;
+    dessin.points = std::move(traces.points);
 }
 
 }  // namespace
 
-bool LireDxf(const std::string& octets, Dessin& dessin) {
-    std::string propre;
-    if (!PreparerDxf(octets, propre)) return false;
+bool LireDxf(std::string& octets, Dessin& dessin) {
+    std::size_t paires = 0;
+    if (!PreparerDxf(octets, paires)) return false;
     CollecteurDxf collecteur;
+    // The points are built where the drawing will hold them. A point takes
+    // two groups at least, unless a curve makes it: room for that many from
+    // the start spares the copies of a growing array.
+    collecteur.traces.points.swap(dessin.points);
+    collecteur.traces.points.clear();
+    Reserver(collecteur.traces.points, std::min(paires / 2, NombrePointsMaxi));
     {
         const LocaleClassique locale;
-        std::istringstream flux(std::move(propre));
+        std::istringstream flux(std::move(octets));
         DL_Dxf dxf;
-        if (!dxf.in(flux, &collecteur)) return false;
+        const bool lu = dxf.in(flux, &collecteur);
+        octets = std::move(flux).str();  // the buffer serves again
+        if (!lu) return false;
     }
     collecteur.finir();
     if (collecteur.tropGrand) return false;
-    dessin.polylignes = Raccorder(collecteur.traces);
+    Raccorder(collecteur.traces, dessin);
     dessin.commentaire = collecteur.commentaire;
-    return !dessin.polylignes.empty();
+    return dessin.NombrePolylignes() > 0;
 }
 
 }  // namespace korvane::outils

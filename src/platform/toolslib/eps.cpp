@@ -95,7 +95,7 @@ public:
             }
         }
         terminerChemin(true);
-        return !dessin.polylignes.empty();
+        return dessin.NombrePolylignes() > 0;
     }
 
 private:
@@ -231,7 +231,7 @@ private:
         }
         sousChemin_.clear();
         if (garder && !decoupe_) {
-            for (Polyligne& p : chemin_) dessin_->polylignes.push_back(std::move(p));
+            for (const Polyligne& p : chemin_) dessin_->Ajouter(p);
         } else {
             for (const Polyligne& p : chemin_) total_ -= p.size();
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/toolslib/dessin.h"
 
@@ -20,10 +21,22 @@ int SegmentsArc(double rayon, double balayage) {
 void AjouterArc(Polyligne& p, double cx, double cy, double r, double a1, double balayage,
                 bool avecDebut) {
     const int n = SegmentsArc(r, balayage);
-    p.reserve(p.size() + static_cast<std::size_t>(n) + 1);
-    for (int i = avecDebut ? 0 : 1; i <= n; ++i) {
-        const double a = a1 + balayage * i / n;
-        p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    // Each point is the one before turned by one step; every 64 steps the
+    // angle is taken afresh, so rounding never builds up beyond a few units
+    // of the last place.
+    const double pas = balayage / n, cosPas = std::cos(pas), sinPas = std::sin(pas);
+    double c = 0, s = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i % 64 == 0) {
+            const double a = a1 + balayage * i / n;
+            c = std::cos(a);
+            s = std::sin(a);
+        } else {
+            const double t = c * cosPas - s * sinPas;
+            s = s * cosPas + c * sinPas;
+            c = t;
+        }
+        if (i > 0 || avecDebut) p.push_back({cx + r * c, cy + r * s});
     }
 }
 
@@ -94,6 +107,115 @@ Polyligne CatmullRom(PointDessin q0, PointDessin q1, PointDessin q2, PointDessin
     const PointDessin m2 = tangente(q1, q2, q3, d1, d2);
     AjouterBezier(p, q1, {q1.x + m1.x / 3, q1.y + m1.y / 3}, {q2.x - m2.x / 3, q2.y - m2.y / 3}, q2);
     return p;
+}
+
+namespace {
+
+PointDessin Moins(PointDessin a, PointDessin b) { return {a.x - b.x, a.y - b.y}; }
+PointDessin Plus(PointDessin a, PointDessin b, double f) { return {a.x + b.x * f, a.y + b.y * f}; }
+PointDessin Prolonger(PointDessin q1, PointDessin q2) { return {2 * q1.x - q2.x, 2 * q1.y - q2.y}; }
+
+// The tangent at a fit point from the four chords around it, q_{k-1}, q_k,
+// q_{k+1}, q_{k+2} (q_k ends at the point): the five-point rule, which
+// follows the side that bends less.
+PointDessin TangenteCinqPoints(PointDessin qa, PointDessin qb, PointDessin qc, PointDessin qd) {
+    const double a = std::fabs(qa.x * qb.y - qa.y * qb.x);
+    const double b = std::fabs(qc.x * qd.y - qc.y * qd.x);
+    const double alpha = a + b > 0 ? a / (a + b) : 0.5;
+    return {(1 - alpha) * qb.x + alpha * qc.x, (1 - alpha) * qb.y + alpha * qc.y};
+}
+
+PointDessin Unitaire(PointDessin v) {
+    const double l = std::hypot(v.x, v.y);
+    return l > 0 && std::isfinite(l) ? PointDessin{v.x / l, v.y / l} : PointDessin{};
+}
+
+}  // namespace
+
+void AjouterSplineInterpolee(Polyligne& p, std::span<const PointDessin> ajustes, PointDessin tangenteDebut,
+                             PointDessin tangenteFin, bool fermee) {
+    if (ajustes.empty()) return;
+    // Q: the fit points without repeats (a chord of zero length has no
+    // parameter step), closed when the curve is.
+    Polyligne q{ajustes.front()};
+    for (const PointDessin& a : ajustes.subspan(1))
+        if (!Confondus(q.back(), a)) q.push_back(a);
+    if (q.size() > 1) q.back() = ajustes.back();
+    if (fermee && q.size() > 2 && !Confondus(q.front(), q.back())) q.push_back(q.front());
+    fermee = fermee && q.size() > 3;
+    const std::size_t n = q.size() - 1;
+    p.push_back(q[0]);
+    if (n == 0) return;
+
+    // Chords q_k = Q_k - Q_(k-1) (k = 1..n) and their lengths, the parameter steps.
+    std::vector<PointDessin> corde(n + 1);
+    std::vector<double> h(n);
+    for (std::size_t k = 1; k <= n; ++k) {
+        corde[k] = Moins(q[k], q[k - 1]);
+        h[k - 1] = std::hypot(corde[k].x, corde[k].y);
+    }
+
+    // First derivatives along the chord length: unit tangents at both ends.
+    std::vector<PointDessin> m(n + 1);
+    m[0] = Unitaire(tangenteDebut);
+    m[n] = Unitaire(tangenteFin);
+    if (n == 1) {
+        if (m[0] == PointDessin{}) m[0] = Unitaire(corde[1]);
+        if (m[n] == PointDessin{}) m[n] = Unitaire(corde[1]);
+    } else if (fermee) {
+        // Across the joint: the chords before the end lead into the start.
+        const PointDessin t = Unitaire(TangenteCinqPoints(corde[n - 1], corde[n], corde[1], corde[2]));
+        if (m[0] == PointDessin{}) m[0] = t;
+        if (m[n] == PointDessin{}) m[n] = t;
+    } else {
+        if (m[0] == PointDessin{}) {
+            const PointDessin q0 = Prolonger(corde[1], corde[2]);
+            m[0] = Unitaire(TangenteCinqPoints(Prolonger(q0, corde[1]), q0, corde[1], corde[2]));
+        }
+        if (m[n] == PointDessin{}) {
+            const PointDessin q1 = Prolonger(corde[n], corde[n - 1]);
+            m[n] = Unitaire(TangenteCinqPoints(corde[n - 1], corde[n], q1, Prolonger(q1, corde[n])));
+        }
+    }
+
+    // C2 continuity at the inner points: a tridiagonal system, solved by
+    // elimination (its matrix is diagonally dominant).
+    if (n >= 2) {
+        std::vector<double> diag(n), haut(n);
+        std::vector<PointDessin> droite(n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const double a = h[k], b = 2 * (h[k - 1] + h[k]), c = h[k - 1];
+            PointDessin r = Plus(PointDessin{corde[k].x * 3 * h[k] / h[k - 1], corde[k].y * 3 * h[k] / h[k - 1]},
+                                 corde[k + 1], 3 * h[k - 1] / h[k]);
+            if (k == 1) r = Plus(r, m[0], -a);
+            if (k == n - 1) r = Plus(r, m[n], -c);
+            diag[k] = b;
+            haut[k] = c;
+            if (k > 1) {
+                const double f = a / diag[k - 1];
+                diag[k] -= f * haut[k - 1];
+                r = Plus(r, droite[k - 1], -f);
+            }
+            droite[k] = r;
+        }
+        for (std::size_t k = n - 1; k >= 1; --k) {
+            PointDessin r = droite[k];
+            if (k < n - 1) r = Plus(r, m[k + 1], -haut[k]);
+            m[k] = {r.x / diag[k], r.y / diag[k]};
+        }
+    }
+
+    // Each piece as a cubic Bezier, flattened within the chord tolerance.
+    for (std::size_t k = 0; k < n && p.size() <= NombrePointsMaxi; ++k)
+        AjouterBezier(p, q[k], Plus(q[k], m[k], h[k] / 3), Plus(q[k + 1], m[k + 1], -h[k] / 3), q[k + 1]);
+}
+
+void Dessin::Ajouter(std::span<const PointDessin> p) {
+    if (points.size() + p.size() > UINT32_MAX) throw std::length_error("dessin trop grand");
+    const auto debut = static_cast<uint32_t>(points.size());
+    points.insert(points.end(), p.begin(), p.end());
+    troncons.push_back({debut, static_cast<uint32_t>(points.size()), false});
+    fins.push_back(troncons.size());
 }
 
 bool Confondus(PointDessin a, PointDessin b) {

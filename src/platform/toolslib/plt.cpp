@@ -115,7 +115,7 @@ private:
     }
 
     void finirTrait(Dessin& dessin) {
-        if (trait_.size() >= 2) dessin.polylignes.push_back(std::move(trait_));
+        if (trait_.size() >= 2) dessin.Ajouter(trait_);
         trait_.clear();
         depart_ = {x_ * MmParUnite, y_ * MmParUnite};
     }

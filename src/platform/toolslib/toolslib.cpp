@@ -44,6 +44,42 @@ bool Representable(double v) {
     return std::isfinite(v) && std::fabs(v) <= 1e9;
 }
 
+// What a read works in, kept for the next one: a drawing of several
+// megabytes would otherwise take fresh memory from the system at every read
+// (the library preview reads a file at each click), and the first touch of
+// each fresh page can cost more than the reading itself. Past a size, the
+// memory goes back to the system once the read is over.
+class Brouillon {
+public:
+    Brouillon() = default;
+    Brouillon(const Brouillon&) = delete;
+    Brouillon& operator=(const Brouillon&) = delete;
+    ~Brouillon() {
+        constexpr std::size_t OctetsGardesMaxi = 64u << 20;
+        if (octets.capacity() > OctetsGardesMaxi) std::string().swap(octets);
+        if (dessin.points.capacity() * sizeof(PointDessin) > OctetsGardesMaxi) Polyligne().swap(dessin.points);
+        if (dessin.troncons.capacity() * sizeof(Troncon) > OctetsGardesMaxi) std::vector<Troncon>().swap(dessin.troncons);
+        if (dessin.fins.capacity() * sizeof(std::size_t) > OctetsGardesMaxi) std::vector<std::size_t>().swap(dessin.fins);
+        dessin.points.clear();
+        dessin.troncons.clear();
+        dessin.fins.clear();
+        dessin.commentaire.clear();
+    }
+
+    std::string& octets = memoire().octets;
+    Dessin& dessin = memoire().dessin;
+
+private:
+    struct Memoire {
+        std::string octets;
+        Dessin dessin;
+    };
+    static Memoire& memoire() {
+        static Memoire m;
+        return m;
+    }
+};
+
 }  // namespace
 
 int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& chemin,
@@ -52,54 +88,36 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
     try {
         const std::string ext = ExtensionMinuscule(chemin);
         bool (*lecteur)(const std::string&, Dessin&) = nullptr;
-        if (ext == "dxf") {
-            lecteur = LireDxf;
-        } else if (ext == "dat") {
+        if (ext == "dat") {
             lecteur = LireDat;
         } else if (ext == "plt" || ext == "hpgl" || ext == "hpg" || ext == "hgl") {
             lecteur = LirePlt;
         } else if (ext == "eps" || ext == "ps") {
             lecteur = LireEps;
-        } else {
+        } else if (ext != "dxf") {
             return EchecOutils;
         }
 
         std::error_code ec;
         const auto taille = std::filesystem::file_size(chemin, ec);
         if (ec || taille > TailleFichierMaxi) return EchecOutils;
-        std::string octets;
-        if (!LireOctetsFichier(chemin, octets)) return EchecOutils;
+        Brouillon brouillon;
+        std::string& octets = brouillon.octets;
+        Dessin& dessin = brouillon.dessin;
+        if (!LireOctetsFichierDans(chemin, octets)) return EchecOutils;
+        if (!(lecteur ? lecteur(octets, dessin) : LireDxf(octets, dessin))) return EchecOutils;
 
-        Dessin dessin;
-        if (!lecteur(octets, dessin)) return EchecOutils;
-
-        std::size_t total = 0;
-        std::size_t nbPolylignes = 0;
-        for (const Polyligne& p : dessin.polylignes) {
-            total += p.size();
-            nbPolylignes += p.empty() ? 0 : 1;
+        std::size_t total = 0, nbPolylignes = 0;
+        for (std::size_t k = 0; k < dessin.NombrePolylignes(); ++k) {
+            std::size_t n = 0;
+            for (const Troncon& t : dessin.TronconsDe(k)) n += t.fin - t.debut;
+            total += n;
+            nbPolylignes += n > 0 ? 1 : 0;
         }
         if (total == 0 || total > NombrePointsMaxi) return EchecOutils;
-
-        // Packed, checked and measured in one pass.
-        std::vector<TypePointImport> lus(total);
-        float x0 = std::numeric_limits<float>::max(), x1 = -x0, y0 = x0, y1 = -x0;
-        std::size_t j = 0, k = 0;
-        for (const Polyligne& p : dessin.polylignes) {
-            if (p.empty()) continue;
-            const auto tag = EtiquettePolyligne(k++, nbPolylignes);
-            for (const PointDessin& q : p) {
-                if (!Representable(q.x) || !Representable(q.y)) return EchecOutils;
-                TypePointImport& r = lus[j++];
-                r.X = static_cast<float>(q.x);
-                r.Y = static_cast<float>(q.y);
-                r.CodeSequence = tag;
-                x0 = std::min(x0, r.X);
-                x1 = std::max(x1, r.X);
-                y0 = std::min(y0, r.Y);
-                y1 = std::max(y1, r.Y);
-            }
-        }
+        for (const Troncon& t : dessin.troncons)
+            for (uint32_t i = t.debut; i < t.fin; ++i)
+                if (!Representable(dessin.points[i].x) || !Representable(dessin.points[i].y)) return EchecOutils;
 
         // Files written on Windows hold their comment in its code page; one
         // that is valid UTF-8 is taken as it stands.
@@ -113,13 +131,43 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
             ++n;
         }
         texte.resize(i);
+        texte = Rogner(texte);
 
-        points = std::move(lus);
+        // Packed and measured in one pass, straight into the caller's array
+        // once room is made (a failure to make it leaves the array alone).
+        if (points.capacity() < total) {
+            std::vector<TypePointImport> place;
+            place.reserve(total);
+            points.swap(place);
+        }
+        points.clear();
+        float x0 = std::numeric_limits<float>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+        std::size_t k = 0;
+        const auto ecrire = [&](const PointDessin& q, std::array<char, 2> tag) {
+            const float x = static_cast<float>(q.x), y = static_cast<float>(q.y);
+            points.push_back({x, y, {' ', ' '}, tag});
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        };
+        for (std::size_t m = 0; m < dessin.NombrePolylignes(); ++m) {
+            const std::size_t premier = points.size();
+            std::array<char, 2> tag{};
+            for (const Troncon& t : dessin.TronconsDe(m)) {
+                if (t.fin > t.debut && points.size() == premier) tag = EtiquettePolyligne(k++, nbPolylignes);
+                if (t.inverse)
+                    for (uint32_t i = t.fin; i-- > t.debut;) ecrire(dessin.points[i], tag);
+                else
+                    for (uint32_t i = t.debut; i < t.fin; ++i) ecrire(dessin.points[i], tag);
+            }
+        }
+
         xMin = x0;
         xMax = x1;
         yMin = y0;
         yMax = y1;
-        commentaire = Rogner(texte);
+        commentaire = std::move(texte);
         return static_cast<int32_t>(points.size());
     } catch (const std::bad_alloc&) {
         return EchecOutils;

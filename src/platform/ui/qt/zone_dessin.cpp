@@ -165,31 +165,80 @@ bool ZoneDessin::TraitSimple() const {
     return largeurTrait_ == 1 && (DrawStyle == vbSolid || DrawStyle == vbInsideSolid);
 }
 
-// One pixel in the current draw mode. Qt's painter handles raster operations
-// far more slowly than plain copies, so one-pixel lines are traced here.
-void ZoneDessin::Poser(int x, int y, QRgb c) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    auto* pixel = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
-    switch (DrawMode) {
-        case vbXorPen: *pixel ^= (c & 0xFFFFFF); break;
-        case vbNotMaskPen: *pixel = ~(*pixel & c) | 0xFF000000; break;
-        case vbMaskPen: *pixel &= (c | 0xFF000000); break;
-        default: *pixel = c | 0xFF000000; break;
+namespace {
+
+// The raster modes on one pixel.
+struct Copie {
+    QRgb c;
+    void operator()(QRgb& p) const { p = c | 0xFF000000; }
+};
+struct OuExclusif {
+    QRgb c;
+    void operator()(QRgb& p) const { p ^= c & 0xFFFFFF; }
+};
+struct NonMasque {
+    QRgb c;
+    void operator()(QRgb& p) const { p = ~(p & c) | 0xFF000000; }
+};
+struct Masque {
+    QRgb c;
+    void operator()(QRgb& p) const { p &= c | 0xFF000000; }
+};
+
+// The operation of the draw mode for colour c, applied by f.
+template <class F>
+void SelonMode(int mode, QRgb c, F f) {
+    switch (mode) {
+        case vbXorPen: f(OuExclusif{c}); break;
+        case vbNotMaskPen: f(NonMasque{c}); break;
+        case vbMaskPen: f(Masque{c}); break;
+        default: f(Copie{c}); break;
     }
 }
 
-// From a to b, b left out (Bresenham).
-void ZoneDessin::Segment(QPoint a, QPoint b, QRgb c) {
+// From a to b, b left out (Bresenham), op on every pixel inside the image.
+// A line that lies inside is walked with a pointer and no test per pixel.
+template <class Op>
+void Tracer(QImage& image, QPoint a, QPoint b, Op op) {
+    const int w = image.width(), h = image.height();
+    const auto dedans = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
     const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
     const int dy = -std::abs(b.y() - a.y()), sy = a.y() < b.y() ? 1 : -1;
     int err = dx + dy;
     int x = a.x(), y = a.y();
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    if (dedans(a.x(), a.y()) && dedans(b.x(), b.y())) {
+        QRgb* p = reinterpret_cast<QRgb*>(bits) + y * ligne + x;
+        const qsizetype pasY = sy * ligne;
+        while (x != b.x() || y != b.y()) {
+            op(*p);
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x += sx, p += sx;
+            if (e2 <= dx) err += dx, y += sy, p += pasY;
+        }
+        return;
+    }
     while (x != b.x() || y != b.y()) {
-        Poser(x, y, c);
+        if (dedans(x, y)) op(reinterpret_cast<QRgb*>(bits)[y * ligne + x]);
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x += sx;
         if (e2 <= dx) err += dx, y += sy;
     }
+}
+
+}  // namespace
+
+// One pixel in the current draw mode. Qt's painter handles raster operations
+// far more slowly than plain copies, so one-pixel lines are traced here.
+void ZoneDessin::Poser(int x, int y, QRgb c) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    SelonMode(DrawMode, c, [&](auto op) { op(reinterpret_cast<QRgb*>(image_.scanLine(y))[x]); });
+}
+
+// From a to b, b left out, in the current draw mode.
+void ZoneDessin::Segment(QPoint a, QPoint b, QRgb c) {
+    SelonMode(DrawMode, c, [&](auto op) { Tracer(image_, a, b, op); });
 }
 
 QRgb ZoneDessin::Couleur(int32_t couleur) const { return CouleurQt(couleur < 0 ? ForeColor : couleur).rgb(); }
