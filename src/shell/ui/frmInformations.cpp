@@ -63,7 +63,7 @@ frmInformations::frmInformations() {
             Controle<QLabel>(frmAPropos, NomElement("lblTraduction", i), 10 + 100 * i, 74, i == 0 ? 100 : 480, 18);
     for (int i = 0; i < 3; ++i)
         lblSitesInternet[i] =
-            Controle<QLabel>(frmAPropos, NomElement("lblSitesInternet", i), 10 + 195 * i, 98, 190, 18);
+            Controle<QLabel>(frmAPropos, NomElement("lblSitesInternet", i), 10 + 190 * i, 98, i < 2 ? 185 : 210, 18);
     lblAjouterTraduction = Controle<QLabel>(frmAPropos, "lblAjouterTraduction", 10, 122, 580, 18);
 
     frmParametres = Controle<QGroupBox>(this, "frmParametres", 10, 166, 600, 344);
@@ -88,14 +88,14 @@ frmInformations::frmInformations() {
     imgAideForceNettoyage->setCursor(Qt::PointingHandCursor);
     imgAideForceNettoyage->installEventFilter(this);
 
-    frameSaigneeMaxiSoft = Controle<QGroupBox>(frmParametres, "frameSaigneeMaxiSoft", 310, 22, 135, 58);
+    frameSaigneeMaxiSoft = Controle<QGroupBox>(frmParametres, "frameSaigneeMaxiSoft", 306, 22, 96, 58);
     txtMaxiScrollBarsSaignee = Controle<QLineEdit>(frameSaigneeMaxiSoft, "txtMaxiScrollBarsSaignee", 10, 26, 70, 22);
-    frameEpaisseurLests = Controle<QGroupBox>(frmParametres, "frameEpaisseurLests", 455, 22, 135, 58);
+    frameEpaisseurLests = Controle<QGroupBox>(frmParametres, "frameEpaisseurLests", 408, 22, 182, 58);
     txtEpaisseurLestsParDefaut = Controle<QLineEdit>(frameEpaisseurLests, "txtEpaisseurLestsParDefaut", 10, 26, 70, 22);
     imgEpaisseurLest = Controle<QLabel>(frameEpaisseurLests, "imgEpaisseurLest", 88, 26, 36, 22);
     imgEpaisseurLest->setText("mm");
 
-    frameModeExpert = Controle<QGroupBox>(frmParametres, "frameModeExpert", 310, 86, 280, 80);
+    frameModeExpert = Controle<QGroupBox>(frmParametres, "frameModeExpert", 306, 86, 284, 80);
     chkActiverLeChangementDeMode =
         Controle<QCheckBox>(frameModeExpert, "chkActiverLeChangementDeMode", 10, 22, 260, 20);
     for (int i = 0; i < 2; ++i)
@@ -121,6 +121,8 @@ frmInformations::frmInformations() {
     for (int i = 0; i < 4; ++i)
         optLangue[i] = Controle<QRadioButton>(frmLangue, NomElement("optLangue", i), 10 + 140 * i, 30, 130, 20);
     cmdOK = Controle<QPushButton>(this, "cmdOK", 510, 522, 100, 28);
+    // Enter in a box validates; a button with the focus still takes its own Enter.
+    cmdOK->setDefault(true);
 
     for (QLineEdit* t :
          {txtMaxiScrollBarsSaignee, txtEpaisseurLestsParDefaut, txtMargesInterieures[0], txtMargesInterieures[1]})

@@ -67,6 +67,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Escape leaves the window as its close box does.
+    void reject() override { close(); }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -86,9 +86,11 @@ frmSplashScreen::frmSplashScreen() {
     cmdLancerSiteWeb = Controle<QPushButton>(this, "cmdLancerSiteWeb", 20, 326, 230, 30);
     cmdWhatsUp = Controle<QPushButton>(this, "cmdWhatsUp", 270, 326, 110, 30);
     cmdAnnuler = Controle<QPushButton>(this, "cmdAnnuler", 390, 326, 110, 30);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdContinuer[0], cmdContinuer[1], cmdLancerSiteWeb, cmdWhatsUp,
-                                                      cmdAnnuler, cmdMiseAJour})
-        w->setFocusPolicy(Qt::StrongFocus);
+    // Enter presses the button that has the focus: the mode used last is one key away.
+    for (QPushButton* b : {cmdContinuer[0], cmdContinuer[1], cmdLancerSiteWeb, cmdWhatsUp, cmdAnnuler, cmdMiseAJour}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true);
+    }
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
     connect(cmdWhatsUp, &QPushButton::clicked, this, [this] { cmdWhatsUp_Click(); });
     connect(cmdLancerSiteWeb, &QPushButton::clicked, this, [this] { cmdLancerSiteWeb_Click(); });

@@ -114,17 +114,70 @@ private slots:
     }
 
     void sortieSansValiderNeGardeRien() {
+        // The close box and the Escape key leave the window alike.
+        for (const bool echap : {false, true}) {
+            (*d)->Effacer();
+            frmInformations& f = Ouvrir();
+            const std::string avant = Contenu();
+            f.txtMaxiScrollBarsSaignee->setText("9");
+            f.hscNettoyageDXF->setValue(100);
+            if (echap)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                f.close();
+            QTRY_VERIFY(!frmInformations::EstChargee());
+            QCOMPARE((*d)->boites.size(), 1u);
+            QCOMPARE((*d)->boites[0].prompt, Messages[214]);
+            QCOMPARE((*d)->boites[0].titre, "Sortie sans valider");
+            QCOMPARE((*d)->boites[0].boutons, vbOKOnly + vbInformation);
+            QCOMPARE(Contenu(), avant);
+            QCOMPARE(SaigneeMaxiSoft, 6);
+        }
+    }
+
+    void entreeDansUneCaseValide() {
+        // Enter typed in a box is "Valider", never another button of the window
+        // (the version check would go out to the web site).
+        DefinirAdresseVersionPubliee("http://127.0.0.1:9/versionkrvn.txt");
         frmInformations& f = Ouvrir();
-        const std::string avant = Contenu();
-        f.txtMaxiScrollBarsSaignee->setText("9");
-        f.hscNettoyageDXF->setValue(100);
-        f.close();
-        QCOMPARE((*d)->boites.size(), 1u);
-        QCOMPARE((*d)->boites[0].prompt, Messages[214]);
-        QCOMPARE((*d)->boites[0].titre, "Sortie sans valider");
-        QCOMPARE((*d)->boites[0].boutons, vbOKOnly + vbInformation);
-        QCOMPARE(Contenu(), avant);
-        QCOMPARE(SaigneeMaxiSoft, 6);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtMargesInterieures[1]->setFocus();
+        f.txtMargesInterieures[1]->setText("3");
+        QTest::keyClick(f.txtMargesInterieures[1], Qt::Key_Return);
+        QTRY_VERIFY(!frmInformations::EstChargee());
+        QVERIFY((*d)->boites.empty());
+        QCOMPARE(LireINI("Parametres", "MargesInterieuresBlocY", ""), "3.0");
+        DefinirAdresseVersionPubliee("");
+    }
+
+    void lesLegendesTiennentDansLeursControles() {
+        // Every caption of the window is seen whole, in both languages.
+        for (const char* langue : {"Francais", "English"}) {
+            Langue = langue;
+            frmInformations& f = Ouvrir();
+            QStringList coupes;
+            for (QWidget* w : f.findChildren<QWidget*>()) {
+                QString texte;
+                int marge = 0;
+                if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                    texte = g->title();
+                    marge = 12;
+                } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
+                    texte = l->text();
+                } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                    texte = b->text();
+                    marge = qobject_cast<QPushButton*>(w) ? 8 : 22;
+                }
+                for (const QString& ligne : texte.split('\n'))
+                    if (w->fontMetrics().horizontalAdvance(ligne.trimmed()) + marge > w->width())
+                        coupes << w->objectName() + " (" + langue + ")";
+            }
+            QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(", ")));
+            f.ValeursValidees = true;
+            f.close();
+            QTRY_VERIFY(!frmInformations::EstChargee());
+        }
     }
 
     void lesFiltresDeTouchesEtLesValeursRefusees() {

@@ -201,6 +201,23 @@ private slots:
         }
     }
 
+    void entreeChoisitLeModeQuiALeFocus() {
+        // The focus rule lets the user go on with Enter.
+        QStringList ouverts;
+        InstallerOuvreur(FenetreMode::Fenetre2D, [&] { ouverts << "2D"; });
+        InstallerOuvreur(FenetreMode::Conteneur4X, [&] { ouverts << "4X"; });
+        frmSplashScreen& f = Charger();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(ouverts, QStringList{"4X"});
+        OngletActif = "KV2D";
+        Ouvrir(FenetreMode::ChoixDuMode);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(ouverts, (QStringList{"4X", "2D"}));
+    }
+
     void lesModesPassentParLeursOuvreurs() {
         QStringList ouverts;
         InstallerOuvreur(FenetreMode::Conteneur4X, [&] { ouverts << "4X"; });
