@@ -48,7 +48,13 @@ struct Dessin {
 inline constexpr double ToleranceCorde = 0.005;
 // Bounds that keep a hostile file from asking for unbounded work or memory.
 inline constexpr std::size_t TailleFichierMaxi = 256u * 1024u * 1024u;
+// The fuzzing build lowers the point cap: under the sanitizers a legal file of
+// ten million points takes longer than a fuzzer allows one input.
+#ifdef KORVANE_NOMBRE_POINTS_MAXI
+inline constexpr std::size_t NombrePointsMaxi = KORVANE_NOMBRE_POINTS_MAXI;
+#else
 inline constexpr std::size_t NombrePointsMaxi = 10'000'000;
+#endif
 inline constexpr int SegmentsParCourbeMaxi = 4096;
 
 inline constexpr double Pi = 3.14159265358979;
