@@ -104,7 +104,7 @@ frmD4X_matieres::frmD4X_matieres() {
 }
 
 void frmD4X_matieres::ConstruireMatieres() {
-    frameBaseMatieresD4X = Controle<QGroupBox>(this, "frameBaseMatieresD4X", 8, 8, 448, 304);
+    frameBaseMatieresD4X = Controle<QGroupBox>(this, "frameBaseMatieresD4X", 8, 8, 460, 304);
     frameBaseMatieresD4X->setTitle("Voir et créer les matières");
     QGroupBox* b = frameBaseMatieresD4X;
     lblNomTable = Controle<QLabel>(b, "lblNomTable", 10, 24, 70, 20);
@@ -120,8 +120,10 @@ void frmD4X_matieres::ConstruireMatieres() {
     imgAideImportMatiere->setPixmap(Pastille(20, QColor(40, 100, 200), "?"));
     imgAideImportMatiere->setCursor(Qt::PointingHandCursor);
     const char* legendes[4] = {"Nouvelle matière", "Remplacer valeur", "Supprimer", "Importer"};
+    const int places[4][2] = {{8, 118}, {130, 128}, {262, 92}, {358, 94}};
     for (int i = 0; i < 4; ++i) {
-        cmdGestionMatiere[i] = Controle<QPushButton>(b, Nom("cmdGestionMatiere", i), 10 + 107 * i, 84, 102, 28);
+        cmdGestionMatiere[i] =
+            Controle<QPushButton>(b, Nom("cmdGestionMatiere", i), places[i][0], 84, places[i][1], 28);
         cmdGestionMatiere[i]->setText(legendes[i]);
     }
 
@@ -159,7 +161,7 @@ void frmD4X_matieres::ConstruireMatieres() {
     lblVdecoupeSur2->setText("(Vdécoupe) / 2 = ");
     lblValeurVDecoupeSur2 = Controle<QLabel>(b, "lblValeurVDecoupeSur2", 296, 152, 140, 20);
 
-    frameExplication = Controle<QGroupBox>(this, "frameExplication", 8, 320, 448, 62);
+    frameExplication = Controle<QGroupBox>(this, "frameExplication", 8, 320, 460, 62);
     frameExplication->setTitle("Aide au calibrage");
     cmdExplications[0] = Controle<QPushButton>(frameExplication, "cmdExplications_0", 10, 24, 220, 28);
     cmdExplications[0]->setText("Explication complète (.pdf)");
@@ -182,7 +184,7 @@ void frmD4X_matieres::ConstruireMatieres() {
 }
 
 void frmD4X_matieres::ConstruireCalibrage() {
-    framePilotageManuelD4X = Controle<QGroupBox>(this, "framePilotageManuelD4X", 464, 8, 484, 540);
+    framePilotageManuelD4X = Controle<QGroupBox>(this, "framePilotageManuelD4X", 476, 8, 476, 540);
     framePilotageManuelD4X->setTitle("Procédure de calibrage");
     QGroupBox* p = framePilotageManuelD4X;
 
@@ -205,7 +207,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
     lblWarningManu->setAlignment(Qt::AlignCenter);
     lblWarningManu->setStyleSheet("color: rgb(255, 0, 0); font-weight: bold;");
 
-    frmVitesseManu = Controle<QGroupBox>(p, "frmVitesseManu", 242, 20, 234, 112);
+    frmVitesseManu = Controle<QGroupBox>(p, "frmVitesseManu", 242, 20, 226, 112);
     frmVitesseManu->setTitle("Vitesse");
     optVitesseManuMatieres[0] = Controle<QRadioButton>(frmVitesseManu, "optVitesseManuMatieres_0", 10, 24, 54, 22);
     optVitesseManuMatieres[0]->setText("V =");
@@ -237,7 +239,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
     fleche(frameTranchesD4X[1], 0, 10, 28, "↑");
     fleche(frameTranchesD4X[1], 1, 10, 76, "↓");
     dimension(frameTranchesD4X[1], 2, 10, 130, "Y");
-    frameTranchesD4X[2] = Controle<QGroupBox>(p, "frameTranchesD4X_2", 146, 140, 330, 190);
+    frameTranchesD4X[2] = Controle<QGroupBox>(p, "frameTranchesD4X_2", 146, 140, 322, 190);
     frameTranchesD4X[2]->setTitle("Tranches");
     fleche(frameTranchesD4X[2], 2, 10, 28, "→");
     fleche(frameTranchesD4X[2], 3, 58, 28, "↓");
@@ -251,7 +253,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
     imgDecoupeTranchesD4X = Controle<QLabel>(frameTranchesD4X[2], "imgDecoupeTranchesD4X", 200, 24, 120, 156);
     imgDecoupeTranchesD4X->setPixmap(DessinTranches(120, 156));
 
-    frameCalculRayonnement = Controle<QGroupBox>(p, "frameCalculRayonnement", 8, 338, 468, 192);
+    frameCalculRayonnement = Controle<QGroupBox>(p, "frameCalculRayonnement", 8, 338, 460, 192);
     frameCalculRayonnement->setTitle("Calcul de la saignée du fil");
     QGroupBox* c = frameCalculRayonnement;
     lblCalculTranches[0] = Controle<QLabel>(c, "lblCalculTranches_0", 10, 28, 170, 22);

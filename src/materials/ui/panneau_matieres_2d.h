@@ -32,6 +32,8 @@ struct ReglagesPanneau2D {
 using LecteurReglagesPanneau2D = std::function<ReglagesPanneau2D()>;
 
 class PanneauMatieres2D : public QObject {
+    Q_OBJECT
+
 public:
     // Binds the panel to the controls of hote (found by name) and makes it the
     // panel the import dialog refreshes. The panel lives as long as hote.

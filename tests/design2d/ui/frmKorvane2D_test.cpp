@@ -441,7 +441,10 @@ private slots:
         QVERIFY(!f.cmdActualiserSauvegarde->isEnabled());
         QCOMPARE(f.SSTab1->currentIndex(), 0);
         QCOMPARE(f.frameAnnulationStop->title(), "Quitter");
-        QCOMPARE(f.lblChauffeManuel->text(), "0%");
+        // The material list's Click at load puts the material's heat on the
+        // cut's heat slider, which the manual heat slider follows.
+        QCOMPARE(f.hscChauffeDecoupe->value(), 85);
+        QCOMPARE(f.lblChauffeManuel->text(), "42.5 %");
         QVERIFY(f.optOutils[0]->isChecked());
         QCOMPARE(OutilCourant2D, int16_t(0));
         QCOMPARE(f.cmdSTOP->x(), f.cmdAnnulerDecoupe->x());
