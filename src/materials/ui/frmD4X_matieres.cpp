@@ -70,8 +70,8 @@ void CouperLegendeAuxBlancs(QAbstractButton* b) {
     b->setText(b->text().trimmed().replace(QRegularExpression(" {2,}"), "\n"));
 }
 
-// The default lengths of the slider ranges until the 4-axis initialisation
-// gives them the setting's (the largest kerf of a new settings file).
+// The kerf sliders' largest kerf until the 4-axis initialisation gives them
+// the setting's: that of a new settings file, in mm.
 constexpr int16_t kSaigneeMaxiParDefaut = 6;
 
 }  // namespace

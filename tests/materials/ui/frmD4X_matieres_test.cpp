@@ -254,6 +254,17 @@ private slots:
         QCOMPARE(envois(), QStringList{"P0"});
         VerifierChauffeCoupee();
         QCOMPARE(f().hscChauffeDecoupeMat->value(), 100);
+
+        // A board that stops answering: the repeat gives up with its report,
+        // and the window shows the heat off.
+        Allumer();
+        b->carte.carte.Debrancher();
+        f().hscChauffeParam->setValue(80);
+        QVERIFY(!b->d.fake.boites.empty());
+        QVERIFY(!ChauffeManuelleActive);
+        QVERIFY(f().optChauffeMatieres[1]->isChecked());
+        QVERIFY(f().lblWarningManu->isHidden());
+        b->carte.carte.Rebrancher();
     }
 
     void tensionPermanenteDesMoteurs() {
