@@ -458,6 +458,10 @@ private slots:
         Saisir(f().txtVitesseChoisieMatieres, "4.2.5");
         VerifierBoite(0, Messages[10], vbOKOnly + vbCritical, Titres[10]);
         QCOMPARE(f().txtVitesseChoisieMatieres->text(), "4.2.5");
+        // The Enter that closes the message box is released in the box: no
+        // KeyUp of its own, so no second message.
+        QTest::keyRelease(f().txtVitesseChoisieMatieres, Qt::Key_Return);
+        QCOMPARE(b->d.fake.boites.size(), 1u);
         // A move with it is refused with 96 and the box goes back to 4.0; nothing sent.
         b->d.fake.boites.clear();
         f().txtVitesseChoisieMatieres->setText("0");
