@@ -155,6 +155,12 @@ float ValeurCurseur(int position, const Curseur& c) {
     return static_cast<float>(position / static_cast<double>(c.Echelle));
 }
 
+int PositionVitesse2D(float vitesse, const Curseur& c) {
+    if (!(vitesse * c.Echelle < static_cast<float>(c.Max))) return c.Max;  // NaN too
+    const double position = ArrondiPair(ValeurNombre(NormaliserNombre(NombreEnTexte(vitesse))) * c.Echelle);
+    return position < c.Min ? c.Min : static_cast<int>(position);
+}
+
 CurseursMatiere CurseursMatiere4Axes(int16_t saigneeMaxiSoft) {
     const TypeMachine& m = MachineCourante;
     const int vitesseMaxi = static_cast<int>(ArrondiPair(static_cast<double>(m.VmaxSansAccXY) * 10));
@@ -199,7 +205,7 @@ void SelectionnerMatiere2D(int index, const CurseursMatiere& c, bool expert) {
     const TypeMatiere& m = MatiereUtilisee;
     ChauffeUtilisee = ValeurCurseur(PositionCurseur(m.ChauffeDecoupe, c.Chauffe), c.Chauffe);
     if (!expert) return;
-    VitesseUtilisee = ValeurCurseur(PositionCurseur(m.VitesseDecoupe, c.Vitesse), c.Vitesse);
+    VitesseUtilisee = ValeurCurseur(PositionVitesse2D(m.VitesseDecoupe, c.Vitesse), c.Vitesse);
     SaigneeUtilisee = ValeurCurseur(PositionCurseur(m.SaigneeVD, c.Saignee), c.Saignee);
 }
 

@@ -41,6 +41,10 @@ struct Curseur {
 int PositionCurseur(float valeur, const Curseur& c);
 // The value a position stands for: position / scale.
 float ValeurCurseur(int position, const Curseur& c);
+// The 2D speed slider's position for a speed: the speed's decimal text x 10,
+// halves to even (4.35 mm/s gives 44, where the float 4.3499999 x 10 read in
+// double would give 43); the maximum from speed x 10 equal to it or above.
+int PositionVitesse2D(float vitesse, const Curseur& c);
 
 struct CurseursMatiere {
     Curseur Chauffe, Vitesse, Saignee, SaigneeVsur2;

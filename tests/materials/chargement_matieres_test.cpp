@@ -220,6 +220,17 @@ TEST_F(ChargementMatieres, ValeursEnUsageParLesCurseurs) {
     EXPECT_EQ(VitesseUtilisee, 2.6f);  // 25.5 -> 26
     EXPECT_EQ(SaigneeUtilisee, 0.2f);  // 2.5 -> 2
     EXPECT_EQ(SaigneeVsur2Utilisee, 9);
+
+    // The 2D speed goes through its decimal text: 4.35 gives 44, where the
+    // float 4.3499999 times 10 in double would give 43. A heat above the
+    // machine's maximum stops at it.
+    MatieresMachine[1] = {"Texte", 90, 4.35f, 0.25f, 3, "Ma machine"};
+    EXPECT_EQ(PositionVitesse2D(4.35f, c2.Vitesse), 44);
+    SelectionnerMatiere2D(1, c2, true);
+    EXPECT_EQ(VitesseUtilisee, 4.4f);
+    EXPECT_EQ(ChauffeUtilisee, 80);
+    EXPECT_EQ(PositionVitesse2D(6, c2.Vitesse), 60);     // equal to the maximum
+    EXPECT_EQ(PositionVitesse2D(0.04f, c2.Vitesse), 1);  // below the minimum
 }
 
 }  // namespace korvane

@@ -96,6 +96,7 @@ frmKorvane2D::frmKorvane2D() {
     ConnecterFichiers();
     ConnecterDecoupe();
     ConnecterFil();
+    ConnecterMatieres();
 
     // Activation comes back after another window of the program, not after a
     // message box or a chooser, nor from another program.

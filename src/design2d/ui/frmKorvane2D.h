@@ -24,6 +24,7 @@
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
 //   frmKorvane2D_decoupe.cpp         cut view, cut panel, cutting run
 //   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
+//   frmKorvane2D_matieres.cpp        material panel: the material handlers bound to its controls
 // Each concern file connects its own controls in its Connecter... procedure,
 // which the constructor calls once the controls exist.
 
@@ -317,6 +318,11 @@ public:
     // The close request: annuler keeps the window open.
     void Form_QueryUnload(bool& annuler);
 
+    // ---- material panel (frmKorvane2D_matieres.cpp) ----
+    // The management buttons: 0 new, 1 update (the cut runs it when the user
+    // stores the values on screen), 2 delete, 3 import.
+    void cmdGestionMatiere_Click(int index);
+
     // ---- the cut view (vue_decoupe_2d.h) ----
     VueDecoupe2D& VueDecoupe();
 
@@ -371,6 +377,7 @@ private:
     void ConnecterFichiers();
     void ConnecterDecoupe();
     void ConnecterFil();
+    void ConnecterMatieres();
 
     // The fitting boxes' values for an undo snapshot (1 ticked, 0 unticked).
     std::array<int16_t, 3> ValeursCasesCentrer() const;

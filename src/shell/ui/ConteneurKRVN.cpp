@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/etat_projet.h"
+#include "machine/manuel.h"
+#include "machine/ui/frmD4X_MouvementsManuels.h"
+#include "materials/ui/frmD4X_matieres.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/qt/aides_fenetres.h"
@@ -220,6 +223,11 @@ void ConteneurKRVN::resizeEvent(QResizeEvent* e) {
 }
 
 void ConteneurKRVN::closeEvent(QCloseEvent* e) {
+    // A hand move or a calibration move runs: its STOP ends it first.
+    if (MouvementManuelEnCours()) {
+        e->ignore();
+        return;
+    }
     const EtatFenetre etat = isMinimized() ? vbMinimized : isMaximized() ? vbMaximized : vbNormal;
     const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
     const IssueFermeture issue = FermetureConteneur(
@@ -228,6 +236,9 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // Leaving the 4-axis mode must not leave the wire heating.
+    CouperChauffeMouvementsManuels();
+    FermerMatieresAvecConteneur();
     e->accept();
     if (issue == IssueFermeture::FinProgramme) TerminerProgramme();
 }

@@ -441,7 +441,10 @@ private slots:
         QVERIFY(!f.cmdActualiserSauvegarde->isEnabled());
         QCOMPARE(f.SSTab1->currentIndex(), 0);
         QCOMPARE(f.frameAnnulationStop->title(), "Quitter");
-        QCOMPARE(f.lblChauffeManuel->text(), "0%");
+        // The material list's Click at load puts the material's heat on the
+        // cut's heat slider, which the manual heat slider follows.
+        QCOMPARE(f.hscChauffeDecoupe->value(), 85);
+        QCOMPARE(f.lblChauffeManuel->text(), "42.5 %");
         QVERIFY(f.optOutils[0]->isChecked());
         QCOMPARE(OutilCourant2D, int16_t(0));
         QCOMPARE(f.cmdSTOP->x(), f.cmdAnnulerDecoupe->x());
@@ -454,6 +457,38 @@ private slots:
         QCOMPARE(NbSequencesTransf, 0);
         QCOMPARE(MargeApercu2D, int16_t(8));
         QVERIFY(f.TimerScreenSaver->Enabled());
+    }
+
+    void lePanneauMatieresReglesLesCurseurs() {
+        // The material panel's handlers, bound to the window's own controls.
+        ModeNormalExpert = "Expert";
+        MachineCourante.VmaxSansAccXY = 6;
+        MatieresMachine[1].VitesseDecoupe = 4.35f;
+        MatieresMachine.push_back({"Depron", 30, 2.5f, 0.8f, 1.6f, "M"});
+        frmKorvane2D& f = OuvrirFenetre();
+        // At load the material in use is on the sliders; 4.35 mm/s gives 44.
+        QCOMPARE(f.comboMatieres->currentIndex(), 1);
+        QCOMPARE(f.comboMatieres->itemText(1), "Polystyrène - 42.5% - 4.35mm/s - 1.2mm");
+        QCOMPARE(f.lblChauffeDecoupe->text(), "42.5 %");
+        QCOMPARE(f.hscVitesseBDD->value(), 44);
+        QCOMPARE(f.hscVitesseManuel->value(), 44);
+        QCOMPARE(f.lblVitesseDecoupe->text(), "4.4 mm/s");
+        QCOMPARE(f.lblValeurSaignee->text(), "1.2 mm");
+
+        // The user's choice; the window's heat sliders move together.
+        f.comboMatieres->setCurrentIndex(2);
+        emit f.comboMatieres->activated(2);
+        QCOMPARE(MatiereUtilisee.Nom, std::string("Depron"));
+        QCOMPARE(VitesseUtilisee, 2.5f);
+        QCOMPARE(SaigneeUtilisee, 0.8f);
+        QCOMPARE(f.hscChauffeStop->value(), 60);
+
+        // The cut's offer to store the values on screen runs the update.
+        f.hscSaigneeBDD->setValue(10);
+        f.cmdGestionMatiere_Click(1);
+        QCOMPARE(LireINI("Matiere_Depron", "SaigneeVD", ""), std::string("1.0"));
+        QCOMPARE(LireINI("Matiere_Depron", "SaigneeVDsur2", ""), std::string("2.0"));
+        QCOMPARE(f.comboMatieres->itemText(2), "Depron - 30% - 2.5mm/s - 1mm");
     }
 
     void annulerEtRefaireDepuisLesBoutons() {

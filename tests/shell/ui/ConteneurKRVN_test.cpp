@@ -10,7 +10,12 @@
 #include "core/fenetres_conception.h"
 #include "core/gestion_ini.h"
 #include "machine/etat.h"
+#include "machine/manuel.h"
+#include "machine/memoires_qtr5x.h"
+#include "machine/tables_predefinies.h"
 #include "materials/etat.h"
+#include "materials/ui/frmD4X_matieres.h"
+#include "platform/board/carte_logicielle.h"
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
@@ -143,6 +148,35 @@ private slots:
         QCOMPARE(Cle("FenetreWidth"), "12000");
         QCOMPARE(Cle("MatiereUtilisee"), "Depron");
         QVERIFY((*d)->boites.empty());  // no design, no question
+    }
+
+    void laFermetureCoupeLaChauffeEtAttendLeMouvement() {
+        CarteDeTest carte;
+        AppliquerTablePredefinie(MachineCourante, "(Defaut)");
+        EcrireTableDansQTR5XEtChargerEnRam(0);
+        InterfaceQTR5XPresente = TableTrouveeDansQTR5X = true;
+        ConteneurKRVN& c = Ouvrir4X();
+        // The materials window heats the wire.
+        OuvrirMatieres4Axes(c.PlaceFenetreDecoupe(), {0, 20, 100, 200, 40});
+        QTest::mouseClick(frmD4X_matieres::Instance().optChauffeMatieres[0], Qt::LeftButton);
+        QVERIFY(carte->ChauffeActive());
+        // While a hand move runs the container stays: the move's STOP ends it first.
+        bool ouvertPendantLeMouvement = false;
+        const int16_t fin = ExecuterMouvementManuel({3200, 0, 3200, 0}, {4, 4, 4}, LectureFinManu::Fixe,
+                                                    [&]() -> int16_t {
+                                                        c.close();
+                                                        ouvertPendantLeMouvement = c.isVisible();
+                                                        return 16;
+                                                    });
+        QCOMPARE(fin, int16_t{16});
+        QVERIFY(ouvertPendantLeMouvement);
+        QCOMPARE(fins, 0);
+        c.close();
+        QCOMPARE(fins, 1);
+        QVERIFY(!ChauffeManuelleActive);
+        QVERIFY(!carte->ChauffeActive());
+        InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
+        MachineCourante = TypeMachine{};
     }
 
     void uneSauvegardeAnnuleeGardeLeConteneur() {
