@@ -31,6 +31,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/minuterie.h"
+#include "platform/shell/veille.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/ouvreurs.h"
 
@@ -90,6 +91,7 @@ frmKorvane2D::frmKorvane2D() {
     vueDecoupe_ = CreerVueDecoupe2D(*this);
     ConnecterControles();
     ConnecterOutils();
+    ConnecterCommandes();
     ConnecterSources();
     ConnecterEdition();
     ConnecterPointeur();
@@ -195,6 +197,7 @@ void frmKorvane2D::Form_Load() {
     }
     MargeApercu2D = 8;
     TimerScreenSaver->setEnabled(true);
+    TimerScreenSaver_Timer();  // the session is kept awake from now on
     InitialiserUndo2D();
     InitialiserOutils();
     ZoomerVueProjet2D(0, static_cast<float>(MachineCourante.CourseX), 0, static_cast<float>(MachineCourante.CourseY));
@@ -230,6 +233,7 @@ void frmKorvane2D::Form_Resize() {
 void frmKorvane2D::Form_Unload() {
     dechargee_ = true;
     if (instance == this) instance = nullptr;  // a new opening loads a new window
+    LeverInhibitionVeille();
     // The counts stay: the next load resets them.
     SequencesSource.Erase();
     SequencesApercu2D.Erase();
@@ -290,6 +294,7 @@ void InstallerFenetre2D() {
     InstallerOuvreur(FenetreMode::Fenetre2D, [] { frmKorvane2D::Ouvrir(); });
     static FenetreKV2DInstallee fenetre;
     DefinirCreateurFenetreKV2D([]() -> InterfaceFenetreKV2D* { return &fenetre; });
+    InstallerLiensFenetre2D();
 }
 
 }  // namespace korvane
