@@ -75,24 +75,7 @@ class Fenetre2DTest : public QObject {
 
 private slots:
     void init() {
-        test::ReinitialiserEtat2D();
         env = new test::EnvironnementFenetre2D;
-        TypeMachine m;
-        m.CourseX = 1000;
-        m.CourseY = 500;
-        m.MargeFilPlateau = 20;
-        m.MargeOrigineBloc = 10;
-        m.VmaxSansAccXY = 12.345f;
-        m.ChauffeMaxiSur100 = 80;
-        test::EnvironnementFenetre2D::EnregistrerMachine(m);
-        MatieresMachine.ReDim(1);
-        MatieresMachine[0] = {"Par defaut", 45, 5, 1.5f, 3, "M"};
-        MatieresMachine[1] = {"Polystyrène", 42.5f, 4, 1.2f, 2.4f, "M"};
-        MatiereUtilisee = MatieresMachine[1];
-        BlocX = 300;
-        BlocY = 150;
-        Langue = "Francais";
-        TraduireTextes2D();
         ReinitialiserOuvreurs();
         ReinitialiserFenetresConception();
         InstallerFenetre2D();
@@ -107,10 +90,7 @@ private slots:
         ReinitialiserOuvreurs();
         ReinitialiserFenetresConception();
         InstallerFinProgramme(nullptr);
-        Langue = "Francais";
-        TraduireTextes2D();
         delete env;
-        test::ReinitialiserEtat2D();
     }
 
     void leChoixOuvreLaFenetreDansLaLangue() {

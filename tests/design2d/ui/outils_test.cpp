@@ -95,25 +95,8 @@ class OutilsTest : public QObject {
 
 private slots:
     void init() {
-        test::ReinitialiserEtat2D();
         env = new test::EnvironnementFenetre2D;
         dialogues = new DialoguesDeTest;
-        TypeMachine m;
-        m.CourseX = 1000;
-        m.CourseY = 500;
-        m.MargeFilPlateau = 20;
-        m.MargeOrigineBloc = 10;
-        m.MargeFilBloc = 5;
-        test::EnvironnementFenetre2D::EnregistrerMachine(m);
-        MatieresMachine.ReDim(1);
-        MatieresMachine[0] = {"Par defaut", 45, 5, 1.5f, 3, "M"};
-        MatieresMachine[1] = {"Polystyrène", 42.5f, 4, 1.2f, 2.4f, "M"};
-        MatiereUtilisee = MatieresMachine[1];
-        BlocX = 300;
-        BlocY = 150;
-        Langue = "Francais";
-        TraduireTextes2D();
-        OngletActif = "KV2D";
         ReinitialiserOuvreurs();
         InstallerFenetre2D();
         InstallerFinProgramme([] {});
@@ -129,7 +112,6 @@ private slots:
         InstallerOuvreurParametresTables(nullptr);
         delete dialogues;
         delete env;
-        test::ReinitialiserEtat2D();
     }
 
     void leBandeauDeChaqueOutil() {
