@@ -29,9 +29,9 @@
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
+#include "platform/shell/veille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/minuterie.h"
-#include "platform/shell/veille.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/ouvreurs.h"
 
