@@ -7,6 +7,11 @@ float EchelleProjet2D = 1;
 bool Projet2DModifie = false;
 bool Projet2DAvecFichier = false;
 int16_t OutilCourant2D = 0;
+float DeplacementOutilX = 0;
+float DeplacementOutilY = 0;
+float AngleOutil = 0;
+float EchelleOutilX = 1;
+float EchelleOutilY = 1;
 
 float XminSelection = 0;
 float XmaxSelection = 0;
@@ -43,6 +48,8 @@ void ReinitialiserEtatConception2D() {
     EchelleProjet2D = 1;
     Projet2DModifie = Projet2DAvecFichier = false;
     OutilCourant2D = 0;
+    DeplacementOutilX = DeplacementOutilY = AngleOutil = 0;
+    EchelleOutilX = EchelleOutilY = 1;
     XminSelection = XmaxSelection = YminSelection = YmaxSelection = 0;
     LargeurSelection = HauteurSelection = 0;
     BoiteSelectionXmin = BoiteSelectionXmax = BoiteSelectionYmin = BoiteSelectionYmax = 0;

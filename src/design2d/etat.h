@@ -24,6 +24,15 @@ extern bool Projet2DAvecFichier;
 // 2 stretch, 4 measure, 5 split a path, 6 entry point; there is no 3).
 extern int16_t OutilCourant2D;
 
+// What the move, rotate and stretch tools have applied since the last
+// InitialiserOutils, typed or dragged: mm, radians, factors (1 = 100 %). The
+// entry band shows them; a typed value is the new total.
+extern float DeplacementOutilX;
+extern float DeplacementOutilY;
+extern float AngleOutil;
+extern float EchelleOutilX;
+extern float EchelleOutilY;
+
 // Box of the selected sequences (smallest Xmin and Ymin, largest Xmax and
 // Ymax of their boxes) and its size; recomputed by every redraw of the project
 // while a sequence is selected, kept otherwise.

@@ -40,7 +40,10 @@ extern float XAppuiApercu2D;
 
 // The sequence a drag carries or a double click adds (project mm).
 extern TypeSequence SequenceGlissee;
-// Pointer minus the drag's start (over the preview) or minus the centre of
+// Where the add-point marker was pressed, in its own pixels.
+extern float PriseGlisserX;
+extern float PriseGlisserY;
+// Pointer minus the drag's start (over the preview or the add-point marker) or minus the centre of
 // the dragged sequence's box (over the project view).
 extern float DecalageGlisserX;
 extern float DecalageGlisserY;

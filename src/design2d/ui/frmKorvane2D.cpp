@@ -29,6 +29,7 @@
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
+#include "platform/shell/veille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
@@ -90,6 +91,7 @@ frmKorvane2D::frmKorvane2D() {
     vueDecoupe_ = CreerVueDecoupe2D(*this);
     ConnecterControles();
     ConnecterOutils();
+    ConnecterCommandes();
     ConnecterSources();
     ConnecterEdition();
     ConnecterPointeur();
@@ -196,6 +198,7 @@ void frmKorvane2D::Form_Load() {
     }
     MargeApercu2D = 8;
     TimerScreenSaver->setEnabled(true);
+    TimerScreenSaver_Timer();  // the session is kept awake from now on
     InitialiserUndo2D();
     InitialiserOutils();
     ZoomerVueProjet2D(0, static_cast<float>(MachineCourante.CourseX), 0, static_cast<float>(MachineCourante.CourseY));
@@ -231,6 +234,7 @@ void frmKorvane2D::Form_Resize() {
 void frmKorvane2D::Form_Unload() {
     dechargee_ = true;
     if (instance == this) instance = nullptr;  // a new opening loads a new window
+    LeverInhibitionVeille();
     // The counts stay: the next load resets them.
     SequencesSource.Erase();
     SequencesApercu2D.Erase();
@@ -291,6 +295,7 @@ void InstallerFenetre2D() {
     InstallerOuvreur(FenetreMode::Fenetre2D, [] { frmKorvane2D::Ouvrir(); });
     static FenetreKV2DInstallee fenetre;
     DefinirCreateurFenetreKV2D([]() -> InterfaceFenetreKV2D* { return &fenetre; });
+    InstallerLiensFenetre2D();
 }
 
 }  // namespace korvane

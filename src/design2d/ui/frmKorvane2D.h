@@ -17,7 +17,8 @@
 //   frmKorvane2D_vueprojet.cpp       the project view: redraw, zoom, view options
 //   frmKorvane2D_projet.cpp          undo and redo, fitting to the block, block display
 //   frmKorvane2D_initialisation.cpp  sliders, pictures, material list, fonts, heat sliders
-//   frmKorvane2D_outils.cpp          tools, entry band, block boxes, window commands
+//   frmKorvane2D_outils.cpp          tools, entry band and its typed values, block boxes
+//   frmKorvane2D_commandes.cpp       automatic block, settings, board refresh, add-point marker, idle inhibition
 //   frmKorvane2D_sources.cpp         library pick, source preview
 //   frmKorvane2D_edition.cpp         adding to the project, edit commands
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
@@ -57,6 +58,7 @@ class QTreeWidgetItem;
 namespace korvane {
 
 class Minuterie;
+class SaisiesOutils2D;
 class VueDecoupe2D;
 class ZoneDessin;
 
@@ -302,11 +304,47 @@ public:
     void hscChauffePendantDecoupe_Change();
     void hscChauffeFilManuel_Change();
 
-    // ---- tools and window commands (frmKorvane2D_outils.cpp) ----
+    // ---- tools, entry band, block boxes (frmKorvane2D_outils.cpp) ----
     void optOutils_Click(int index);
+    // Resets what the tools have applied and shows the current tool's band,
+    // active when the tool has something to work on.
     void InitialiserOutils();
+    // The current tool's band, active or greyed; MasquerSaisieClavier hides it.
+    void ActiverSaisieClavier();
+    void DesactiverSaisieClavier();
+    void MasquerSaisieClavier();
+    void ActiverSaisieDeplacer();
     void DesactiverSaisieDeplacer();
+    void ActiverSaisieTourner();
+    void DesactiverSaisieTourner();
+    void ActiverSaisieEtirer();
+    void DesactiverSaisieEtirer();
+    void ActiverSaisieMesurer();
+    void DesactiverSaisieMesurer();
+    void ActiverSaisieCouper();
+    void DesactiverSaisieCouper();
+    void ActiverSaisiePremierPoint();
+    void DesactiverSaisiePremierPoint();
+    // Events of txtMesures(index) and txtBloc(index). A key press sets
+    // codeTouche to 0 to drop the key; KeyUp acts on Enter (13) only.
+    void txtMesures_GotFocus(int index);
+    void txtMesures_LostFocus(int index);
+    void txtMesures_KeyPress(int index, int16_t& codeTouche);
+    void txtMesures_KeyUp(int index, int codeTouche, int shift);
+    void txtBloc_GotFocus(int index);
+    void txtBloc_LostFocus(int index);
+    void txtBloc_KeyPress(int index, int16_t& codeTouche);
+    void txtBloc_KeyUp(int index, int codeTouche, int shift);
+
+    // ---- window commands (frmKorvane2D_commandes.cpp) ----
+    void cmdBlocAuto_Click();
+    void cmdInformation_Click();
+    void cmdSettings_Click();
     void cmdRafraichirUsb_Click();
+    void pctZoomInfo_Click();
+    void pctAjoutPoint_MouseDown(int bouton, int shift, double x, double y);
+    void pctAjoutPoint_DragOver(ZoneDessin* source, double x, double y, int etat);
+    // Keeps the session awake while the window exists.
     void TimerScreenSaver_Timer();
 
     // ---- library and source preview (frmKorvane2D_sources.cpp) ----
@@ -371,6 +409,7 @@ private:
 
     // Each concern connects its own controls.
     void ConnecterOutils();
+    void ConnecterCommandes();
     void ConnecterSources();
     void ConnecterEdition();
     void ConnecterPointeur();
@@ -397,6 +436,8 @@ private:
     QWidget* ongletDecoupe_ = nullptr;
     int ongletAffiche_ = 0;
     std::unique_ptr<VueDecoupe2D> vueDecoupe_;
+    // The boxes' key and focus events, and what the add-point drag keeps.
+    SaisiesOutils2D* saisies_ = nullptr;
     // Activation: the window shown first, or coming back from another window of
     // the program that is not a message box or a chooser of the dialogs.
     bool activee_ = false;
@@ -407,5 +448,8 @@ private:
 // Installs the 2D window in the program: the chooser's opener of the 2D mode
 // and the window the project writer reads its options from. main calls it once.
 void InstallerFenetre2D();
+// Part of it: the board's status labels and the settings window's refresh of
+// the 2D window's controls.
+void InstallerLiensFenetre2D();
 
 }  // namespace korvane

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "design2d/aides_2d.h"
+#include "design2d/ui/aide_fenetre_2d.h"
 #include "core/fenetres_conception.h"
 #include "core/gestion_ini.h"
 #include "design2d/disposition_2d.h"
@@ -47,7 +48,7 @@ bool MontreImage(const QAbstractButton* b, const QLabel* image) {
 class Fenetre2DTest : public QObject {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
+    test::EnvironnementFenetre2D* env = nullptr;
     int choixOuverts = 0;
     int finsDuProgramme = 0;
 
@@ -74,26 +75,7 @@ class Fenetre2DTest : public QObject {
 
 private slots:
     void init() {
-        test::ReinitialiserEtat2D();
-        dossier = new test::DossierTemporaire;
-        CheminINI = *dossier / "Korvane.ini";
-        OublierProfilsEnCache();
-        DossierBibliotheque = (dossier->chemin() / "Bibliotheque").string() + "/";
-        MachineCourante.Nom = "M";
-        MachineCourante.CourseX = 1000;
-        MachineCourante.CourseY = 500;
-        MachineCourante.MargeFilPlateau = 20;
-        MachineCourante.MargeOrigineBloc = 10;
-        MachineCourante.VmaxSansAccXY = 12.345f;
-        MachineCourante.ChauffeMaxiSur100 = 80;
-        MatieresMachine.ReDim(1);
-        MatieresMachine[0] = {"Par defaut", 45, 5, 1.5f, 3, "M"};
-        MatieresMachine[1] = {"Polystyrène", 42.5f, 4, 1.2f, 2.4f, "M"};
-        MatiereUtilisee = MatieresMachine[1];
-        BlocX = 300;
-        BlocY = 150;
-        Langue = "Francais";
-        TraduireTextes2D();
+        env = new test::EnvironnementFenetre2D;
         ReinitialiserOuvreurs();
         ReinitialiserFenetresConception();
         InstallerFenetre2D();
@@ -108,11 +90,7 @@ private slots:
         ReinitialiserOuvreurs();
         ReinitialiserFenetresConception();
         InstallerFinProgramme(nullptr);
-        Langue = "Francais";
-        TraduireTextes2D();
-        CheminINI.clear();
-        delete dossier;
-        test::ReinitialiserEtat2D();
+        delete env;
     }
 
     void leChoixOuvreLaFenetreDansLaLangue() {
@@ -286,11 +264,14 @@ private slots:
             const bool boite = std::find(std::begin(boites), std::end(boites), w) != std::end(boites);
             QVERIFY2(bool(w->focusPolicy() & Qt::TabFocus) == boite, qPrintable(w->objectName()));
         }
+        // Tab goes round the pair that has the focus.
         for (QLineEdit* b : boites) b->setEnabled(true);
-        boites[0]->setFocus();
-        for (int i = 1; i <= 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), boites[i % 4]);
+        for (int premiere : {0, 2}) {
+            boites[premiere]->setFocus();
+            for (int i = 1; i <= 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), boites[premiere + i % 2]);
+            }
         }
     }
 
