@@ -309,9 +309,17 @@ public:
     void TimerScreenSaver_Timer();
 
     // ---- library and source preview (frmKorvane2D_sources.cpp) ----
+    // Reads the file of a library node into the source list and shows it.
     void TreeBibliothequeKV2D_NodeClick(QTreeWidgetItem* noeud);
+    // Shows the kind of file just read for three seconds ("dxf", "kvx2d"...).
+    void AfficherTypeFichier(const std::string& type);
+    void TimerAffichageTypeFichier_Timer();
+    // Fits the source list into the preview (no drawing), then draws it.
     void CalculAffichageInitialKV2D();
     void TraceSequKV2D();
+    void cmdMiroirFichierSource_Click();
+    void cmdInverserSensSequ_Click();
+    void cmdAfficherSensSequ_Click();
 
     // ---- files (frmKorvane2D_fichiers.cpp) ----
     // The close request: annuler keeps the window open.
