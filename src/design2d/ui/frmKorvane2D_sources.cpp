@@ -138,23 +138,23 @@ void frmKorvane2D::TraceSequKV2D() {
     }
 }
 
-void frmKorvane2D::cmdMiroirFichierSource_Click() {
+namespace {
+
+// The source list changed in place: nothing picked or hovered, fitted and drawn.
+void ChangerSequencesSource(frmKorvane2D& f, void (*changer)(Tableau<TypeSequence, 1>&, int32_t)) {
     if (NbSequencesSource < 1) return;
-    MiroirSequencesSource(SequencesSource, NbSequencesSource);
+    changer(SequencesSource, NbSequencesSource);
     SequenceSourceChoisie = 0;
     SequenceSourceSurvolee = 0;
-    CalculAffichageInitialKV2D();
-    TraceSequKV2D();
+    f.CalculAffichageInitialKV2D();
+    f.TraceSequKV2D();
 }
 
-void frmKorvane2D::cmdInverserSensSequ_Click() {
-    if (NbSequencesSource < 1) return;
-    InverserSequencesSource(SequencesSource, NbSequencesSource);
-    SequenceSourceChoisie = 0;
-    SequenceSourceSurvolee = 0;
-    CalculAffichageInitialKV2D();
-    TraceSequKV2D();
-}
+}  // namespace
+
+void frmKorvane2D::cmdMiroirFichierSource_Click() { ChangerSequencesSource(*this, MiroirSequencesSource); }
+
+void frmKorvane2D::cmdInverserSensSequ_Click() { ChangerSequencesSource(*this, InverserSequencesSource); }
 
 void frmKorvane2D::cmdAfficherSensSequ_Click() {
     AfficherSensSequences = !AfficherSensSequences;
