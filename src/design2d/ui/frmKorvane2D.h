@@ -56,6 +56,7 @@ class QTreeWidgetItem;
 namespace korvane {
 
 class Minuterie;
+struct Projet2DLu;
 class VueDecoupe2D;
 class ZoneDessin;
 
@@ -305,6 +306,7 @@ public:
     void optOutils_Click(int index);
     void InitialiserOutils();
     void DesactiverSaisieDeplacer();
+    void DesactiverSaisieClavier();
     void cmdRafraichirUsb_Click();
     void TimerScreenSaver_Timer();
 
@@ -322,6 +324,18 @@ public:
     void cmdAfficherSensSequ_Click();
 
     // ---- files (frmKorvane2D_fichiers.cpp) ----
+    // The commands that save or empty the project return false when the
+    // project was kept (cancelled, refused or failed): what waited on them stops.
+    bool cmdNouveauProjetKV2D_Click();
+    void cmdOuvrirFichierKV2D_Click();
+    bool cmdSauverKV2D_Click(int index);  // 0 save as, 1 export as DXF
+    bool cmdActualiserSauvegarde_Click();
+    void chkEnregistrerSousKV2D_Click();
+    void TimerFermetureOutils_Timer();
+    void cmdImporterProfil_Click();
+    void cmdRafraichir_Click();
+    void cmdEffacerFichier_Click();
+    void cmdImporterImage_Click();
     // The close request: annuler keeps the window open.
     void Form_QueryUnload(bool& annuler);
 
@@ -390,6 +404,12 @@ private:
     static void AfficherChauffe(QLabel* etiquette, int valeur);
     // The project view's scale and pixel size, from the view's current scale.
     void AppliquerEchelleVueProjet(float gauche, float haut, float largeur, float hauteur);
+    // Empties the project (no sequence, no file, nothing to save), the zoom
+    // on the block unticked (frmKorvane2D_fichiers.cpp).
+    void ViderProjet2D();
+    // A 2D project or .wvo file read by the open command made the project:
+    // block, view of the shown tab, options, and the project's file.
+    void OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, const std::string& type);
 
     // A button group per option array (one set button each).
     QButtonGroup* Groupe(QWidget* parent);

@@ -20,6 +20,8 @@ void frmKorvane2D::InitialiserOutils() {}
 
 void frmKorvane2D::DesactiverSaisieDeplacer() {}
 
+void frmKorvane2D::DesactiverSaisieClavier() {}
+
 void frmKorvane2D::cmdRafraichirUsb_Click() {}
 
 void frmKorvane2D::TimerScreenSaver_Timer() {}

@@ -61,6 +61,7 @@ class Fenetre2DTest : public QObject {
     // Closes the window as the return to the chooser does (the program goes on).
     static void Fermer() {
         if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
+            Projet2DModifie = false;  // the projects of these tests are not to be saved
             f->RetourAuChoixDuMode = true;
             frmKorvane2D::Decharger();
         }
