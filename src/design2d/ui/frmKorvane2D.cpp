@@ -262,14 +262,7 @@ void frmKorvane2D::DefinirTabStops() {
 void frmKorvane2D::cmd2Dto4X_Click() {
     if (MsgBox(Messages[191], vbOKCancel, Titres[191]) != vbOK) return;
     RetourAuChoixDuMode = true;
-    chkZoomProjet->setChecked(false);
-    NbSequencesTransf = 0;
-    NbSequencesSelectionnees = 0;
-    EchelleProjet2D = 1;
-    SequencesTransf.Erase();
-    Projet2DModifie = false;
-    Projet2DAvecFichier = false;
-    cmdActualiserSauvegarde->setEnabled(false);
+    ViderProjet2D();
     frmImages::Decharger();
     close();
     korvane::Ouvrir(FenetreMode::ChoixDuMode);

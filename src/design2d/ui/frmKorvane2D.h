@@ -58,6 +58,7 @@ class QTreeWidgetItem;
 namespace korvane {
 
 class Minuterie;
+struct Projet2DLu;
 class SaisiesOutils2D;
 class VueDecoupe2D;
 class ZoneDessin;
@@ -348,11 +349,31 @@ public:
     void TimerScreenSaver_Timer();
 
     // ---- library and source preview (frmKorvane2D_sources.cpp) ----
+    // Reads the file of a library node into the source list and shows it.
     void TreeBibliothequeKV2D_NodeClick(QTreeWidgetItem* noeud);
+    // Shows the kind of file just read for three seconds ("dxf", "kvx2d"...).
+    void AfficherTypeFichier(const std::string& type);
+    void TimerAffichageTypeFichier_Timer();
+    // Fits the source list into the preview (no drawing), then draws it.
     void CalculAffichageInitialKV2D();
     void TraceSequKV2D();
+    void cmdMiroirFichierSource_Click();
+    void cmdInverserSensSequ_Click();
+    void cmdAfficherSensSequ_Click();
 
     // ---- files (frmKorvane2D_fichiers.cpp) ----
+    // The commands that save or empty the project return false when the
+    // project was kept (cancelled, refused or failed): what waited on them stops.
+    bool cmdNouveauProjetKV2D_Click();
+    void cmdOuvrirFichierKV2D_Click();
+    bool cmdSauverKV2D_Click(int index);  // 0 save as, 1 export as DXF
+    bool cmdActualiserSauvegarde_Click();
+    void chkEnregistrerSousKV2D_Click();
+    void TimerFermetureOutils_Timer();
+    void cmdImporterProfil_Click();
+    void cmdRafraichir_Click();
+    void cmdEffacerFichier_Click();
+    void cmdImporterImage_Click();
     // The close request: annuler keeps the window open.
     void Form_QueryUnload(bool& annuler);
 
@@ -428,6 +449,12 @@ private:
     static void AfficherChauffe(QLabel* etiquette, int valeur);
     // The project view's scale and pixel size, from the view's current scale.
     void AppliquerEchelleVueProjet(float gauche, float haut, float largeur, float hauteur);
+    // Empties the project (no sequence, no file, nothing to save), the zoom
+    // on the block unticked (frmKorvane2D_fichiers.cpp).
+    void ViderProjet2D();
+    // A 2D project or .wvo file read by the open command made the project:
+    // block, view of the shown tab, options, and the project's file.
+    void OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, const std::string& type);
 
     // A button group per option array (one set button each).
     QButtonGroup* Groupe(QWidget* parent);

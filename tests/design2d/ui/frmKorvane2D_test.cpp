@@ -61,10 +61,7 @@ class Fenetre2DTest : public QObject {
 
     // Closes the window as the return to the chooser does (the program goes on).
     static void Fermer() {
-        if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
-            f->RetourAuChoixDuMode = true;
-            frmKorvane2D::Decharger();
-        }
+        test::FermerFenetre2D();
         QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
     }
 

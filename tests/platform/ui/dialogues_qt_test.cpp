@@ -140,6 +140,34 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogues().ChoisirDossierDialogue(dt / "absent", "Sélectionnez le dossier")), dossier);
     }
 
+    void choixDePlusieursFichiers() {
+        test::DossierTemporaire dt;
+        const std::string aile = dt.ecrire("aile.dxf", "0\nEOF\n");
+        dt.ecrire("cercle.dxf", "0\nEOF\n");
+        const std::string dossier = dt.chemin().string();
+        const DemandeFichier demande{"Copier", dossier, "DXF (*.dxf)|*.dxf", "", true};
+
+        // Several files: their folder, then their bare names.
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->fileMode(), QFileDialog::ExistingFiles);
+            d->selectFile("\"aile.dxf\" \"cercle.dxf\"");
+            static_cast<QDialog*>(d)->accept();
+        });
+        const std::string deux = dialogues().ChoisirFichierOuvrir(demande);
+        QCOMPARE(deux, dossier + std::string("\0aile.dxf\0cercle.dxf", 20));
+
+        // One file: its full path, as a single choice gives it.
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            d->selectFile(QString::fromStdString(aile));
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(dialogues().ChoisirFichierOuvrir(demande), aile);
+        QCOMPARE(ReponseChoixMultiple({}), std::string());
+    }
+
     void filtres() {
         QCOMPARE(FiltreQt("DXF (*.dxf)|*.dxf|Tous (*.*)|*.*"), "DXF (*.dxf);;Tous (*.*)");
         QCOMPARE(FiltreQt("Profils|*.dat;*.cor"), "Profils (*.dat *.cor)");
