@@ -6,6 +6,7 @@
 // records the idle inhibition instead of asking the desktop.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,13 @@ public:
         Langue = "Francais";
         TraduireTextes2D();
         ReinitialiserEtat2D();
+    }
+
+    // Changes the machine of the test, in the INI too, so that the activation
+    // reloads this one.
+    void Machine(const std::function<void(TypeMachine&)>& changer) {
+        changer(MachineCourante);
+        EcrireTableDansINI(MachineCourante);
     }
 
     DossierTemporaire dossier;

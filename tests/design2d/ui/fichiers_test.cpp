@@ -78,8 +78,9 @@ TypeSequence TrajetCalcule(const OptionsDecoupe2D& o) {
 class FichiersTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<test::EnvironnementFenetre2D> env;
     test::DossierTemporaire* dossier = nullptr;
-    std::unique_ptr<CarteDeTest> carte;
+    CarteDeTest* carte = nullptr;
     std::unique_ptr<test::BoardEspionne> espion;
     std::unique_ptr<DialoguesDeTest> dialogues;
     frmKorvane2D* f = nullptr;
@@ -122,41 +123,30 @@ private slots:
     }
 
     void init() {
-        test::ReinitialiserEtat2D();
+        env = std::make_unique<test::EnvironnementFenetre2D>();
         ReinitialiserEtatDecoupe2D();
-        dossier = new test::DossierTemporaire;
-        CheminINI = *dossier / "Korvane.ini";
-        OublierProfilsEnCache();
-        OngletActif = "KV2D";
+        dossier = &env->dossier;
         ConceptionCourante = TypeConception4X{};
         const fs::path bibliotheque = dossier->chemin() / "Bibliotheque";
         fs::create_directories(bibliotheque / "Mes Decoupes");
         for (const char* nom : {"toolslib/rectangle.dxf", "design2d/trois_quatre.wvo"})
             fs::copy_file(Donnee(nom), bibliotheque / fs::path(nom).filename());
-        DossierBibliotheque = bibliotheque.string() + "/";
-        MachineCourante.Nom = "M";
-        MachineCourante.CourseX = 1200;
-        MachineCourante.CourseY = 600;
-        MachineCourante.MargeFilBloc = 20;
-        MachineCourante.MargeOrigineBloc = 30;
-        MachineCourante.MargeFilPlateau = 5;
-        MachineCourante.SaigneeVDParDefaut = 2;
-        MachineCourante.VitesseDecoupeParDefaut = 5;
-        MachineCourante.VitesseRapide = 20;
-        MachineCourante.VmaxSansAccXY = 10;
-        MachineCourante.ChauffeMaxiSur100 = 80;
-        MatieresMachine.ReDim(1);
-        MatieresMachine[0] = {"Par defaut", 45, 5, 1.5f, 3, "M"};
-        MatieresMachine[1] = {"Polystyrène", 42.5f, 4, 1.2f, 2.4f, "M"};
+        env->Machine([](TypeMachine& m) {
+            m.CourseX = 1200;
+            m.CourseY = 600;
+            m.MargeFilBloc = 20;
+            m.MargeOrigineBloc = 30;
+            m.MargeFilPlateau = 5;
+            m.SaigneeVDParDefaut = 2;
+            m.VitesseDecoupeParDefaut = 5;
+            m.VitesseRapide = 20;
+            m.VmaxSansAccXY = 10;
+        });
         MatiereUtilisee = MatieresMachine[0];
         VitesseUtilisee = 3;
         SaigneeUtilisee = 0.5f;
-        BlocX = 300;
-        BlocY = 150;
-        Langue = "Francais";
-        TraduireTextes2D();
 
-        carte = std::make_unique<CarteDeTest>();
+        carte = &env->carte;
         carte->horloge.DefinirPasParEchange(1'000'000);
         espion = std::make_unique<test::BoardEspionne>(carte->carte);
         dialogues = std::make_unique<DialoguesDeTest>();
@@ -177,11 +167,10 @@ private slots:
         ReinitialiserFenetresConception();
         dialogues.reset();
         espion.reset();
-        carte.reset();
-        CheminINI.clear();
-        delete dossier;
+        carte = nullptr;
+        dossier = nullptr;
+        env.reset();
         ReinitialiserEtatDecoupe2D();
-        test::ReinitialiserEtat2D();
     }
 
     // ---- new project ----------------------------------------------------------
