@@ -22,8 +22,9 @@
 //   frmKorvane2D_edition.cpp         adding to the project, edit commands
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
-//   frmKorvane2D_decoupe.cpp         cut view, cut panel, cutting run
+//   frmKorvane2D_decoupe.cpp         cut tab's options, cut panel, cutting run
 //   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
+//   vue_decoupe_2d.cpp               the cut view and the film of the wire
 // Each concern file connects its own controls in its Connecter... procedure,
 // which the constructor calls once the controls exist.
 
@@ -36,6 +37,7 @@
 
 #include "core/fenetres_conception.h"
 #include "core/ui/bibliotheque_arbre.h"
+#include "cut2d/options.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -319,6 +321,10 @@ public:
 
     // ---- the cut view (vue_decoupe_2d.h) ----
     VueDecoupe2D& VueDecoupe();
+
+    // ---- the cut (frmKorvane2D_decoupe.cpp) ----
+    // The option arrays of the cut tab and the mode in use.
+    OptionsDecoupe2D OptionsDecoupe() const;
 
     // ---- FenetreBibliotheque ----
     std::string NomFenetre() const override { return "frmKorvane2D"; }
