@@ -6,6 +6,7 @@ int32_t NbSequencesSelectionnees = 0;
 float EchelleProjet2D = 1;
 bool Projet2DModifie = false;
 bool Projet2DAvecFichier = false;
+std::string FichierProjet2D;
 int16_t OutilCourant2D = 0;
 
 float XminSelection = 0;
@@ -42,6 +43,7 @@ void ReinitialiserEtatConception2D() {
     NbSequencesSelectionnees = 0;
     EchelleProjet2D = 1;
     Projet2DModifie = Projet2DAvecFichier = false;
+    FichierProjet2D.clear();
     OutilCourant2D = 0;
     XminSelection = XmaxSelection = YminSelection = YmaxSelection = 0;
     LargeurSelection = HauteurSelection = 0;

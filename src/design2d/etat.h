@@ -4,6 +4,7 @@
 // directly; tests reset it with ReinitialiserEtatConception2D.
 
 #include <cstdint>
+#include <string>
 
 #include "core/tableau.h"
 #include "core/types.h"
@@ -19,6 +20,8 @@ extern float EchelleProjet2D;
 // The project has changes / has a file.
 extern bool Projet2DModifie;
 extern bool Projet2DAvecFichier;
+// Path of the project's file; "" for a project never saved.
+extern std::string FichierProjet2D;
 
 // Current tool: the index of the tool button optOutils (0 move, 1 rotate,
 // 2 stretch, 4 measure, 5 split a path, 6 entry point; there is no 3).

@@ -24,6 +24,7 @@
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
 #include "design2d/undo_2d.h"
+#include "cut2d/fenetre_decoupe_2d.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/vue_decoupe_2d.h"
 #include "machine/etat.h"
@@ -95,6 +96,7 @@ frmKorvane2D::frmKorvane2D() {
     ConnecterPointeur();
     ConnecterFichiers();
     ConnecterDecoupe();
+    ConnecterLancement();
     ConnecterFil();
 
     // Activation comes back after another window of the program, not after a

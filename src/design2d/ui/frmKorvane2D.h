@@ -22,7 +22,8 @@
 //   frmKorvane2D_edition.cpp         adding to the project, edit commands
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
-//   frmKorvane2D_decoupe.cpp         cut tab's options, cut panel, cutting run
+//   frmKorvane2D_decoupe.cpp         cut panel, the window as the cut's port
+//   frmKorvane2D_lancement.cpp       the launch of the cut: G-code export, cutting run
 //   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
 //   vue_decoupe_2d.cpp               the cut view and the film of the wire
 // Each concern file connects its own controls in its Connecter... procedure,
@@ -57,6 +58,7 @@ class QTreeWidgetItem;
 
 namespace korvane {
 
+class InterfaceFenetreDecoupe2D;
 class Minuterie;
 class VueDecoupe2D;
 class ZoneDessin;
@@ -376,6 +378,7 @@ private:
     void ConnecterPointeur();
     void ConnecterFichiers();
     void ConnecterDecoupe();
+    void ConnecterLancement();
     void ConnecterFil();
 
     // The fitting boxes' values for an undo snapshot (1 ticked, 0 unticked).
@@ -396,6 +399,8 @@ private:
     QWidget* ongletDecoupe_ = nullptr;
     int ongletAffiche_ = 0;
     std::unique_ptr<VueDecoupe2D> vueDecoupe_;
+    // What the cut and the wire procedures ask of the window.
+    std::unique_ptr<InterfaceFenetreDecoupe2D> portDecoupe_;
     // Activation: the window shown first, or coming back from another window of
     // the program that is not a message box or a chooser of the dialogs.
     bool activee_ = false;
