@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "cut2d/procedures_fil_2d.h"
 #include "design2d/controles_2d.h"
 #include "design2d/etat.h"
 #include "core/etat.h"
@@ -205,8 +206,9 @@ void frmKorvane2D::hscChauffePendantDecoupe_Change() {
 }
 
 void frmKorvane2D::hscChauffeFilManuel_Change() {
-    ChauffeUtilisee = static_cast<float>(hscChauffeFilManuel->value()) / 2.0f;
     AfficherChauffe(lblChauffeManuel, hscChauffeFilManuel->value());
+    // The preheating length follows, and a wire heating by hand gets the new heat.
+    ChangerChauffeFilManuel2D(hscChauffeFilManuel->value());
     SynchroniserScrollBars("ChauffeFilManuel");
 }
 
