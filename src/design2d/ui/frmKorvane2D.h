@@ -23,7 +23,7 @@
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
 //   frmKorvane2D_decoupe.cpp         cut panel, the window as the cut's port
-//   frmKorvane2D_lancement.cpp       the launch of the cut: G-code export, cutting run
+//   frmKorvane2D_lancement.cpp       launch (G-code or run), STOP, heat during the cut, resume panel
 //   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
 //   vue_decoupe_2d.cpp               the cut view and the film of the wire
 // Each concern file connects its own controls in its Connecter... procedure,

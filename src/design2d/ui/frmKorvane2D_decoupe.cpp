@@ -19,6 +19,7 @@
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/vue_decoupe_2d.h"
+#include "machine/trajet_pas.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/minuterie.h"
@@ -38,7 +39,10 @@ public:
 
     OptionsDecoupe2D OptionsDecoupe() const override { return f_.OptionsDecoupe(); }
 
-    void AfficherPanneau(Panneau2D p, bool visible) override { Panneau(p)->setVisible(visible); }
+    void AfficherPanneau(Panneau2D p, bool visible) override {
+        if (p == Panneau2D::pctRepriseDecoupe && visible) NumeroterArret();
+        Panneau(p)->setVisible(visible);
+    }
     bool PanneauVisible(Panneau2D p) const override { return !Panneau(p)->isHidden(); }
 
     void AfficherEtatDecoupe2D(int16_t etat) override {
@@ -107,6 +111,13 @@ public:
     void GestionMatiere(int16_t index) override { emit f_.cmdGestionMatiere[index]->clicked(false); }
 
 private:
+    // The resume panel tells on which segment the wire stopped: record c - 1
+    // ran from point c - 1 to point c.
+    void NumeroterArret() {
+        QLabel* l = f_.lblNumSegmentStop;
+        if (!l->property("legende").isValid()) l->setProperty("legende", l->text());
+        l->setText(l->property("legende").toString() + " " + QString::number(IndexMouvementAtteint - 1));
+    }
     QWidget* Panneau(Panneau2D p) const {
         switch (p) {
             case Panneau2D::pctValidationDecoupe: return f_.pctValidationDecoupe;

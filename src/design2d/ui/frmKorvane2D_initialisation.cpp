@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "cut2d/decoupe_2d.h"
 #include "cut2d/procedures_fil_2d.h"
 #include "design2d/controles_2d.h"
 #include "design2d/etat.h"
@@ -200,7 +201,8 @@ void frmKorvane2D::hscChauffeStop_Change() {
 }
 
 void frmKorvane2D::hscChauffePendantDecoupe_Change() {
-    ChauffeUtilisee = static_cast<float>(hscChauffePendantDecoupe->value()) / 2.0f;
+    // A run in progress sends the new heat at its next pass.
+    ChangerChauffePendantDecoupe2D(hscChauffePendantDecoupe->value());
     AfficherChauffe(lblChauffePendantDecoupe, hscChauffePendantDecoupe->value());
     SynchroniserScrollBars("ChauffePendantDecoupe");
 }
