@@ -17,6 +17,7 @@
 #include "core/nombres.h"
 #include "cut2d/decoupe_2d.h"
 #include "cut2d/etat.h"
+#include "cut2d/machine_exemple.h"
 #include "cut2d/procedures_fil_2d.h"
 #include "design2d/aides_2d.h"
 #include "design2d/ui/frmImages.h"
@@ -26,7 +27,6 @@
 #include "machine/ecrire_table_ini.h"
 #include "machine/lien_qtr5x.h"
 #include "machine/memoires_qtr5x.h"
-#include "machine/tables_predefinies.h"
 #include "machine/trajet_pas.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
@@ -34,6 +34,7 @@
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
@@ -42,25 +43,14 @@
 
 namespace korvane::test {
 
-// The machine of the examples: zone 0..600 by 5..300, rest position at the
-// bottom, block at 20 mm from the origin.
-inline TypeMachine MachineVue2D() {
-    TypeMachine m;
-    AppliquerTablePredefinie(m, "(Defaut)");
-    m.Nom = "Essai2D";
-    m.MargeOrigineBloc = 20;
-    m.MargeFilBloc = 10;
-    m.MargeFilPlateau = 5;
-    m.CourseX = 600;
-    m.CourseY = 300;
-    m.OrigineEnHaut = false;
-    m.DistanceRangementFilSousOrigine = 0;
-    m.SaigneeVDParDefaut = 2;
-    m.VitesseDecoupeParDefaut = 5;
-    m.VitesseRapide = 20;
-    m.ChauffeMaxiSur100 = 80;
-    m.TempoChauffe = 2;
-    return m;
+
+// The pixels of one colour.
+inline int CompterCouleur(const QImage& im, int32_t couleur) {
+    const QRgb c = CouleurQt(couleur).rgb();
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) | 0xFF000000) == c;
+    return n;
 }
 
 class Banc2D {
@@ -87,19 +77,15 @@ public:
         ChauffeUtilisee = 45.5f;
         VitesseUtilisee = 3;
         SaigneeUtilisee = 0.5f;
-        TypeMachine m = MachineVue2D();
+        // The machine of the examples, with the motors of the built-in default table.
+        TypeMachine m = avecCarte ? MachineExempleInterrupteurs() : MachineExempleMotorisee();
+        m.ChauffeMaxiSur100 = 80;
         if (avecCarte) {
             ReglagesMachineCarte r;
             r.courseMm = {600, 300, 600, 300};
             carte = std::make_unique<CarteDeTest>(std::filesystem::path{}, r);
             carte->horloge.DefinirPasParEchange(1'000'000);
             espion = std::make_unique<BoardEspionne>(carte->carte);
-            m.SwitchsActifs = true;
-            m.OrigineAutomatique = true;
-            m.ActiverRangementAuto = true;
-            m.RangementSuivantX = 200;
-            m.RangementSuivantY = 50;
-            m.MmToOrigineX1 = m.MmToOrigineY1 = m.MmToOrigineX2 = m.MmToOrigineY2 = 2;
             EcrireTableDansINI(m);
             MachineCourante.Nom = m.Nom;
             ChargerMachine(m.Nom);

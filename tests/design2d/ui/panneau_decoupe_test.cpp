@@ -23,14 +23,6 @@ using namespace korvane;
 
 namespace {
 
-int Compter(const QImage& im, int32_t couleur) {
-    const QRgb c = CouleurQt(couleur).rgb();
-    int n = 0;
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) | 0xFF000000) == c;
-    return n;
-}
-
 bool MontreImage(const QLabel* l, const QLabel* image) {
     return l->pixmap().toImage() == frmImages::Image(image).toImage();
 }
@@ -65,7 +57,7 @@ private slots:
         // expert layout only.
         QCOMPARE(MouvementsDecoupe2D.Count(), TrajetFinal2D.NombrePoints + 1);
         QVERIFY(f.frameDecalage->isHidden());
-        QVERIFY(Compter(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange) > 0);
+        QVERIFY(test::CompterCouleur(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange) > 0);
 
         // Cancel: the panel closed, the path, the offset path and the records gone.
         f.cmdAnnulerDecoupe->click();
@@ -73,7 +65,7 @@ private slots:
         QCOMPARE(TrajetFinal2D.NombrePoints, 0);
         QCOMPARE(TrajetDecale2D.NombrePoints, 0);
         QVERIFY(MouvementsDecoupe2D.empty());
-        QCOMPARE(Compter(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange), 0);
+        QCOMPARE(test::CompterCouleur(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange), 0);
         QCOMPARE(f.pctDecoupe->Point(150, 50), couleurs2d::Bleu);
 
         // The close cross: dark while pressed, the same cancel when released on it.
@@ -101,7 +93,7 @@ private slots:
         QCOMPARE(MouvementsDecoupe2D.Count(), TrajetFinal2D.NombrePoints + 1);
         f.optDecalage[2]->click();
         QCOMPARE(DemiSaignee2D, 0.0f);
-        QCOMPARE(Compter(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange), 0);
+        QCOMPARE(test::CompterCouleur(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange), 0);
     }
 
     // A heat that differs from the stored material asks first: Cancel stops

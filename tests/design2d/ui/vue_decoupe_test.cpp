@@ -38,14 +38,6 @@ int PlusLongueSuite(const QImage& im, QPointF a, QPointF b, int32_t couleur) {
     return meilleure;
 }
 
-int Compter(const QImage& im, int32_t couleur) {
-    const QRgb c = CouleurQt(couleur).rgb();
-    int n = 0;
-    for (int y = 0; y < im.height(); ++y)
-        for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) | 0xFF000000) == c;
-    return n;
-}
-
 }  // namespace
 
 class VueDecoupeTest : public QObject {
@@ -70,8 +62,8 @@ private slots:
         const int haut = int(z->VersPixels(0, m.CourseY).y());
         const QImage montre = z->ImageAffichee().copy(int(z->VersPixels(10, 0).x()), haut, 400, 1);
         const QImage persistant = z->Image().copy(int(z->VersPixels(10, 0).x()), haut, 400, 1);
-        QVERIFY(Compter(montre, couleurs2d::Noir) > 50);
-        QCOMPARE(Compter(persistant, couleurs2d::Noir), 0);
+        QVERIFY(test::CompterCouleur(montre, couleurs2d::Noir) > 50);
+        QCOMPARE(test::CompterCouleur(persistant, couleurs2d::Noir), 0);
     }
 
     void unDepassementEstSignaleUneFoisParPreparation() {
@@ -145,11 +137,11 @@ private slots:
         // The offset path, orange and two pixels wide, across the top edge.
         const int x = int(z->VersPixels(150, 0).x());
         const QImage colonne = im.copy(x, 0, 1, im.height());
-        QCOMPARE(Compter(colonne, couleurs2d::Orange), 2 * 2);  // top and bottom edges
+        QCOMPARE(test::CompterCouleur(colonne, couleurs2d::Orange), 2 * 2);  // top and bottom edges
         // "Sans décalage": no offset path drawn.
         f.optDecalage[2]->setChecked(true);
         tracer();
-        QCOMPARE(Compter(z->ImageAffichee(), couleurs2d::Orange), 0);
+        QCOMPARE(test::CompterCouleur(z->ImageAffichee(), couleurs2d::Orange), 0);
     }
 
     // A path of 9 mm from the rest position: the wire shows at 0, 2, 4, 6 and
@@ -184,7 +176,7 @@ private slots:
         // Ended: the paths back on the temporary layer, the controls as they were.
         QVERIFY(!f.TimerFilm->Enabled());
         QVERIFY(f.pctMasquage->isHidden());
-        QCOMPARE(Compter(z->ImageAffichee(), couleurs2d::Orange), 0);
+        QCOMPARE(test::CompterCouleur(z->ImageAffichee(), couleurs2d::Orange), 0);
         QCOMPARE(z->Point(0, 2), couleurs2d::Rouge);  // the start mark, back
         for (const QWidget* w : verrouilles)
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
@@ -214,7 +206,7 @@ private slots:
         QVERIFY(f.SSTab1->isEnabled() && f.cmdDecouper->isEnabled() && f.chkZoomDecoupe->isEnabled());
         QVERIFY(f.lblAvertissementDecoupe->isHidden());
         QVERIFY(f.lblAvertissementDecoupe->text().isEmpty());
-        QCOMPARE(Compter(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange), 0);
+        QCOMPARE(test::CompterCouleur(f.pctDecoupe->ImageAffichee(), couleurs2d::Orange), 0);
         QCOMPARE(f.pctDecoupe->Point(150, 50), couleurs2d::Bleu);
 
         // An empty project plays nothing.
