@@ -31,10 +31,16 @@ bool Actif(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
 VueDecoupe2DQt::VueDecoupe2DQt(ControlesVueDecoupe2D controles)
     : c_(std::move(controles)), surface_(*c_.pctDecoupe) {
-    QObject::connect(c_.chkZoomDecoupe, &QAbstractButton::toggled, c_.pctDecoupe, [this] { chkZoomDecoupe_Click(); });
-    QObject::connect(c_.cmdSimulation, &QAbstractButton::clicked, c_.pctDecoupe, [this] { cmdSimulation_Click(); });
-    QObject::connect(c_.TimerFilm, &Minuterie::Timer, c_.pctDecoupe, [this] { TimerFilm_Timer(); });
-    QObject::connect(c_.TimerClignotement, &Minuterie::Timer, c_.pctDecoupe, [this] { TimerClignotement_Timer(); });
+    liens_ = {
+        QObject::connect(c_.chkZoomDecoupe, &QAbstractButton::toggled, [this] { chkZoomDecoupe_Click(); }),
+        QObject::connect(c_.cmdSimulation, &QAbstractButton::clicked, [this] { cmdSimulation_Click(); }),
+        QObject::connect(c_.TimerFilm, &Minuterie::Timer, [this] { TimerFilm_Timer(); }),
+        QObject::connect(c_.TimerClignotement, &Minuterie::Timer, [this] { TimerClignotement_Timer(); }),
+    };
+}
+
+VueDecoupe2DQt::~VueDecoupe2DQt() {
+    for (const QMetaObject::Connection& l : liens_) QObject::disconnect(l);
 }
 
 double VueDecoupe2DQt::U() const { return c_.pctDecoupe->ScaleWidth() / std::max(1, c_.pctDecoupe->width()); }

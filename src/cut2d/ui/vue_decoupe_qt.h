@@ -6,6 +6,7 @@
 // The window gives the controls; the view connects its own.
 
 #include <QIcon>
+#include <QMetaObject>
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,7 @@ struct ControlesVueDecoupe2D {
 class VueDecoupe2DQt {
 public:
     explicit VueDecoupe2DQt(ControlesVueDecoupe2D controles);
+    ~VueDecoupe2DQt();
     VueDecoupe2DQt(const VueDecoupe2DQt&) = delete;
     VueDecoupe2DQt& operator=(const VueDecoupe2DQt&) = delete;
 
@@ -98,6 +100,7 @@ private:
     // The state of the locked controls before the film, given back after it.
     std::vector<bool> etatsVerrouilles_;
     bool etatOnglets_ = true;
+    std::vector<QMetaObject::Connection> liens_;
 };
 
 }  // namespace korvane
