@@ -24,6 +24,8 @@
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
 #include "design2d/undo_2d.h"
+#include "cut2d/fenetre_decoupe_2d.h"
+#include "cut2d/ui/procedures_fenetre.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/vue_decoupe_2d.h"
 #include "machine/etat.h"
@@ -97,6 +99,7 @@ frmKorvane2D::frmKorvane2D() {
     ConnecterPointeur();
     ConnecterFichiers();
     ConnecterDecoupe();
+    ConnecterLancement();
     ConnecterFil();
     ConnecterMatieres();
 
@@ -155,6 +158,12 @@ void frmKorvane2D::changeEvent(QEvent* e) {
 }
 
 void frmKorvane2D::closeEvent(QCloseEvent* e) {
+    // A cut or a wire procedure runs inside one of the window's handlers: the
+    // window stays until it ends.
+    if (RefuserFermeture2D()) {
+        e->ignore();
+        return;
+    }
     bool annuler = false;
     Form_QueryUnload(annuler);
     if (annuler) {

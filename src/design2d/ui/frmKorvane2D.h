@@ -23,9 +23,11 @@
 //   frmKorvane2D_edition.cpp         adding to the project, edit commands
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
-//   frmKorvane2D_decoupe.cpp         cut view, cut panel, cutting run
+//   frmKorvane2D_decoupe.cpp         cut panel, the window as the cut's port
+//   frmKorvane2D_lancement.cpp       launch (G-code or run), STOP, heat during the cut, resume panel
 //   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
 //   frmKorvane2D_matieres.cpp        material panel: the material handlers bound to its controls
+//   vue_decoupe_2d.cpp               the cut view and the film of the wire
 // Each concern file connects its own controls in its Connecter... procedure,
 // which the constructor calls once the controls exist.
 
@@ -38,6 +40,7 @@
 
 #include "core/fenetres_conception.h"
 #include "core/ui/bibliotheque_arbre.h"
+#include "cut2d/options.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -57,6 +60,7 @@ class QTreeWidgetItem;
 
 namespace korvane {
 
+class InterfaceFenetreDecoupe2D;
 class Minuterie;
 struct Projet2DLu;
 class SaisiesOutils2D;
@@ -385,6 +389,10 @@ public:
     // ---- the cut view (vue_decoupe_2d.h) ----
     VueDecoupe2D& VueDecoupe();
 
+    // ---- the cut (frmKorvane2D_decoupe.cpp) ----
+    // The option arrays of the cut tab and the mode in use.
+    OptionsDecoupe2D OptionsDecoupe() const;
+
     // ---- FenetreBibliotheque ----
     std::string NomFenetre() const override { return "frmKorvane2D"; }
     QTreeWidget* ArbreBibliotheque() override { return TreeBibliothequeKV2D; }
@@ -436,6 +444,7 @@ private:
     void ConnecterPointeur();
     void ConnecterFichiers();
     void ConnecterDecoupe();
+    void ConnecterLancement();
     void ConnecterFil();
     void ConnecterMatieres();
 
@@ -465,6 +474,8 @@ private:
     std::unique_ptr<VueDecoupe2D> vueDecoupe_;
     // The boxes' key and focus events, and what the add-point drag keeps.
     SaisiesOutils2D* saisies_ = nullptr;
+    // What the cut and the wire procedures ask of the window.
+    std::unique_ptr<InterfaceFenetreDecoupe2D> portDecoupe_;
     // Activation: the window shown first, or coming back from another window of
     // the program that is not a message box or a chooser of the dialogs.
     bool activee_ = false;

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "cut2d/decoupe_2d.h"
+#include "cut2d/procedures_fil_2d.h"
 #include "design2d/controles_2d.h"
 #include "design2d/etat.h"
 #include "core/etat.h"
@@ -199,14 +201,16 @@ void frmKorvane2D::hscChauffeStop_Change() {
 }
 
 void frmKorvane2D::hscChauffePendantDecoupe_Change() {
-    ChauffeUtilisee = static_cast<float>(hscChauffePendantDecoupe->value()) / 2.0f;
+    // A run in progress sends the new heat at its next pass.
+    ChangerChauffePendantDecoupe2D(hscChauffePendantDecoupe->value());
     AfficherChauffe(lblChauffePendantDecoupe, hscChauffePendantDecoupe->value());
     SynchroniserScrollBars("ChauffePendantDecoupe");
 }
 
 void frmKorvane2D::hscChauffeFilManuel_Change() {
-    ChauffeUtilisee = static_cast<float>(hscChauffeFilManuel->value()) / 2.0f;
     AfficherChauffe(lblChauffeManuel, hscChauffeFilManuel->value());
+    // The preheating length follows, and a wire heating by hand gets the new heat.
+    ChangerChauffeFilManuel2D(hscChauffeFilManuel->value());
     SynchroniserScrollBars("ChauffeFilManuel");
 }
 

@@ -30,6 +30,7 @@
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/ouvreur_vectorisation.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/memoires_qtr5x.h"
 #include "shell/ouvreurs.h"
 #include "messages/messages.h"
 #include "platform/board/carte_logicielle.h"
@@ -476,37 +477,47 @@ private slots:
     // ---- closing ------------------------------------------------------------------
 
     void laFermetureArreteLaCarteEtProposeDEnregistrer() {
-        // The hand move and heating under way, heat changes allowed during a cut.
-        f->pctFil->show();
-        f->optGoManuel[0]->setChecked(true);
-        f->optChauffe[0]->setChecked(true);
+        // The wire heating by hand from the wire panel, heat changes allowed
+        // during a cut; the close box ends the program.
+        EcrireTableDansQTR5XEtChargerEnRam(0);
+        f->cmdDeplacementsManuels->click();
+        QVERIFY(!f->pctFil->isHidden());
+        f->optChauffe[0]->click();
+        QVERIFY(f->optChauffe[0]->isChecked());
+        QVERIFY(carte->carte.ChauffeActive());
         f->optChauffePendantDecoupe[0]->setChecked(true);
         f->comboMatieres->setCurrentIndex(1);
-        EnvoiBytes('P', 1, 120);
-        QVERIFY(carte->carte.ChauffeActive());
+        Projet2DModifie = false;
         espion->envois.clear();
-        bool annuler = true;
-        f->Form_QueryUnload(annuler);
-        QVERIFY(!annuler);
-        QVERIFY(f->optGoManuel[1]->isChecked());
-        QVERIFY(f->optChauffe[1]->isChecked());
-        QVERIFY(f->optChauffePendantDecoupe[1]->isChecked());
-        QCOMPARE(espion->Commandes(), (std::vector<std::string>{"S0", "P0"}));
-        QVERIFY(!carte->carte.ChauffeActive());
-        QCOMPARE(MatiereUtilisee.Nom, std::string("Polystyrène"));
-        QCOMPARE(LireINI("Parametres", "MatiereUtilisee", ""), std::string("Polystyrène"));
-        QVERIFY((*dialogues)->boites.empty());
+        bool chauffeALaFin = true;
+        InstallerFinProgramme([&] {
+            ++finsDuProgramme;
+            chauffeALaFin = carte->carte.ChauffeActive() || carte->carte.EnMarche();
+        });
+        QVERIFY(f->close());
+        // The heat was off and the wire still before the program ended: the
+        // panel's OFF ran, then S and P 0 until the board said so.
         QCOMPARE(finsDuProgramme, 1);
+        QVERIFY(!chauffeALaFin);
+        QCOMPARE(espion->Commandes(), (std::vector<std::string>{"P0", "S0", "P0"}));
+        QVERIFY((*dialogues)->boites.empty());
+        QCOMPARE(LireINI("Parametres", "MatiereUtilisee", ""), std::string("Polystyrène"));
+        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
 
         // Unplugged: nothing is sent, the cut's heat option still goes back.
+        InstallerFinProgramme([this] { ++finsDuProgramme; });
+        f = &frmKorvane2D::Instance();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
         carte->carte.Debrancher();
         espion->envois.clear();
         f->optChauffePendantDecoupe[0]->setChecked(true);
-        f->optGoManuel[0]->setChecked(true);
+        bool annuler = true;
         f->Form_QueryUnload(annuler);
+        QVERIFY(!annuler);
         QVERIFY(espion->envois.empty());
-        QVERIFY(f->optGoManuel[0]->isChecked());
         QVERIFY(f->optChauffePendantDecoupe[1]->isChecked());
+        QCOMPARE(finsDuProgramme, 2);
 
         // A silent board: the repeats give up with the failure report, and the
         // closing goes on.
