@@ -28,11 +28,14 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/charger_machine.h"
+#include "machine/ecrire_table_ini.h"
+#include "machine/essais_table.h"
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
 #include "machine/services_matieres.h"
 #include "machine/tables_predefinies.h"
+#include "machine/ui/frmNouvelleTable.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/board/board.h"
@@ -287,10 +290,10 @@ void frmParametresTables::Form_Load() {
         Traduire_frmParametresTables_En(this);
     else
         Traduire_frmParametresTables(this);
-    hscChauffeParam->setSingleStep(1);
-    hscChauffeParam->setPageStep(10);
-    hscChauffeParam->setRange(0, 2 * MachineCourante.ChauffeMaxiSur100);
+    // The heat test runs from 0 to the table's maximum heat and starts in the middle.
+    InitialiserCurseurChauffe();
     hscChauffeParam->setValue(MachineCourante.ChauffeMaxiSur100);
+    hscChauffeParam_Scroll(hscChauffeParam->value());
     ssTabQTR5X->setCurrentIndex(0);
     lblWarningManu->setText(QStringLiteral("LE FIL\nCHAUFFE"));
     lblWarningManu->hide();
@@ -332,8 +335,10 @@ void frmParametresTables::reject() { close(); }
 
 void frmParametresTables::Form_QueryUnload(bool& annuler) {
     if (!isVisible()) return;
-    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
     annuler = true;  // the window is hidden, never unloaded, by the user's close
+    // A test move is stopped with its STOP button before the window may go.
+    if (MouvementTestEnCours()) return;
+    CouperChauffeTest();
     if (optReglagesVersManu[1]->isChecked()) {
         if (MsgBox(Messages[221], vbYesNo, Titres[221]) == vbYes) hide();
     } else {
@@ -574,23 +579,8 @@ void frmParametresTables::AfficherTableDansFormulaire(TypeMachine& table) {
 }
 
 int16_t frmParametresTables::LireTableDepuisFormulaire(TypeMachine& table) {
-    ChampsParametres c = Champs();
-    const LectureTable lecture = korvane::LireTableDepuisFormulaire(c, table);
-    for (const AvisLecture& a : lecture.avis) {
-        MsgBox(a.texte, a.boutons, a.titre);
-        QLineEdit* boite = nullptr;
-        switch (a.boite) {
-            case BoiteCorrigee::Aucune: break;
-            case BoiteCorrigee::Dimensions0: boite = txtDimensions[0]; break;
-            case BoiteCorrigee::Dimensions1: boite = txtDimensions[1]; break;
-            case BoiteCorrigee::ChauffeDecoupeParDefaut: boite = txtChauffeDecoupeParDefaut; break;
-            case BoiteCorrigee::ChauffeNettoyage: boite = txtChauffeNettoyage; break;
-            case BoiteCorrigee::VDecoupeParDefaut: boite = txtVDecoupeParDefaut; break;
-            case BoiteCorrigee::SaigneeVDParDefaut: boite = txtSaigneeVDParDefaut; break;
-        }
-        if (boite) boite->setText(Q(a.nouveauTexte));
-    }
-    return lecture.resultat;
+    bool dejaSignale = false;
+    return LireTableDepuisFormulaire(table, dejaSignale);
 }
 
 // ---------------------------------------------------------------------------
@@ -628,11 +618,12 @@ void frmParametresTables::comboMachines_Click() {
 
 void frmParametresTables::optReglagesVersManu_Click() {
     if (optReglagesVersManu[0]->isChecked()) {
-        // Saving and testing a table is not offered yet: back to the editing mode.
-        optReglagesVersManu[1]->setChecked(true);
+        // On success the save has switched the regions to the test mode; on a
+        // refusal it has come back to the editing mode, or left it as it says.
+        SauverParamMachineIniEtQtr5x(*this, OrigineSauvegarde::optReglagesVersManu);
         return;
     }
-    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
+    CouperChauffeTest();
     DesactiverCadreMouvements();
     if (!EstNomReserve(MachineCourante.Nom)) {
         ActiverCadreParametres();
@@ -640,6 +631,310 @@ void frmParametresTables::optReglagesVersManu_Click() {
     } else {
         ActiverCadreChoixMachine();
     }
+}
+
+void frmParametresTables::cmdValiderParam_Click() {
+    if (ValiderEtQuitter(*this)) hide();
+}
+
+// ---------------------------------------------------------------------------
+// What the save reads and sets
+
+std::array<std::string, NombreListesSorties> frmParametresTables::TextesSorties() const {
+    std::array<std::string, NombreListesSorties> t;
+    for (std::size_t k = 0; k < 5; ++k) {
+        t[k] = S(comboDirOut[k]->currentText());
+        t[k + 5] = S(comboStepOut[k]->currentText());
+    }
+    return t;
+}
+
+void frmParametresTables::MarquerSortie(int16_t index) {
+    const auto k = static_cast<std::size_t>(index);
+    DefinirCouleurFondSortie(k < 5 ? comboDirOut[k] : comboStepOut[k - 5], CouleurSortieEnCollision);
+}
+
+void frmParametresTables::ChoisirModification() {
+    if (!optReglagesVersManu[1]->isChecked()) optReglagesVersManu[1]->setChecked(true);
+}
+
+int16_t frmParametresTables::MemoireChoisie() const {
+    for (std::size_t k = 0; k < optChoixMemoire.size(); ++k)
+        if (optChoixMemoire[k]->isChecked()) return static_cast<int16_t>(k);
+    return 0;
+}
+
+void frmParametresTables::DefinirLegendeMemoire(int16_t memoire, const std::string& legende) {
+    optChoixMemoire[static_cast<std::size_t>(memoire)]->setText(Q(legende));
+}
+
+std::string frmParametresTables::NomTable() const { return S(comboMachines->currentText()); }
+
+int16_t frmParametresTables::LireTableDepuisFormulaire(TypeMachine& table, bool& dejaSignale) {
+    ChampsParametres c = Champs();
+    const LectureTable lecture = korvane::LireTableDepuisFormulaire(c, table);
+    for (const AvisLecture& a : lecture.avis) {
+        MsgBox(a.texte, a.boutons, a.titre);
+        QLineEdit* boite = nullptr;
+        switch (a.boite) {
+            case BoiteCorrigee::Aucune: break;
+            case BoiteCorrigee::Dimensions0: boite = txtDimensions[0]; break;
+            case BoiteCorrigee::Dimensions1: boite = txtDimensions[1]; break;
+            case BoiteCorrigee::ChauffeDecoupeParDefaut: boite = txtChauffeDecoupeParDefaut; break;
+            case BoiteCorrigee::ChauffeNettoyage: boite = txtChauffeNettoyage; break;
+            case BoiteCorrigee::VDecoupeParDefaut: boite = txtVDecoupeParDefaut; break;
+            case BoiteCorrigee::SaigneeVDParDefaut: boite = txtSaigneeVDParDefaut; break;
+        }
+        if (boite) boite->setText(Q(a.nouveauTexte));
+    }
+    dejaSignale = lecture.echecSignale;
+    return lecture.resultat;
+}
+
+void frmParametresTables::InitialiserCurseurChauffe() {
+    hscChauffeParam->setSingleStep(1);
+    hscChauffeParam->setPageStep(10);
+    hscChauffeParam->setRange(0, 2 * MachineCourante.ChauffeMaxiSur100);
+}
+
+void frmParametresTables::CouperChauffeTest() {
+    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);  // its Click switches it off
+    CouperChauffeManuelle();  // sends only while the heat is still on
+}
+
+// ---------------------------------------------------------------------------
+// New and erased tables
+
+void frmParametresTables::cmdNouvelleTable_Click() {
+    NouvelleTableValidee = false;
+    {
+        std::vector<std::string> listees;
+        for (int i = 0; i < comboMachines->count(); ++i) listees.push_back(S(comboMachines->itemText(i)));
+        frmNouvelleTable dialogue(this, std::move(listees));
+        dialogue.exec();
+    }
+    if (!NouvelleTableValidee) return;
+
+    // The values shown, edits not yet saved included, under the new name.
+    TypeMachine table;
+    table.Nom = NomNouvelleTable;
+    bool dejaSignale = false;
+    if (LireTableDepuisFormulaire(table, dejaSignale) != 1) {
+        if (!dejaSignale) MsgBox(Messages[239], vbOKOnly, "");
+        return;
+    }
+    if (EcrireTableDansINI(table) != 1) {
+        MsgBox(Messages[240], vbOKOnly, "");
+        return;
+    }
+    comboMachines->insertItem(0, Q(NomNouvelleTable));
+    DefinirTexteComboMachines(0);
+}
+
+void frmParametresTables::cmdEffacerTable_Click() {
+    const std::string nom = S(comboMachines->currentText());
+    if (EstNomReserve(nom)) {
+        MsgBox(Messages[237] + nom + Titres[237], vbOKOnly, Titres[175]);
+        return;
+    }
+    if (nom.empty()) {
+        MsgBox(Messages[238], vbOKOnly + vbExclamation, Titres[238]);
+        return;
+    }
+    if (MsgBox(MessagesEtTitres[1][61], vbOKCancel, MessagesEtTitres[2][61]) != vbOK) return;
+    EffacerSectionINI("Machine_" + nom);
+    SupprimerLignesINI("[Machine_" + nom + "]");
+    comboMachines->removeItem(comboMachines->currentIndex());
+    DefinirTexteComboMachines(0);
+    MachineCourante.Nom = S(comboMachines->currentText().trimmed());
+    if (ChargerMachine(MachineCourante.Nom) != 1) {
+        MsgBox("Chargement de la table par défaut", vbOKOnly, "");
+        MachineCourante.Nom = "(Defaut)";
+        EcrireMachineUtilisee("(Defaut)");
+        if (ChargerMachine("(Defaut)") != 1) return;
+    }
+    AfficherTableDansFormulaire(MachineCourante);
+}
+
+// ---------------------------------------------------------------------------
+// Test area
+
+double frmParametresTables::PourcentChauffe() const { return hscChauffeParam->value() / 2.0; }
+
+void frmParametresTables::hscChauffeParam_Change() {
+    hscChauffeParam_Scroll(hscChauffeParam->value());
+    if (optChauffeParam[0]->isChecked() && !ChangerChauffeManuelle(PourcentChauffe()))
+        optChauffeParam[1]->setChecked(true);
+}
+
+void frmParametresTables::hscChauffeParam_Scroll(int valeur) {
+    lblChauffeParamSoft->setText(Q(Format(valeur / 2.0, "##0.0")) + " %");
+}
+
+// The two options lie one over the other: the one in front offers the change.
+void frmParametresTables::optChauffeParam_Click(int index) {
+    if (index == 0) {
+        if (AllumerChauffeManuelle(PourcentChauffe()) != AllumageChauffe::Allumee) {
+            optChauffeParam[1]->setChecked(true);
+            return;
+        }
+        lblWarningManu->show();
+        optChauffeParam[1]->raise();
+        return;
+    }
+    CouperChauffeManuelle();
+    lblWarningManu->hide();
+    optChauffeParam[0]->raise();
+}
+
+// With "1 = 2" the other side follows; it acts only when that side differs,
+// so the two handlers never call each other back.
+void frmParametresTables::optMvtParam1_Click(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (chk1egal2->isChecked() && !optMvtParam2[i]->isChecked()) optMvtParam2[i]->setChecked(true);
+}
+
+void frmParametresTables::optMvtParam2_Click(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (chk1egal2->isChecked() && !optMvtParam1[i]->isChecked()) optMvtParam1[i]->setChecked(true);
+}
+
+void frmParametresTables::chk1egal2_Click() {
+    if (!chk1egal2->isChecked()) return;
+    for (std::size_t i = 0; i < SensCentre; ++i)
+        if (optMvtParam1[i]->isChecked()) optMvtParam2[i]->setChecked(true);
+}
+
+void frmParametresTables::chkMvtValeurs1egal2_Click() {
+    const bool egaux = chkMvtValeurs1egal2->isChecked();
+    if (egaux) {
+        txtMvtValeur[3]->setText(txtMvtValeur[1]->text());
+        txtMvtValeur[4]->setText(txtMvtValeur[2]->text());
+    }
+    for (QLineEdit* t : {txtMvtValeur[3], txtMvtValeur[4]}) {
+        QPalette p = t->palette();
+        p.setColor(QPalette::Base, egaux ? QColor(224, 224, 224) : QColor(192, 255, 192));
+        t->setPalette(p);
+        t->setEnabled(!egaux);
+    }
+}
+
+void frmParametresTables::cmdRAZPlusMoins_Click(int index) {
+    for (std::size_t i = 1; i <= 4; ++i) {
+        QLineEdit* t = txtMvtValeur[i];
+        // 0 - v, not -v: a zero stays "0.0" rather than "-0.0".
+        const double v = index == 0 ? 0.0 : 0.0 - ValeurNombre(NormaliserNombre(S(t->text())));
+        t->setText(Q(Format(v, "#####0.0##")));
+    }
+}
+
+int16_t frmParametresTables::LireVitessesParam(VitessesManu& v) const {
+    int choix = -1;
+    for (std::size_t i = 0; i < optVitesseRelManu.size(); ++i)
+        if (optVitesseRelManu[i]->isChecked()) choix = static_cast<int>(i);
+    return LireVitessesManu(choix, S(txtVitesseChoisieParam->text()), v);
+}
+
+bool frmParametresTables::VitessesDuTest(VitessesManu& v) {
+    if (LireVitessesParam(v) == 1) return true;
+    MsgBox("Valeur de Vitesse incorrecte", vbOKOnly, "");
+    txtVitesseChoisieParam->setText(Q(Format(0.0, "#####0.0##")));
+    txtVitesseChoisieParam->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool frmParametresTables::MouvementTestEnCours() const {
+    return cmdGoIncrements->isHidden() || cmdGoValeurs->isHidden();
+}
+
+namespace {
+template <std::size_t N>
+int16_t OptionChoisie(const std::array<QRadioButton*, N>& options) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked()) return static_cast<int16_t>(i);
+    return 0;
+}
+}  // namespace
+
+void frmParametresTables::cmdGoIncrements_Click() {
+    // One test move at a time.
+    if (MouvementTestEnCours() || MouvementManuelEnCours()) return;
+    VitessesManu v;
+    if (!VitessesDuTest(v)) return;
+    const auto pas = PasIncrementsTest(OptionChoisie(optIncrementParam), optMMPas[1]->isChecked(),
+                                       OptionChoisie(optMvtParam1), OptionChoisie(optMvtParam2));
+    if (!pas) return;
+    StopIncrementsTest = false;
+    MoteursArretes = false;
+    LancerMouvementTest(cmdGoIncrements, cmdStopIncrements, *pas, v, StopIncrementsTest);
+}
+
+void frmParametresTables::cmdGoValeurs_Click() {
+    if (MouvementTestEnCours() || MouvementManuelEnCours()) return;
+    VitessesManu v;
+    if (!VitessesDuTest(v)) return;
+    std::array<double, 4> valeurs{};
+    for (std::size_t i = 1; i <= 4; ++i) {
+        QLineEdit* t = txtMvtValeur[i];
+        std::string texte = S(t->text());
+        if (!EstNombreValide(texte)) {
+            MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+            t->setSelection(0, static_cast<int>(t->text().size()));
+            return;
+        }
+        valeurs[i - 1] = ValeurNombre(NormaliserNombre(texte));
+    }
+    const auto pas = PasValeursTest(valeurs, optMmPasValeurs[1]->isChecked());
+    if (!pas) return;
+    StopMouvementTest = false;
+    MoteursArretes = false;
+    LancerMouvementTest(cmdGoValeurs, cmdStopValeurs, *pas, v, StopMouvementTest);
+}
+
+void frmParametresTables::LancerMouvementTest(QPushButton* go, QPushButton* stop, const PasManu& pas,
+                                              const VitessesManu& v, const bool& arret) {
+    QPushButton* autreGo = go == cmdGoIncrements ? cmdGoValeurs : cmdGoIncrements;
+    go->hide();
+    stop->setFocus(Qt::OtherFocusReason);
+    // The table may be neither changed nor saved while it moves the machine.
+    for (QWidget* c : {static_cast<QWidget*>(optReglagesVersManu[0]), static_cast<QWidget*>(optReglagesVersManu[1]),
+                       static_cast<QWidget*>(cmdValiderParam), static_cast<QWidget*>(autreGo)})
+        c->setEnabled(false);
+    const int16_t code = ExecuterMouvementTest(pas, v, arret);
+    go->show();
+    TerminerMouvementTest(code);
+    for (QWidget* c : {static_cast<QWidget*>(optReglagesVersManu[0]), static_cast<QWidget*>(optReglagesVersManu[1]),
+                       static_cast<QWidget*>(cmdValiderParam), static_cast<QWidget*>(autreGo)})
+        c->setEnabled(true);
+}
+
+void frmParametresTables::TerminerMouvementTest(int16_t code) {
+    switch (code) {
+        case FinManuFlux:
+        case FinTestArrete:
+        case FinTestMoteursArretes:
+            // A stop switches the board's heat off: the heat test goes on.
+            RenvoyerChauffeManuelle(PourcentChauffe());
+            break;
+        case FinManuBoutonStop:
+        case FinManuOrigine:
+        case FinManuFinDeCourse:
+            if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
+            SignalerFinMouvementManuel(code);
+            break;
+        case FinManuLienPerdu:
+            // The board got 'P' 0 0: show the heat off.
+            if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
+            break;
+        default: break;
+    }
+}
+
+void frmParametresTables::cmdMoteursOff_Click() {
+    if (!MouvementTestEnCours())
+        MettreMoteursHorsTension();
+    else
+        MoteursArretes = true;  // the move's wait stops it, then the motors
 }
 
 void frmParametresTables::DefinirCouleurFondSortie(QComboBox* liste, int32_t couleurBGR) {
@@ -966,6 +1261,35 @@ void frmParametresTables::Connecter() {
     for (QSlider* s : {slidPenteAcceleration, slidFrequenceQTR5X, slidChauffeMaxi, slidAutoMoteursOffTimer})
         connect(s, &QSlider::valueChanged, this, [this, s] { slid_Change(s); });
     connect(slidFrequenceQTR5X, &QSlider::sliderMoved, this, [this](int v) { slidFrequenceQTR5X_Scroll(v); });
+    connect(cmdValiderParam, &QPushButton::clicked, this, [this] { cmdValiderParam_Click(); });
+    connect(cmdNouvelleTable, &QPushButton::clicked, this, [this] { cmdNouvelleTable_Click(); });
+    connect(cmdEffacerTable, &QPushButton::clicked, this, [this] { cmdEffacerTable_Click(); });
+
+    // Test area.
+    connect(hscChauffeParam, &QScrollBar::valueChanged, this, [this] { hscChauffeParam_Change(); });
+    connect(hscChauffeParam, &QScrollBar::sliderMoved, this, [this](int v) { hscChauffeParam_Scroll(v); });
+    for (int i = 0; i < 2; ++i)
+        connect(optChauffeParam[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) optChauffeParam_Click(i);
+        });
+    for (int i = 0; i < 5; ++i) {
+        connect(optMvtParam1[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) optMvtParam1_Click(i);
+        });
+        connect(optMvtParam2[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) optMvtParam2_Click(i);
+        });
+    }
+    connect(chk1egal2, &QCheckBox::toggled, this, [this] { chk1egal2_Click(); });
+    connect(chkMvtValeurs1egal2, &QCheckBox::toggled, this, [this] { chkMvtValeurs1egal2_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(cmdRAZPlusMoins[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdRAZPlusMoins_Click(i); });
+    connect(cmdGoIncrements, &QPushButton::clicked, this, [this] { cmdGoIncrements_Click(); });
+    connect(cmdStopIncrements, &QPushButton::clicked, this, [] { StopIncrementsTest = true; });
+    connect(cmdGoValeurs, &QPushButton::clicked, this, [this] { cmdGoValeurs_Click(); });
+    connect(cmdStopValeurs, &QPushButton::clicked, this, [] { StopMouvementTest = true; });
+    connect(cmdMoteursOff, &QPushButton::clicked, this, [this] { cmdMoteursOff_Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -1210,6 +1534,8 @@ void frmParametresTables::ConstruireZoneTest() {
     QWidget* h = frmChauffeTestMaxi;
     hscChauffeParam = Cree<QScrollBar>(h, "hscChauffeParam", 10, 28, 200, 20);
     hscChauffeParam->setOrientation(Qt::Horizontal);
+    // Change when the value is set or a drag ends; Scroll while dragging.
+    hscChauffeParam->setTracking(false);
     lblChauffeParamSoft = Etiquette(h, "lblChauffeParamSoft", 216, 28, 56, 20);
     Options(this, optChauffeParam, h, "optChauffeParam", {276, 26, 50, 24}, {0, 28}, {"ON", "OFF"}, 1);
     optChauffeParam[0]->setToolTip(QStringLiteral("Faire chauffer"));
@@ -1263,6 +1589,9 @@ void frmParametresTables::ConstruireZoneTest() {
         Etiquette(frmValeurs, Nom("lblMvtValeur", i), x, y, 24, 22, QLatin1String(kValeurs[i]));
         txtMvtValeur[static_cast<std::size_t>(i)] = Boite(frmValeurs, Nom("txtMvtValeur", i), x + 26, y, 70);
         txtMvtValeur[static_cast<std::size_t>(i)]->setText(QStringLiteral("0.0"));
+        QPalette p = txtMvtValeur[static_cast<std::size_t>(i)]->palette();
+        p.setColor(QPalette::Base, QColor(192, 255, 192));
+        txtMvtValeur[static_cast<std::size_t>(i)]->setPalette(p);
     }
     chkMvtValeurs1egal2 = Cree<QCheckBox>(frmValeurs, "chkMvtValeurs1egal2", 80, 70, 70, 22);
     chkMvtValeurs1egal2->setText(QStringLiteral("1 = 2"));
