@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "machine/ui/controles_machine.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 
@@ -15,30 +16,16 @@ namespace korvane {
 std::string NomNouvelleTable;
 bool NouvelleTableValidee = false;
 
-namespace {
-
-QString NomElement(const char* nom, int element) { return QString("%1_%2").arg(QLatin1String(nom)).arg(element); }
-
-template <typename T>
-T* Cree(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
-
-}  // namespace
-
 frmNouvelleTable::frmNouvelleTable(QWidget* parent, std::vector<std::string> tablesListees)
     : QDialog(parent), tablesListees_(std::move(tablesListees)) {
     setObjectName("frmNouvelleTable");
     setModal(true);
     setFixedSize(420, 190);
-    lblNouvelleMachine = Cree<QLabel>(this, "lblNouvelleMachine", 12, 10, 396, 80);
+    lblNouvelleMachine = Controle<QLabel>(this, "lblNouvelleMachine", 12, 10, 396, 80);
     lblNouvelleMachine->setWordWrap(true);
     lblNouvelleMachine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < NombreCasesNomTable; ++i) {
-        QLineEdit* t = Cree<QLineEdit>(this, NomElement("txtNomTable", i), 70 + 35 * i, 100, 30, 30);
+        QLineEdit* t = Controle<QLineEdit>(this, NomElement("txtNomTable", i), 70 + 35 * i, 100, 30, 30);
         t->setAlignment(Qt::AlignCenter);
         QFont f = t->font();
         f.setPointSize(f.pointSize() + 3);
@@ -47,8 +34,8 @@ frmNouvelleTable::frmNouvelleTable(QWidget* parent, std::vector<std::string> tab
         t->installEventFilter(this);
         txtNomTable[static_cast<std::size_t>(i)] = t;
     }
-    cmdValider = Cree<QPushButton>(this, "cmdValider", 90, 146, 140, 32);
-    cmdAnnuler = Cree<QPushButton>(this, "cmdAnnuler", 240, 146, 100, 32);
+    cmdValider = Controle<QPushButton>(this, "cmdValider", 90, 146, 140, 32);
+    cmdAnnuler = Controle<QPushButton>(this, "cmdAnnuler", 240, 146, 100, 32);
     // Enter presses the focused button; the boxes press cmdValider themselves.
     for (QPushButton* b : {cmdValider, cmdAnnuler}) b->setAutoDefault(false);
     connect(cmdValider, &QPushButton::clicked, this, [this] { cmdValider_Click(); });
