@@ -13,7 +13,8 @@ bool MoteursArretes = false;
 namespace {
 
 void RefuserCompte() {
-    MsgBox(TexteAjoute("manu_distance_trop_grande"), vbOKOnly + vbExclamation, TitreAjoute("manu_distance_trop_grande"));
+    MsgBox(TexteAjoute("manu_distance_trop_grande"), vbOKOnly + vbExclamation,
+           TitreAjoute("manu_distance_trop_grande"));
 }
 
 // The signed amounts of X1, Y1, X2, Y2 for one amount n along the two sides' options.

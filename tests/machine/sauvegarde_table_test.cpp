@@ -361,7 +361,8 @@ TEST_F(SauvegardeTable, ValiderEtQuitterRemetLePlacementSansConception) {
         EXPECT_EQ(f.appels.front(), "CouperChauffeTest");
         EXPECT_EQ(f.appels.back(), "ChoisirModification");
         Appels fin;
-        for (auto a = journal.appels.end() - 2; a != journal.appels.end(); ++a) fin.push_back(a->substr(0, a->find(" [")));
+        for (auto a = journal.appels.end() - 2; a != journal.appels.end(); ++a)
+            fin.push_back(a->substr(0, a->find(" [")));
         if (c.place) {
             EXPECT_EQ(fin, (Appels{"PlacerBlocParDefaut", "EffacerDessinTableD4X"}));
             PlacementBlocParDefaut attendu;

@@ -116,8 +116,8 @@ void Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidg
              QRect premier, QPoint pas, const std::array<const char*, N>& textes, std::size_t choisie) {
     for (std::size_t i = 0; i < N; ++i) {
         const QPoint coin = premier.topLeft() + pas * static_cast<int>(i);
-        options[i] = Controle<QRadioButton>(parent, NomElement(nom, static_cast<int>(i)), coin.x(), coin.y(), premier.width(),
-                                        premier.height());
+        options[i] = Controle<QRadioButton>(parent, NomElement(nom, static_cast<int>(i)), coin.x(), coin.y(),
+                                            premier.width(), premier.height());
         options[i]->setText(QString::fromUtf8(textes[i]));
     }
     options[choisie]->setChecked(true);
@@ -1437,7 +1437,8 @@ void frmParametresTables::ConstruireOnglet2() {
 void frmParametresTables::ConstruireOnglet3() {
     QWidget* p = pageQTR5X[3];
     // The numbers of the drawing beside the three distances.
-    for (int i = 0; i < 3; ++i) Etiquette(p, NomElement("lblCoteEcartement", i), 300, 12 + 28 * i, 12, 22, QString::number(i + 1));
+    for (int i = 0; i < 3; ++i)
+        Etiquette(p, NomElement("lblCoteEcartement", i), 300, 12 + 28 * i, 12, 22, QString::number(i + 1));
     Etiquette(p, "lblDistanceEntreChariots", 12, 12, 286, 22);
     txtLargeurEntreChariots = Boite(p, "txtLargeurEntreChariots", 314, 12);
     Etiquette(p, "Label48", 12, 40, 286, 22);
@@ -1469,7 +1470,8 @@ void frmParametresTables::ConstruireOnglet3() {
     static constexpr const char* kCotes[3] = {"A", "B", "H"};
     for (int i = 0; i < 3; ++i) {
         Etiquette(p, NomElement("lblCotePlateau", i), 256, 282 + 30 * i, 18, 22, QLatin1String(kCotes[i]));
-        txtPositionPlateau[static_cast<std::size_t>(i)] = Boite(p, NomElement("txtPositionPlateau", i), 276, 282 + 30 * i);
+        txtPositionPlateau[static_cast<std::size_t>(i)] =
+            Boite(p, NomElement("txtPositionPlateau", i), 276, 282 + 30 * i);
     }
     Etiquette(p, "Label57", 366, 280, 266, 50, {}, true);
     Etiquette(p, "Label58", 366, 336, 266, 50, {}, true);
@@ -1496,7 +1498,8 @@ void frmParametresTables::ConstruireOnglet4() {
     for (int i = 0; i < 4; ++i) {
         Etiquette(p, NomElement("lblAxesFDC", i), 264 + 68 * i, 266, 60, 18, QLatin1String(kAxes[i]))
             ->setAlignment(Qt::AlignCenter);
-        txtMmFDCOrigine[static_cast<std::size_t>(i)] = Boite(p, NomElement("txtMmFDCOrigine", i), 264 + 68 * i, 286, 60);
+        txtMmFDCOrigine[static_cast<std::size_t>(i)] =
+            Boite(p, NomElement("txtMmFDCOrigine", i), 264 + 68 * i, 286, 60);
     }
 
     chkRangementAutomatique = Controle<QCheckBox>(p, "chkRangementAutomatique", 12, 320, 620, 24);
@@ -1542,8 +1545,9 @@ void frmParametresTables::ConstruireZoneTest() {
     static constexpr const char* kSens[4] = {"Y+", "Y-", "X-", "X+"};
     for (int i = 0; i < 5; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        optMvtParam1[n] = Controle<QRadioButton>(frmCote1, NomElement("optMvtParam1", i), kPlace[i][0], kPlace[i][1], 40, 24);
-        optMvtParam2[n] = Controle<QRadioButton>(frmCote2, NomElement("optMvtParam2", i), kPlace[i][0], kPlace[i][1], 40, 24);
+        const int x = kPlace[i][0], y = kPlace[i][1];
+        optMvtParam1[n] = Controle<QRadioButton>(frmCote1, NomElement("optMvtParam1", i), x, y, 40, 24);
+        optMvtParam2[n] = Controle<QRadioButton>(frmCote2, NomElement("optMvtParam2", i), x, y, 40, 24);
         optMvtParam1[n]->setText(i < 4 ? QLatin1String(kSens[i]) : QStringLiteral("1"));
         optMvtParam2[n]->setText(i < 4 ? QLatin1String(kSens[i]) : QStringLiteral("2"));
     }
