@@ -1,6 +1,7 @@
 #pragma once
 // A board that records every buffer sent to the board it wraps, and the reply
-// to each. It installs itself for its lifetime.
+// to each. Installed as the board in use for its lifetime. Free of any test
+// framework, for the GoogleTest and the Qt Test programs alike.
 
 #include <string>
 #include <vector>

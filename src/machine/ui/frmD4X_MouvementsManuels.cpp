@@ -17,6 +17,7 @@
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
+#include "machine/ui/controles_machine.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
@@ -41,14 +42,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 // A typed number as the windows read it.
 double LireNombre(const QLineEdit* t) { return ValeurNombre(NormaliserNombre(S(t->text()))); }
-
-template <typename T>
-T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
 
 // Qt buttons and check boxes do not wrap their captions: the captions padded
 // with blanks to wrap at given places break there instead.
@@ -401,19 +394,8 @@ float frmD4X_MouvementsManuels::PourcentChauffe() const { return static_cast<flo
 
 void frmD4X_MouvementsManuels::ChoisirChauffe(int index) { optChauffeManu[index]->setChecked(true); }
 
-void frmD4X_MouvementsManuels::optChauffeManu_Click(int) {
-    if (ChauffeSelectionnee()) {
-        if (AllumerChauffeManuelle(PourcentChauffe()) != AllumageChauffe::Allumee) {
-            ChoisirChauffe(1);
-            return;
-        }
-        lblWarningManu->show();
-        optChauffeManu[1]->raise();
-        return;
-    }
-    CouperChauffeManuelle();
-    lblWarningManu->hide();
-    optChauffeManu[0]->raise();
+void frmD4X_MouvementsManuels::optChauffeManu_Click(int index) {
+    ChoisirChauffeManuelle(index, PourcentChauffe(), {optChauffeManu[0], optChauffeManu[1]}, lblWarningManu);
 }
 
 void frmD4X_MouvementsManuels::hscChauffeManu_Change() {
