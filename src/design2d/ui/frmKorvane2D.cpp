@@ -298,6 +298,7 @@ void InstallerFenetre2D() {
     static FenetreKV2DInstallee fenetre;
     DefinirCreateurFenetreKV2D([]() -> InterfaceFenetreKV2D* { return &fenetre; });
     InstallerLiensFenetre2D();
+    InstallerFenetreTravail2D();
 }
 
 }  // namespace korvane

@@ -297,9 +297,6 @@ public:
     // ---- controls' first state (frmKorvane2D_initialisation.cpp) ----
     void InitialiserPolices2D();
     void InitialiserImagesEntreeSortie2D();
-    void InitialiserCurseursVitesseSaignee2D();
-    void InitialiserCurseursChauffe2D();
-    void RemplirComboMatieres2D();
     void ControleImageHautBasEtRetourOrigine();
     // Brings the other three heat sliders to the value of the named one
     // ("ChauffeDecoupe", "ChauffeStop", "ChauffePendantDecoupe", "ChauffeFilManuel").
@@ -385,6 +382,11 @@ public:
     // The management buttons: 0 new, 1 update (the cut runs it when the user
     // stores the values on screen), 2 delete, 3 import.
     void cmdGestionMatiere_Click(int index);
+    // The panel's slider ranges and material list (the load, the settings and
+    // the saving of a machine table run them again).
+    void InitialiserCurseursVitesseSaignee2D();
+    void InitialiserCurseursChauffe2D();
+    void RemplirComboMatieres2D();
 
     // ---- the cut view (vue_decoupe_2d.h) ----
     VueDecoupe2D& VueDecoupe();
@@ -489,5 +491,8 @@ void InstallerFenetre2D();
 // Part of it: the board's status labels and the settings window's refresh of
 // the 2D window's controls.
 void InstallerLiensFenetre2D();
+// Part of it: the 2D window as the work window of the 2D mode, whose sliders
+// and material list follow a saved machine table.
+void InstallerFenetreTravail2D();
 
 }  // namespace korvane

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "design2d/controles_2d.h"
 #include "design2d/etat.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"

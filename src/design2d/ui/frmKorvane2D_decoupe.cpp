@@ -15,7 +15,6 @@
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/ui/croix_fermeture.h"
-#include "design2d/controles_2d.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/vue_decoupe_2d.h"
@@ -54,7 +53,7 @@ public:
         f_.frameAnnulationStop->setTitle(QString::fromStdString(Textes2D[repos ? 39 : 40]));
         f_.frameAction->setVisible(repos);
         // The kerf side is chosen in the expert layout only.
-        f_.frameDecalage->setVisible(repos && EstModeExpert(ModeNormalExpert));
+        f_.frameDecalage->setVisible(repos && ModeExpert(ModeNormalExpert));
         f_.lblAvertissementDecoupe->hide();
         if (!repos) return;
         f_.lblAvertissementDecoupe->clear();

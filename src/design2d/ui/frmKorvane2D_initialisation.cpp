@@ -17,7 +17,6 @@
 
 #include "cut2d/decoupe_2d.h"
 #include "cut2d/procedures_fil_2d.h"
-#include "design2d/controles_2d.h"
 #include "design2d/etat.h"
 #include "core/etat.h"
 #include "shell/etat.h"
@@ -133,32 +132,6 @@ void frmKorvane2D::InitialiserImagesEntreeSortie2D() { AppliquerImagesOrigine();
 
 void frmKorvane2D::ControleImageHautBasEtRetourOrigine() { AppliquerImagesOrigine(); }
 
-void frmKorvane2D::InitialiserCurseursVitesseSaignee2D() {
-    const int v = MaxCurseurVitesse2D(MachineCourante.VmaxSansAccXY);
-    hscVitesseBDD->setRange(1, v);
-    hscVitesseManuel->setRange(1, v);
-    hscSaigneeBDD->setRange(0, MaxCurseurSaignee2D(SaigneeMaxiSoft));
-}
-
-void frmKorvane2D::InitialiserCurseursChauffe2D() {
-    const int h = MaxCurseurChauffe2D(MachineCourante.ChauffeMaxiSur100);
-    for (QScrollBar* b : {hscChauffePendantDecoupe, hscChauffeDecoupe, hscChauffeFilManuel, hscChauffeStop}) {
-        b->setSingleStep(1);
-        b->setPageStep(10);
-        b->setMinimum(0);
-        b->setMaximum(h);
-    }
-}
-
-void frmKorvane2D::RemplirComboMatieres2D() {
-    const ListeMatieres2D liste = PreparerListeMatieres2D(EstModeExpert(ModeNormalExpert));
-    comboMatieres->clear();
-    for (const std::string& e : liste.Elements) comboMatieres->addItem(QString::fromStdString(e));
-    comboMatieres->setCurrentIndex(liste.Selection);
-    cmdGestionMatiere[1]->setEnabled(liste.GestionActive);
-    cmdGestionMatiere[2]->setEnabled(liste.GestionActive);
-}
-
 void frmKorvane2D::SynchroniserScrollBars(const std::string& nom) {
     QScrollBar* source;
     std::array<QScrollBar*, 3> autres;
@@ -185,7 +158,7 @@ void frmKorvane2D::SynchroniserScrollBars(const std::string& nom) {
 }
 
 void frmKorvane2D::AfficherChauffe(QLabel* etiquette, int valeur) {
-    etiquette->setText(QString::fromStdString(TexteChauffe2D(valeur)));
+    etiquette->setText(QString::fromStdString(TexteChauffeCurseur2D(valeur)));
 }
 
 void frmKorvane2D::hscChauffeDecoupe_Change() {
