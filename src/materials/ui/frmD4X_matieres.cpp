@@ -18,6 +18,7 @@
 #include "core/fenetres_conception.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "machine/essais_table.h"
 #include "machine/etat.h"
 #include "machine/manuel.h"
 #include "machine/memoires_qtr5x.h"
@@ -549,8 +550,12 @@ void frmD4X_matieres::optChauffeMatieres_Click(int index) {
         return;
     }
     if (ChauffeManuelleActive) {
-        // A calibration move at cutting speed stops with its heat; a rapid move goes on.
-        if (OptionVitesse() != static_cast<int>(VitesseTranches::Rapide)) DemandeStopTranches = true;
+        // A move at cutting speed stops with its heat, a calibration move here
+        // as a test move of the parameter window; a rapid move goes on.
+        if (OptionVitesse() != static_cast<int>(VitesseTranches::Rapide)) {
+            DemandeStopTranches = true;
+            StopMouvementTest = true;
+        }
         CouperChauffeManuelle();
     }
     // The window shows the heat off even when the link already switched it off.
