@@ -3,11 +3,12 @@
 // side, and the G-code export of the launch button.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <fstream>
@@ -97,22 +98,38 @@ private slots:
     }
 
     // A heat that differs from the stored material asks first: Cancel stops
-    // everything, Yes stores the values through the material panel's button.
+    // everything, Yes stores the heat in use into the material through the
+    // material panel's update, and the next opening asks nothing.
     void laQuestionMatiere() {
         test::Banc2D banc;
+        const TypeMatiere polystyrene{"Polystyrène", 42, 4, 1.2f, 2.4f, MachineCourante.Nom};
+        MatieresMachine.push_back(polystyrene);
+        MatiereUtilisee = polystyrene;
+        for (const auto& [cle, valeur] : {std::pair{"ChauffeDecoupe", "42"}, {"VitesseDecoupe", "4"},
+                                          {"SaigneeVD", "1.2"}, {"SaigneeVDsur2", "2.4"}})
+            EcrireINI("Matiere_Polystyrène", cle, valeur);
         frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(100, 50, 200, 100)});
-        MatiereUtilisee = TypeMatiere{"Polystyrène", 42, 4, 1.2f, 2.4f, "Essai2D"};
-        EcrireINI("Matiere_Polystyrène", "ChauffeDecoupe", "42");
-        ChauffeUtilisee = 50;
-        QSignalSpy stocker(f.cmdGestionMatiere[1], &QPushButton::clicked);
+        QCOMPARE(f.comboMatieres->currentIndex(), 1);
+        f.hscChauffeDecoupe->setValue(100);  // 50 %
+        QCOMPARE(ChauffeUtilisee, 50.0f);
+
         banc.d->reponses = {vbCancel};
         f.cmdDecouper->click();
         QCOMPARE(banc.Boites(), std::vector<std::string>{MessagesEtTitres[1][38]});
         QVERIFY(f.pctValidationDecoupe->isHidden());
-        QCOMPARE(stocker.count(), 0);
+        QCOMPARE(LireINI("Matiere_Polystyrène", "ChauffeDecoupe", ""), std::string("42"));
+
         banc.d->reponses = {vbYes};
         f.cmdDecouper->click();
-        QCOMPARE(stocker.count(), 1);
+        QVERIFY(!f.pctValidationDecoupe->isHidden());
+        QCOMPARE(MatieresMachine[1].ChauffeDecoupe, 50.0f);
+        QCOMPARE(std::stof(LireINI("Matiere_Polystyrène", "ChauffeDecoupe", "")), 50.0f);
+        QCOMPARE(f.comboMatieres->currentText(), "Polystyrène - 50%");
+
+        f.cmdAnnulerDecoupe->click();
+        banc.d->boites.clear();
+        f.cmdDecouper->click();
+        QVERIFY(banc.Boites().empty());
         QVERIFY(!f.pctValidationDecoupe->isHidden());
     }
 
