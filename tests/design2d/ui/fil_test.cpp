@@ -12,6 +12,7 @@
 
 #include "banc_decoupe_2d.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/ouvreur_parametres.h"
 #include "cut2d/ui/procedures_fenetre.h"
 #include "platform/ui/qt/minuterie.h"
 
@@ -124,6 +125,30 @@ private slots:
     }
 
     // The return to the origin, and the window that refuses to close meanwhile.
+    // A board whose memories hold another table: the wire is not driven, and
+    // the user is offered the parameter tables window.
+    void uneTableAbsenteDeLaCarteOffreLesParametres() {
+        test::Banc2D banc(true);
+        int ouvertures = 0;
+        InstallerOuvreurParametresTables([&] { ++ouvertures; });
+        frmKorvane2D& f = banc.OngletDecoupe();
+        const TypeMachine table = MachineCourante;
+        ++MachineCourante.PenteAcceleration;
+        EcrireTableDansQTR5XEtChargerEnRam(0);
+        MachineCourante = table;
+        f.cmdDeplacementsManuels->click();
+        for (int reponse : {vbNo, vbYes}) {
+            banc.d->boites.clear();
+            banc.d->reponses = {reponse};
+            f.optChauffe[0]->click();
+            QCOMPARE(banc.Boites(), std::vector<std::string>{Messages[121]});
+            QVERIFY(f.optChauffe[1]->isChecked());
+            QVERIFY(!banc.carte->carte.ChauffeActive());
+        }
+        QCOMPARE(ouvertures, 1);
+        InstallerOuvreurParametresTables(nullptr);
+    }
+
     void leRetourALOrigineGardeLaFenetre() {
         test::Banc2D banc(true);
         frmKorvane2D& f = banc.OngletDecoupe();
