@@ -33,6 +33,7 @@
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/fenetres_enfants.h"
 
 namespace korvane {
@@ -40,16 +41,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename T>
-T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
-
-QString Nom(const char* nom, int i) { return QString("%1_%2").arg(nom).arg(i); }
 
 // A slider whose Change comes when its value is set or a drag ends, and whose
 // Scroll follows the drag.
@@ -124,7 +115,7 @@ void frmD4X_matieres::ConstruireMatieres() {
     const int places[4][2] = {{8, 118}, {130, 128}, {262, 92}, {358, 94}};
     for (int i = 0; i < 4; ++i) {
         cmdGestionMatiere[i] =
-            Controle<QPushButton>(b, Nom("cmdGestionMatiere", i), places[i][0], 84, places[i][1], 28);
+            Controle<QPushButton>(b, NomElement("cmdGestionMatiere", i), places[i][0], 84, places[i][1], 28);
         cmdGestionMatiere[i]->setText(legendes[i]);
     }
 
@@ -192,8 +183,8 @@ void frmD4X_matieres::ConstruireCalibrage() {
     frameChauffeEnCoursDecoupe = Controle<QGroupBox>(p, "frameChauffeEnCoursDecoupe", 8, 20, 226, 112);
     frameChauffeEnCoursDecoupe->setTitle("Chauffe");
     for (int i = 0; i < 2; ++i) {
-        auto* o = Controle<QPushButton>(frameChauffeEnCoursDecoupe, Nom("optChauffeMatieres", i), 10 + 70 * i, 24, 64,
-                                        30);
+        auto* o = Controle<QPushButton>(frameChauffeEnCoursDecoupe, NomElement("optChauffeMatieres", i), 10 + 70 * i,
+                                        24, 64, 30);
         o->setText(i == 0 ? "ON" : "OFF");
         o->setCheckable(true);
         o->setAutoExclusive(true);
@@ -223,7 +214,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
 
     // The move buttons: arrows of the wire's move.
     const auto fleche = [this](QWidget* parent, int i, int x, int y, const char* signe) {
-        auto* b = Controle<QPushButton>(parent, Nom("cmdMvtTranches", i), x, y, 44, 40);
+        auto* b = Controle<QPushButton>(parent, NomElement("cmdMvtTranches", i), x, y, 44, 40);
         b->setText(QString::fromUtf8(signe));
         QFont f = b->font();
         f.setPointSize(f.pointSize() + 6);
@@ -231,9 +222,10 @@ void frmD4X_matieres::ConstruireCalibrage() {
         cmdMvtTranches[i] = b;
     };
     const auto dimension = [this](QWidget* parent, int i, int x, int y, const char* lettre) {
-        lblDimensionsTranches[i] = Controle<QLabel>(parent, Nom("lblDimensionsTranches", i), x, y, 18, 22);
+        lblDimensionsTranches[i] = Controle<QLabel>(parent, NomElement("lblDimensionsTranches", i), x, y, 18, 22);
         lblDimensionsTranches[i]->setText(lettre);
-        txtDimensionsTranches[i] = Controle<QLineEdit>(parent, Nom("txtDimensionsTranches", i), x + 20, y, 70, 22);
+        txtDimensionsTranches[i] =
+            Controle<QLineEdit>(parent, NomElement("txtDimensionsTranches", i), x + 20, y, 70, 22);
     };
     frameTranchesD4X[1] = Controle<QGroupBox>(p, "frameTranchesD4X_1", 8, 140, 130, 190);
     frameTranchesD4X[1]->setTitle("Approche / Retour");
