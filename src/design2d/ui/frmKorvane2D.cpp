@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,6 +30,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/shell/veille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/activation.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/ouvreurs.h"
@@ -42,13 +40,6 @@ namespace korvane {
 namespace {
 
 QPointer<frmKorvane2D> instance;
-
-// The message boxes and choosers of the dialogs seam: coming back from them is
-// no activation of the window.
-bool EstDialogueDesServices(const QWidget* w) {
-    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QInputDialog*>(w) ||
-           qobject_cast<const QFileDialog*>(w);
-}
 
 QWidget* FenetreDe(QWindow* w) {
     if (!w) return nullptr;

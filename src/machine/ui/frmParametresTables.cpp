@@ -41,6 +41,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/board/board.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/couleurs.h"
 
@@ -229,18 +230,6 @@ QLabel* Image(QWidget* parent, const QString& nom, int x, int y, const QPixmap& 
     auto* i = Controle<QLabel>(parent, nom, x, y, image.width(), image.height());
     i->setPixmap(image);
     return i;
-}
-
-// A key as the design's KeyPress sees it: the character's code, 13 for Enter,
-// 8 for Backspace; -1 for a key that types no character (arrows, Delete, Tab,
-// Escape) and for shortcuts (copy, paste), which keep their usual meaning.
-int16_t CodeCaractere(const QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
-    if (e->key() == Qt::Key_Backspace) return 8;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
-    const QString t = e->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return -1;
-    return static_cast<int16_t>(std::min<int>(t[0].unicode(), 0x7FFF));
 }
 
 bool RaisonDeFenetre(Qt::FocusReason r) {
@@ -1088,7 +1077,7 @@ bool frmParametresTables::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (auto* b = qobject_cast<QPushButton*>(objet)) {
-            if (CodeCaractere(k) != 13) return false;
+            if (CodeToucheSaisie(k) != 13) return false;
             if (b->isEnabled()) b->click();
             return true;
         }
@@ -1138,7 +1127,7 @@ void frmParametresTables::GotFocus(QWidget* c, const Regle& r) {
 }
 
 bool frmParametresTables::KeyPress(QWidget* c, const Regle& r, QKeyEvent* e) {
-    const int16_t code = CodeCaractere(e);
+    const int16_t code = CodeToucheSaisie(e);
     if (code < 0) return false;
     if (code == 13 && r.suivant) {
         DonnerFocus(r.suivant);

@@ -4,11 +4,7 @@
 
 #include "materials/ui/frmD4X_matieres.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -32,6 +28,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/activation.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/fenetres_enfants.h"
@@ -370,17 +367,7 @@ void frmD4X_matieres::InitialiserCurseursVitesseSaignee4Axes(int16_t saigneeMaxi
 // ------------------------------------------------------------------ activation
 
 bool frmD4X_matieres::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Coming back from another window of the program is an activation;
-        // coming back from a message box, a chooser or another program is not.
-        const QWidget* active = QApplication::activeWindow();
-        retourAttendu_ = active && !qobject_cast<const QMessageBox*>(active) &&
-                         !qobject_cast<const QInputDialog*>(active) && !qobject_cast<const QFileDialog*>(active);
-    } else if (e->type() == QEvent::WindowActivate) {
-        if (std::exchange(retourAttendu_, false) && isVisible()) Form_Activate();
-    } else if (e->type() == QEvent::Hide) {
-        retourAttendu_ = false;
-    }
+    if (activation_.Activation(this, e)) Form_Activate();
     return QWidget::event(e);
 }
 
