@@ -1,14 +1,17 @@
-// The cut view of the 2D window drawn on the drawing surface: the frame, the
-// block and the paths of a long project, and one step of the wire film.
+// The cut view of the 2D window drawn on its drawing surface, as the window
+// draws it (persistent image and temporary layer): the frame, the block and
+// the paths of a long project, and one step of the wire film.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPixmap>
 
 #include <cmath>
 
 #include "cut2d/dessin_table.h"
 #include "cut2d/trace_decoupe.h"
+#include "cut2d/ui/surface_zone_dessin.h"
 #include "platform/ui/qt/zone_dessin.h"
 
 namespace {
@@ -23,32 +26,6 @@ QApplication& Application() {
     static QApplication app(argc, argv);
     return app;
 }
-
-// The cut view as the window draws it (one layer here).
-class Vue : public SurfaceDecoupe2D {
-public:
-    explicit Vue(ZoneDessin& z) : z_(z) {}
-    void DessinPersistant(bool) override {}
-    void Effacer() override { z_.Cls(); }
-    void Trait(int largeur, StyleTrait2D style) override {
-        z_.setDrawWidth(largeur);
-        z_.DrawStyle = style;
-    }
-    void Ligne(double x1, double y1, double x2, double y2, int32_t c) override { z_.Line(x1, y1, x2, y2, c); }
-    void Boite(double x1, double y1, double x2, double y2, int32_t c, bool rempli, int32_t r) override {
-        z_.FillStyle = rempli ? vbFSSolid : vbFSTransparent;
-        z_.FillColor = r;
-        z_.LineB(x1, y1, x2, y2, c);
-    }
-    void Cercle(double x, double y, double rayon, int32_t c, bool rempli, int32_t r) override {
-        z_.FillStyle = rempli ? vbFSSolid : vbFSTransparent;
-        z_.FillColor = r;
-        z_.Circle(x, y, rayon, c);
-    }
-
-private:
-    ZoneDessin& z_;
-};
 
 TypeSequence Chemin(int n) {
     TypeSequence s;
@@ -74,7 +51,7 @@ TypeMachine Machine() {
     return m;
 }
 
-void BM_VueDecoupe(benchmark::State& state) {
+void VueDecoupe(benchmark::State& state, bool panneau) {
     Application();
     ZoneDessin z;
     z.resize(900, 500);
@@ -87,11 +64,11 @@ void BM_VueDecoupe(benchmark::State& state) {
     const TypeSequence entree = Chemin(5), sortie = Chemin(5);
     EtatTraceDecoupe2D etat;
     etat.NbSequences = 1;
-    etat.PanneauDecoupe = state.range(1) != 0;  // with the 2-pixel offset path
+    etat.PanneauDecoupe = panneau;  // with the 2-pixel offset path
     etat.BlocX = 300;
     etat.BlocY = 200;
     etat.U = e.Largeur / 900.0;
-    Vue vue(z);
+    SurfaceZoneDessin vue(z);
     for (auto _ : state) {
         DessinerTable(vue, elements);
         DessinerBlocDecoupe(vue, m, {300, 200, false, etat.U});
@@ -100,7 +77,12 @@ void BM_VueDecoupe(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_VueDecoupe)->ArgsProduct({{5000, 20000}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// The cut panel hidden: the preview paths; shown: the path that is cut and
+// its 2-pixel offset path.
+void BM_VueDecoupe(benchmark::State& state) { VueDecoupe(state, false); }
+void BM_VueDecoupePanneau(benchmark::State& state) { VueDecoupe(state, true); }
+BENCHMARK(BM_VueDecoupe)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_VueDecoupePanneau)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // One tick of the film: the layer cleared and the wire dot drawn.
 void BM_PasSimulation(benchmark::State& state) {
@@ -110,12 +92,15 @@ void BM_PasSimulation(benchmark::State& state) {
     z.Scale(-60, 350, 660, -50);
     z.FillStyle = vbFSSolid;
     z.FillColor = couleurs2d::Orange;
+    // The wire on the temporary layer, the view shown again with it.
+    z.setAutoRedraw(false);
     int i = 0;
     for (auto _ : state) {
         z.Cls();
         z.Circle(i % 600, 100, 3 * 720.0 / 900, couleurs2d::Orange);
         ++i;
-        benchmark::DoNotOptimize(z.Image().constBits());
+        const QPixmap vue = z.grab();
+        benchmark::DoNotOptimize(vue.cacheKey());
     }
 }
 BENCHMARK(BM_PasSimulation)->Unit(benchmark::kMicrosecond);

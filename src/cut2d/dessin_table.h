@@ -3,7 +3,9 @@
 // table millimetres (x to the right, y upwards), the scale that fits them into
 // pctDecoupe, and the drawing surface the view draws on.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/fenetres_conception.h"
 #include "core/tableau.h"
@@ -102,6 +104,15 @@ public:
     // Width of the lines in pixels and their style.
     virtual void Trait(int largeur, StyleTrait2D style) = 0;
     virtual void Ligne(double x1, double y1, double x2, double y2, int32_t couleur) = 0;
+    // The lines joining the points in order. A surface that can draws them in
+    // one go; by default they are drawn one by one.
+    struct Point {
+        double x, y;
+    };
+    virtual void Polyligne(const std::vector<Point>& points, int32_t couleur) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            Ligne(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, couleur);
+    }
     // Outline in couleur; filled with remplissage when rempli.
     virtual void Boite(double x1, double y1, double x2, double y2, int32_t couleur, bool rempli,
                        int32_t remplissage) = 0;

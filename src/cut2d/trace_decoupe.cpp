@@ -16,11 +16,11 @@ int32_t NombrePoints(const TypeSequence* s) {
 // Every segment of the path in one colour and style, shifted by d in x and y.
 void Tracer(SurfaceDecoupe2D& vue, const TypeSequence* s, int32_t couleur, double d) {
     const int32_t n = NombrePoints(s);
-    for (int32_t i = 2; i <= n; ++i) {
-        const TypePoint& a = s->Points[i - 1];
-        const TypePoint& b = s->Points[i];
-        vue.Ligne(a.X + d, a.Y + d, b.X + d, b.Y + d, couleur);
-    }
+    if (n < 2) return;
+    std::vector<SurfaceDecoupe2D::Point> points;
+    points.reserve(static_cast<std::size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) points.push_back({s->Points[i].X + d, s->Points[i].Y + d});
+    vue.Polyligne(points, couleur);
 }
 
 // A part of the final path: each segment dashed when rapid, dotted at

@@ -67,6 +67,7 @@ bool ImporterDansBibliotheque(const std::string& dossierBibliotheque, const std:
         "Complexes (*.cpx)|*.cpx|ZOLM (*.kv)|*.kv|Tous les fichiers connus|*.kvx;*.wvo;*.dxf;*.txt;*.dat;*.plt;"
         "*.cpx;*.kv|Tous les fichiers |*.*";
     d.dossierInitial = dossierDocuments;
+    d.plusieurs = true;
     const std::vector<std::string> fichiers = FichiersChoisis(dialogues().ChoisirFichierOuvrir(d));
     if (fichiers.empty()) return false;
 

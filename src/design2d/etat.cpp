@@ -6,6 +6,7 @@ int32_t NbSequencesSelectionnees = 0;
 float EchelleProjet2D = 1;
 bool Projet2DModifie = false;
 bool Projet2DAvecFichier = false;
+std::string FichierProjet2D;
 int16_t OutilCourant2D = 0;
 float DeplacementOutilX = 0;
 float DeplacementOutilY = 0;
@@ -47,6 +48,7 @@ void ReinitialiserEtatConception2D() {
     NbSequencesSelectionnees = 0;
     EchelleProjet2D = 1;
     Projet2DModifie = Projet2DAvecFichier = false;
+    FichierProjet2D.clear();
     OutilCourant2D = 0;
     DeplacementOutilX = DeplacementOutilY = AngleOutil = 0;
     EchelleOutilX = EchelleOutilY = 1;

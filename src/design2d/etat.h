@@ -4,6 +4,7 @@
 // directly; tests reset it with ReinitialiserEtatConception2D.
 
 #include <cstdint>
+#include <string>
 
 #include "core/tableau.h"
 #include "core/types.h"
@@ -16,9 +17,11 @@ namespace korvane {
 extern int32_t NbSequencesSelectionnees;
 // Scale given to sequences added to the project (1 = none).
 extern float EchelleProjet2D;
-// The project has changes / has a file.
+// The project has changes / has a file, and the path of that file ("" for a
+// project never saved or opened from a project file).
 extern bool Projet2DModifie;
 extern bool Projet2DAvecFichier;
+extern std::string FichierProjet2D;
 
 // Current tool: the index of the tool button optOutils (0 move, 1 rotate,
 // 2 stretch, 4 measure, 5 split a path, 6 entry point; there is no 3).

@@ -269,12 +269,7 @@ bool LireTableINI(TypeMachine& m, const std::string& nom) {
     l.reel("MmToOrigineX2", m.MmToOrigineX2);
     l.reel("MmToOrigineY1", m.MmToOrigineY1);
     l.reel("MmToOrigineY2", m.MmToOrigineY2);
-    if (l.ok()) {
-        m.PasOrigine[AxeX1] = PasDepuisOrigine(m.MicroPasParTour[AxeX1], m.MmToOrigineX1, m.MmParTourX1);
-        m.PasOrigine[AxeY1] = PasDepuisOrigine(m.MicroPasParTour[AxeY1], m.MmToOrigineY1, m.MmParTourY1);
-        m.PasOrigine[AxeX2] = PasDepuisOrigine(m.MicroPasParTour[AxeX2], m.MmToOrigineX2, m.MmParTourX2);
-        m.PasOrigine[AxeY2] = PasDepuisOrigine(m.MicroPasParTour[AxeY2], m.MmToOrigineY2, m.MmParTourY2);
-    }
+    if (l.ok()) CalculerPasOrigine(m);
     l.drapeau("ActiverRangementAuto", m.ActiverRangementAuto);
     l.entier32("RangementSuivantX", m.RangementSuivantX);
     l.entier32("RangementSuivantY", m.RangementSuivantY);
@@ -282,6 +277,13 @@ bool LireTableINI(TypeMachine& m, const std::string& nom) {
 }
 
 }  // namespace
+
+void CalculerPasOrigine(TypeMachine& m) {
+    m.PasOrigine[AxeX1] = PasDepuisOrigine(m.MicroPasParTour[AxeX1], m.MmToOrigineX1, m.MmParTourX1);
+    m.PasOrigine[AxeY1] = PasDepuisOrigine(m.MicroPasParTour[AxeY1], m.MmToOrigineY1, m.MmParTourY1);
+    m.PasOrigine[AxeX2] = PasDepuisOrigine(m.MicroPasParTour[AxeX2], m.MmToOrigineX2, m.MmParTourX2);
+    m.PasOrigine[AxeY2] = PasDepuisOrigine(m.MicroPasParTour[AxeY2], m.MmToOrigineY2, m.MmParTourY2);
+}
 
 bool CalculerMicroPasParTour(TypeMachine& m) {
     const int16_t micro[5] = {m.MicroPasX1, m.MicroPasY1, m.MicroPasX2, m.MicroPasY2, m.MicroPasA};
@@ -298,7 +300,7 @@ bool CalculerMicroPasParTour(TypeMachine& m) {
 
 int16_t ChargerMachine(const std::string& nom) {
     TypeMachine& m = MachineCourante;
-    m.ParametresFixesCarte = {5, 9, 6, 10, 16};
+    m.ParametresFixesCarte = ParametresFixesCarteTable;
     m.OrientationX = 0;
     if (AppliquerTablePredefinie(m, nom)) return 1;
     if (!LireTableINI(m, nom)) {

@@ -204,6 +204,7 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         if (!CIntOpt(static_cast<float>(*microPas[a]) * *pasParTour[a])) {
             r.avis.push_back({0, TexteAjoute("param_micropas_par_tour") + "\r\n" + kNomAxe[a],
                               TitreAjoute("param_micropas_par_tour"), vbOKOnly + vbCritical, BoiteCorrigee::Aucune, {}});
+            r.echecSignale = true;
             return echec();
         }
     }

@@ -113,6 +113,8 @@ struct AvisLecture {
 
 struct LectureTable {
     int16_t resultat = 1;  // 1 read; -100 stopped on a value that cannot be stored
+    // The -100 comes with a message of its own among avis: the caller adds no report.
+    bool echecSignale = false;
     std::vector<AvisLecture> avis;
 };
 

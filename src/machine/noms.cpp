@@ -3,7 +3,9 @@
 #include "core/gestion_ini.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
+#include "machine/tables_predefinies.h"
 #include "platform/ini/profil.h"
+#include "platform/text/texte.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
@@ -61,10 +63,42 @@ bool SectionPresenteDansIni(const std::string& section) {
     return NomDejaPris(section, NomsSectionsProfil(CheminINI));
 }
 
-bool NomTableDejaPris(const std::string& nom) {
-    return NomDejaPris(nom, NomsMachines.donnees()) ||
-           NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"}) ||
+bool NomTableDejaPris(const std::string& nom) { return NomTableDejaPris(nom, NomsMachines.donnees()); }
+
+bool NomTableDejaPris(const std::string& nom, const std::vector<std::string>& tablesListees) {
+    return NomDejaPris(nom, tablesListees) || NomDejaPris(nom, {"(Defaut)", "RB2d v12", "RB2d v10", "RB4X-m1"}) ||
            SectionPresenteDansIni("Machine_" + nom);
+}
+
+bool ValiderNomNouvelleTable(std::array<std::string, NombreCasesNomTable>& cases,
+                             const std::vector<std::string>& tablesListees, std::string& nom) {
+    nom.clear();
+    for (std::string& c : cases)
+        if (c.empty()) c.assign(1, ' ');
+    for (int i = NombreCasesNomTable - 1; i >= 0 && cases[static_cast<std::size_t>(i)] == " "; --i)
+        cases[static_cast<std::size_t>(i)].clear();
+    const auto refuser = [](int numero) {
+        MsgBox(Messages[numero], vbOKOnly + vbCritical, Titres[numero]);
+        return false;
+    };
+    if (cases[0].empty()) return refuser(218);
+    std::string saisi;
+    for (const std::string& c : cases) saisi += c;
+    // Blanks around the name would make a section that loads under another
+    // name and a board memory that never matches it.
+    if (!ValiderNom(saisi)) return false;
+    if (saisi.empty()) return refuser(218);
+    // The INI is written in its code page: a character it cannot hold would
+    // become "?" there, and two such names would share one section.
+    if (Windows1252VersUtf8(Utf8VersWindows1252(saisi)) != saisi) {
+        MsgBox(TexteAjoute("param_nom_hors_page_de_code"), vbOKOnly + vbCritical,
+               TitreAjoute("param_nom_hors_page_de_code"));
+        return false;
+    }
+    if (EstNomReserve(saisi)) return refuser(219);
+    if (NomTableDejaPris(saisi, tablesListees)) return refuser(220);
+    nom = saisi;
+    return true;
 }
 
 }  // namespace korvane

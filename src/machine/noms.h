@@ -3,6 +3,7 @@
 // becomes part of an INI section name ("Machine_<nom>", "Matiere_<nom>"), and
 // sections are found without regard to letter case.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,22 @@ bool SectionPresenteDansIni(const std::string& section);
 // A new machine table name already taken by a listed table (NomsMachines), by
 // one of the built-in tables or by a section of the INI, in any letter case.
 bool NomTableDejaPris(const std::string& nom);
+// The same with the tables listed in a window (which gains new tables and
+// loses erased ones while NomsMachines keeps the start-up's list).
+bool NomTableDejaPris(const std::string& nom, const std::vector<std::string>& tablesListees);
+
+// The new-table dialog takes a name of at most eight characters, one per box.
+inline constexpr int NombreCasesNomTable = 8;
+
+// Checks the name typed in the boxes of the new-table dialog (one character
+// at most in each), as its
+// "Sauver le nom" button does: every empty box gets a blank, the blank boxes
+// that end the name are emptied, and the name is the boxes' characters in
+// order, trimmed. A blank name (message 218), a name with a character that
+// breaks the INI or that its code page cannot hold, a reserved name (219) or a
+// name taken in any letter case by a listed table, a built-in one or an INI
+// section (220) is refused with its message. True, with nom, when accepted.
+bool ValiderNomNouvelleTable(std::array<std::string, NombreCasesNomTable>& cases,
+                             const std::vector<std::string>& tablesListees, std::string& nom);
 
 }  // namespace korvane

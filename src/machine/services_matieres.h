@@ -1,6 +1,7 @@
 #pragma once
 // Choosing a machine table rebuilds the material base of the new table and the
-// material lists of the 4-axis windows. Both belong to the materials part,
+// material lists of the 4-axis windows; saving one rebuilds the default
+// material from the table. These belong to the materials part,
 // which sits above this one: it installs its services here at program start
 // (main wires them). Until then a recording stand-in is in place, which does
 // nothing; tests install their own to see the calls.
@@ -19,6 +20,10 @@ public:
     // Refills the material lists of the 4-axis cutting and materials windows
     // and makes the material in use current in them.
     virtual void RemplirCombosMatieres4Axes() = 0;
+    // Element 0 of the material base, "Par defaut", from the defaults of
+    // MachineCourante. A zero default speed becomes 4.0 in the table and in its
+    // INI section, after message 228.
+    virtual void ConstruireMatiereParDefaut() = 0;
 };
 
 // The services in use (never null).
@@ -36,6 +41,7 @@ public:
         return resultatChargement;
     }
     void RemplirCombosMatieres4Axes() override { appels.push_back("RemplirCombosMatieres4Axes"); }
+    void ConstruireMatiereParDefaut() override { appels.push_back("ConstruireMatiereParDefaut"); }
 };
 
 }  // namespace korvane

@@ -161,18 +161,31 @@ int PositionVitesse2D(float vitesse, const Curseur& c) {
     return position < c.Min ? c.Min : static_cast<int>(position);
 }
 
+namespace {
+
+// Slider limits are 16-bit: a value beyond stops at 32,767 (or -32,768).
+int LimiteCurseur(double v) {
+    if (!(v >= -32768.0)) return -32768;  // NaN too
+    if (v > 32767.0) return 32767;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
 CurseursMatiere CurseursMatiere4Axes(int16_t saigneeMaxiSoft) {
     const TypeMachine& m = MachineCourante;
-    const int vitesseMaxi = static_cast<int>(ArrondiPair(static_cast<double>(m.VmaxSansAccXY) * 10));
-    return {{0, 2 * m.ChauffeMaxiSur100, 2},
+    // The speed times 10 as the single it is, then rounded.
+    const int vitesseMaxi = LimiteCurseur(ArrondiPair(m.VmaxSansAccXY * 10.0f));
+    const int saigneeMaxi = LimiteCurseur(saigneeMaxiSoft * 100.0);
+    return {{0, LimiteCurseur(2.0 * m.ChauffeMaxiSur100), 2},
             {1, vitesseMaxi, 10},
-            {0, saigneeMaxiSoft * 100, 100},
-            {0, saigneeMaxiSoft * 100, 100}};
+            {0, saigneeMaxi, 100},
+            {0, saigneeMaxi, 100}};
 }
 
 CurseursMatiere CurseursMatiere2D(int16_t saigneeMaxiSoft) {
     CurseursMatiere c = CurseursMatiere4Axes(saigneeMaxiSoft);
-    c.Saignee = {0, saigneeMaxiSoft * 10, 10};
+    c.Saignee = {0, LimiteCurseur(saigneeMaxiSoft * 10.0), 10};
     c.SaigneeVsur2 = c.Saignee;
     return c;
 }

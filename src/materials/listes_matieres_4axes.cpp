@@ -20,6 +20,8 @@ class ServicesDuMateriau : public ServicesMatieres {
 public:
     bool ChargerMatieres() override { return korvane::ChargerMatieres(); }
     void RemplirCombosMatieres4Axes() override { korvane::RemplirCombosMatieres4Axes(); }
+    // The table window's form of the zero-speed message.
+    void ConstruireMatiereParDefaut() override { korvane::ConstruireMatiereParDefaut(true); }
 };
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "../core/geometrie_aides.h"
+#include "cut2d/machine_exemple.h"
 #include "core/etat.h"
 #include "core/types.h"
 #include "cut2d/etat.h"
 #include "machine/etat.h"
-#include "machine/tables_predefinies.h"
 #include "materials/etat.h"
 
 namespace korvane::test {
@@ -36,41 +36,6 @@ inline std::vector<Attendu> Releve(const TypeSequence& s) {
 
 inline std::ostream& operator<<(std::ostream& os, const Attendu& a) {
     return os << "(" << a.x << ", " << a.y << (a.rapide ? " R" : " C") << " #" << a.drapeaux << ")";
-}
-
-// The machine of the examples: zone 20..600 by 5..300, rest position at the bottom.
-inline TypeMachine MachineExemple() {
-    TypeMachine m;
-    m.Nom = "Essai";
-    m.MargeOrigineBloc = 20;
-    m.MargeFilBloc = 10;
-    m.MargeFilPlateau = 5;
-    m.CourseX = 600;
-    m.CourseY = 300;
-    m.OrigineEnHaut = false;
-    m.SaigneeVDParDefaut = 2;
-    m.VitesseDecoupeParDefaut = 5;
-    m.VitesseRapide = 20;
-    return m;
-}
-
-// The example machine with the motors, ramps and board settings of the
-// built-in default table, so that its move records can be built and run.
-inline TypeMachine MachineExempleMotorisee() {
-    TypeMachine m;
-    AppliquerTablePredefinie(m, "(Defaut)");
-    const TypeMachine e = MachineExemple();
-    m.Nom = e.Nom;
-    m.MargeOrigineBloc = e.MargeOrigineBloc;
-    m.MargeFilBloc = e.MargeFilBloc;
-    m.MargeFilPlateau = e.MargeFilPlateau;
-    m.CourseX = e.CourseX;
-    m.CourseY = e.CourseY;
-    m.OrigineEnHaut = e.OrigineEnHaut;
-    m.SaigneeVDParDefaut = e.SaigneeVDParDefaut;
-    m.VitesseDecoupeParDefaut = e.VitesseDecoupeParDefaut;
-    m.VitesseRapide = e.VitesseRapide;
-    return m;
 }
 
 // Resets the shared state a 2D cut reads and writes, with MachineExemple current.

@@ -51,18 +51,8 @@ protected:
         OublierProfilsEnCache();
         carte.horloge.DefinirPasParEchange(1'000'000);
         Reinitialiser();
-        // The example machine with switches, an automatic origin 2 mm from
-        // the switches and a parking place, in the INI and in board memory 0.
-        TypeMachine m = MachineExempleMotorisee();
-        m.Nom = "Essai2D";
-        m.SwitchsActifs = true;
-        m.OrigineAutomatique = true;
-        m.ActiverRangementAuto = true;
-        m.RangementSuivantX = 200;
-        m.RangementSuivantY = 50;
-        m.MmToOrigineX1 = m.MmToOrigineY1 = m.MmToOrigineX2 = m.MmToOrigineY2 = 2;
-        m.TempoChauffe = 2;
-        Installer(m);
+        // In the INI and in board memory 0.
+        Installer(MachineExempleInterrupteurs());
         fenetre = &ReinitialiserFenetreDecoupe2DMemoire();
         InstallerDoEvents([this] {
             ++passes;

@@ -4,14 +4,18 @@
 
 #include "aide_sequences.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/etat.h"
+#include "core/import_dessin.h"
 #include "core/nombres.h"
 #include "core/sequences.h"
+#include "platform/toolslib/toolslib.h"
+#include "shell/echantillons.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane {
@@ -172,6 +176,61 @@ TEST_F(Importation, LaCommandeOuvrirNormaliseLesContours) {
     EXPECT_EQ(ImporterFichierSource(Donnee("design2d/trois_quatre.wvo"), "wvo", t), ResultatSource::RienALire);
     EXPECT_EQ(ImporterFichierSource(Donnee("projet/deux_sequences.kvx"), "kvx2d", t), ResultatSource::RienALire);
     EXPECT_EQ(ImporterFichierSource(Donnee("design2d/sans_largeur.dat"), "dat", t), ResultatSource::Echec);
+}
+
+// The two files a new library starts with, on both roads.
+TEST_F(Importation, LesEchantillonsDeLaBibliotheque) {
+    test::DossierTemporaire d;
+    const std::string cercle = d / "cercle.dxf";
+    const std::string rectangles = d / "rectangles.txt";
+    ASSERT_TRUE(CreerFichierDXFCercle(cercle));
+    ASSERT_TRUE(CreerFichierTXTRectangleCarre(rectangles));
+
+    // Picked: the two contours side by side as written, the square a tenth of
+    // the rectangle's width to its right.
+    const Points rectangle = {{0, 25}, {0, 50}, {100, 50}, {100, 0}, {0, 0}, {0, 25}};
+    const Points carre = {{110, 25}, {110, 50}, {160, 50}, {160, 0}, {110, 0}, {110, 25}};
+    SourceLue txt;
+    ASSERT_EQ(LireFichierBibliotheque(rectangles, txt), ResultatSource::Lue);
+    EXPECT_EQ(txt.Type, "txt");
+    VerifierListe(txt.Sequences, {rectangle, carre}, "picked rectangles.txt");
+    // Opened: each closed contour starts at its leftmost point and is reversed.
+    Tableau<TypeSequence, 1> ouvert;
+    ASSERT_EQ(ImporterFichierSource(rectangles, "txt", ouvert), ResultatSource::Lue);
+    VerifierListe(ouvert,
+                  {{{0, 25}, {0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 25}},
+                   {{110, 25}, {110, 0}, {160, 0}, {160, 50}, {110, 50}, {110, 25}}},
+                  "opened rectangles.txt");
+
+    // The circle of radius 50: one closed outline from its leftmost point,
+    // turning the other way than it was drawn, thinned but still round.
+    std::string commentaire;
+    ASSERT_GT(LirePointsBruts(cercle, commentaire), EchecOutils);
+    Tableau<TypeSequence, 1> brut;
+    ConvertirPointsEnSequences(brut, "dxf");
+    PointsBruts.Erase();
+    ASSERT_EQ(brut.Count(), 1);
+    const auto aire = [](const TypeSequence& s) {
+        double a = 0;
+        for (int32_t j = 1; j < s.NombrePoints; ++j)
+            a += s.Points[j].X * s.Points[j + 1].Y - s.Points[j + 1].X * s.Points[j].Y;
+        return a / 2;
+    };
+    SourceLue dxf;
+    ASSERT_EQ(LireFichierBibliotheque(cercle, dxf), ResultatSource::Lue);
+    EXPECT_EQ(dxf.Type, "dxf");
+    ASSERT_EQ(dxf.Sequences.Count(), 1);
+    const TypeSequence& c = dxf.Sequences[1];
+    ASSERT_GT(c.NombrePoints, 8);
+    EXPECT_EQ(c.Points[1].X, c.Points[c.NombrePoints].X);
+    EXPECT_EQ(c.Points[1].Y, c.Points[c.NombrePoints].Y);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.Points[1].X), c.Xmin);
+    EXPECT_NEAR(c.Xmin, -50, 0.01);
+    EXPECT_NEAR(c.Xmax, 50, 0.1);
+    EXPECT_NEAR(c.Ymin, -50, 0.1);
+    EXPECT_NEAR(c.Ymax, 50, 0.1);
+    EXPECT_LT(aire(c) * aire(brut[1]), 0);
+    EXPECT_NEAR(std::fabs(aire(c)), 3.14159265 * 2500, 0.02 * 3.14159265 * 2500);
 }
 
 TEST_F(Importation, TypeDuFichierParSonExtensionEtSonOnglet) {

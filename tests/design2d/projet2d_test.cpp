@@ -18,6 +18,7 @@
 #include "platform/board/carte_logicielle.h"
 #include "platform/toolslib/toolslib.h"
 #include "platform/ui/dialogues.h"
+#include "support/board_espionne.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane {
@@ -299,50 +300,32 @@ TEST_F(Projet2D, FenetreDeVectorisation) {
 namespace korvane {
 namespace {
 
-// Every buffer sent to the software board, by command letter and first byte.
-class Espion : public Board {
-public:
-    explicit Espion(Board& b) : b_(b) { precedente_ = InstallerBoard(this); }
-    ~Espion() override { InstallerBoard(precedente_); }
-    int32_t Dll_Version() override { return b_.Dll_Version(); }
-    int32_t IsConnected() override { return b_.IsConnected(); }
-    int32_t Send(TamponQTR5X& t, int32_t& z) override {
-        commandes.push_back(std::string(1, char(t[1])) + std::to_string(t[2]));
-        return b_.Send(t, z);
-    }
-    std::vector<std::string> commandes;
-
-private:
-    Board& b_;
-    Board* precedente_;
-};
-
 TEST(Fermeture2D, ArretEtChauffeCoupeeJusquALaConfirmation) {
     DialoguesDeTest dialogues;
     CarteDeTest carte;
     carte.horloge.DefinirPasParEchange(1'000'000);
-    Espion espion(carte.carte);
+    test::BoardEspionne espion(carte.carte);
     EnvoiBytes('P', 1, 120);
     ASSERT_TRUE(carte->ChauffeActive());
-    espion.commandes.clear();
+    espion.envois.clear();
     EXPECT_TRUE(ArreterCarteALaFermeture());
-    EXPECT_EQ(espion.commandes, (std::vector<std::string>{"S0", "P0"}));
+    EXPECT_EQ(espion.Commandes(), (std::vector<std::string>{"S0", "P0"}));
     EXPECT_FALSE(carte->ChauffeActive());
     EXPECT_TRUE(dialogues->boites.empty());
 
     // A silent board: the bounded repeats give up with the failure report and
     // the closing goes on.
-    espion.commandes.clear();
+    espion.envois.clear();
     carte->EchouerEnvois(100, -202);
     EXPECT_TRUE(ArreterCarteALaFermeture());
     EXPECT_FALSE(dialogues->boites.empty());
-    EXPECT_LT(espion.commandes.size(), 20u);
+    EXPECT_LT(espion.envois.size(), 20u);
 
     // Unplugged: nothing is sent.
-    espion.commandes.clear();
+    espion.envois.clear();
     carte->Debrancher();
     EXPECT_FALSE(ArreterCarteALaFermeture());
-    EXPECT_TRUE(espion.commandes.empty());
+    EXPECT_TRUE(espion.envois.empty());
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ const CasChamps kCasChamps[] = {
     {"préchauffe au-delà de 16 bits : -100", {}, [](ChampsParametres& c) { c.txtTempoChauffe = "40000"; },
      [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
          EXPECT_EQ(l.resultat, -100);
+         EXPECT_FALSE(l.echecSignale);
          EXPECT_EQ(r.MargeOrigineBloc, 5.0f);  // read before
          EXPECT_EQ(r.TempoChauffe, -1);        // kept
      }},
@@ -311,6 +312,7 @@ const CasChamps kCasChamps[] = {
      [](ChampsParametres& c) { c.txtMicroPas[1] = "100", c.txtMmParTour[0] = "7"; },
      [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
          EXPECT_EQ(l.resultat, -100);
+         EXPECT_TRUE(l.echecSignale);  // the save adds no report of its own
          ASSERT_EQ(l.avis.size(), 1u);
          EXPECT_EQ(l.avis[0].texte, TexteAjoute("param_micropas_par_tour") + "\r\nX2");
          EXPECT_EQ(l.avis[0].boutons, vbCritical);

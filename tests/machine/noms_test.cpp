@@ -78,3 +78,74 @@ TEST(Noms, ListeDesTablesDepuisLesSectionsDeLIni) {
 }
 
 }  // namespace korvane
+
+namespace korvane {
+
+// The name typed in the eight boxes of the new-table dialog, checked as its
+// "Sauver le nom" button does.
+TEST(Noms, NomDUneNouvelleTable) {
+    test::DossierTemporaire dossier;
+    CheminINI = dossier.ecrire("Korvane.ini", "[Machine_Cachee]\r\nCourseX=1\r\n");
+    OublierProfilsEnCache();
+    NomsMachines.ReDim(2);
+    NomsMachines[0] = "(Defaut)";
+    NomsMachines[1] = "RB4X-m1";
+    NomsMachines[2] = "Effacee";  // listed at start-up, erased since
+    DialoguesDeTest d;
+    // The window's list: a table created since start-up, not the erased one.
+    const std::vector<std::string> liste = {"Creee", "(Defaut)", "RB4X-m1", "Essai"};
+    using Cases = std::array<std::string, NombreCasesNomTable>;
+    struct Cas {
+        const char* nom;
+        Cases cases;
+        std::string accepte;  // "" refused
+        std::string message;  // the refusal's text
+        Cases apres;          // the boxes as the dialog shows them afterwards
+    };
+    const std::string horsPage = TexteAjoute("param_nom_hors_page_de_code");
+    const Cas cas[] = {
+        {"trois lettres", {"A", "B", "C", " ", " ", " ", " ", " "}, "ABC", "", {"A", "B", "C", "", "", "", "", ""}},
+        {"huit caractères", {"M", "a", "c", "h", "i", "n", "e", "8"}, "Machine8", "", {"M", "a", "c", "h", "i", "n", "e", "8"}},
+        {"blanc devant retiré", {" ", "A", " ", "B", "", " ", " ", " "}, "A B", "", {" ", "A", " ", "B", "", "", "", ""}},
+        {"cases blanches", {" ", "", " ", " ", " ", " ", " ", " "}, "", Messages[218], {"", "", "", "", "", "", "", ""}},
+        {"réservé", {"(", "D", "e", "f", "a", "u", "t", ")"}, "", Messages[219], {"(", "D", "e", "f", "a", "u", "t", ")"}},
+        {"réservé après blanc", {" ", "R", "B", "4", "X", "-", "M", "1"}, "", Messages[219], {}},
+        {"pris, même casse", {"E", "s", "s", "a", "i", " ", " ", " "}, "", Messages[220], {}},
+        {"pris dans une autre casse", {"e", "S", "S", "A", "I", "", "", ""}, "", Messages[220], {}},
+        {"prédéfini dans une autre casse", {"(", "D", "E", "F", "A", "U", "T", ")"}, "", Messages[220], {}},
+        {"section non listée", {"c", "a", "c", "h", "e", "e", "", ""}, "", Messages[220], {}},
+        {"créée depuis le démarrage", {"C", "R", "E", "E", "E", "", "", ""}, "", Messages[220], {}},
+        {"effacée depuis le démarrage", {"E", "f", "f", "a", "c", "e", "e", ""}, "Effacee", "", {}},
+        {"caractère qui casse l'INI", {"A", "=", "B", "", "", "", "", ""}, "",
+         "Le nom ne doit contenir ni les caractères [ ] = ni de retour à la ligne.", {}},
+        {"accent de la page de code", {"D", "é", "p", "r", "o", "n", "", ""}, "Dépron", "", {}},
+        {"hors de la page de code", {"Ł", "y", "k", "o", "", "", "", ""}, "", horsPage, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        d->boites.clear();
+        Cases cases = c.cases;
+        std::string nom = "?";
+        EXPECT_EQ(ValiderNomNouvelleTable(cases, liste, nom), !c.accepte.empty());
+        EXPECT_EQ(nom, c.accepte);
+        if (c.message.empty()) {
+            EXPECT_TRUE(d->boites.empty());
+        } else {
+            ASSERT_EQ(d->boites.size(), 1u);
+            EXPECT_EQ(d->boites[0].prompt, c.message);
+        }
+        if (c.apres != Cases{}) {
+            EXPECT_EQ(cases, c.apres);
+        }
+    }
+    // The refusals of the dialog's own: critical, with their titles.
+    d->boites.clear();
+    Cases reserve{"R", "B", "4", "X", "-", "m", "1", ""};
+    std::string nom;
+    EXPECT_FALSE(ValiderNomNouvelleTable(reserve, liste, nom));
+    EXPECT_EQ(d->boites[0].boutons, vbOKOnly + vbCritical);
+    EXPECT_EQ(d->boites[0].titre, Titres[219]);
+    CheminINI.clear();
+}
+
+}  // namespace korvane

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "core/nombres.h"
 #include "machine/charger_machine.h"
 #include "machine/etat.h"
 #include "materials/charger_matieres.h"
 #include "materials/etat.h"
+#include "materials/listes_matieres_2d.h"
 #include "messages/messages.h"
 #include "machine/ini_de_test.h"
 
@@ -231,6 +233,66 @@ TEST_F(ChargementMatieres, ValeursEnUsageParLesCurseurs) {
     EXPECT_EQ(ChauffeUtilisee, 80);
     EXPECT_EQ(PositionVitesse2D(6, c2.Vitesse), 60);     // equal to the maximum
     EXPECT_EQ(PositionVitesse2D(0.04f, c2.Vitesse), 1);  // below the minimum
+}
+
+// Slider limits are 16-bit: a machine or a setting beyond stops at 32,767.
+TEST_F(ChargementMatieres, LimitesDesCurseurs) {
+    struct Cas {
+        float vmax;
+        int16_t chauffeMaxi, saigneeMaxi;
+        int vitesse, chauffe, saignee2D, saignee4Axes;
+    };
+    const Cas cas[] = {
+        {12.345f, 80, 6, 123, 160, 60, 600},
+        {12.25f, 80, 6, 122, 160, 60, 600},  // halves to even
+        {12.75f, 80, 6, 128, 160, 60, 600},
+        {3276.7f, 16384, 3277, 32767, 32767, 32767, 32767},
+        {1e9f, 32767, 32767, 32767, 32767, 32767, 32767},
+        {-1e9f, 80, 6, -32768, 160, 60, 600},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.vmax);
+        MachineCourante.VmaxSansAccXY = c.vmax;
+        MachineCourante.ChauffeMaxiSur100 = c.chauffeMaxi;
+        const CurseursMatiere c2 = CurseursMatiere2D(c.saigneeMaxi), c4 = CurseursMatiere4Axes(c.saigneeMaxi);
+        EXPECT_EQ(c2.Vitesse.Max, c.vitesse);
+        EXPECT_EQ(c4.Vitesse.Max, c.vitesse);
+        EXPECT_EQ(c2.Chauffe.Max, c.chauffe);
+        EXPECT_EQ(c2.Saignee.Max, c.saignee2D);
+        EXPECT_EQ(c4.Saignee.Max, c.saignee4Axes);
+        EXPECT_EQ(c4.SaigneeVsur2.Max, c.saignee4Axes);
+    }
+}
+
+// The entries of the 2D list, and the material in use found by its exact name.
+TEST_F(ChargementMatieres, EntreesDeLaListe2D) {
+    MatieresMachine.ReDim(2);
+    MatieresMachine[0] = {"Par defaut", 45, 5, 1.5f, 3, "Ma machine"};
+    MatieresMachine[1] = {"Polystyrène", 42.5f, 4, 1.2f, 2.4f, "Ma machine"};
+    MatieresMachine[2] = {"Depron", 30.25f, 6.5f, 0.8f, 1.6f, "Ma machine"};
+    struct Cas {
+        const char* separateur;
+        bool expert;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {",", true, "Polystyrène - 42,5% - 4mm/s - 1,2mm"},
+        {",", false, "Polystyrène - 42,5%"},
+        {".", true, "Polystyrène - 42.5% - 4mm/s - 1.2mm"},
+        {".", false, "Polystyrène - 42.5%"},
+    };
+    for (const Cas& c : cas) {
+        DefinirSeparateurDecimal(c.separateur);
+        EXPECT_EQ(EntreesMatieres2D(c.expert).at(1), c.attendu);
+    }
+    DefinirSeparateurDecimal(",");
+    EXPECT_EQ(TexteEntreeMatiere2D(MatieresMachine[2], true), "Depron - 30,25% - 6,5mm/s - 0,8mm");
+    DefinirSeparateurDecimal(".");
+    EXPECT_EQ(EntreesMatieres2D(false).size(), 3u);
+    // Another machine's material, or a name differing only in case: the default one.
+    EXPECT_EQ(IndexMatiereMachine("Depron"), 2);
+    EXPECT_EQ(IndexMatiereMachine("depron"), 0);
+    EXPECT_EQ(IndexMatiereMachine("Mousse d'une autre machine"), 0);
 }
 
 }  // namespace korvane

@@ -12,34 +12,9 @@
 #include "messages/messages.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/dialogues.h"
+#include "support/board_espionne.h"
 
 namespace korvane::test {
-
-class BoardEspionne : public Board {
-public:
-    explicit BoardEspionne(Board& b) : b_(b) { precedente_ = InstallerBoard(this); }
-    ~BoardEspionne() override { InstallerBoard(precedente_); }
-    int32_t Dll_Version() override { return b_.Dll_Version(); }
-    int32_t IsConnected() override { return b_.IsConnected(); }
-    int32_t Send(TamponQTR5X& t, int32_t& z) override {
-        envois.push_back(t);
-        const int32_t r = b_.Send(t, z);
-        reponses.push_back(t);
-        return r;
-    }
-    // The command letters (and sub-command for 'T') sent, as "P1", "T3", "I0"...
-    std::vector<std::string> Commandes() const {
-        std::vector<std::string> c;
-        for (const auto& t : envois) c.push_back(std::string(1, char(t[1])) + std::to_string(t[2]));
-        return c;
-    }
-    std::vector<TamponQTR5X> envois;
-    std::vector<TamponQTR5X> reponses;  // the reply to each buffer sent
-
-private:
-    Board& b_;
-    Board* precedente_;
-};
 
 struct LienQTR5XTest : ::testing::Test {
     LienQTR5XTest() {

@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +21,8 @@
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
 #include "design2d/undo_2d.h"
+#include "cut2d/fenetre_decoupe_2d.h"
+#include "cut2d/ui/procedures_fenetre.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/vue_decoupe_2d.h"
 #include "machine/etat.h"
@@ -31,6 +30,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/shell/veille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/activation.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/ouvreurs.h"
@@ -40,13 +40,6 @@ namespace korvane {
 namespace {
 
 QPointer<frmKorvane2D> instance;
-
-// The message boxes and choosers of the dialogs seam: coming back from them is
-// no activation of the window.
-bool EstDialogueDesServices(const QWidget* w) {
-    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QInputDialog*>(w) ||
-           qobject_cast<const QFileDialog*>(w);
-}
 
 QWidget* FenetreDe(QWindow* w) {
     if (!w) return nullptr;
@@ -97,6 +90,7 @@ frmKorvane2D::frmKorvane2D() {
     ConnecterPointeur();
     ConnecterFichiers();
     ConnecterDecoupe();
+    ConnecterLancement();
     ConnecterFil();
     ConnecterMatieres();
 
@@ -155,6 +149,12 @@ void frmKorvane2D::changeEvent(QEvent* e) {
 }
 
 void frmKorvane2D::closeEvent(QCloseEvent* e) {
+    // A cut or a wire procedure runs inside one of the window's handlers: the
+    // window stays until it ends.
+    if (RefuserFermeture2D()) {
+        e->ignore();
+        return;
+    }
     bool annuler = false;
     Form_QueryUnload(annuler);
     if (annuler) {
@@ -262,14 +262,7 @@ void frmKorvane2D::DefinirTabStops() {
 void frmKorvane2D::cmd2Dto4X_Click() {
     if (MsgBox(Messages[191], vbOKCancel, Titres[191]) != vbOK) return;
     RetourAuChoixDuMode = true;
-    chkZoomProjet->setChecked(false);
-    NbSequencesTransf = 0;
-    NbSequencesSelectionnees = 0;
-    EchelleProjet2D = 1;
-    SequencesTransf.Erase();
-    Projet2DModifie = false;
-    Projet2DAvecFichier = false;
-    cmdActualiserSauvegarde->setEnabled(false);
+    ViderProjet2D();
     frmImages::Decharger();
     close();
     korvane::Ouvrir(FenetreMode::ChoixDuMode);
@@ -296,6 +289,7 @@ void InstallerFenetre2D() {
     static FenetreKV2DInstallee fenetre;
     DefinirCreateurFenetreKV2D([]() -> InterfaceFenetreKV2D* { return &fenetre; });
     InstallerLiensFenetre2D();
+    InstallerFenetreTravail2D();
 }
 
 }  // namespace korvane

@@ -23,9 +23,11 @@
 //   frmKorvane2D_edition.cpp         adding to the project, edit commands
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
-//   frmKorvane2D_decoupe.cpp         cut view, cut panel, cutting run
+//   frmKorvane2D_decoupe.cpp         cut panel, the window as the cut's port
+//   frmKorvane2D_lancement.cpp       launch (G-code or run), STOP, heat during the cut, resume panel
 //   frmKorvane2D_fil.cpp             wire panel: origin, return, parking, manual moves, heating
 //   frmKorvane2D_matieres.cpp        material panel: the material handlers bound to its controls
+//   vue_decoupe_2d.cpp               the cut view and the film of the wire
 // Each concern file connects its own controls in its Connecter... procedure,
 // which the constructor calls once the controls exist.
 
@@ -38,6 +40,7 @@
 
 #include "core/fenetres_conception.h"
 #include "core/ui/bibliotheque_arbre.h"
+#include "cut2d/options.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -57,7 +60,9 @@ class QTreeWidgetItem;
 
 namespace korvane {
 
+class InterfaceFenetreDecoupe2D;
 class Minuterie;
+struct Projet2DLu;
 class SaisiesOutils2D;
 class VueDecoupe2D;
 class ZoneDessin;
@@ -292,9 +297,6 @@ public:
     // ---- controls' first state (frmKorvane2D_initialisation.cpp) ----
     void InitialiserPolices2D();
     void InitialiserImagesEntreeSortie2D();
-    void InitialiserCurseursVitesseSaignee2D();
-    void InitialiserCurseursChauffe2D();
-    void RemplirComboMatieres2D();
     void ControleImageHautBasEtRetourOrigine();
     // Brings the other three heat sliders to the value of the named one
     // ("ChauffeDecoupe", "ChauffeStop", "ChauffePendantDecoupe", "ChauffeFilManuel").
@@ -348,11 +350,31 @@ public:
     void TimerScreenSaver_Timer();
 
     // ---- library and source preview (frmKorvane2D_sources.cpp) ----
+    // Reads the file of a library node into the source list and shows it.
     void TreeBibliothequeKV2D_NodeClick(QTreeWidgetItem* noeud);
+    // Shows the kind of file just read for three seconds ("dxf", "kvx2d"...).
+    void AfficherTypeFichier(const std::string& type);
+    void TimerAffichageTypeFichier_Timer();
+    // Fits the source list into the preview (no drawing), then draws it.
     void CalculAffichageInitialKV2D();
     void TraceSequKV2D();
+    void cmdMiroirFichierSource_Click();
+    void cmdInverserSensSequ_Click();
+    void cmdAfficherSensSequ_Click();
 
     // ---- files (frmKorvane2D_fichiers.cpp) ----
+    // The commands that save or empty the project return false when the
+    // project was kept (cancelled, refused or failed): what waited on them stops.
+    bool cmdNouveauProjetKV2D_Click();
+    void cmdOuvrirFichierKV2D_Click();
+    bool cmdSauverKV2D_Click(int index);  // 0 save as, 1 export as DXF
+    bool cmdActualiserSauvegarde_Click();
+    void chkEnregistrerSousKV2D_Click();
+    void TimerFermetureOutils_Timer();
+    void cmdImporterProfil_Click();
+    void cmdRafraichir_Click();
+    void cmdEffacerFichier_Click();
+    void cmdImporterImage_Click();
     // The close request: annuler keeps the window open.
     void Form_QueryUnload(bool& annuler);
 
@@ -360,9 +382,18 @@ public:
     // The management buttons: 0 new, 1 update (the cut runs it when the user
     // stores the values on screen), 2 delete, 3 import.
     void cmdGestionMatiere_Click(int index);
+    // The panel's slider ranges and material list (the load, the settings and
+    // the saving of a machine table run them again).
+    void InitialiserCurseursVitesseSaignee2D();
+    void InitialiserCurseursChauffe2D();
+    void RemplirComboMatieres2D();
 
     // ---- the cut view (vue_decoupe_2d.h) ----
     VueDecoupe2D& VueDecoupe();
+
+    // ---- the cut (frmKorvane2D_decoupe.cpp) ----
+    // The option arrays of the cut tab and the mode in use.
+    OptionsDecoupe2D OptionsDecoupe() const;
 
     // ---- FenetreBibliotheque ----
     std::string NomFenetre() const override { return "frmKorvane2D"; }
@@ -415,6 +446,7 @@ private:
     void ConnecterPointeur();
     void ConnecterFichiers();
     void ConnecterDecoupe();
+    void ConnecterLancement();
     void ConnecterFil();
     void ConnecterMatieres();
 
@@ -428,6 +460,12 @@ private:
     static void AfficherChauffe(QLabel* etiquette, int valeur);
     // The project view's scale and pixel size, from the view's current scale.
     void AppliquerEchelleVueProjet(float gauche, float haut, float largeur, float hauteur);
+    // Empties the project (no sequence, no file, nothing to save), the zoom
+    // on the block unticked (frmKorvane2D_fichiers.cpp).
+    void ViderProjet2D();
+    // A 2D project or .wvo file read by the open command made the project:
+    // block, view of the shown tab, options, and the project's file.
+    void OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, const std::string& type);
 
     // A button group per option array (one set button each).
     QButtonGroup* Groupe(QWidget* parent);
@@ -438,6 +476,8 @@ private:
     std::unique_ptr<VueDecoupe2D> vueDecoupe_;
     // The boxes' key and focus events, and what the add-point drag keeps.
     SaisiesOutils2D* saisies_ = nullptr;
+    // What the cut and the wire procedures ask of the window.
+    std::unique_ptr<InterfaceFenetreDecoupe2D> portDecoupe_;
     // Activation: the window shown first, or coming back from another window of
     // the program that is not a message box or a chooser of the dialogs.
     bool activee_ = false;
@@ -451,5 +491,8 @@ void InstallerFenetre2D();
 // Part of it: the board's status labels and the settings window's refresh of
 // the 2D window's controls.
 void InstallerLiensFenetre2D();
+// Part of it: the 2D window as the work window of the 2D mode, whose sliders
+// and material list follow a saved machine table.
+void InstallerFenetreTravail2D();
 
 }  // namespace korvane

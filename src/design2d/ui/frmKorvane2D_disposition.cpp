@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "core/etat.h"
-#include "design2d/controles_2d.h"
+#include "cut2d/deplacements_2d.h"
 #include "design2d/disposition_2d.h"
 #include "design2d/etat.h"
 #include "core/etat.h"
@@ -108,7 +108,7 @@ void frmKorvane2D::PositionnerControles() {
 }
 
 void frmKorvane2D::PositionEtAffichageDesControlesModeNormalOuExpert(const std::string& mode) {
-    const bool expert = EstModeExpert(mode);
+    const bool expert = ModeExpert(mode);
     for (const PlaceModeControle& p : DispositionModes2D()) {
         auto* c = findChild<QWidget*>(QString::fromUtf8(p.controle.data(), static_cast<qsizetype>(p.controle.size())));
         if (!c) continue;

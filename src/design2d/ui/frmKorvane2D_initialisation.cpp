@@ -15,7 +15,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "design2d/controles_2d.h"
+#include "cut2d/decoupe_2d.h"
+#include "cut2d/procedures_fil_2d.h"
 #include "design2d/etat.h"
 #include "core/etat.h"
 #include "shell/etat.h"
@@ -131,32 +132,6 @@ void frmKorvane2D::InitialiserImagesEntreeSortie2D() { AppliquerImagesOrigine();
 
 void frmKorvane2D::ControleImageHautBasEtRetourOrigine() { AppliquerImagesOrigine(); }
 
-void frmKorvane2D::InitialiserCurseursVitesseSaignee2D() {
-    const int v = MaxCurseurVitesse2D(MachineCourante.VmaxSansAccXY);
-    hscVitesseBDD->setRange(1, v);
-    hscVitesseManuel->setRange(1, v);
-    hscSaigneeBDD->setRange(0, MaxCurseurSaignee2D(SaigneeMaxiSoft));
-}
-
-void frmKorvane2D::InitialiserCurseursChauffe2D() {
-    const int h = MaxCurseurChauffe2D(MachineCourante.ChauffeMaxiSur100);
-    for (QScrollBar* b : {hscChauffePendantDecoupe, hscChauffeDecoupe, hscChauffeFilManuel, hscChauffeStop}) {
-        b->setSingleStep(1);
-        b->setPageStep(10);
-        b->setMinimum(0);
-        b->setMaximum(h);
-    }
-}
-
-void frmKorvane2D::RemplirComboMatieres2D() {
-    const ListeMatieres2D liste = PreparerListeMatieres2D(EstModeExpert(ModeNormalExpert));
-    comboMatieres->clear();
-    for (const std::string& e : liste.Elements) comboMatieres->addItem(QString::fromStdString(e));
-    comboMatieres->setCurrentIndex(liste.Selection);
-    cmdGestionMatiere[1]->setEnabled(liste.GestionActive);
-    cmdGestionMatiere[2]->setEnabled(liste.GestionActive);
-}
-
 void frmKorvane2D::SynchroniserScrollBars(const std::string& nom) {
     QScrollBar* source;
     std::array<QScrollBar*, 3> autres;
@@ -183,7 +158,7 @@ void frmKorvane2D::SynchroniserScrollBars(const std::string& nom) {
 }
 
 void frmKorvane2D::AfficherChauffe(QLabel* etiquette, int valeur) {
-    etiquette->setText(QString::fromStdString(TexteChauffe2D(valeur)));
+    etiquette->setText(QString::fromStdString(TexteChauffeCurseur2D(valeur)));
 }
 
 void frmKorvane2D::hscChauffeDecoupe_Change() {
@@ -199,14 +174,16 @@ void frmKorvane2D::hscChauffeStop_Change() {
 }
 
 void frmKorvane2D::hscChauffePendantDecoupe_Change() {
-    ChauffeUtilisee = static_cast<float>(hscChauffePendantDecoupe->value()) / 2.0f;
+    // A run in progress sends the new heat at its next pass.
+    ChangerChauffePendantDecoupe2D(hscChauffePendantDecoupe->value());
     AfficherChauffe(lblChauffePendantDecoupe, hscChauffePendantDecoupe->value());
     SynchroniserScrollBars("ChauffePendantDecoupe");
 }
 
 void frmKorvane2D::hscChauffeFilManuel_Change() {
-    ChauffeUtilisee = static_cast<float>(hscChauffeFilManuel->value()) / 2.0f;
     AfficherChauffe(lblChauffeManuel, hscChauffeFilManuel->value());
+    // The preheating length follows, and a wire heating by hand gets the new heat.
+    ChangerChauffeFilManuel2D(hscChauffeFilManuel->value());
     SynchroniserScrollBars("ChauffeFilManuel");
 }
 

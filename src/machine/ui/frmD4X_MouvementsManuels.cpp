@@ -1,11 +1,7 @@
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -17,9 +13,12 @@
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
+#include "machine/ui/controles_machine.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/activation.h"
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/fenetres_enfants.h"
 
 namespace korvane {
@@ -41,14 +40,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 // A typed number as the windows read it.
 double LireNombre(const QLineEdit* t) { return ValeurNombre(NormaliserNombre(S(t->text()))); }
-
-template <typename T>
-T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
 
 // Qt buttons and check boxes do not wrap their captions: the captions padded
 // with blanks to wrap at given places break there instead.
@@ -248,17 +239,7 @@ void frmD4X_MouvementsManuels::Form_Load() {
 // ---------------------------------------------------------------- activation
 
 bool frmD4X_MouvementsManuels::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Coming back from another window of the program is an activation;
-        // coming back from a message box, a chooser or another program is not.
-        const QWidget* active = QApplication::activeWindow();
-        retourAttendu_ = active && !qobject_cast<const QMessageBox*>(active) &&
-                         !qobject_cast<const QInputDialog*>(active) && !qobject_cast<const QFileDialog*>(active);
-    } else if (e->type() == QEvent::WindowActivate) {
-        if (std::exchange(retourAttendu_, false)) Form_Activate();
-    } else if (e->type() == QEvent::Hide) {
-        retourAttendu_ = false;
-    }
+    if (activation_.Activation(this, e)) Form_Activate();
     return QWidget::event(e);
 }
 
@@ -401,19 +382,8 @@ float frmD4X_MouvementsManuels::PourcentChauffe() const { return static_cast<flo
 
 void frmD4X_MouvementsManuels::ChoisirChauffe(int index) { optChauffeManu[index]->setChecked(true); }
 
-void frmD4X_MouvementsManuels::optChauffeManu_Click(int) {
-    if (ChauffeSelectionnee()) {
-        if (AllumerChauffeManuelle(PourcentChauffe()) != AllumageChauffe::Allumee) {
-            ChoisirChauffe(1);
-            return;
-        }
-        lblWarningManu->show();
-        optChauffeManu[1]->raise();
-        return;
-    }
-    CouperChauffeManuelle();
-    lblWarningManu->hide();
-    optChauffeManu[0]->raise();
+void frmD4X_MouvementsManuels::optChauffeManu_Click(int index) {
+    ChoisirChauffeManuelle(index, PourcentChauffe(), {optChauffeManu[0], optChauffeManu[1]}, lblWarningManu);
 }
 
 void frmD4X_MouvementsManuels::hscChauffeManu_Change() {
@@ -453,19 +423,9 @@ bool frmD4X_MouvementsManuels::eventFilter(QObject* objet, QEvent* e) {
                 break;
             case QEvent::FocusOut: txtDistanceManu_LostFocus(); break;
             case QEvent::KeyPress: {
-                const auto* k = static_cast<QKeyEvent*>(e);
-                // Only typed characters are filtered. Tab moves the focus and
-                // Delete edits, although X11 gives them a control character.
-                if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-                    k->key() == Qt::Key_Delete)
-                    break;
-                int16_t code = 0;
-                if (k->key() == Qt::Key_Backspace)
-                    code = 8;
-                else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                    code = 13;
-                else if (k->text().size() == 1 && k->text()[0].unicode() < 128)
-                    code = static_cast<int16_t>(k->text()[0].unicode());
+                // Only typed characters are filtered.
+                int16_t code = CodeToucheSaisie(static_cast<QKeyEvent*>(e));
+                if (code < 0) break;
                 FiltrerToucheDecimalPositif(code);
                 if (code == 0) return true;
                 break;

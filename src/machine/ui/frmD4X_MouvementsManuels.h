@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "machine/manuel.h"
+#include "platform/ui/qt/activation.h"
 
 namespace korvane {
 
@@ -132,9 +133,8 @@ private:
     bool pressionContinue_ = false;
     // The continuous move of the held arrow is waiting for its release.
     bool continuEnCours_ = false;
-    // The last deactivation went to another window of the program: the user
-    // coming back from it activates this window.
-    bool retourAttendu_ = false;
+    // The user coming back from another window of the program activates this one.
+    SuiviActivation activation_;
     // The parameter tables window was opened from here: its closing brings
     // this window back to the front without asking again.
     bool retourParametres_ = false;

@@ -28,15 +28,20 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/charger_machine.h"
+#include "machine/ecrire_table_ini.h"
+#include "machine/essais_table.h"
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
 #include "machine/services_matieres.h"
 #include "machine/tables_predefinies.h"
+#include "machine/ui/controles_machine.h"
+#include "machine/ui/frmNouvelleTable.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/board/board.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/couleurs.h"
 
@@ -56,21 +61,12 @@ constexpr int kDecalageConteneurTwips = 60;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-QString Nom(const char* nom, int element) { return QString("%1_%2").arg(QLatin1String(nom)).arg(element); }
 
 int16_t ValeurCase(const QCheckBox* c) { return c->isChecked() ? CaseCochee : CaseDecochee; }
 
-template <typename T>
-T* Cree(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
-
 QLabel* Etiquette(QWidget* parent, const QString& nom, int x, int y, int l, int h, const QString& texte = {},
                   bool retourLigne = false) {
-    auto* e = Cree<QLabel>(parent, nom, x, y, l, h);
+    auto* e = Controle<QLabel>(parent, nom, x, y, l, h);
     e->setTextFormat(Qt::PlainText);
     e->setText(texte);
     e->setWordWrap(retourLigne);
@@ -79,13 +75,13 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, int x, int y, int l, int 
 }
 
 QLineEdit* Boite(QWidget* parent, const QString& nom, int x, int y, int l = 76, int h = 22) {
-    auto* t = Cree<QLineEdit>(parent, nom, x, y, l, h);
+    auto* t = Controle<QLineEdit>(parent, nom, x, y, l, h);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return t;
 }
 
 QSlider* Curseur(QWidget* parent, const char* nom, int x, int y, const BornesCurseur& b) {
-    auto* s = Cree<QSlider>(parent, QLatin1String(nom), x, y, 220, 30);
+    auto* s = Controle<QSlider>(parent, QLatin1String(nom), x, y, 220, 30);
     s->setOrientation(Qt::Horizontal);
     s->setRange(b.Min, b.Max);
     s->setSingleStep(b.PetitPas);
@@ -100,7 +96,7 @@ QSlider* Curseur(QWidget* parent, const char* nom, int x, int y, const BornesCur
 }
 
 QPushButton* Bouton(QWidget* parent, const QString& nom, int x, int y, int l, int h, const QString& texte = {}) {
-    auto* b = Cree<QPushButton>(parent, nom, x, y, l, h);
+    auto* b = Controle<QPushButton>(parent, nom, x, y, l, h);
     b->setText(texte);
     // Enter presses the button that has the focus, and no other: no default button.
     b->setAutoDefault(false);
@@ -121,8 +117,8 @@ void Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidg
              QRect premier, QPoint pas, const std::array<const char*, N>& textes, std::size_t choisie) {
     for (std::size_t i = 0; i < N; ++i) {
         const QPoint coin = premier.topLeft() + pas * static_cast<int>(i);
-        options[i] = Cree<QRadioButton>(parent, Nom(nom, static_cast<int>(i)), coin.x(), coin.y(), premier.width(),
-                                        premier.height());
+        options[i] = Controle<QRadioButton>(parent, NomElement(nom, static_cast<int>(i)), coin.x(), coin.y(),
+                                            premier.width(), premier.height());
         options[i]->setText(QString::fromUtf8(textes[i]));
     }
     options[choisie]->setChecked(true);
@@ -231,21 +227,9 @@ QPixmap DessinPlateauRotatif() {
 }
 
 QLabel* Image(QWidget* parent, const QString& nom, int x, int y, const QPixmap& image) {
-    auto* i = Cree<QLabel>(parent, nom, x, y, image.width(), image.height());
+    auto* i = Controle<QLabel>(parent, nom, x, y, image.width(), image.height());
     i->setPixmap(image);
     return i;
-}
-
-// A key as the design's KeyPress sees it: the character's code, 13 for Enter,
-// 8 for Backspace; -1 for a key that types no character (arrows, Delete, Tab,
-// Escape) and for shortcuts (copy, paste), which keep their usual meaning.
-int16_t CodeCaractere(const QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
-    if (e->key() == Qt::Key_Backspace) return 8;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
-    const QString t = e->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return -1;
-    return static_cast<int16_t>(std::min<int>(t[0].unicode(), 0x7FFF));
 }
 
 bool RaisonDeFenetre(Qt::FocusReason r) {
@@ -287,10 +271,10 @@ void frmParametresTables::Form_Load() {
         Traduire_frmParametresTables_En(this);
     else
         Traduire_frmParametresTables(this);
-    hscChauffeParam->setSingleStep(1);
-    hscChauffeParam->setPageStep(10);
-    hscChauffeParam->setRange(0, 2 * MachineCourante.ChauffeMaxiSur100);
+    // The heat test runs from 0 to the table's maximum heat and starts in the middle.
+    InitialiserCurseurChauffe();
     hscChauffeParam->setValue(MachineCourante.ChauffeMaxiSur100);
+    hscChauffeParam_Scroll(hscChauffeParam->value());
     ssTabQTR5X->setCurrentIndex(0);
     lblWarningManu->setText(QStringLiteral("LE FIL\nCHAUFFE"));
     lblWarningManu->hide();
@@ -332,8 +316,10 @@ void frmParametresTables::reject() { close(); }
 
 void frmParametresTables::Form_QueryUnload(bool& annuler) {
     if (!isVisible()) return;
-    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
     annuler = true;  // the window is hidden, never unloaded, by the user's close
+    // A test move is stopped with its STOP button before the window may go.
+    if (MouvementTestEnCours()) return;
+    CouperChauffeTest();
     if (optReglagesVersManu[1]->isChecked()) {
         if (MsgBox(Messages[221], vbYesNo, Titres[221]) == vbYes) hide();
     } else {
@@ -574,23 +560,8 @@ void frmParametresTables::AfficherTableDansFormulaire(TypeMachine& table) {
 }
 
 int16_t frmParametresTables::LireTableDepuisFormulaire(TypeMachine& table) {
-    ChampsParametres c = Champs();
-    const LectureTable lecture = korvane::LireTableDepuisFormulaire(c, table);
-    for (const AvisLecture& a : lecture.avis) {
-        MsgBox(a.texte, a.boutons, a.titre);
-        QLineEdit* boite = nullptr;
-        switch (a.boite) {
-            case BoiteCorrigee::Aucune: break;
-            case BoiteCorrigee::Dimensions0: boite = txtDimensions[0]; break;
-            case BoiteCorrigee::Dimensions1: boite = txtDimensions[1]; break;
-            case BoiteCorrigee::ChauffeDecoupeParDefaut: boite = txtChauffeDecoupeParDefaut; break;
-            case BoiteCorrigee::ChauffeNettoyage: boite = txtChauffeNettoyage; break;
-            case BoiteCorrigee::VDecoupeParDefaut: boite = txtVDecoupeParDefaut; break;
-            case BoiteCorrigee::SaigneeVDParDefaut: boite = txtSaigneeVDParDefaut; break;
-        }
-        if (boite) boite->setText(Q(a.nouveauTexte));
-    }
-    return lecture.resultat;
+    bool dejaSignale = false;
+    return LireTableDepuisFormulaire(table, dejaSignale);
 }
 
 // ---------------------------------------------------------------------------
@@ -628,11 +599,12 @@ void frmParametresTables::comboMachines_Click() {
 
 void frmParametresTables::optReglagesVersManu_Click() {
     if (optReglagesVersManu[0]->isChecked()) {
-        // Saving and testing a table is not offered yet: back to the editing mode.
-        optReglagesVersManu[1]->setChecked(true);
+        // On success the save has switched the regions to the test mode; on a
+        // refusal it has come back to the editing mode, or left it as it says.
+        SauverParamMachineIniEtQtr5x(*this, OrigineSauvegarde::optReglagesVersManu);
         return;
     }
-    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
+    CouperChauffeTest();
     DesactiverCadreMouvements();
     if (!EstNomReserve(MachineCourante.Nom)) {
         ActiverCadreParametres();
@@ -640,6 +612,298 @@ void frmParametresTables::optReglagesVersManu_Click() {
     } else {
         ActiverCadreChoixMachine();
     }
+}
+
+void frmParametresTables::cmdValiderParam_Click() {
+    if (ValiderEtQuitter(*this)) hide();
+}
+
+// ---------------------------------------------------------------------------
+// What the save reads and sets
+
+std::array<std::string, NombreListesSorties> frmParametresTables::TextesSorties() const {
+    std::array<std::string, NombreListesSorties> t;
+    for (std::size_t k = 0; k < 5; ++k) {
+        t[k] = S(comboDirOut[k]->currentText());
+        t[k + 5] = S(comboStepOut[k]->currentText());
+    }
+    return t;
+}
+
+void frmParametresTables::MarquerSortie(int16_t index) {
+    const auto k = static_cast<std::size_t>(index);
+    DefinirCouleurFondSortie(k < 5 ? comboDirOut[k] : comboStepOut[k - 5], CouleurSortieEnCollision);
+}
+
+void frmParametresTables::ChoisirModification() {
+    if (!optReglagesVersManu[1]->isChecked()) optReglagesVersManu[1]->setChecked(true);
+}
+
+int16_t frmParametresTables::MemoireChoisie() const {
+    for (std::size_t k = 0; k < optChoixMemoire.size(); ++k)
+        if (optChoixMemoire[k]->isChecked()) return static_cast<int16_t>(k);
+    return 0;
+}
+
+void frmParametresTables::DefinirLegendeMemoire(int16_t memoire, const std::string& legende) {
+    optChoixMemoire[static_cast<std::size_t>(memoire)]->setText(Q(legende));
+}
+
+std::string frmParametresTables::NomTable() const { return S(comboMachines->currentText()); }
+
+int16_t frmParametresTables::LireTableDepuisFormulaire(TypeMachine& table, bool& dejaSignale) {
+    ChampsParametres c = Champs();
+    const LectureTable lecture = korvane::LireTableDepuisFormulaire(c, table);
+    for (const AvisLecture& a : lecture.avis) {
+        MsgBox(a.texte, a.boutons, a.titre);
+        QLineEdit* boite = nullptr;
+        switch (a.boite) {
+            case BoiteCorrigee::Aucune: break;
+            case BoiteCorrigee::Dimensions0: boite = txtDimensions[0]; break;
+            case BoiteCorrigee::Dimensions1: boite = txtDimensions[1]; break;
+            case BoiteCorrigee::ChauffeDecoupeParDefaut: boite = txtChauffeDecoupeParDefaut; break;
+            case BoiteCorrigee::ChauffeNettoyage: boite = txtChauffeNettoyage; break;
+            case BoiteCorrigee::VDecoupeParDefaut: boite = txtVDecoupeParDefaut; break;
+            case BoiteCorrigee::SaigneeVDParDefaut: boite = txtSaigneeVDParDefaut; break;
+        }
+        if (boite) boite->setText(Q(a.nouveauTexte));
+    }
+    dejaSignale = lecture.echecSignale;
+    return lecture.resultat;
+}
+
+void frmParametresTables::InitialiserCurseurChauffe() {
+    hscChauffeParam->setSingleStep(1);
+    hscChauffeParam->setPageStep(10);
+    hscChauffeParam->setRange(0, 2 * MachineCourante.ChauffeMaxiSur100);
+}
+
+void frmParametresTables::CouperChauffeTest() {
+    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);  // its Click switches it off
+    CouperChauffeManuelle();  // sends only while the heat is still on
+}
+
+// ---------------------------------------------------------------------------
+// New and erased tables
+
+void frmParametresTables::cmdNouvelleTable_Click() {
+    NouvelleTableValidee = false;
+    {
+        std::vector<std::string> listees;
+        for (int i = 0; i < comboMachines->count(); ++i) listees.push_back(S(comboMachines->itemText(i)));
+        frmNouvelleTable dialogue(this, std::move(listees));
+        dialogue.exec();
+    }
+    if (!NouvelleTableValidee) return;
+
+    // The values shown, edits not yet saved included, under the new name.
+    TypeMachine table;
+    table.Nom = NomNouvelleTable;
+    bool dejaSignale = false;
+    if (LireTableDepuisFormulaire(table, dejaSignale) != 1) {
+        if (!dejaSignale) MsgBox(Messages[239], vbOKOnly, "");
+        return;
+    }
+    if (EcrireTableDansINI(table) != 1) {
+        MsgBox(Messages[240], vbOKOnly, "");
+        return;
+    }
+    comboMachines->insertItem(0, Q(NomNouvelleTable));
+    DefinirTexteComboMachines(0);
+}
+
+void frmParametresTables::cmdEffacerTable_Click() {
+    const std::string nom = S(comboMachines->currentText());
+    if (EstNomReserve(nom)) {
+        MsgBox(Messages[237] + nom + Titres[237], vbOKOnly, Titres[175]);
+        return;
+    }
+    if (nom.empty()) {
+        MsgBox(Messages[238], vbOKOnly + vbExclamation, Titres[238]);
+        return;
+    }
+    if (MsgBox(MessagesEtTitres[1][61], vbOKCancel, MessagesEtTitres[2][61]) != vbOK) return;
+    EffacerSectionINI("Machine_" + nom);
+    SupprimerLignesINI("[Machine_" + nom + "]");
+    comboMachines->removeItem(comboMachines->currentIndex());
+    DefinirTexteComboMachines(0);
+    MachineCourante.Nom = S(comboMachines->currentText().trimmed());
+    if (ChargerMachine(MachineCourante.Nom) != 1) {
+        MsgBox("Chargement de la table par défaut", vbOKOnly, "");
+        MachineCourante.Nom = "(Defaut)";
+        EcrireMachineUtilisee("(Defaut)");
+        if (ChargerMachine("(Defaut)") != 1) return;
+    }
+    AfficherTableDansFormulaire(MachineCourante);
+}
+
+// ---------------------------------------------------------------------------
+// Test area
+
+double frmParametresTables::PourcentChauffe() const { return hscChauffeParam->value() / 2.0; }
+
+void frmParametresTables::hscChauffeParam_Change() {
+    hscChauffeParam_Scroll(hscChauffeParam->value());
+    if (optChauffeParam[0]->isChecked() && !ChangerChauffeManuelle(PourcentChauffe()))
+        optChauffeParam[1]->setChecked(true);
+}
+
+void frmParametresTables::hscChauffeParam_Scroll(int valeur) {
+    lblChauffeParamSoft->setText(Q(Format(valeur / 2.0, "##0.0")) + " %");
+}
+
+void frmParametresTables::optChauffeParam_Click(int index) {
+    ChoisirChauffeManuelle(index, PourcentChauffe(), {optChauffeParam[0], optChauffeParam[1]}, lblWarningManu);
+}
+
+// With "1 = 2" the other side follows; it acts only when that side differs,
+// so the two handlers never call each other back.
+void frmParametresTables::optMvtParam1_Click(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (chk1egal2->isChecked() && !optMvtParam2[i]->isChecked()) optMvtParam2[i]->setChecked(true);
+}
+
+void frmParametresTables::optMvtParam2_Click(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (chk1egal2->isChecked() && !optMvtParam1[i]->isChecked()) optMvtParam1[i]->setChecked(true);
+}
+
+void frmParametresTables::chk1egal2_Click() {
+    if (!chk1egal2->isChecked()) return;
+    for (std::size_t i = 0; i < SensCentre; ++i)
+        if (optMvtParam1[i]->isChecked()) optMvtParam2[i]->setChecked(true);
+}
+
+void frmParametresTables::chkMvtValeurs1egal2_Click() {
+    const bool egaux = chkMvtValeurs1egal2->isChecked();
+    if (egaux) {
+        txtMvtValeur[3]->setText(txtMvtValeur[1]->text());
+        txtMvtValeur[4]->setText(txtMvtValeur[2]->text());
+    }
+    for (QLineEdit* t : {txtMvtValeur[3], txtMvtValeur[4]}) {
+        QPalette p = t->palette();
+        p.setColor(QPalette::Base, egaux ? QColor(224, 224, 224) : QColor(192, 255, 192));
+        t->setPalette(p);
+        t->setEnabled(!egaux);
+    }
+}
+
+void frmParametresTables::cmdRAZPlusMoins_Click(int index) {
+    for (std::size_t i = 1; i <= 4; ++i) {
+        QLineEdit* t = txtMvtValeur[i];
+        // 0 - v, not -v: a zero stays "0.0" rather than "-0.0".
+        const double v = index == 0 ? 0.0 : 0.0 - ValeurNombre(NormaliserNombre(S(t->text())));
+        t->setText(Q(Format(v, "#####0.0##")));
+    }
+}
+
+int16_t frmParametresTables::LireVitessesParam(VitessesManu& v) const {
+    int choix = -1;
+    for (std::size_t i = 0; i < optVitesseRelManu.size(); ++i)
+        if (optVitesseRelManu[i]->isChecked()) choix = static_cast<int>(i);
+    return LireVitessesManu(choix, S(txtVitesseChoisieParam->text()), v);
+}
+
+bool frmParametresTables::VitessesDuTest(VitessesManu& v) {
+    if (LireVitessesParam(v) == 1) return true;
+    MsgBox("Valeur de Vitesse incorrecte", vbOKOnly, "");
+    txtVitesseChoisieParam->setText(Q(Format(0.0, "#####0.0##")));
+    txtVitesseChoisieParam->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool frmParametresTables::MouvementTestEnCours() const {
+    return cmdGoIncrements->isHidden() || cmdGoValeurs->isHidden();
+}
+
+namespace {
+template <std::size_t N>
+int16_t OptionChoisie(const std::array<QRadioButton*, N>& options) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked()) return static_cast<int16_t>(i);
+    return 0;
+}
+}  // namespace
+
+void frmParametresTables::cmdGoIncrements_Click() {
+    // One test move at a time.
+    if (MouvementTestEnCours() || MouvementManuelEnCours()) return;
+    VitessesManu v;
+    if (!VitessesDuTest(v)) return;
+    const auto pas = PasIncrementsTest(OptionChoisie(optIncrementParam), optMMPas[1]->isChecked(),
+                                       OptionChoisie(optMvtParam1), OptionChoisie(optMvtParam2));
+    if (!pas) return;
+    StopIncrementsTest = false;
+    MoteursArretes = false;
+    LancerMouvementTest(cmdGoIncrements, cmdStopIncrements, *pas, v, StopIncrementsTest);
+}
+
+void frmParametresTables::cmdGoValeurs_Click() {
+    if (MouvementTestEnCours() || MouvementManuelEnCours()) return;
+    VitessesManu v;
+    if (!VitessesDuTest(v)) return;
+    std::array<double, 4> valeurs{};
+    for (std::size_t i = 1; i <= 4; ++i) {
+        QLineEdit* t = txtMvtValeur[i];
+        std::string texte = S(t->text());
+        if (!EstNombreValide(texte)) {
+            MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+            t->setSelection(0, static_cast<int>(t->text().size()));
+            return;
+        }
+        valeurs[i - 1] = ValeurNombre(NormaliserNombre(texte));
+    }
+    const auto pas = PasValeursTest(valeurs, optMmPasValeurs[1]->isChecked());
+    if (!pas) return;
+    StopMouvementTest = false;
+    MoteursArretes = false;
+    LancerMouvementTest(cmdGoValeurs, cmdStopValeurs, *pas, v, StopMouvementTest);
+}
+
+void frmParametresTables::LancerMouvementTest(QPushButton* go, QPushButton* stop, const PasManu& pas,
+                                              const VitessesManu& v, const bool& arret) {
+    QPushButton* autreGo = go == cmdGoIncrements ? cmdGoValeurs : cmdGoIncrements;
+    go->hide();
+    stop->setFocus(Qt::OtherFocusReason);
+    // The table may be neither changed nor saved while it moves the machine.
+    for (QWidget* c : {static_cast<QWidget*>(optReglagesVersManu[0]), static_cast<QWidget*>(optReglagesVersManu[1]),
+                       static_cast<QWidget*>(cmdValiderParam), static_cast<QWidget*>(autreGo)})
+        c->setEnabled(false);
+    const int16_t code = ExecuterMouvementTest(pas, v, arret);
+    go->show();
+    TerminerMouvementTest(code);
+    for (QWidget* c : {static_cast<QWidget*>(optReglagesVersManu[0]), static_cast<QWidget*>(optReglagesVersManu[1]),
+                       static_cast<QWidget*>(cmdValiderParam), static_cast<QWidget*>(autreGo)})
+        c->setEnabled(true);
+}
+
+void frmParametresTables::TerminerMouvementTest(int16_t code) {
+    switch (code) {
+        case FinManuFlux:
+        case FinTestArrete:
+        case FinTestMoteursArretes:
+            // A stop switches the board's heat off: the heat test goes on.
+            RenvoyerChauffeManuelle(PourcentChauffe());
+            break;
+        case FinManuBoutonStop:
+        case FinManuOrigine:
+        case FinManuFinDeCourse:
+            if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
+            SignalerFinMouvementManuel(code);
+            break;
+        case FinManuLienPerdu:
+            // The board got 'P' 0 0: show the heat off.
+            if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
+            break;
+        default: break;
+    }
+}
+
+void frmParametresTables::cmdMoteursOff_Click() {
+    if (!MouvementTestEnCours())
+        MettreMoteursHorsTension();
+    else
+        MoteursArretes = true;  // the move's wait stops it, then the motors
 }
 
 void frmParametresTables::DefinirCouleurFondSortie(QComboBox* liste, int32_t couleurBGR) {
@@ -813,7 +1077,7 @@ bool frmParametresTables::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (auto* b = qobject_cast<QPushButton*>(objet)) {
-            if (CodeCaractere(k) != 13) return false;
+            if (CodeToucheSaisie(k) != 13) return false;
             if (b->isEnabled()) b->click();
             return true;
         }
@@ -863,7 +1127,7 @@ void frmParametresTables::GotFocus(QWidget* c, const Regle& r) {
 }
 
 bool frmParametresTables::KeyPress(QWidget* c, const Regle& r, QKeyEvent* e) {
-    const int16_t code = CodeCaractere(e);
+    const int16_t code = CodeToucheSaisie(e);
     if (code < 0) return false;
     if (code == 13 && r.suivant) {
         DonnerFocus(r.suivant);
@@ -966,6 +1230,35 @@ void frmParametresTables::Connecter() {
     for (QSlider* s : {slidPenteAcceleration, slidFrequenceQTR5X, slidChauffeMaxi, slidAutoMoteursOffTimer})
         connect(s, &QSlider::valueChanged, this, [this, s] { slid_Change(s); });
     connect(slidFrequenceQTR5X, &QSlider::sliderMoved, this, [this](int v) { slidFrequenceQTR5X_Scroll(v); });
+    connect(cmdValiderParam, &QPushButton::clicked, this, [this] { cmdValiderParam_Click(); });
+    connect(cmdNouvelleTable, &QPushButton::clicked, this, [this] { cmdNouvelleTable_Click(); });
+    connect(cmdEffacerTable, &QPushButton::clicked, this, [this] { cmdEffacerTable_Click(); });
+
+    // Test area.
+    connect(hscChauffeParam, &QScrollBar::valueChanged, this, [this] { hscChauffeParam_Change(); });
+    connect(hscChauffeParam, &QScrollBar::sliderMoved, this, [this](int v) { hscChauffeParam_Scroll(v); });
+    for (int i = 0; i < 2; ++i)
+        connect(optChauffeParam[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) optChauffeParam_Click(i);
+        });
+    for (int i = 0; i < 5; ++i) {
+        connect(optMvtParam1[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) optMvtParam1_Click(i);
+        });
+        connect(optMvtParam2[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) optMvtParam2_Click(i);
+        });
+    }
+    connect(chk1egal2, &QCheckBox::toggled, this, [this] { chk1egal2_Click(); });
+    connect(chkMvtValeurs1egal2, &QCheckBox::toggled, this, [this] { chkMvtValeurs1egal2_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(cmdRAZPlusMoins[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdRAZPlusMoins_Click(i); });
+    connect(cmdGoIncrements, &QPushButton::clicked, this, [this] { cmdGoIncrements_Click(); });
+    connect(cmdStopIncrements, &QPushButton::clicked, this, [] { StopIncrementsTest = true; });
+    connect(cmdGoValeurs, &QPushButton::clicked, this, [this] { cmdGoValeurs_Click(); });
+    connect(cmdStopValeurs, &QPushButton::clicked, this, [] { StopMouvementTest = true; });
+    connect(cmdMoteursOff, &QPushButton::clicked, this, [this] { cmdMoteursOff_Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -973,14 +1266,14 @@ void frmParametresTables::Connecter() {
 
 void frmParametresTables::Construire() {
     ConstruireChoixMachine();
-    ssTabQTR5X = Cree<QTabWidget>(this, "ssTabQTR5X", 8, 78, 644, 456);
+    ssTabQTR5X = Controle<QTabWidget>(this, "ssTabQTR5X", 8, 78, 644, 456);
     for (int i = 0; i < 5; ++i) {
         auto* page = new QWidget;
-        page->setObjectName(Nom("pageQTR5X", i));
+        page->setObjectName(NomElement("pageQTR5X", i));
         pageQTR5X[static_cast<std::size_t>(i)] = page;
         ssTabQTR5X->addTab(page, QString());
         auto* cadenas = new QLabel;
-        cadenas->setObjectName(Nom("imgPetitCadenas", i));
+        cadenas->setObjectName(NomElement("imgPetitCadenas", i));
         cadenas->setPixmap(Cadenas(14));
         cadenas->setFixedSize(14, 14);
         ssTabQTR5X->tabBar()->setTabButton(i, QTabBar::RightSide, cadenas);
@@ -999,11 +1292,11 @@ void frmParametresTables::Construire() {
 }
 
 void frmParametresTables::ConstruireChoixMachine() {
-    pcbChoixMachine = Cree<QFrame>(this, "pcbChoixMachine", 8, 8, 984, 64);
+    pcbChoixMachine = Controle<QFrame>(this, "pcbChoixMachine", 8, 8, 984, 64);
     pcbChoixMachine->setFrameShape(QFrame::StyledPanel);
     QWidget* p = pcbChoixMachine;
     lblNomMachine = Etiquette(p, "lblNomMachine", 8, 10, 136, 22, QStringLiteral("Nom de la machine :"));
-    comboMachines = Cree<QComboBox>(p, "comboMachines", 146, 8, 190, 26);
+    comboMachines = Controle<QComboBox>(p, "comboMachines", 146, 8, 190, 26);
     comboMachines->setEditable(false);  // a table is picked, never typed
     lblNomReserve = Etiquette(p, "lblNomReserve", 146, 38, 190, 20, QStringLiteral("Nom réservé"));
     lblNomReserve->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
@@ -1013,7 +1306,7 @@ void frmParametresTables::ConstruireChoixMachine() {
     cmdEffacerTable = Bouton(p, "cmdEffacerTable", 378, 7, 30, 28);
     cmdEffacerTable->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
 
-    pcbChoixMemoireAEcraser = Cree<QFrame>(p, "pcbChoixMemoireAEcraser", 420, 2, 560, 58);
+    pcbChoixMemoireAEcraser = Controle<QFrame>(p, "pcbChoixMemoireAEcraser", 420, 2, 560, 58);
     QWidget* m = pcbChoixMemoireAEcraser;
     lblChoixMemoire = Etiquette(m, "lblChoixMemoire", 6, 4, 548, 20);
     Options(this, optChoixMemoire, m, "optChoixMemoire", {6, 28, 180, 24}, {184, 0}, {"n°1 : ", "n°2 : ", "n°3 : "}, 0);
@@ -1032,19 +1325,19 @@ void frmParametresTables::ConstruireOnglet0() {
     for (int i = 0; i < 5; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const int y = 44 + 32 * i;
-        lblNomAxes[n] = Etiquette(p, Nom("lblNomAxes", i), 12, y, 34, 24, QLatin1String(kAxes[i]));
-        comboDirOut[n] = Cree<QComboBox>(p, Nom("comboDirOut", i), 50, y, 88, 24);
-        chkInversionDir[n] = Cree<QCheckBox>(p, Nom("chkInversionDir", i), 160, y, 40, 24);
-        comboStepOut[n] = Cree<QComboBox>(p, Nom("comboStepOut", i), 212, y, 88, 24);
-        chkInversionPas[n] = Cree<QCheckBox>(p, Nom("chkInversionPas", i), 322, y, 40, 24);
+        lblNomAxes[n] = Etiquette(p, NomElement("lblNomAxes", i), 12, y, 34, 24, QLatin1String(kAxes[i]));
+        comboDirOut[n] = Controle<QComboBox>(p, NomElement("comboDirOut", i), 50, y, 88, 24);
+        chkInversionDir[n] = Controle<QCheckBox>(p, NomElement("chkInversionDir", i), 160, y, 40, 24);
+        comboStepOut[n] = Controle<QComboBox>(p, NomElement("comboStepOut", i), 212, y, 88, 24);
+        chkInversionPas[n] = Controle<QCheckBox>(p, NomElement("chkInversionPas", i), 322, y, 40, 24);
         for (QComboBox* l : {comboDirOut[n], comboStepOut[n]})
             for (int e = 0; e < NombreEntreesSorties; ++e) l->addItem(Q(TexteEntreeSortie(e)));
-        txtPasParTour[n] = Boite(p, Nom("txtPasParTour", i), 372, y + 1, 80);
-        txtMicroPas[n] = Boite(p, Nom("txtMicroPas", i), 462, y + 1, 70);
-        txtMmParTour[n] = Boite(p, Nom("txtMmParTour", i), 542, y + 1, 84);
+        txtPasParTour[n] = Boite(p, NomElement("txtPasParTour", i), 372, y + 1, 80);
+        txtMicroPas[n] = Boite(p, NomElement("txtMicroPas", i), 462, y + 1, 70);
+        txtMmParTour[n] = Boite(p, NomElement("txtMmParTour", i), 542, y + 1, 84);
     }
     Etiquette(p, "Label39", 542, 44 + 32 * 5, 90, 20);
-    chkInverserSignalOnMoteurs = Cree<QCheckBox>(p, "chkInverserSignalOnMoteurs", 12, 226, 340, 24);
+    chkInverserSignalOnMoteurs = Controle<QCheckBox>(p, "chkInverserSignalOnMoteurs", 12, 226, 340, 24);
     auto* attention = Etiquette(p, "lblAttentionMoteurs", 12, 262, 100, 20);
     attention->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     Etiquette(p, "Label41", 112, 262, 250, 70, {}, true);
@@ -1056,14 +1349,14 @@ void frmParametresTables::ConstruireOnglet0() {
 void frmParametresTables::ConstruireOnglet1() {
     QWidget* p = pageQTR5X[1];
     Etiquette(p, "Label7", 12, 14, 200, 22);
-    txtVmaxSansAcc[0] = Boite(p, Nom("txtVmaxSansAcc", 0), 214, 14);
+    txtVmaxSansAcc[0] = Boite(p, NomElement("txtVmaxSansAcc", 0), 214, 14);
     Etiquette(p, "lblUniteVmaxSansAcc", 294, 14, 50, 22, QStringLiteral("mm/s"));
-    txtVmaxSansAcc[1] = Boite(p, Nom("txtVmaxSansAcc", 1), 360, 14);
+    txtVmaxSansAcc[1] = Boite(p, NomElement("txtVmaxSansAcc", 1), 360, 14);
     Etiquette(p, "Label54", 440, 14, 90, 22);
     Etiquette(p, "Label8", 12, 42, 200, 22);
-    txtVmaxAvecAcc[0] = Boite(p, Nom("txtVmaxAvecAcc", 0), 214, 42);
+    txtVmaxAvecAcc[0] = Boite(p, NomElement("txtVmaxAvecAcc", 0), 214, 42);
     Etiquette(p, "lblUniteVmaxAvecAcc", 294, 42, 50, 22, QStringLiteral("mm/s"));
-    txtVmaxAvecAcc[1] = Boite(p, Nom("txtVmaxAvecAcc", 1), 360, 42);
+    txtVmaxAvecAcc[1] = Boite(p, NomElement("txtVmaxAvecAcc", 1), 360, 42);
     Etiquette(p, "Label55", 440, 42, 90, 22);
 
     Etiquette(p, "Label16", 12, 82, 200, 22);
@@ -1077,7 +1370,7 @@ void frmParametresTables::ConstruireOnglet1() {
     lblChauffeMaxi = Etiquette(p, "lblChauffeMaxi", 444, 154, 80, 22, QStringLiteral("100 %"));
     Etiquette(p, "lblInfoChauffeMaxi", 12, 184, 620, 20);
     Etiquette(p, "Label20", 12, 204, 620, 34, {}, true);
-    chkAutoMoteursOff = Cree<QCheckBox>(p, "chkAutoMoteursOff", 12, 244, 200, 24);
+    chkAutoMoteursOff = Controle<QCheckBox>(p, "chkAutoMoteursOff", 12, 244, 200, 24);
     slidAutoMoteursOffTimer = Curseur(p, "slidAutoMoteursOffTimer", 214, 240, CurseurAutoMoteursOffTimer);
     lblAutoMoteursOffTimer = Etiquette(p, "lblAutoMoteursOffTimer", 444, 244, 80, 22, QStringLiteral("30 s"));
     Etiquette(p, "Label6", 12, 284, 200, 22);
@@ -1086,9 +1379,9 @@ void frmParametresTables::ConstruireOnglet1() {
     Etiquette(p, "Label65", 12, 334, 200, 22);
     static constexpr const char* kAxes[4] = {"X1", "X2", "Y1", "Y2"};
     for (int i = 0; i < 4; ++i) {
-        Etiquette(p, Nom("lblAxesGcode", i), 214 + 52 * i, 314, 44, 18, QLatin1String(kAxes[i]))
+        Etiquette(p, NomElement("lblAxesGcode", i), 214 + 52 * i, 314, 44, 18, QLatin1String(kAxes[i]))
             ->setAlignment(Qt::AlignCenter);
-        txtNomAxeGcode[static_cast<std::size_t>(i)] = Boite(p, Nom("txtNomAxeGcode", i), 214 + 52 * i, 334, 44);
+        txtNomAxeGcode[static_cast<std::size_t>(i)] = Boite(p, NomElement("txtNomAxeGcode", i), 214 + 52 * i, 334, 44);
         txtNomAxeGcode[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
     }
     Etiquette(p, "Label36", 12, 364, 620, 22);
@@ -1097,23 +1390,23 @@ void frmParametresTables::ConstruireOnglet1() {
 void frmParametresTables::ConstruireOnglet2() {
     QWidget* p = pageQTR5X[2];
     Etiquette(p, "Label28", 12, 12, 220, 22);
-    txtDimensions[0] = Boite(p, Nom("txtDimensions", 0), 236, 12);
+    txtDimensions[0] = Boite(p, NomElement("txtDimensions", 0), 236, 12);
     Etiquette(p, "Label29", 12, 40, 220, 22);
-    txtDimensions[1] = Boite(p, Nom("txtDimensions", 1), 236, 40);
+    txtDimensions[1] = Boite(p, NomElement("txtDimensions", 1), 236, 40);
     Options(this, optOrigineHautBas, p, "optOrigineHautBas", {330, 12, 150, 22}, {0, 28},
             {"Origine en haut", "Origine en bas"}, 1);
     Etiquette(p, "Label9", 484, 10, 150, 56, {}, true);
     chkPriseEnCompteEpaisseurPlateauRotatif =
-        Cree<QCheckBox>(p, "chkPriseEnCompteEpaisseurPlateauRotatif", 12, 72, 620, 24);
+        Controle<QCheckBox>(p, "chkPriseEnCompteEpaisseurPlateauRotatif", 12, 72, 620, 24);
     Etiquette(p, "Label30", 32, 96, 600, 20);
 
     Etiquette(p, "Label26", 12, 124, 220, 22);
-    txtDimensions[4] = Boite(p, Nom("txtDimensions", 4), 236, 124);
+    txtDimensions[4] = Boite(p, NomElement("txtDimensions", 4), 236, 124);
     Etiquette(p, "Label13", 12, 152, 220, 22);
-    txtDimensions[2] = Boite(p, Nom("txtDimensions", 2), 236, 152);
+    txtDimensions[2] = Boite(p, NomElement("txtDimensions", 2), 236, 152);
     Etiquette(p, "Label23", 330, 124, 300, 50, {}, true);
     Etiquette(p, "Label27", 12, 182, 400, 22);
-    txtDimensions[5] = Boite(p, Nom("txtDimensions", 5), 414, 182);
+    txtDimensions[5] = Boite(p, NomElement("txtDimensions", 5), 414, 182);
     Etiquette(p, "Label31", 12, 206, 620, 34, {}, true);
 
     Etiquette(p, "Label25", 12, 250, 220, 22);
@@ -1133,7 +1426,8 @@ void frmParametresTables::ConstruireOnglet2() {
 void frmParametresTables::ConstruireOnglet3() {
     QWidget* p = pageQTR5X[3];
     // The numbers of the drawing beside the three distances.
-    for (int i = 0; i < 3; ++i) Etiquette(p, Nom("lblCoteEcartement", i), 300, 12 + 28 * i, 12, 22, QString::number(i + 1));
+    for (int i = 0; i < 3; ++i)
+        Etiquette(p, NomElement("lblCoteEcartement", i), 300, 12 + 28 * i, 12, 22, QString::number(i + 1));
     Etiquette(p, "lblDistanceEntreChariots", 12, 12, 286, 22);
     txtLargeurEntreChariots = Boite(p, "txtLargeurEntreChariots", 314, 12);
     Etiquette(p, "Label48", 12, 40, 286, 22);
@@ -1164,8 +1458,9 @@ void frmParametresTables::ConstruireOnglet3() {
     imgDistanceAxePlateauRotatif = Image(p, "imgDistanceAxePlateauRotatif", 12, 274, DessinPlateauRotatif());
     static constexpr const char* kCotes[3] = {"A", "B", "H"};
     for (int i = 0; i < 3; ++i) {
-        Etiquette(p, Nom("lblCotePlateau", i), 256, 282 + 30 * i, 18, 22, QLatin1String(kCotes[i]));
-        txtPositionPlateau[static_cast<std::size_t>(i)] = Boite(p, Nom("txtPositionPlateau", i), 276, 282 + 30 * i);
+        Etiquette(p, NomElement("lblCotePlateau", i), 256, 282 + 30 * i, 18, 22, QLatin1String(kCotes[i]));
+        txtPositionPlateau[static_cast<std::size_t>(i)] =
+            Boite(p, NomElement("txtPositionPlateau", i), 276, 282 + 30 * i);
     }
     Etiquette(p, "Label57", 366, 280, 266, 50, {}, true);
     Etiquette(p, "Label58", 366, 336, 266, 50, {}, true);
@@ -1182,34 +1477,37 @@ void frmParametresTables::ConstruireOnglet4() {
     txtAttenteNettoyage = Boite(p, "txtAttenteNettoyage", 504, 32, 60);
     Etiquette(p, "Label51", 12, 60, 620, 50, {}, true);
 
-    chkFinsDeCoursesActives = Cree<QCheckBox>(p, "chkFinsDeCoursesActives", 12, 114, 620, 24);
+    chkFinsDeCoursesActives = Controle<QCheckBox>(p, "chkFinsDeCoursesActives", 12, 114, 620, 24);
     Etiquette(p, "Label33", 32, 138, 600, 20);
     Etiquette(p, "Label61", 12, 164, 620, 22);
-    chkDetectionOrigineParInters = Cree<QCheckBox>(p, "chkDetectionOrigineParInters", 12, 188, 620, 24);
+    chkDetectionOrigineParInters = Controle<QCheckBox>(p, "chkDetectionOrigineParInters", 12, 188, 620, 24);
     Etiquette(p, "Label34", 32, 212, 600, 50, {}, true);
     Etiquette(p, "Label14", 12, 286, 250, 22);
     static constexpr const char* kAxes[4] = {"X1", "X2", "Y1", "Y2"};
     for (int i = 0; i < 4; ++i) {
-        Etiquette(p, Nom("lblAxesFDC", i), 264 + 68 * i, 266, 60, 18, QLatin1String(kAxes[i]))
+        Etiquette(p, NomElement("lblAxesFDC", i), 264 + 68 * i, 266, 60, 18, QLatin1String(kAxes[i]))
             ->setAlignment(Qt::AlignCenter);
-        txtMmFDCOrigine[static_cast<std::size_t>(i)] = Boite(p, Nom("txtMmFDCOrigine", i), 264 + 68 * i, 286, 60);
+        txtMmFDCOrigine[static_cast<std::size_t>(i)] =
+            Boite(p, NomElement("txtMmFDCOrigine", i), 264 + 68 * i, 286, 60);
     }
 
-    chkRangementAutomatique = Cree<QCheckBox>(p, "chkRangementAutomatique", 12, 320, 620, 24);
+    chkRangementAutomatique = Controle<QCheckBox>(p, "chkRangementAutomatique", 12, 320, 620, 24);
     Etiquette(p, "Label17", 12, 346, 120, 22);
-    txtDimensions[8] = Boite(p, Nom("txtDimensions", 8), 134, 346);
+    txtDimensions[8] = Boite(p, NomElement("txtDimensions", 8), 134, 346);
     Etiquette(p, "Label18", 236, 346, 120, 22);
-    txtDimensions[9] = Boite(p, Nom("txtDimensions", 9), 358, 346);
+    txtDimensions[9] = Boite(p, NomElement("txtDimensions", 9), 358, 346);
     Etiquette(p, "Label35", 12, 374, 620, 50, {}, true);
 }
 
 void frmParametresTables::ConstruireZoneTest() {
     // Heat.
-    frmChauffeTestMaxi = Cree<QGroupBox>(this, "frmChauffeTestMaxi", 660, 78, 332, 134);
+    frmChauffeTestMaxi = Controle<QGroupBox>(this, "frmChauffeTestMaxi", 660, 78, 332, 134);
     frmChauffeTestMaxi->setTitle(QStringLiteral("Chauffe du fil"));
     QWidget* h = frmChauffeTestMaxi;
-    hscChauffeParam = Cree<QScrollBar>(h, "hscChauffeParam", 10, 28, 200, 20);
+    hscChauffeParam = Controle<QScrollBar>(h, "hscChauffeParam", 10, 28, 200, 20);
     hscChauffeParam->setOrientation(Qt::Horizontal);
+    // Change when the value is set or a drag ends; Scroll while dragging.
+    hscChauffeParam->setTracking(false);
     lblChauffeParamSoft = Etiquette(h, "lblChauffeParamSoft", 216, 28, 56, 20);
     Options(this, optChauffeParam, h, "optChauffeParam", {276, 26, 50, 24}, {0, 28}, {"ON", "OFF"}, 1);
     optChauffeParam[0]->setToolTip(QStringLiteral("Faire chauffer"));
@@ -1222,22 +1520,23 @@ void frmParametresTables::ConstruireZoneTest() {
     Etiquette(h, "Label22", 10, 94, 312, 36, {}, true);
 
     // Test moves.
-    ssTabMouvementsTest = Cree<QTabWidget>(this, "ssTabMouvementsTest", 660, 218, 332, 228);
+    ssTabMouvementsTest = Controle<QTabWidget>(this, "ssTabMouvementsTest", 660, 218, 332, 228);
     auto* pageIncrements = new QWidget;
     auto* pageValeurs = new QWidget;
     ssTabMouvementsTest->addTab(pageIncrements, QString());
     ssTabMouvementsTest->addTab(pageValeurs, QString());
 
-    frmIncrements = Cree<QFrame>(pageIncrements, "frmIncrements", 0, 0, 326, 196);
-    frmCote1 = Cree<QGroupBox>(frmIncrements, "frmCote1", 4, 2, 104, 104);
-    frmCote2 = Cree<QGroupBox>(frmIncrements, "frmCote2", 112, 2, 104, 104);
+    frmIncrements = Controle<QFrame>(pageIncrements, "frmIncrements", 0, 0, 326, 196);
+    frmCote1 = Controle<QGroupBox>(frmIncrements, "frmCote1", 4, 2, 104, 104);
+    frmCote2 = Controle<QGroupBox>(frmIncrements, "frmCote2", 112, 2, 104, 104);
     // Y+ above, Y- below, X- left, X+ right, the side's number in the centre.
     static constexpr int kPlace[5][2] = {{34, 8}, {34, 72}, {2, 40}, {66, 40}, {34, 40}};
     static constexpr const char* kSens[4] = {"Y+", "Y-", "X-", "X+"};
     for (int i = 0; i < 5; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        optMvtParam1[n] = Cree<QRadioButton>(frmCote1, Nom("optMvtParam1", i), kPlace[i][0], kPlace[i][1], 40, 24);
-        optMvtParam2[n] = Cree<QRadioButton>(frmCote2, Nom("optMvtParam2", i), kPlace[i][0], kPlace[i][1], 40, 24);
+        const int x = kPlace[i][0], y = kPlace[i][1];
+        optMvtParam1[n] = Controle<QRadioButton>(frmCote1, NomElement("optMvtParam1", i), x, y, 40, 24);
+        optMvtParam2[n] = Controle<QRadioButton>(frmCote2, NomElement("optMvtParam2", i), x, y, 40, 24);
         optMvtParam1[n]->setText(i < 4 ? QLatin1String(kSens[i]) : QStringLiteral("1"));
         optMvtParam2[n]->setText(i < 4 ? QLatin1String(kSens[i]) : QStringLiteral("2"));
     }
@@ -1245,37 +1544,40 @@ void frmParametresTables::ConstruireZoneTest() {
     optMvtParam2[0]->setChecked(true);
     Groupe(this, optMvtParam1);
     Groupe(this, optMvtParam2);
-    chk1egal2 = Cree<QCheckBox>(frmIncrements, "chk1egal2", 80, 110, 70, 22);
+    chk1egal2 = Controle<QCheckBox>(frmIncrements, "chk1egal2", 80, 110, 70, 22);
     chk1egal2->setText(QStringLiteral("1 = 2"));
     chk1egal2->setChecked(true);
-    frmBoutonsIncrements = Cree<QGroupBox>(frmIncrements, "frmBoutonsIncrements", 222, 2, 100, 92);
+    frmBoutonsIncrements = Controle<QGroupBox>(frmIncrements, "frmBoutonsIncrements", 222, 2, 100, 92);
     Options(this, optIncrementParam, frmBoutonsIncrements, "optIncrementParam", {10, 8, 80, 24}, {0, 26},
             {"1", "10", "100"}, 0);
-    frmMmPasIncrements = Cree<QGroupBox>(frmIncrements, "frmMmPasIncrements", 222, 98, 100, 62);
+    frmMmPasIncrements = Controle<QGroupBox>(frmIncrements, "frmMmPasIncrements", 222, 98, 100, 62);
     Options(this, optMMPas, frmMmPasIncrements, "optMMPas", {10, 6, 80, 24}, {0, 26}, {"mm", "pas"}, 0);
     cmdGoIncrements = Bouton(frmIncrements, "cmdGoIncrements", 4, 138, 120, 40, QStringLiteral("GO"));
     cmdStopIncrements = Bouton(frmIncrements, "cmdStopIncrements", 128, 138, 88, 40, QStringLiteral("STOP"));
 
-    frmValeurs = Cree<QFrame>(pageValeurs, "frmValeurs", 0, 0, 326, 196);
+    frmValeurs = Controle<QFrame>(pageValeurs, "frmValeurs", 0, 0, 326, 196);
     static constexpr const char* kValeurs[5] = {"", "X1", "Y1", "X2", "Y2"};
     for (int i = 1; i <= 4; ++i) {
         const int x = i <= 2 ? 8 : 112, y = i % 2 ? 10 : 40;
-        Etiquette(frmValeurs, Nom("lblMvtValeur", i), x, y, 24, 22, QLatin1String(kValeurs[i]));
-        txtMvtValeur[static_cast<std::size_t>(i)] = Boite(frmValeurs, Nom("txtMvtValeur", i), x + 26, y, 70);
+        Etiquette(frmValeurs, NomElement("lblMvtValeur", i), x, y, 24, 22, QLatin1String(kValeurs[i]));
+        txtMvtValeur[static_cast<std::size_t>(i)] = Boite(frmValeurs, NomElement("txtMvtValeur", i), x + 26, y, 70);
         txtMvtValeur[static_cast<std::size_t>(i)]->setText(QStringLiteral("0.0"));
+        QPalette p = txtMvtValeur[static_cast<std::size_t>(i)]->palette();
+        p.setColor(QPalette::Base, QColor(192, 255, 192));
+        txtMvtValeur[static_cast<std::size_t>(i)]->setPalette(p);
     }
-    chkMvtValeurs1egal2 = Cree<QCheckBox>(frmValeurs, "chkMvtValeurs1egal2", 80, 70, 70, 22);
+    chkMvtValeurs1egal2 = Controle<QCheckBox>(frmValeurs, "chkMvtValeurs1egal2", 80, 70, 70, 22);
     chkMvtValeurs1egal2->setText(QStringLiteral("1 = 2"));
-    frmMmPasValeurs = Cree<QGroupBox>(frmValeurs, "frmMmPasValeurs", 222, 2, 100, 62);
+    frmMmPasValeurs = Controle<QGroupBox>(frmValeurs, "frmMmPasValeurs", 222, 2, 100, 62);
     Options(this, optMmPasValeurs, frmMmPasValeurs, "optMmPasValeurs", {10, 6, 80, 24}, {0, 26}, {"mm", "pas"}, 0);
-    cmdRAZPlusMoins[0] = Bouton(frmValeurs, Nom("cmdRAZPlusMoins", 0), 8, 100, 60, 28, QStringLiteral("RAZ"));
-    cmdRAZPlusMoins[1] = Bouton(frmValeurs, Nom("cmdRAZPlusMoins", 1), 74, 100, 60, 28, QStringLiteral("+/-"));
+    cmdRAZPlusMoins[0] = Bouton(frmValeurs, NomElement("cmdRAZPlusMoins", 0), 8, 100, 60, 28, QStringLiteral("RAZ"));
+    cmdRAZPlusMoins[1] = Bouton(frmValeurs, NomElement("cmdRAZPlusMoins", 1), 74, 100, 60, 28, QStringLiteral("+/-"));
     cmdGoValeurs = Bouton(frmValeurs, "cmdGoValeurs", 4, 138, 120, 40, QStringLiteral("GO"));
     cmdStopValeurs = Bouton(frmValeurs, "cmdStopValeurs", 128, 138, 88, 40, QStringLiteral("STOP"));
 
     // Speed and motors.
-    pcbTestManuels = Cree<QFrame>(this, "pcbTestManuels", 660, 452, 332, 86);
-    frmVitesseManu = Cree<QGroupBox>(pcbTestManuels, "frmVitesseManu", 0, 0, 234, 86);
+    pcbTestManuels = Controle<QFrame>(this, "pcbTestManuels", 660, 452, 332, 86);
+    frmVitesseManu = Controle<QGroupBox>(pcbTestManuels, "frmVitesseManu", 0, 0, 234, 86);
     frmVitesseManu->setTitle(QStringLiteral("Vitesse"));
     // Option 0 is the typed speed: the box and its unit stand beside it.
     Options(this, optVitesseRelManu, frmVitesseManu, "optVitesseRelManu", {8, 20, 220, 20}, {0, 21},
@@ -1287,7 +1589,7 @@ void frmParametresTables::ConstruireZoneTest() {
 
     static constexpr int kCadenas[4][2] = {{972, 80}, {972, 220}, {876, 454}, {972, 454}};
     for (int i = 0; i < 4; ++i) {
-        imgMiniCadenas[static_cast<std::size_t>(i)] = Image(this, Nom("imgMiniCadenas", i), kCadenas[i][0],
+        imgMiniCadenas[static_cast<std::size_t>(i)] = Image(this, NomElement("imgMiniCadenas", i), kCadenas[i][0],
                                                             kCadenas[i][1], Cadenas(14));
         imgMiniCadenas[static_cast<std::size_t>(i)]->raise();
     }

@@ -20,6 +20,8 @@
 #include <cstdint>
 
 #include "machine/formulaire_parametres.h"
+#include "machine/manuel.h"
+#include "machine/sauvegarde_table.h"
 #include "machine/type_machine.h"
 
 class QAbstractButton;
@@ -37,7 +39,7 @@ class QTabWidget;
 
 namespace korvane {
 
-class frmParametresTables : public QDialog {
+class frmParametresTables : public QDialog, public FormulaireTable {
     Q_OBJECT
 
 public:
@@ -52,11 +54,11 @@ public:
     void RemplirComboMachines();
     // Reads the three board memories into TablesQTR5X and shows their names
     // on optChoixMemoire, without asking whether the board is there.
-    void LireEtAfficherNom3TablesQTR5X();
+    void LireEtAfficherNom3TablesQTR5X() override;
     void DesactiverCadreMouvements();
-    void ActiverCadreMouvements();
-    void DesactiverCadreParametres();
-    void DesactiverCadreChoixMachine();
+    void ActiverCadreMouvements() override;
+    void DesactiverCadreParametres() override;
+    void DesactiverCadreChoixMachine() override;
     void ActiverCadreChoixMachine();
     // Enables the parameter tabs and the machine choice.
     void ActiverCadreParametres();
@@ -74,6 +76,19 @@ public:
     // (the handlers of the sliders and check boxes run as for a user's change).
     ChampsParametres Champs() const;
     void DefinirChamps(const ChampsParametres& champs);
+
+    // What the save of a table reads and sets here (sauvegarde_table.h).
+    std::array<std::string, NombreListesSorties> TextesSorties() const override;
+    void MarquerSortie(int16_t index) override;
+    void ChoisirModification() override;
+    int16_t MemoireChoisie() const override;
+    void DefinirLegendeMemoire(int16_t memoire, const std::string& legende) override;
+    std::string NomTable() const override;
+    int16_t LireTableDepuisFormulaire(TypeMachine& table, bool& dejaSignale) override;
+    void InitialiserCurseurChauffe() override;
+    void hscChauffeParam_Change() override;
+    void cmdMoteursOff_Click() override;
+    void CouperChauffeTest() override;
 
     // Sets the list's text to entry index, as code does in the design: the
     // list's Click runs (and does nothing while ActualisationMachineEnCours).
@@ -159,7 +174,7 @@ public:
     std::array<QLineEdit*, 4> txtMmFDCOrigine;
     QCheckBox* chkRangementAutomatique;
 
-    // --- Test area (its commands come with the saving of a table) ---
+    // --- Test area (enabled once a table is saved with "Valider et tester") ---
     QGroupBox* frmChauffeTestMaxi;
     QScrollBar* hscChauffeParam;
     std::array<QRadioButton*, 2> optChauffeParam;
@@ -221,11 +236,37 @@ private:
     void Form_QueryUnload(bool& annuler);
     void comboMachines_Click();
     void optReglagesVersManu_Click();
+    void cmdValiderParam_Click();
+    void cmdNouvelleTable_Click();
+    void cmdEffacerTable_Click();
     void comboSorties_Click();
     void chkFinsDeCoursesActives_Click();
     void slid_Change(QSlider* curseur);
     void slidFrequenceQTR5X_Scroll(int valeur);
     void AppliquerRegleNomReserve();
+
+    // Test area.
+    double PourcentChauffe() const;
+    void hscChauffeParam_Scroll(int valeur);
+    void optChauffeParam_Click(int index);
+    void optMvtParam1_Click(int index);
+    void optMvtParam2_Click(int index);
+    void chk1egal2_Click();
+    void chkMvtValeurs1egal2_Click();
+    void cmdRAZPlusMoins_Click(int index);
+    void cmdGoIncrements_Click();
+    void cmdGoValeurs_Click();
+    // The speeds of a test move from the speed choice: 1, or -100 for a refused typed speed.
+    int16_t LireVitessesParam(VitessesManu& v) const;
+    // LireVitessesParam, a refused speed told and cleared; false then.
+    bool VitessesDuTest(VitessesManu& v);
+    // A test move runs: its "GO" button is hidden.
+    bool MouvementTestEnCours() const;
+    // The move of go, its STOP uncovered, the saving and the mode switch off
+    // meanwhile; then the end handled.
+    void LancerMouvementTest(QPushButton* go, QPushButton* stop, const PasManu& pas, const VitessesManu& v,
+                             const bool& arret);
+    void TerminerMouvementTest(int16_t code);
     void AfficherLargeurUtile();
     void CouleurTitres(std::initializer_list<QWidget*> regions, int32_t couleurBGR);
     std::array<QWidget*, 10> RegionsMouvements() const;

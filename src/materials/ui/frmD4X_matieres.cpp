@@ -4,11 +4,7 @@
 
 #include "materials/ui/frmD4X_matieres.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -18,6 +14,7 @@
 #include "core/fenetres_conception.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "machine/essais_table.h"
 #include "machine/etat.h"
 #include "machine/manuel.h"
 #include "machine/memoires_qtr5x.h"
@@ -31,7 +28,9 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/activation.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/fenetres_enfants.h"
 
 namespace korvane {
@@ -39,16 +38,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename T>
-T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
-
-QString Nom(const char* nom, int i) { return QString("%1_%2").arg(nom).arg(i); }
 
 // A slider whose Change comes when its value is set or a drag ends, and whose
 // Scroll follows the drag.
@@ -123,7 +112,7 @@ void frmD4X_matieres::ConstruireMatieres() {
     const int places[4][2] = {{8, 118}, {130, 128}, {262, 92}, {358, 94}};
     for (int i = 0; i < 4; ++i) {
         cmdGestionMatiere[i] =
-            Controle<QPushButton>(b, Nom("cmdGestionMatiere", i), places[i][0], 84, places[i][1], 28);
+            Controle<QPushButton>(b, NomElement("cmdGestionMatiere", i), places[i][0], 84, places[i][1], 28);
         cmdGestionMatiere[i]->setText(legendes[i]);
     }
 
@@ -191,8 +180,8 @@ void frmD4X_matieres::ConstruireCalibrage() {
     frameChauffeEnCoursDecoupe = Controle<QGroupBox>(p, "frameChauffeEnCoursDecoupe", 8, 20, 226, 112);
     frameChauffeEnCoursDecoupe->setTitle("Chauffe");
     for (int i = 0; i < 2; ++i) {
-        auto* o = Controle<QPushButton>(frameChauffeEnCoursDecoupe, Nom("optChauffeMatieres", i), 10 + 70 * i, 24, 64,
-                                        30);
+        auto* o = Controle<QPushButton>(frameChauffeEnCoursDecoupe, NomElement("optChauffeMatieres", i), 10 + 70 * i,
+                                        24, 64, 30);
         o->setText(i == 0 ? "ON" : "OFF");
         o->setCheckable(true);
         o->setAutoExclusive(true);
@@ -222,7 +211,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
 
     // The move buttons: arrows of the wire's move.
     const auto fleche = [this](QWidget* parent, int i, int x, int y, const char* signe) {
-        auto* b = Controle<QPushButton>(parent, Nom("cmdMvtTranches", i), x, y, 44, 40);
+        auto* b = Controle<QPushButton>(parent, NomElement("cmdMvtTranches", i), x, y, 44, 40);
         b->setText(QString::fromUtf8(signe));
         QFont f = b->font();
         f.setPointSize(f.pointSize() + 6);
@@ -230,9 +219,10 @@ void frmD4X_matieres::ConstruireCalibrage() {
         cmdMvtTranches[i] = b;
     };
     const auto dimension = [this](QWidget* parent, int i, int x, int y, const char* lettre) {
-        lblDimensionsTranches[i] = Controle<QLabel>(parent, Nom("lblDimensionsTranches", i), x, y, 18, 22);
+        lblDimensionsTranches[i] = Controle<QLabel>(parent, NomElement("lblDimensionsTranches", i), x, y, 18, 22);
         lblDimensionsTranches[i]->setText(lettre);
-        txtDimensionsTranches[i] = Controle<QLineEdit>(parent, Nom("txtDimensionsTranches", i), x + 20, y, 70, 22);
+        txtDimensionsTranches[i] =
+            Controle<QLineEdit>(parent, NomElement("txtDimensionsTranches", i), x + 20, y, 70, 22);
     };
     frameTranchesD4X[1] = Controle<QGroupBox>(p, "frameTranchesD4X_1", 8, 140, 130, 190);
     frameTranchesD4X[1]->setTitle("Approche / Retour");
@@ -377,17 +367,7 @@ void frmD4X_matieres::InitialiserCurseursVitesseSaignee4Axes(int16_t saigneeMaxi
 // ------------------------------------------------------------------ activation
 
 bool frmD4X_matieres::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Coming back from another window of the program is an activation;
-        // coming back from a message box, a chooser or another program is not.
-        const QWidget* active = QApplication::activeWindow();
-        retourAttendu_ = active && !qobject_cast<const QMessageBox*>(active) &&
-                         !qobject_cast<const QInputDialog*>(active) && !qobject_cast<const QFileDialog*>(active);
-    } else if (e->type() == QEvent::WindowActivate) {
-        if (std::exchange(retourAttendu_, false) && isVisible()) Form_Activate();
-    } else if (e->type() == QEvent::Hide) {
-        retourAttendu_ = false;
-    }
+    if (activation_.Activation(this, e)) Form_Activate();
     return QWidget::event(e);
 }
 
@@ -549,8 +529,12 @@ void frmD4X_matieres::optChauffeMatieres_Click(int index) {
         return;
     }
     if (ChauffeManuelleActive) {
-        // A calibration move at cutting speed stops with its heat; a rapid move goes on.
-        if (OptionVitesse() != static_cast<int>(VitesseTranches::Rapide)) DemandeStopTranches = true;
+        // A move at cutting speed stops with its heat, a calibration move here
+        // as a test move of the parameter window; a rapid move goes on.
+        if (OptionVitesse() != static_cast<int>(VitesseTranches::Rapide)) {
+            DemandeStopTranches = true;
+            StopMouvementTest = true;
+        }
         CouperChauffeManuelle();
     }
     // The window shows the heat off even when the link already switched it off.

@@ -25,6 +25,7 @@
 
 #include "materials/decoupe_matieres_4axes.h"
 #include "materials/listes_matieres_4axes.h"
+#include "platform/ui/qt/activation.h"
 
 namespace korvane {
 
@@ -179,7 +180,8 @@ private:
     QLineEdit* entreeEnfoncee_ = nullptr;
     // The calibration moves the board allows (set at activation).
     bool mouvementsPermis_ = false;
-    bool retourAttendu_ = false;
+    // The user coming back from another window of the program activates this one.
+    SuiviActivation activation_;
 };
 
 // The opener the cutting window's define-materials button calls: the window

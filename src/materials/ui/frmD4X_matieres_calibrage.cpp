@@ -11,6 +11,7 @@
 #include "messages/messages.h"
 #include "materials/ui/frmD4X_matieres.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/clavier.h"
 
 namespace korvane {
 
@@ -88,20 +89,13 @@ bool frmD4X_matieres::FiltrerSaisie(QLineEdit* t, QEvent* e) {
             break;
         }
         case QEvent::KeyPress: {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            int16_t code = CodeToucheSaisie(static_cast<QKeyEvent*>(e));
+            if (code == 13) {
                 entreeEnfoncee_ = t;
                 break;
             }
-            // Only typed characters are filtered: Tab and Delete keep their use.
-            if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-                k->key() == Qt::Key_Delete)
-                break;
-            int16_t code = 0;
-            if (k->key() == Qt::Key_Backspace)
-                code = 8;
-            else if (k->text().size() == 1 && k->text()[0].unicode() < 128)
-                code = static_cast<int16_t>(k->text()[0].unicode());
+            // Only typed characters are filtered.
+            if (code < 0) break;
             const bool dimension = t != txtVitesseChoisieMatieres && t != txtCalculSaignee[0];
             if (dimension)
                 FiltrerToucheDecimalPositif(code);

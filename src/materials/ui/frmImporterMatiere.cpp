@@ -10,20 +10,13 @@
 #include "materials/ui/panneau_matieres_2d.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
+#include "platform/ui/qt/controles.h"
 
 namespace korvane {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename T>
-T* Controle(QWidget* parent, const char* nom, int x, int y, int l, int h) {
-    auto* c = new T(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, h);
-    return c;
-}
 
 }  // namespace
 

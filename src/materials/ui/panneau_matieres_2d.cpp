@@ -98,7 +98,7 @@ void PanneauMatieres2D::InitialiserCurseursVitesseSaignee2D() {
 }
 
 void PanneauMatieres2D::InitialiserCurseursChauffe2D() {
-    const int maxi = 2 * MachineCourante.ChauffeMaxiSur100;
+    const int maxi = CurseursMatiere2D(reglages_().SaigneeMaxiSoft).Chauffe.Max;
     for (const char* nom : {"hscChauffePendantDecoupe", "hscChauffeDecoupe", "hscChauffeFilManuel", "hscChauffeStop"}) {
         QAbstractSlider* b = Curseur(nom);
         if (!b) continue;

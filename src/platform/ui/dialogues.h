@@ -31,11 +31,15 @@ enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbY
 
 // A file chooser request: title, starting folder, filter ("DXF (*.dxf)|*.dxf|All (*.*)|*.*"),
 // proposed file name. The answer is the chosen path, or "" when cancelled.
+// An open chooser with plusieurs lets several files of one folder be chosen:
+// one file still gives its full path; several give the folder, then each
+// bare file name, separated by NUL characters.
 struct DemandeFichier {
     std::string titre;
     std::string dossierInitial;
     std::string filtre;
     std::string nomFichier;
+    bool plusieurs = false;
 };
 
 class Dialogues {

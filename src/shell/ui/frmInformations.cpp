@@ -9,7 +9,7 @@
 #include "core/nombres.h"
 #include "core/etat_projet.h"
 #include "messages/messages.h"
-#include "shell/ui/controles.h"
+#include "platform/ui/qt/controles.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/http/lire_texte_url.h"
 #include "platform/shell/services_shell.h"

@@ -6,6 +6,7 @@
 // records the idle inhibition instead of asking the desktop.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "core/etat_projet.h"
 #include "core/gestion_ini.h"
 #include "design2d/aides_2d.h"
+#include "design2d/etat.h"
+#include "design2d/ui/frmKorvane2D.h"
 #include "machine/charger_machine.h"
 #include "machine/ecrire_table_ini.h"
 #include "machine/etat.h"
@@ -24,6 +27,16 @@
 #include "support/dossier_temporaire.h"
 
 namespace korvane::test {
+
+// Closes the window as the return to the chooser does (the program goes on);
+// the projects of the tests are never to be saved, so no question is asked.
+inline void FermerFenetre2D() {
+    if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
+        Projet2DModifie = false;
+        f->RetourAuChoixDuMode = true;
+        frmKorvane2D::Decharger();
+    }
+}
 
 class VeilleEnregistree : public ServiceVeille {
 public:
@@ -65,6 +78,13 @@ public:
         Langue = "Francais";
         TraduireTextes2D();
         ReinitialiserEtat2D();
+    }
+
+    // Changes the machine of the test, in the INI too, so that the activation
+    // reloads this one.
+    void Machine(const std::function<void(TypeMachine&)>& changer) {
+        changer(MachineCourante);
+        EcrireTableDansINI(MachineCourante);
     }
 
     DossierTemporaire dossier;

@@ -23,6 +23,7 @@
 #include "design2d/disposition_2d.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/sauvegarde_table.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ini/profil.h"
@@ -61,10 +62,7 @@ class Fenetre2DTest : public QObject {
 
     // Closes the window as the return to the chooser does (the program goes on).
     static void Fermer() {
-        if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
-            f->RetourAuChoixDuMode = true;
-            frmKorvane2D::Decharger();
-        }
+        test::FermerFenetre2D();
         QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
     }
 
@@ -470,6 +468,34 @@ private slots:
         QCOMPARE(LireINI("Matiere_Depron", "SaigneeVD", ""), std::string("1.0"));
         QCOMPARE(LireINI("Matiere_Depron", "SaigneeVDsur2", ""), std::string("2.0"));
         QCOMPARE(f.comboMatieres->itemText(2), "Depron - 30% - 2.5mm/s - 1mm");
+    }
+
+    void uneTableEnregistreeRafraichitLaFenetre() {
+        DialoguesDeTest dialogues;
+        frmKorvane2D& f = OuvrirFenetre();
+        QVERIFY(QTest::qWaitForWindowActive(&f));  // the activation found the board
+        // The table in use saved from the parameter window with a lower heat
+        // and speed, a material added meanwhile: the 2D window follows.
+        MatieresMachine.push_back({"Depron", 30, 2.5f, 0.8f, 1.6f, "M"});
+        FormulaireTableEnregistre table;
+        table.nom = "M";
+        table.champs = MachineCourante;
+        table.champs.ChauffeMaxiSur100 = 50;
+        table.champs.VmaxSansAccXY = 7;
+        table.sorties = {"Out 1", "Out 3", "Out 5", "Out 7", "Out 9", "Out 2", "Out 4", "Out 6", "Out 8", "Out 10"};
+        QVERIFY(SauverParamMachineIniEtQtr5x(table, OrigineSauvegarde::cmdValiderParam));
+        for (QScrollBar* b : {f.hscChauffePendantDecoupe, f.hscChauffeDecoupe, f.hscChauffeFilManuel, f.hscChauffeStop})
+            QCOMPARE(b->maximum(), 100);
+        QCOMPARE(f.hscVitesseBDD->maximum(), 70);
+        QCOMPARE(f.hscVitesseManuel->maximum(), 70);
+        QCOMPARE(f.comboMatieres->count(), 3);
+        QCOMPARE(f.comboMatieres->currentIndex(), 1);
+        QVERIFY(dialogues->boites.empty());
+
+        // Closed, the window is not reopened by a save.
+        Fermer();
+        QVERIFY(SauverParamMachineIniEtQtr5x(table, OrigineSauvegarde::cmdValiderParam));
+        QVERIFY(!frmKorvane2D::InstanceChargee());
     }
 
     void annulerEtRefaireDepuisLesBoutons() {

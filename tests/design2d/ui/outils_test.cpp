@@ -73,10 +73,7 @@ class OutilsTest : public QObject {
     }
 
     static void Fermer() {
-        if (frmKorvane2D* f = frmKorvane2D::InstanceChargee()) {
-            f->RetourAuChoixDuMode = true;
-            frmKorvane2D::Decharger();
-        }
+        test::FermerFenetre2D();
         QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
     }
 

@@ -76,6 +76,7 @@ private slots:
         f->pctTransf->Scale(-50, 250, 550, -50);
     }
     void cleanup() {
+        Projet2DModifie = false;  // the drawings are not to be saved
         f->RetourAuChoixDuMode = true;
         frmKorvane2D::Decharger();
         QTRY_VERIFY(!frmKorvane2D::InstanceChargee());

@@ -1,6 +1,7 @@
 // The machine parameter tables window, driven by control names: its openings,
-// the choice of a table, the board memories, closing, and the entry rules of
-// its fields.
+// the choice of a table, the board memories, closing, the entry rules of its
+// fields, saving, creating and erasing tables, and the test area against the
+// software board.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,21 +21,30 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/etat_projet.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/charger_machine.h"
 #include "machine/ecarts_tables.h"
+#include "machine/essais_table.h"
 #include "machine/etat.h"
+#include "machine/fenetres_travail.h"
+#include "machine/lien_qtr5x.h"
+#include "machine/manuel.h"
 #include "machine/memoires_qtr5x.h"
+#include "machine/noms.h"
 #include "machine/ouvreur_parametres.h"
 #include "machine/services_matieres.h"
+#include "machine/ui/frmNouvelleTable.h"
 #include "machine/ui/frmParametresTables.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/evenements.h"
 #include "platform/ui/qt/couleurs.h"
+#include "support/board_espionne.h"
 #include "support/dossier_temporaire.h"
 
 using namespace korvane;
@@ -68,6 +79,26 @@ QString L(QString t) { return t.replace('.', QString::fromStdString(SeparateurDe
 
 void Quitter() { F().comboMachines->setFocus(Qt::TabFocusReason); }
 
+// A click on an option button's circle (a click beside a short caption misses it).
+void Cocher(QRadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+
+using Carte = CarteLogicielle;
+using Commandes = std::vector<std::string>;
+
+// The commands sent, without the status polls.
+Commandes SansPolls(const test::BoardEspionne& e) {
+    Commandes c;
+    for (const std::string& x : e.Commandes())
+        if (x != "I0") c.push_back(x);
+    return c;
+}
+
+// The name a board memory holds.
+QString NomMemoire(const Carte& c, int m) {
+    const auto& e = c.Memoire(m).entete;
+    return QString::fromLatin1(reinterpret_cast<const char*>(e.data()), 8).trimmed();
+}
+
 }  // namespace
 
 class FenetreParametresTablesTest : public QObject {
@@ -75,12 +106,44 @@ class FenetreParametresTablesTest : public QObject {
 
     std::unique_ptr<test::DossierTemporaire> dossier;
     std::unique_ptr<CarteDeTest> carte;
+    std::unique_ptr<test::BoardEspionne> espion;
     std::unique_ptr<DialoguesDeTest> d;
     ServicesMatieresEnregistres matieres;
     ServicesMatieres* servicesPrecedents = nullptr;
+    FenetreTravailEnregistree fenetre2D, fenetre4Axes;
     TypeMachine essai;
+    // Run at each turn of a wait, after Qt's events.
+    std::function<void()> pendantAttente;
 
     const std::vector<DialoguesScriptes::Boite>& Boites() { return d->fake.boites; }
+    Carte& Machine() { return carte->carte; }
+
+    // "Valider et tester" with the board there: the table goes into memory 0
+    // and the test area is enabled.
+    void EntrerEnTest() {
+        QVERIFY(Ouvrir());
+        Cocher(F().optReglagesVersManu[0]);
+        QVERIFY(F().optReglagesVersManu[0]->isChecked());
+        QVERIFY(TableTrouveeDansQTR5X);
+        QVERIFY(F().cmdMoteursOff->isEnabled());
+        espion->envois.clear();
+        d->fake.boites.clear();
+    }
+    std::array<int32_t, 4> Positions() {
+        Machine().Synchroniser();
+        return {Machine().Position(Carte::X1), Machine().Position(Carte::Y1), Machine().Position(Carte::X2),
+                Machine().Position(Carte::Y2)};
+    }
+    std::array<int32_t, 4> Deplacement(const std::array<int32_t, 4>& depart) {
+        const auto fin = Positions();
+        return {fin[0] - depart[0], fin[1] - depart[1], fin[2] - depart[2], fin[3] - depart[3]};
+    }
+    void Allumer() {
+        Cocher(F().optChauffeParam[0]);
+        QVERIFY(ChauffeManuelleActive);
+        QVERIFY(Machine().ChauffeActive());
+        espion->envois.clear();
+    }
 
 private slots:
     void init() {
@@ -96,18 +159,38 @@ private slots:
         QCOMPARE(ChargerMachine("Essai"), 1);
         essai = MachineCourante;
         carte = std::make_unique<CarteDeTest>();
+        carte->horloge.DefinirPasParEchange(5'000'000);
+        espion = std::make_unique<test::BoardEspionne>(carte->carte);
         TablesQTR5X = {};
         InterfaceQTR5XPresente = false;
         TableTrouveeDansQTR5X = false;
         d = std::make_unique<DialoguesDeTest>();
         matieres = ServicesMatieresEnregistres{};
         servicesPrecedents = InstallerServicesMatieres(&matieres);
+        fenetre2D = fenetre4Axes = FenetreTravailEnregistree{};
+        InstallerFenetreTravail(ModeTravail::KV2D, &fenetre2D);
+        InstallerFenetreTravail(ModeTravail::Axes4, &fenetre4Axes);
+        OngletActif = "KV2D";
+        ConceptionPresente = false;
+        ParametresDecoupe4X = {};
+        InstallerDoEvents([this] {
+            QCoreApplication::processEvents();
+            if (pendantAttente) pendantAttente();
+        });
     }
 
     void cleanup() {
         frmParametresTables::Decharger();
+        InstallerDoEvents({});
+        pendantAttente = {};
+        InstallerFenetreTravail(ModeTravail::KV2D, nullptr);
+        InstallerFenetreTravail(ModeTravail::Axes4, nullptr);
         InstallerServicesMatieres(servicesPrecedents);
+        OngletActif.clear();
+        ChauffeManuelleActive = false;
+        StopIncrementsTest = StopMouvementTest = MoteursArretes = false;
         d.reset();
+        espion.reset();
         carte.reset();
         CheminINI.clear();
         dossier.reset();
@@ -246,12 +329,428 @@ private slots:
         QVERIFY(frmParametresTables::EstChargee());
     }
 
-    void validerEtTesterResteEnEditionPourLInstant() {
+    // --- Saving --------------------------------------------------------
+
+    void validerEtTesterEcritLaMemoireChoisie() {
         QVERIFY(Ouvrir());
-        QTest::mouseClick(F().optReglagesVersManu[0], Qt::LeftButton);
-        QVERIFY(F().optReglagesVersManu[1]->isChecked());
-        QVERIFY(!C("hscChauffeParam")->isEnabled());
+        QCOMPARE(F().hscChauffeParam->maximum(), 140);  // twice the table's maximum heat
+        QCOMPARE(F().hscChauffeParam->value(), 70);
+        QCOMPARE(C<QLabel>("lblChauffeParamSoft")->text(), QString("35.0 %"));
+        espion->envois.clear();
+        C<QRadioButton>("optChoixMemoire_2")->setChecked(true);
+        C<QLineEdit>("txtVmaxSansAcc_0")->setText("15.0");
+        Cocher(F().optReglagesVersManu[0]);
+
+        QCOMPARE(SansPolls(*espion), (Commandes{"T4", "T6", "T8", "T1", "M0"}));
+        QCOMPARE(Machine().MemoireActive(), 2);
+        QCOMPARE(NomMemoire(Machine(), 2), QString("Essai"));
+        QCOMPARE(C<QRadioButton>("optChoixMemoire_2")->text(), QString("n°3 : Essai"));
+        QVERIFY(TableTrouveeDansQTR5X);
+        QCOMPARE(MachineCourante.NumeroTable, uint8_t{2});
+        QCOMPARE(LireINI("Machine_Essai", "VmaxSansAccXY", ""), std::string("15.0"));
+        QCOMPARE(fenetre2D.appels, (std::vector<std::string>{"InitialiserCurseursChauffe",
+                                                             "InitialiserCurseursVitesseSaignee", "RemplirMatieres"}));
+        QCOMPARE(matieres.appels, (std::vector<std::string>{"ConstruireMatiereParDefaut"}));
+        QVERIFY(Boites().empty());
+        // The test mode: the table and its choice locked, the test area open.
+        QVERIFY(F().optReglagesVersManu[0]->isChecked());
+        QVERIFY(!C<QLineEdit>("txtDimensions_0")->isEnabled());
+        QVERIFY(!F().comboMachines->isEnabled());
+        QVERIFY(C("hscChauffeParam")->isEnabled());
+        QVERIFY(C("cmdGoIncrements")->isEnabled());
+        QVERIFY(C<QLabel>("imgMiniCadenas_0")->isHidden());
+
+        Cocher(F().optReglagesVersManu[1]);
         QVERIFY(C<QLineEdit>("txtDimensions_0")->isEnabled());
+        QVERIFY(F().comboMachines->isEnabled());
+        QVERIFY(!C("hscChauffeParam")->isEnabled());
+    }
+
+    void deuxSortiesIdentiquesEnRougeClair() {
+        QVERIFY(Ouvrir());
+        espion->envois.clear();
+        const std::string avant = test::DossierTemporaire::lire(CheminINI);
+        auto* dir2 = C<QComboBox>("comboDirOut_2");
+        auto* step0 = C<QComboBox>("comboStepOut_0");
+        C<QComboBox>("comboDirOut_1")->setCurrentIndex(EntreeSansSortie);
+        dir2->setCurrentIndex(2);  // "Out 3"
+        step0->setCurrentIndex(2);
+        Cocher(F().optReglagesVersManu[0]);
+        QCOMPARE(dir2->property("couleurFond").toInt(), 0x8080FF);
+        QCOMPARE(step0->property("couleurFond").toInt(), 0x8080FF);
+        QVERIFY(F().CouleurFondSortieNormale(C<QComboBox>("comboDirOut_1")));
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].boutons, vbCritical);
+        QVERIFY(espion->envois.empty());
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), avant);
+        QVERIFY(F().optReglagesVersManu[1]->isChecked());
+        QVERIFY(C<QLineEdit>("txtDimensions_0")->isEnabled());
+        // A choice in any output list restores the colours.
+        auto* autre = C<QComboBox>("comboStepOut_4");
+        emit autre->activated(autre->currentIndex());
+        QVERIFY(F().CouleurFondSortieNormale(dir2));
+        QVERIFY(F().CouleurFondSortieNormale(step0));
+    }
+
+    void sansCarteLeTestRevientEnEdition() {
+        Machine().Debrancher();
+        QVERIFY(Ouvrir());
+        C<QLineEdit>("txtVmaxSansAcc_0")->setText("15.0");
+        Cocher(F().optReglagesVersManu[0]);
+        QCOMPARE(LireINI("Machine_Essai", "VmaxSansAccXY", ""), std::string("15.0"));
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, Messages[226]);
+        QVERIFY(F().optReglagesVersManu[1]->isChecked());
+        QVERIFY(C<QLineEdit>("txtDimensions_0")->isEnabled());
+        QVERIFY(!C("hscChauffeParam")->isEnabled());
+    }
+
+    void validerEtQuitterCoupeLaChauffeEtCache() {
+        OngletActif = "D4X";
+        ParametresDecoupe4X = {};
+        EntrerEnTest();
+        Allumer();
+        QTest::mouseClick(F().cmdValiderParam, Qt::LeftButton);
+        QVERIFY(F().isHidden());
+        QCOMPARE(SansPolls(*espion), (Commandes{"P0", "T4", "T6", "T8", "T1", "M0"}));
+        QVERIFY(!ChauffeManuelleActive);
+        QVERIFY(F().optReglagesVersManu[1]->isChecked());
+        QVERIFY(F().optChauffeParam[1]->isChecked());
+        // No design: the cutting window starts again from the table's block position.
+        const std::vector<std::string> fin(fenetre4Axes.appels.end() - 2, fenetre4Axes.appels.end());
+        QCOMPARE(fin, (std::vector<std::string>{"PlacerBlocParDefaut", "EffacerDessinTableD4X"}));
+        QCOMPARE(fenetre4Axes.placement.txtPositionBloc, (std::array<std::string, 4>{"7.25", "0.0", "0.0", "500.0"}));
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 7.25);
+        QVERIFY(Boites().empty());
+    }
+
+    // --- New and erased tables ------------------------------------------
+
+    // cmdNouvelleTable, with nom typed in its dialog (Enter validates; an empty
+    // name cancels).
+    void NouvelleTable(const QString& nom) {
+        // Once the dialog shows, inside its modal wait.
+        auto* attente = new QTimer(&F());
+        attente->setInterval(0);
+        connect(attente, &QTimer::timeout, attente, [attente, nom] {
+            auto* n = F().findChild<frmNouvelleTable*>();
+            if (!n || !n->isVisible()) return;
+            attente->stop();
+            attente->deleteLater();
+            if (nom.isEmpty()) {
+                n->cmdAnnuler->click();
+                return;
+            }
+            // Each box as its focus leaves it: its one character selected, typed over.
+            for (int i = 0; i < nom.size(); ++i) {
+                QLineEdit* boite = n->txtNomTable[static_cast<std::size_t>(i)];
+                boite->selectAll();
+                QTest::keyClicks(boite, nom.mid(i, 1));
+            }
+            QTest::keyClick(n->txtNomTable[static_cast<std::size_t>(nom.size() - 1)], Qt::Key_Return);
+        });
+        attente->start();
+        QTest::mouseClick(F().cmdNouvelleTable, Qt::LeftButton);
+        QVERIFY(!F().findChild<frmNouvelleTable*>());  // it lives only while it is asked
+    }
+
+    void uneNouvelleTableEstPremiereEtCourante() {
+        QVERIFY(Ouvrir());
+        C<QLineEdit>("txtDimensions_0")->setText("777.0");  // shown, not saved
+        const std::string avant = test::DossierTemporaire::lire(CheminINI);
+        NouvelleTable("");
+        QCOMPARE(F().comboMachines->count(), 4);
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), avant);
+
+        NouvelleTable("ABC");
+        QCOMPARE(F().comboMachines->itemText(0), QString("ABC"));
+        QCOMPARE(F().comboMachines->currentIndex(), 0);
+        QCOMPARE(MachineCourante.Nom, std::string("ABC"));
+        QCOMPARE(MachineCourante.CourseX, 777);
+        QCOMPARE(MachineCourante.MargeOrigineBloc, essai.MargeOrigineBloc);
+        QCOMPARE(LireINI("Machine_ABC", "CourseX", ""), std::string("777.0"));
+        QCOMPARE(LireINI("Machine_Essai", "CourseX", ""), std::string("980"));
+        QCOMPARE(LireINI("Parametres", "MachineUtilisee", ""), std::string("ABC"));
+        QVERIFY(Boites().empty());
+    }
+
+    void effacerUneTable() {
+        QVERIFY(Ouvrir());
+        NouvelleTable("ABC");
+        Choisir("Essai");
+        d->fake.reponses = {vbCancel};
+        QTest::mouseClick(F().cmdEffacerTable, Qt::LeftButton);
+        QCOMPARE(Boites().back().prompt, MessagesEtTitres[1][61]);
+        QCOMPARE(Boites().back().boutons, vbOKCancel);
+        QCOMPARE(Boites().back().titre, MessagesEtTitres[2][61]);
+        QVERIFY(SectionPresenteDansIni("Machine_Essai"));
+
+        d->fake.reponses = {vbOK};
+        QTest::mouseClick(F().cmdEffacerTable, Qt::LeftButton);
+        QVERIFY(F().comboMachines->findText("Essai") < 0);
+        // The first entry, the table created last, becomes current.
+        QCOMPARE(F().comboMachines->currentText(), QString("ABC"));
+        QCOMPARE(MachineCourante.Nom, std::string("ABC"));
+        QCOMPARE(LireINI("Parametres", "MachineUtilisee", ""), std::string("ABC"));
+        const std::string ini = test::DossierTemporaire::lire(CheminINI);
+        QVERIFY(ini.find("[Machine_Essai]") == std::string::npos);
+        QCOMPARE(LireINI("Machine_Essai", "CourseX", "absente"), std::string("absente"));
+        QVERIFY(ini.find("[Machine_ABC]") != std::string::npos);
+        // The next start-up no longer lists it.
+        RemplirNomsMachines();
+        QCOMPARE(NomsMachines.donnees(), (std::vector<std::string>{"(Defaut)", "RB4X-m1", "Cassee", "ABC"}));
+
+        // A built-in table cannot be erased.
+        Choisir("(Defaut)");
+        d->fake.boites.clear();
+        QTest::mouseClick(F().cmdEffacerTable, Qt::LeftButton);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, Messages[237] + "(Defaut)" + Titres[237]);
+        QCOMPARE(Boites()[0].titre, Titres[175]);
+        QCOMPARE(Boites()[0].boutons, vbOKOnly);
+        QCOMPARE(F().comboMachines->count(), 4);
+        QCOMPARE(MachineCourante.Nom, std::string("(Defaut)"));
+    }
+
+    // --- Test area ------------------------------------------------------
+
+    void mouvementsDeTestEnPasExacts() {
+        EntrerEnTest();
+        // Essai as shown and saved: X1 1600 microsteps per turn over 1.23457 mm,
+        // Y1 1200 over 2.54, X2 6400 over 8, Y2 200 over 1.25.
+        struct Cas {
+            const char* nom;
+            std::function<void()> regler;
+            QPushButton* go;
+            std::array<int32_t, 4> pas;
+        };
+        const auto opt = [](const QString& nom) { C<QRadioButton>(nom)->setChecked(true); };
+        const auto valeurs = [](const QStringList& v) {
+            for (int i = 0; i < 4; ++i) C<QLineEdit>(QString("txtMvtValeur_%1").arg(i + 1))->setText(v[i]);
+        };
+        const Cas cas[] = {
+            {"10 mm en X+ du côté 1 seul",
+             [&] {
+                 C<QCheckBox>("chk1egal2")->setChecked(false);
+                 opt("optMvtParam1_3"), opt("optMvtParam2_4"), opt("optIncrementParam_1"), opt("optMMPas_0");
+             },
+             F().cmdGoIncrements, {12960, 0, 0, 0}},
+            {"100 pas, Y- et Y+",
+             [&] { opt("optMvtParam1_1"), opt("optMvtParam2_0"), opt("optIncrementParam_2"), opt("optMMPas_1"); },
+             F().cmdGoIncrements, {0, -100, 0, 100}},
+            {"1 = 2 : X- du côté 2 choisit X- du côté 1",
+             [&] {
+                 C<QCheckBox>("chk1egal2")->setChecked(true);
+                 Cocher(C<QRadioButton>("optMvtParam2_2"));
+                 QVERIFY(C<QRadioButton>("optMvtParam1_2")->isChecked());
+                 opt("optIncrementParam_0"), opt("optMMPas_0");
+             },
+             F().cmdGoIncrements, {-1296, 0, -800, 0}},
+            {"valeurs en mm", [&] { valeurs({"12.5", "-3", "0.0", "2"}), opt("optMmPasValeurs_0"); }, F().cmdGoValeurs,
+             {16200, -1417, 0, 320}},
+            {"valeurs en pas", [&] { valeurs({"12", "-7", "3", "0"}), opt("optMmPasValeurs_1"); }, F().cmdGoValeurs,
+             {12, -7, 3, 0}},
+        };
+        for (const Cas& c : cas) {
+            qInfo("%s", c.nom);
+            c.regler();
+            espion->envois.clear();
+            const auto depart = Positions();
+            QTest::mouseClick(c.go, Qt::LeftButton);
+            QCOMPARE(Deplacement(depart), c.pas);
+            const Commandes l = SansPolls(*espion);
+            QCOMPARE(l.size(), std::size_t{5});
+            QCOMPARE(l[0], std::string("B0"));
+            QCOMPARE(l[3], std::string("D128"));
+            QCOMPARE(l[4], std::string("B128"));
+            QVERIFY(!c.go->isHidden());
+            QVERIFY(F().optReglagesVersManu[1]->isEnabled());
+            QVERIFY(F().cmdValiderParam->isEnabled());
+            QVERIFY(Boites().empty());
+        }
+    }
+
+    void unEgalDeuxEtValeurs() {
+        EntrerEnTest();
+        auto* egal = C<QCheckBox>("chk1egal2");
+        // Ticked while side 1 is on its centre: side 2 stays.
+        egal->setChecked(false);
+        C<QRadioButton>("optMvtParam1_4")->setChecked(true);
+        C<QRadioButton>("optMvtParam2_1")->setChecked(true);
+        egal->setChecked(true);
+        QVERIFY(C<QRadioButton>("optMvtParam2_1")->isChecked());
+        // Ticked while side 1 goes X+: side 2 follows.
+        egal->setChecked(false);
+        C<QRadioButton>("optMvtParam1_3")->setChecked(true);
+        egal->setChecked(true);
+        QVERIFY(C<QRadioButton>("optMvtParam2_3")->isChecked());
+
+        F().ssTabMouvementsTest->setCurrentIndex(1);
+        const auto v = [](int i) { return C<QLineEdit>(QString("txtMvtValeur_%1").arg(i)); };
+        v(1)->setText("12.5");
+        v(2)->setText("-3.25");
+        C<QCheckBox>("chkMvtValeurs1egal2")->setChecked(true);
+        QCOMPARE(v(3)->text(), QString("12.5"));
+        QCOMPARE(v(4)->text(), QString("-3.25"));
+        for (int i : {3, 4}) {
+            QVERIFY(!v(i)->isEnabled());
+            QCOMPARE(v(i)->palette().color(QPalette::Base), QColor(224, 224, 224));
+        }
+        C<QCheckBox>("chkMvtValeurs1egal2")->setChecked(false);
+        QVERIFY(v(3)->isEnabled());
+        QCOMPARE(v(3)->palette().color(QPalette::Base), QColor(192, 255, 192));
+
+        QTest::mouseClick(C("cmdRAZPlusMoins_1"), Qt::LeftButton);
+        QCOMPARE(v(1)->text(), QString("-12.5"));
+        QCOMPARE(v(2)->text(), QString("3.25"));
+        C<QRadioButton>("optMmPasValeurs_1")->setChecked(true);
+        v(1)->setText("12");
+        v(3)->setText("0.0");
+        QTest::mouseClick(C("cmdRAZPlusMoins_1"), Qt::LeftButton);
+        QCOMPARE(v(1)->text(), QString("-12.0"));
+        QCOMPARE(v(3)->text(), QString("0.0"));
+        QTest::mouseClick(C("cmdRAZPlusMoins_0"), Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i) QCOMPARE(v(i)->text(), QString("0.0"));
+    }
+
+    void saisiesRefuseesRienNEstEnvoye() {
+        EntrerEnTest();
+        F().ssTabMouvementsTest->setCurrentIndex(1);
+        const QStringList valeurs{"1", "2", "1.2.3", "x"};
+        for (int i = 0; i < 4; ++i) C<QLineEdit>(QString("txtMvtValeur_%1").arg(i + 1))->setText(valeurs[i]);
+        QTest::mouseClick(F().cmdGoValeurs, Qt::LeftButton);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, Messages[10]);
+        QCOMPARE(Boites()[0].boutons, vbCritical);
+        QCOMPARE(C<QLineEdit>("txtMvtValeur_3")->selectedText(), QString("1.2.3"));
+        QVERIFY(espion->envois.empty());
+
+        // A typed speed of 0 or above the top speed with acceleration (30).
+        auto* vitesse = C<QLineEdit>("txtVitesseChoisieParam");
+        C<QRadioButton>("optVitesseRelManu_0")->setChecked(true);
+        for (const char* saisie : {"0", "30.5"}) {
+            d->fake.boites.clear();
+            vitesse->setText(saisie);
+            QTest::mouseClick(F().cmdGoIncrements, Qt::LeftButton);
+            QCOMPARE(Boites().size(), std::size_t{1});
+            QCOMPARE(Boites()[0].prompt, std::string("Valeur de Vitesse incorrecte"));
+            QCOMPARE(Boites()[0].boutons, vbOKOnly);
+            QCOMPARE(Boites()[0].titre, std::string());
+            QCOMPARE(vitesse->text(), QString("0.0"));
+            QVERIFY(espion->envois.empty());
+        }
+    }
+
+    void arretsDUnMouvementDeTest() {
+        struct Cas {
+            const char* nom;
+            QPushButton* frmParametresTables::*go;
+            QPushButton* frmParametresTables::*bouton;
+            Commandes fin;
+        };
+        const Cas cas[] = {
+            {"STOP des incréments", &frmParametresTables::cmdGoIncrements, &frmParametresTables::cmdStopIncrements,
+             {"S0", "P1"}},
+            {"Moteurs OFF pendant les valeurs", &frmParametresTables::cmdGoValeurs, &frmParametresTables::cmdMoteursOff,
+             {"S0", "M0", "P1"}},
+        };
+        EntrerEnTest();
+        Allumer();
+        C<QRadioButton>("optIncrementParam_2")->setChecked(true);  // 100 mm
+        C<QLineEdit>("txtMvtValeur_1")->setText("100");
+        for (const Cas& c : cas) {
+            qInfo("%s", c.nom);
+            QPushButton* go = F().*c.go;
+            QPushButton* autre = go == F().cmdGoIncrements ? F().cmdGoValeurs : F().cmdGoIncrements;
+            F().ssTabMouvementsTest->setCurrentIndex(go == F().cmdGoIncrements ? 0 : 1);
+            espion->envois.clear();
+            int tours = 0;
+            pendantAttente = [&] {
+                ++tours;
+                if (tours == 5) {
+                    QVERIFY(go->isHidden());
+                    QVERIFY(!F().optReglagesVersManu[1]->isEnabled());
+                    QVERIFY(!F().cmdValiderParam->isEnabled());
+                    // The other move and closing the window wait for this one.
+                    autre->click();
+                    F().close();
+                    QVERIFY(F().isVisible());
+                }
+                if (tours == 20) QTest::mouseClick(F().*c.bouton, Qt::LeftButton);
+            };
+            QTest::mouseClick(go, Qt::LeftButton);
+            pendantAttente = {};
+            Commandes l = SansPolls(*espion);
+            QCOMPARE(std::count(l.begin(), l.end(), std::string("B128")), 1);
+            l.erase(l.begin(), l.begin() + 5);
+            QCOMPARE(l, c.fin);
+            QCOMPARE(int(espion->envois.back()[3]), int(OctetChauffe(35)));  // the heat sent again
+            QVERIFY(!MoteursArretes);
+            QVERIFY(ChauffeManuelleActive);
+            QVERIFY(Machine().ChauffeActive());
+            QVERIFY(!go->isHidden());
+            QVERIFY(autre->isEnabled());
+            QVERIFY(Boites().empty());
+        }
+        // Idle, the motors go off at once.
+        espion->envois.clear();
+        QTest::mouseClick(F().cmdMoteursOff, Qt::LeftButton);
+        QCOMPARE(SansPolls(*espion), (Commandes{"M0"}));
+    }
+
+    void laMachineArreteLeMouvement() {
+        using I = Carte::Interrupteur;
+        using Fo = Carte::Forcage;
+        struct Cas {
+            const char* nom;
+            std::function<void(Carte&)> evenement;
+            int entree;
+        };
+        const Cas cas[] = {
+            {"bouton STOP", [](Carte& c) { c.BoutonStop(true); }, 35},
+            {"origine", [](Carte& c) { c.ForcerInterrupteur(Carte::X1, I::Origine, Fo::Ouvert); }, 26},
+            {"fin de course", [](Carte& c) { c.ForcerInterrupteur(Carte::X1, I::FinDeCourse, Fo::Ouvert); }, 27},
+        };
+        MachineCourante.SwitchsActifs = true;  // the board watches its switches
+        EntrerEnTest();
+        C<QRadioButton>("optIncrementParam_2")->setChecked(true);
+        for (const Cas& c : cas) {
+            qInfo("%s", c.nom);
+            Allumer();
+            d->fake.boites.clear();
+            Machine().Programmer(carte->horloge.MaintenantNs() + 30'000'000, c.evenement);
+            QTest::mouseClick(F().cmdGoIncrements, Qt::LeftButton);
+            QCOMPARE(Boites().size(), std::size_t{1});
+            QCOMPARE(Boites()[0].prompt, MessagesEtTitres[1][c.entree]);
+            QCOMPARE(Boites()[0].titre, MessagesEtTitres[2][c.entree]);
+            QCOMPARE(Boites()[0].boutons, vbOKOnly + vbCritical);
+            QCOMPARE(SansPolls(*espion).back(), std::string("P0"));
+            QVERIFY(!ChauffeManuelleActive);
+            QVERIFY(F().optChauffeParam[1]->isChecked());
+            QVERIFY(F().lblWarningManu->isHidden());
+            Machine().BoutonStop(false);
+            for (auto i : {I::Origine, I::FinDeCourse}) Machine().ForcerInterrupteur(Carte::X1, i, Fo::Aucun);
+        }
+    }
+
+    void chauffeDeTest() {
+        EntrerEnTest();
+        Cocher(F().optChauffeParam[0]);
+        QCOMPARE(SansPolls(*espion), (Commandes{"P1"}));
+        QCOMPARE(int(espion->envois.back()[3]), int(OctetChauffe(35)));
+        QVERIFY(!F().lblWarningManu->isHidden());
+        // At 0 % the heat byte is 0.
+        espion->envois.clear();
+        F().hscChauffeParam->setValue(0);
+        QCOMPARE(C<QLabel>("lblChauffeParamSoft")->text(), QString("0.0 %"));
+        QCOMPARE(SansPolls(*espion), (Commandes{"P1"}));
+        QCOMPARE(int(espion->envois.back()[3]), 0);
+        QVERIFY(ChauffeManuelleActive);
+        // Back to editing: the heat goes off.
+        espion->envois.clear();
+        Cocher(F().optReglagesVersManu[1]);
+        QCOMPARE(SansPolls(*espion), (Commandes{"P0"}));
+        QVERIFY(!ChauffeManuelleActive);
     }
 
     void textesSelonLaLangue() {

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "base_matieres_test.h"
+#include "machine/essais_table.h"
 #include "materials/ui/frmD4X_matieres.h"
 #include "materials/ui/frmImporterMatiere.h"
 
@@ -399,6 +400,7 @@ private slots:
             f().optVitesseManuMatieres[option]->setChecked(true);
             f().txtDimensionsTranches[0]->setText("7.0");
             Allumer();
+            StopMouvementTest = false;
             const auto depart = b->Positions();
             int tours = 0;
             b->pendantAttente = [&] {
@@ -412,9 +414,11 @@ private slots:
             if (option == 0) {
                 QCOMPARE(l.mid(5), (QStringList{"P0", "S0"}));  // no heat sent again
                 QVERIFY(parcouru < 2240);
+                QVERIFY(StopMouvementTest);  // a test move of the tables window would stop too
             } else {
                 QCOMPARE(l.mid(5), QStringList{"P0"});
                 QCOMPARE(parcouru, 2240);
+                QVERIFY(!StopMouvementTest);
             }
         }
     }

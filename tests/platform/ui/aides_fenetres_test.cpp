@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
 #include "platform/ui/qt/minuterie.h"
@@ -123,6 +124,34 @@ private slots:
         QTest::keyRelease(&champ, Qt::Key_Shift);
         QTest::keyRelease(&champ, Qt::Key_Control);
         QCOMPARE(EtatModificateurs(), 0);
+    }
+
+    // What a text box's key filter is given: typed characters, Enter and
+    // Backspace; keys that type nothing and shortcuts keep their use.
+    void codesDesTouches() {
+        struct Cas {
+            Qt::Key touche;
+            Qt::KeyboardModifiers modificateurs;
+            QString texte;
+            int16_t code;
+        };
+        const Cas cas[] = {
+            {Qt::Key_5, Qt::NoModifier, "5", '5'},
+            {Qt::Key_Comma, Qt::NoModifier, ",", ','},
+            {Qt::Key_Eacute, Qt::NoModifier, "é", 233},
+            {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+            {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
+            {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+            {Qt::Key_Tab, Qt::NoModifier, "\t", -1},
+            {Qt::Key_Delete, Qt::NoModifier, "\x7f", -1},
+            {Qt::Key_Escape, Qt::NoModifier, "\x1b", -1},
+            {Qt::Key_Left, Qt::NoModifier, "", -1},
+            {Qt::Key_V, Qt::ControlModifier, "\x16", -1},
+        };
+        for (const Cas& c : cas) {
+            const QKeyEvent e(QEvent::KeyPress, c.touche, c.modificateurs, c.texte);
+            QCOMPARE(CodeToucheSaisie(&e), c.code);
+        }
     }
 
     void minuterie() {

@@ -16,19 +16,47 @@ using namespace korvane;
 
 namespace {
 
-// Runs f on the next modal dialog once it is shown.
+// Runs f on the next modal dialog once it is shown. Whatever f does, a failed
+// check included, the dialog is closed afterwards, and so is any box it opens
+// over itself meanwhile: a test that goes wrong fails instead of waiting for
+// a dialog nobody will close.
 template <typename F>
 void QuandModal(F f) {
     auto* minuteur = new QTimer;
     minuteur->setInterval(10);
     QObject::connect(minuteur, &QTimer::timeout, [minuteur, f] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            minuteur->stop();
-            minuteur->deleteLater();
-            f(w);
-        }
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        minuteur->stop();
+        minuteur->deleteLater();
+        auto fermer = [](QWidget* d, const char* pourquoi) {
+            if (!QTest::currentTestFailed()) QTest::qFail(pourquoi, __FILE__, __LINE__);
+            if (auto* dialogue = qobject_cast<QDialog*>(d))
+                dialogue->reject();
+            else
+                d->close();
+        };
+        QTimer gardien;
+        gardien.setInterval(10);
+        QObject::connect(&gardien, &QTimer::timeout, [w, fermer] {
+            QWidget* autre = QApplication::activeModalWidget();
+            if (autre && autre != w) fermer(autre, "the dialog opened another box");
+        });
+        gardien.start();
+        f(w);
+        gardien.stop();
+        if (w->isVisible()) fermer(w, "the dialog was left open");
     });
     minuteur->start();
+}
+
+// Types the choice into the file dialog's name box, as the user would.
+// (selectFile leaves the box alone once it has the focus, which the dialog
+// may already have given it when the test reaches it.)
+void Taper(QFileDialog* d, const QString& choix) {
+    auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(nom);
+    nom->setText(choix);
 }
 
 }  // namespace
@@ -114,7 +142,7 @@ private slots:
             QCOMPARE(d->windowTitle(), "Ouvrir");
             QCOMPARE(d->directory().absolutePath(), dossier);
             QCOMPARE(d->nameFilters(), (QStringList{"DXF (*.dxf)", "Tous (*.*)"}));
-            d->selectFile(QString::fromStdString(aile));
+            Taper(d, QString::fromStdString(aile));
             static_cast<QDialog*>(d)->accept();
         });
         QCOMPARE(dialogues().ChoisirFichierOuvrir({"Ouvrir", dt.chemin().string(), "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*", ""}),
@@ -138,6 +166,35 @@ private slots:
             static_cast<QDialog*>(d)->accept();
         });
         QCOMPARE(QString::fromStdString(dialogues().ChoisirDossierDialogue(dt / "absent", "Sélectionnez le dossier")), dossier);
+    }
+
+    void choixDePlusieursFichiers() {
+        test::DossierTemporaire dt;
+        const std::string aile = dt.ecrire("aile.dxf", "0\nEOF\n");
+        dt.ecrire("cercle.dxf", "0\nEOF\n");
+        const std::string dossier = dt.chemin().string();
+        const DemandeFichier demande{"Copier", dossier, "DXF (*.dxf)|*.dxf", "", true};
+
+        // Several files: their folder, then their bare names.
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            QCOMPARE(d->fileMode(), QFileDialog::ExistingFiles);
+            Taper(d, "\"aile.dxf\" \"cercle.dxf\"");
+            static_cast<QDialog*>(d)->accept();
+        });
+        const std::string deux = dialogues().ChoisirFichierOuvrir(demande);
+        QCOMPARE(deux, dossier + std::string("\0aile.dxf\0cercle.dxf", 20));
+
+        // One file: its full path, as a single choice gives it.
+        QuandModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            Taper(d, QString::fromStdString(aile));
+            static_cast<QDialog*>(d)->accept();
+        });
+        QCOMPARE(dialogues().ChoisirFichierOuvrir(demande), aile);
+        QCOMPARE(ReponseChoixMultiple({}), std::string());
     }
 
     void filtres() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QObject>
 
+#include <algorithm>
 #include <set>
 
 namespace korvane {
@@ -66,6 +67,15 @@ int EtatModificateurs() {
                        (EstToucheEnfoncee(Qt::Key_Alt) ? vbAltMask : 0);
     return suivis | (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
            (m & Qt::AltModifier ? vbAltMask : 0);
+}
+
+int16_t CodeToucheSaisie(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->key() == Qt::Key_Backspace) return 8;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    const QString t = e->text();
+    if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127) return -1;
+    return static_cast<int16_t>(std::min<int>(t[0].unicode(), 0x7FFF));
 }
 
 }  // namespace korvane

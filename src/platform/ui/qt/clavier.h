@@ -2,6 +2,10 @@
 // The state of the keyboard. Qt cannot ask whether a key is down right now:
 // an application event filter follows presses and releases instead.
 
+#include <cstdint>
+
+class QKeyEvent;
+
 namespace korvane {
 
 // Shift-state bits of the mouse and key handlers: 1 Shift, 2 Ctrl, 4 Alt.
@@ -16,5 +20,10 @@ bool EstToucheTabEnfoncee();
 bool EstToucheEnfoncee(int toucheQt);
 // The modifiers held now, as 1 Shift + 2 Ctrl + 4 Alt.
 int EtatModificateurs();
+
+// A key as a text box's KeyPress handler sees it: the character's code, 13 for
+// Enter, 8 for Backspace; -1 for a key that types no character (arrows,
+// Delete, Tab, Escape) and for shortcuts (copy, paste), which keep their use.
+int16_t CodeToucheSaisie(const QKeyEvent* e);
 
 }  // namespace korvane

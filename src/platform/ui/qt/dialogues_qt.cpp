@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QStringList>
@@ -137,7 +138,24 @@ QString Depart(const DemandeFichier& d) {
 }  // namespace
 
 std::string DialoguesQt::ChoisirFichierOuvrir(const DemandeFichier& d) {
-    return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre)).toStdString();
+    if (!d.plusieurs)
+        return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre)).toStdString();
+    const QStringList choisis =
+        QFileDialog::getOpenFileNames(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre));
+    return ReponseChoixMultiple(choisis);
+}
+
+std::string ReponseChoixMultiple(const QStringList& chemins) {
+    if (chemins.size() == 1) return chemins.front().toStdString();
+    std::string reponse;
+    if (chemins.isEmpty()) return reponse;
+    // The chooser lists the files of the folder it shows: they share it.
+    reponse = QFileInfo(chemins.front()).absolutePath().toStdString();
+    for (const QString& c : chemins) {
+        reponse += '\0';
+        reponse += QFileInfo(c).fileName().toStdString();
+    }
+    return reponse;
 }
 
 std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {

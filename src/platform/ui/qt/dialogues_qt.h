@@ -2,6 +2,7 @@
 // The Qt side of the dialogs and events seams.
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include "platform/ui/dialogues.h"
 
@@ -25,6 +26,10 @@ public:
 void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre);
 // The answer (vbOK, vbYes, ...) for the button a box was closed with.
 int ReponseBoiteMessage(const QMessageBox& boite);
+
+// The answer of an open chooser for several files (see DemandeFichier): one
+// path as it is; several as their folder, then the bare names, NUL-separated.
+std::string ReponseChoixMultiple(const QStringList& chemins);
 
 // "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*" -> "DXF (*.dxf);;Tous (*.*)".
 QString FiltreQt(const std::string& filtre);

@@ -1,5 +1,5 @@
 #pragma once
-// Building the controls of the shell's windows: each one named as the design
+// Building the controls of the windows in code: each one named as the design
 // names it and placed in pixels.
 
 #include <QString>
@@ -15,7 +15,7 @@ T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
     return c;
 }
 
-// The objectName of element i of a control array.
-inline QString NomElement(const char* nom, int i) { return QString("%1_%2").arg(nom).arg(i); }
+// The objectName of element i of a control array: "name_i".
+inline QString NomElement(const char* nom, int i) { return QString("%1_%2").arg(QLatin1String(nom)).arg(i); }
 
 }  // namespace korvane

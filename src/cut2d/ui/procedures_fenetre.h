@@ -1,0 +1,32 @@
+#pragma once
+// The board loops of the 2D window run inside its handlers, letting the
+// window's events through while they wait. A handler that starts one marks
+// it for its duration; the window refuses to close meanwhile (it would be
+// destroyed under the running loop).
+
+#include <QPointer>
+#include <QWidget>
+
+namespace korvane {
+
+class BoucleMachine2D {
+public:
+    // onglets: the window's tab control, disabled meanwhile (the tab stays).
+    explicit BoucleMachine2D(QWidget* onglets = nullptr);
+    ~BoucleMachine2D();
+    BoucleMachine2D(const BoucleMachine2D&) = delete;
+    BoucleMachine2D& operator=(const BoucleMachine2D&) = delete;
+
+private:
+    QPointer<QWidget> onglets_;
+    bool ongletsActifs_ = true;
+};
+
+// A cut or a wire procedure runs.
+bool ProcedureMachineEnCours2D();
+
+// The close request of the 2D window: true, after telling the user, while a
+// cut or a wire procedure runs.
+bool RefuserFermeture2D();
+
+}  // namespace korvane

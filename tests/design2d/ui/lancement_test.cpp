@@ -1,0 +1,119 @@
+// The 2D cut run from the window on the software board: the launch, STOP,
+// the heat changed during the cut, the resume panel, and what a run refuses
+// meanwhile.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "banc_decoupe_2d.h"
+#include "cut2d/ui/procedures_fenetre.h"
+#include "machine/lien_qtr5x.h"
+#include "platform/ui/qt/minuterie.h"
+
+using namespace korvane;
+
+namespace {
+
+// The run shows the segment the wire cuts.
+bool EnCoupe(const frmKorvane2D& f) {
+    return f.lblAvertissementDecoupe->text().startsWith(QString::fromStdString(Textes2D[29]));
+}
+
+// Every 'P 1' sent with this heat byte.
+int Chauffes(const test::Banc2D& banc, uint8_t octet) {
+    int n = 0;
+    for (const auto& t : banc.espion->envois) n += t[1] == 'P' && t[2] == 1 && t[3] == octet;
+    return n;
+}
+
+}  // namespace
+
+class LancementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Launched with the origin search, stopped in the cut, finished from the
+    // stop position: back at rest, heat off, the panels closed.
+    void arreteePuisTerminee() {
+        test::Banc2D banc(true);
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
+        f.cmdDecouper->click();
+        QVERIFY(f.cmdLancerLaDecoupeKV2D->isEnabled());
+        bool arrete = false, refus = false, ongletsFermes = false, fermee = true;
+        banc.surEvenements = [&] {
+            if (arrete || !EnCoupe(f)) return;
+            // What a run refuses: the film, the tab change, the close request.
+            f.cmdSimulation->click();
+            refus = !f.TimerFilm->Enabled();
+            ongletsFermes = !f.SSTab1->isEnabled();
+            fermee = f.close();
+            QVERIFY(f.cmdAnnulerDecoupe->isHidden() && !f.cmdSTOP->isHidden());
+            f.cmdSTOP->click();
+            arrete = true;
+        };
+        f.cmdLancerLaDecoupeKV2D->click();
+        QVERIFY(arrete && refus && ongletsFermes && !fermee);
+        QCOMPARE(banc.Boites(), std::vector<std::string>{TexteAjoute("d2d_fermeture_en_cours")});
+        // The resume panel over the running display, the heat off.
+        QVERIFY(!f.pctRepriseDecoupe->isHidden());
+        QVERIFY(!f.cmdSTOP->isHidden());
+        QVERIFY(!banc.carte->carte.ChauffeActive());
+        QVERIFY(f.SSTab1->isEnabled());
+        QVERIFY(!ProcedureMachineEnCours2D());
+        QCOMPARE(f.lblNumSegmentStop->text(), QString("Arrêt sur le segment n° : %1").arg(IndexMouvementAtteint - 1));
+
+        banc.surEvenements = nullptr;
+        f.cmdRepriseDecoupe->click();
+        QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][39]);
+        // A resumed run has no origin search: its end closes the panel and erases the path.
+        QVERIFY(f.pctValidationDecoupe->isHidden() && f.pctRepriseDecoupe->isHidden());
+        QCOMPARE(TrajetFinal2D.NombrePoints, 0);
+        QVERIFY(!banc.carte->carte.ChauffeActive());
+        QVERIFY(!banc.carte->carte.EnMarche());
+        QVERIFY(std::abs(banc.PositionMm(CarteLogicielle::X1) - 2) < 0.3);
+        QVERIFY(std::abs(banc.PositionMm(CarteLogicielle::Y1) - 2) < 0.3);
+    }
+
+    // The heat changed during the cut reaches the board; "Annuler tout"
+    // after a stop leaves no path.
+    void laChauffePendantLaDecoupePuisAnnulerTout() {
+        test::Banc2D banc(true);
+        banc.Machine([](TypeMachine& m) { m.OrigineAutomatique = false; });
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
+        f.cmdDecouper->click();
+        QVERIFY(!f.hscChauffePendantDecoupe->isEnabled() && !f.optChauffePendantDecoupe[0]->isEnabled());
+        int etape = 0;
+        banc.surEvenements = [&] {
+            if (!EnCoupe(f)) return;
+            if (etape == 0 && f.optChauffePendantDecoupe[0]->isEnabled()) {
+                f.optChauffePendantDecoupe[0]->click();
+                QVERIFY(f.hscChauffePendantDecoupe->isEnabled());
+                QCOMPARE(f.hscChauffePendantDecoupe->value(), 91);  // the material's 45.5 %
+                f.hscChauffePendantDecoupe->setValue(120);
+                etape = 1;
+            } else if (etape == 1 && banc.carte->carte.OctetChauffe() == OctetChauffe(60)) {
+                f.cmdSTOP->click();
+                etape = 2;
+            }
+        };
+        f.cmdLancerLaDecoupeKV2D->click();
+        QCOMPARE(etape, 2);
+        QVERIFY(Chauffes(banc, OctetChauffe(60)) >= 1);
+        QVERIFY(!f.pctRepriseDecoupe->isHidden());
+
+        banc.surEvenements = nullptr;
+        f.cmdAnnulerReprise->click();
+        QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][43]);
+        QVERIFY(f.pctValidationDecoupe->isHidden() && f.pctRepriseDecoupe->isHidden());
+        QCOMPARE(TrajetFinal2D.NombrePoints, 0);
+        QVERIFY(MouvementsDecoupe2D.empty());
+        QVERIFY(!banc.carte->carte.ChauffeActive());
+    }
+};
+
+QTEST_MAIN(LancementTest)
+#include "lancement_test.moc"
