@@ -26,6 +26,7 @@ void frmKorvane2D::TracerProjet2D(bool masquerSelection) {
     const double p1 = v.ScaleWidth() / largeurPixels;
     const double p3 = 3 * v.ScaleWidth() / largeurPixels;
 
+    v.setAutoRedraw(true);  // the whole drawing, the pointer's marks cleared with it
     v.FillStyle = vbFSTransparent;
     v.DrawMode = vbCopyPen;
     v.setDrawWidth(1);
