@@ -118,7 +118,12 @@ void frmKorvane2D::AfficherAvertissementSequ(const std::string& texte, double ga
     QLabel& l = *lblAvertissementSequ;
     l.setText(QString::fromStdString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     l.adjustSize();
-    l.move(pctSequKV2D->mapTo(this, pctSequKV2D->VersPixels(gauche, haut).toPoint()));
+    // Beside the pointer, kept whole inside the preview.
+    const QRect apercu = pctSequKV2D->geometry();
+    QPoint coin = pctSequKV2D->mapTo(this, pctSequKV2D->VersPixels(gauche, haut).toPoint());
+    coin.setX(std::max(apercu.left(), std::min(coin.x(), apercu.right() + 1 - l.width())));
+    coin.setY(std::max(apercu.top(), std::min(coin.y(), apercu.bottom() + 1 - l.height())));
+    l.move(coin);
     l.show();
     l.raise();
 }

@@ -20,10 +20,17 @@
 namespace korvane {
 
 void frmKorvane2D::ConnecterEdition() {
-    // The preview follows the pointer with no button down; the hints over the
-    // views let the pointer, and what it drags, through to them.
+    // The preview follows the pointer with no button down. The hints over the
+    // views read on a pale ground and let the pointer, and what it drags,
+    // through to the view.
     pctSequKV2D->setMouseTracking(true);
-    for (QLabel* l : {lblAvertissementSequ, lblAvertissementTransf}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* l : {lblAvertissementSequ, lblAvertissementTransf}) {
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 225));
+        l->setPalette(p);
+    }
 
     connect(pctSequKV2D, &ZoneDessin::MouseMove, this,
             [this](int bouton, int shift, double x, double y) { pctSequKV2D_MouseMove(bouton, shift, x, y); });
