@@ -9,23 +9,19 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 #include "core/etat.h"
-#include "core/fenetres_conception.h"
 #include "design2d/aides_2d.h"
 #include "design2d/bloc_projet.h"
 #include "design2d/etat.h"
 #include "design2d/etat_edition.h"
 #include "design2d/ui/aide_fenetre_2d.h"
-#include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/undo_2d.h"
 #include "messages/messages.h"
-#include "platform/ui/dialogues.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
-#include "shell/fin_programme.h"
-#include "shell/ouvreurs.h"
 
 using namespace korvane;
 
@@ -65,18 +61,8 @@ QPointF Centre(const TypeSequence& s) { return {(s.Xmin + s.Xmax) / 2.0, (s.Ymin
 class AjoutProjetTest : public QObject {
     Q_OBJECT
 
-    test::EnvironnementFenetre2D* env = nullptr;
-    DialoguesDeTest* dialogues = nullptr;
+    std::unique_ptr<test::FenetreOuverte2D> fenetre;
     frmKorvane2D* f = nullptr;
-
-    frmKorvane2D& OuvrirFenetre() {
-        Ouvrir(FenetreMode::Fenetre2D);
-        f = frmKorvane2D::InstanceChargee();
-        Q_ASSERT(f);
-        f->activateWindow();
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(f);
-        return *f;
-    }
 
     // These sequences (mm) as the source list, fitted and drawn in the preview.
     void Source(std::initializer_list<TypeSequence> sequences) {
@@ -127,22 +113,16 @@ class AjoutProjetTest : public QObject {
 
 private slots:
     void init() {
-        env = new test::EnvironnementFenetre2D;
-        dialogues = new DialoguesDeTest;
-        ReinitialiserOuvreurs();
-        InstallerFenetre2D();
-        InstallerFinProgramme([] {});
-        OuvrirFenetre();
+        fenetre = std::make_unique<test::FenetreOuverte2D>();
+        f = fenetre->f;
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
     }
 
     void cleanup() {
-        test::FermerFenetre2D();
-        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
-        frmImages::Decharger();
-        ReinitialiserOuvreurs();
-        InstallerFinProgramme(nullptr);
-        delete dialogues;
-        delete env;
+        fenetre.reset();
+        QVERIFY(!frmKorvane2D::InstanceChargee());
     }
 
     // Overlapping boxes: both counted, the higher index highlighted in blue

@@ -10,17 +10,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 #include "core/etat.h"
-#include "core/fenetres_conception.h"
 #include "design2d/aides_2d.h"
 #include "design2d/etat.h"
 #include "design2d/ui/aide_fenetre_2d.h"
-#include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
-#include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
-#include "shell/fin_programme.h"
-#include "shell/ouvreurs.h"
 
 using namespace korvane;
 
@@ -55,34 +52,23 @@ QString Signature() {
 class CommandesEditionTest : public QObject {
     Q_OBJECT
 
-    test::EnvironnementFenetre2D* env = nullptr;
-    DialoguesDeTest* dialogues = nullptr;
+    std::unique_ptr<test::FenetreOuverte2D> fenetre;
     frmKorvane2D* f = nullptr;
 
     QPushButton* Bouton(const QString& nom) const { return f->findChild<QPushButton*>(nom); }
 
 private slots:
     void init() {
-        env = new test::EnvironnementFenetre2D;
-        dialogues = new DialoguesDeTest;
-        ReinitialiserOuvreurs();
-        InstallerFenetre2D();
-        InstallerFinProgramme([] {});
-        Ouvrir(FenetreMode::Fenetre2D);
-        f = frmKorvane2D::InstanceChargee();
+        fenetre = std::make_unique<test::FenetreOuverte2D>();
+        f = fenetre->f;
         QVERIFY(f);
         // Every fitting box ticked (on an empty project): the commands must not fit.
         for (QPushButton* c : f->chkCentrer) c->setChecked(true);
     }
 
     void cleanup() {
-        test::FermerFenetre2D();
-        QTRY_VERIFY(!frmKorvane2D::InstanceChargee());
-        frmImages::Decharger();
-        ReinitialiserOuvreurs();
-        InstallerFinProgramme(nullptr);
-        delete dialogues;
-        delete env;
+        fenetre.reset();
+        QVERIFY(!frmKorvane2D::InstanceChargee());
     }
 
     void chaqueCommandeUnSeulEtatSansAjuster_data() {
