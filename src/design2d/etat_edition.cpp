@@ -14,8 +14,8 @@ int32_t SequenceSourceSurvolee = 0;
 float XAppuiApercu2D = 0;
 
 TypeSequence SequenceGlissee;
-float PriseGlisserX = 0;
-float PriseGlisserY = 0;
+float OrigineGlisserX = 0;
+float OrigineGlisserY = 0;
 float DecalageGlisserX = 0;
 float DecalageGlisserY = 0;
 std::string CodeJonction2D;
@@ -51,7 +51,7 @@ void ReinitialiserEtatEdition2D() {
     SequenceSourceChoisie = SequenceSourceSurvolee = 0;
     XAppuiApercu2D = 0;
     SequenceGlissee = TypeSequence{};
-    PriseGlisserX = PriseGlisserY = 0;
+    OrigineGlisserX = OrigineGlisserY = 0;
     DecalageGlisserX = DecalageGlisserY = 0;
     CodeJonction2D.clear();
     SequenceSousPointeur2D = 0;

@@ -20,7 +20,8 @@
 //   frmKorvane2D_outils.cpp          tools, entry band and its typed values, block boxes
 //   frmKorvane2D_commandes.cpp       automatic block, settings, board refresh, add-point marker, idle inhibition
 //   frmKorvane2D_sources.cpp         library pick, source preview
-//   frmKorvane2D_edition.cpp         adding to the project, edit commands
+//   frmKorvane2D_ajout.cpp           picking in the source preview, drops on the project view
+//   frmKorvane2D_edition.cpp         edit commands on the selection
 //   frmKorvane2D_pointeur.cpp        pointer tools on the project view, keys
 //   frmKorvane2D_fichiers.cpp        open, new, save, export, close, library files
 //   frmKorvane2D_decoupe.cpp         cut panel, the window as the cut's port
@@ -362,6 +363,40 @@ public:
     void cmdInverserSensSequ_Click();
     void cmdAfficherSensSequ_Click();
 
+    // ---- adding to the project (frmKorvane2D_ajout.cpp) ----
+    // The source preview's pointer: the sequence under it highlighted, a left
+    // press drags it (or shows a hint), a drop inside the preview moves it,
+    // a double click adds it to the project.
+    void pctSequKV2D_MouseMove(int bouton, int shift, double x, double y);
+    void pctSequKV2D_MouseDown(int bouton, int shift, double x, double y);
+    void pctSequKV2D_DragOver(ZoneDessin* source, double x, double y, int etat);
+    void pctSequKV2D_DragDrop(ZoneDessin* source, double x, double y);
+    void pctSequKV2D_DblClick();
+    // What lies under (x, y) in the preview: SequenceSourceSurvolee, and the
+    // highlighted sequence, drawn again only when it changes.
+    void SurvolerApercu2D(float x, float y);
+    // The drags over and onto the project view, by their source: a sequence
+    // of the preview or the add-point marker's point (the shape under the
+    // pointer and its junction, then added at that end of the chain), or the
+    // view itself (the pointer tools' drags).
+    void pctTransf_DragOver(ZoneDessin* source, double x, double y, int etat);
+    void pctTransf_DragDrop(ZoneDessin* source, double x, double y);
+
+    // ---- edit commands on the selection (frmKorvane2D_edition.cpp) ----
+    void cmdInsererPoint_Click();
+    void cmdDupliquer_Click();
+    void cmdInverser_Click();
+    void cmdPoubelle_Click();
+    void cmdMiroir_Click();
+    // Deletes the selected sequences: the delete button and the Delete key.
+    void SupprimerSequencesSelectionnees();
+
+    // ---- pointer tools on the project view (frmKorvane2D_pointeur.cpp) ----
+    // The view's own drag (move, rotate or stretch by the current tool): its
+    // preview at each pointer move over the view, and its drop there.
+    void pctTransf_DragOverVue(double x, double y, int etat);
+    void pctTransf_DragDropVue(double x, double y);
+
     // ---- files (frmKorvane2D_fichiers.cpp) ----
     // The commands that save or empty the project return false when the
     // project was kept (cancelled, refused or failed): what waited on them stops.
@@ -463,6 +498,12 @@ private:
     // Empties the project (no sequence, no file, nothing to save), the zoom
     // on the block unticked (frmKorvane2D_fichiers.cpp).
     void ViderProjet2D();
+    // Adding to the project (frmKorvane2D_ajout.cpp): the hint of the preview
+    // with its top-left corner at (gauche, haut) in the preview's units; the
+    // drag-over and drop of a sequence or point coming from outside the view.
+    void AfficherAvertissementSequ(const std::string& texte, double gauche, double haut);
+    void pctTransf_DragOverAjout(double x, double y, int etat);
+    void pctTransf_DragDropAjout(double x, double y);
     // A 2D project or .wvo file read by the open command made the project:
     // block, view of the shown tab, options, and the project's file.
     void OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, const std::string& type);
@@ -474,7 +515,7 @@ private:
     QWidget* ongletDecoupe_ = nullptr;
     int ongletAffiche_ = 0;
     std::unique_ptr<VueDecoupe2D> vueDecoupe_;
-    // The boxes' key and focus events, and what the add-point drag keeps.
+    // The boxes' key and focus events.
     SaisiesOutils2D* saisies_ = nullptr;
     // What the cut and the wire procedures ask of the window.
     std::unique_ptr<InterfaceFenetreDecoupe2D> portDecoupe_;

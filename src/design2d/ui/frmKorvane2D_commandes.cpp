@@ -13,8 +13,8 @@
 #include "design2d/etat.h"
 #include "design2d/etat_edition.h"
 #include "design2d/saisie_bloc.h"
+#include "design2d/ui/calque_2d.h"
 #include "design2d/ui/frmKorvane2D.h"
-#include "design2d/ui/saisies_outils_2d.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
 #include "messages/messages.h"
@@ -56,8 +56,7 @@ void frmKorvane2D::ConnecterCommandes() {
             [this](ZoneDessin* source, double x, double y, int etat) { pctAjoutPoint_DragOver(source, x, y, etat); });
     // Dropped back on itself: the marker shows only its own drawing again.
     connect(pctAjoutPoint, &ZoneDessin::DragDrop, this, [this](ZoneDessin* source, double, double) {
-        if (source == pctAjoutPoint && !saisies_->imageMarqueur.isNull())
-            pctAjoutPoint->DefinirImage(saisies_->imageMarqueur);
+        if (source == pctAjoutPoint) EffacerCalque(*pctAjoutPoint);
     });
 }
 
@@ -109,19 +108,18 @@ void frmKorvane2D::pctAjoutPoint_MouseDown(int bouton, int /*shift*/, double x, 
     point.Points[1].Y = 1;
     CalculerEncombrementSequence(point);
     SequenceGlissee = point;
-    PriseGlisserX = static_cast<float>(x);
-    PriseGlisserY = static_cast<float>(y);
-    saisies_->imageMarqueur = pctAjoutPoint->Image();
+    OrigineGlisserX = static_cast<float>(x);
+    OrigineGlisserY = static_cast<float>(y);
     pctAjoutPoint->Drag(vbBeginDrag);
 }
 
 void frmKorvane2D::pctAjoutPoint_DragOver(ZoneDessin* source, double x, double y, int etat) {
     if (!source || source->objectName() != "pctAjoutPoint") return;
-    // Back to the marker's own drawing, then a blue cross that follows the
-    // pointer while it is over the marker.
-    if (!saisies_->imageMarqueur.isNull()) pctAjoutPoint->DefinirImage(saisies_->imageMarqueur);
-    DecalageGlisserX = static_cast<float>(x) - PriseGlisserX;
-    DecalageGlisserY = static_cast<float>(y) - PriseGlisserY;
+    // A blue cross follows the pointer while it is over the marker, above the
+    // marker's own drawing.
+    Calque2D calque(*pctAjoutPoint);
+    DecalageGlisserX = static_cast<float>(x) - OrigineGlisserX;
+    DecalageGlisserY = static_cast<float>(y) - OrigineGlisserY;
     if (etat == vbLeave) return;
     const double dx = DecalageGlisserX, dy = DecalageGlisserY;
     pctAjoutPoint->Line(dx + 10, dy + 10, dx + 18, dy + 18, vbBlue);

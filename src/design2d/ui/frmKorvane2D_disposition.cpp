@@ -81,6 +81,7 @@ void frmKorvane2D::PositionnerControles() {
 
     // The add-point marker: a black cross in its own pixels.
     pctAjoutPoint->ScalePixels();
+    pctAjoutPoint->setAutoRedraw(true);
     pctAjoutPoint->Cls();
     pctAjoutPoint->Line(4, 5, 13, 14, 0);
     pctAjoutPoint->Line(4, 13, 13, 4, 0);

@@ -8,4 +8,8 @@ namespace korvane {
 
 void frmKorvane2D::ConnecterPointeur() {}
 
+// The view's own drags: the pointer tools' move, rotate and stretch.
+void frmKorvane2D::pctTransf_DragOverVue(double /*x*/, double /*y*/, int /*etat*/) {}
+void frmKorvane2D::pctTransf_DragDropVue(double /*x*/, double /*y*/) {}
+
 }  // namespace korvane

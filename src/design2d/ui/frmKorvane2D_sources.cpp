@@ -104,6 +104,7 @@ void frmKorvane2D::TraceSequKV2D() {
     const int32_t n = std::min(NbSequencesSource, static_cast<int32_t>(SequencesApercu2D.UBound()));
     if (n < 1) return;
     ZoneDessin& v = *pctSequKV2D;
+    v.setAutoRedraw(true);  // the whole drawing, the highlight cleared with it
     v.DrawMode = vbCopyPen;
     v.DrawStyle = vbSolid;
     v.FillStyle = vbFSTransparent;

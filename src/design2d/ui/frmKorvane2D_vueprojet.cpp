@@ -1,6 +1,7 @@
 // The project view pctTransf: its redraw, its zoom and its view options.
 
 #include <QLabel>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -26,6 +27,7 @@ void frmKorvane2D::TracerProjet2D(bool masquerSelection) {
     const double p1 = v.ScaleWidth() / largeurPixels;
     const double p3 = 3 * v.ScaleWidth() / largeurPixels;
 
+    v.setAutoRedraw(true);  // the whole drawing, the pointer's marks cleared with it
     v.FillStyle = vbFSTransparent;
     v.DrawMode = vbCopyPen;
     v.setDrawWidth(1);
@@ -66,8 +68,10 @@ void frmKorvane2D::TracerProjet2D(bool masquerSelection) {
                 v.Line(p.X - 4 * p1, p.Y - 4 * p1, p.X + 4 * p1, p.Y + 4 * p1, style.Couleur);
                 v.Line(p.X - 4 * p1, p.Y + 4 * p1, p.X + 4 * p1, p.Y - 4 * p1, style.Couleur);
             } else {
-                for (int32_t j = 2; j <= np; ++j)
-                    v.Line(s.Points[j - 1].X, s.Points[j - 1].Y, s.Points[j].X, s.Points[j].Y, style.Couleur);
+                QPolygonF lignes;
+                lignes.reserve(np);
+                for (int32_t j = 1; j <= np; ++j) lignes << QPointF(s.Points[j].X, s.Points[j].Y);
+                v.Polyline(lignes, style.Couleur);
             }
             v.setDrawWidth(1);
 

@@ -1,9 +1,8 @@
 #pragma once
 // The 2D window's helper for its tools: it routes the key and focus events of
 // the typed-value boxes and of the block boxes to the window's handlers, shows
-// the entry band, applies typed values, and keeps what the add-point drag needs.
+// the entry band and applies typed values.
 
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 
@@ -25,10 +24,6 @@ public:
     void AppliquerBandeau(const BandeauSaisie2D& b);
     // The value typed into txtMesures(index), by the current tool.
     void TransformerSelection(int index);
-
-    // The add-point marker's own drawing at the press: the drag's cross is
-    // drawn over it.
-    QImage imageMarqueur;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

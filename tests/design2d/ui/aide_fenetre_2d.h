@@ -5,6 +5,8 @@
 // virtual clock with its memories in that folder, and a session service that
 // records the idle inhibition instead of asking the desktop.
 
+#include <QtTest>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "core/gestion_ini.h"
 #include "design2d/aides_2d.h"
 #include "design2d/etat.h"
+#include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "machine/charger_machine.h"
 #include "machine/ecrire_table_ini.h"
@@ -23,7 +26,10 @@
 #include "platform/board/carte_logicielle.h"
 #include "platform/ini/profil.h"
 #include "platform/shell/veille.h"
+#include "platform/ui/dialogues.h"
 #include "shell/etat.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane::test {
@@ -112,6 +118,32 @@ private:
     }
 
     ServiceVeille* precedente_ = nullptr;
+};
+
+// The 2D window opened as the chooser opens it, in that setting, with the
+// dialogs recorded; closed again, and the openers cleared, when it goes.
+class FenetreOuverte2D {
+public:
+    FenetreOuverte2D() {
+        ReinitialiserOuvreurs();
+        InstallerFenetre2D();
+        InstallerFinProgramme([] {});
+        Ouvrir(FenetreMode::Fenetre2D);
+        f = frmKorvane2D::InstanceChargee();
+    }
+    ~FenetreOuverte2D() {
+        FermerFenetre2D();
+        [[maybe_unused]] const bool fermee = QTest::qWaitFor([] { return !frmKorvane2D::InstanceChargee(); });
+        frmImages::Decharger();
+        ReinitialiserOuvreurs();
+        InstallerFinProgramme(nullptr);
+    }
+    FenetreOuverte2D(const FenetreOuverte2D&) = delete;
+    FenetreOuverte2D& operator=(const FenetreOuverte2D&) = delete;
+
+    EnvironnementFenetre2D env;
+    DialoguesDeTest dialogues;
+    frmKorvane2D* f = nullptr;
 };
 
 }  // namespace korvane::test

@@ -430,8 +430,8 @@ private slots:
         QCOMPARE(SequenceGlissee.Points[1].X, 1.0);
         QCOMPARE(SequenceGlissee.Points[1].Y, 1.0);
         QCOMPARE(SequenceGlissee.Xmax, 1.0f);
-        QCOMPARE(PriseGlisserX, 4.0f);
-        QCOMPARE(PriseGlisserY, 3.0f);
+        QCOMPARE(OrigineGlisserX, 4.0f);
+        QCOMPARE(OrigineGlisserY, 3.0f);
         emit marqueur->DragOver(marqueur, 2, 1, vbOver);
         QCOMPARE(DecalageGlisserX, -2.0f);
         QCOMPARE(DecalageGlisserY, -2.0f);

@@ -252,6 +252,33 @@ private slots:
         QCOMPARE(haut[0][3].toDouble(), 0.0);
     }
 
+    // The second press of a double click: a press, unless the surface handles
+    // double clicks (left button only).
+    void doubleClic() {
+        ZoneDessin z;
+        z.resize(100, 100);
+        z.Scale(0, 100, 100, 0);
+        QSignalSpy bas(&z, &ZoneDessin::MouseDown);
+        auto doubleClic = [&z](Qt::MouseButton b) {
+            QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(30, 20), z.mapToGlobal(QPointF(30, 20)), b, b,
+                          Qt::ControlModifier);
+            QApplication::sendEvent(&z, &e);
+        };
+        doubleClic(Qt::LeftButton);
+        QCOMPARE(bas.count(), 1);
+
+        QSignalSpy double_(&z, &ZoneDessin::DblClick);
+        doubleClic(Qt::LeftButton);
+        QCOMPARE(bas.count(), 1);
+        QCOMPARE(double_.count(), 1);
+        QCOMPARE(double_[0][0].toInt(), 2);  // Ctrl
+        QCOMPARE(double_[0][1].toDouble(), 30.0);
+        QCOMPARE(double_[0][2].toDouble(), 80.0);
+        doubleClic(Qt::RightButton);
+        QCOMPARE(bas.count(), 2);
+        QCOMPARE(double_.count(), 1);
+    }
+
     void glisserDeposerEntreSurfaces() {
         QWidget fenetre;
         fenetre.resize(420, 120);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -503,6 +504,16 @@ void ZoneDessin::mouseReleaseEvent(QMouseEvent* e) {
     }
     const QPointF u = VersEchelle(e->position());
     emit MouseUp(Bouton(e->button()), Shift(e->modifiers()), u.x(), u.y());
+}
+
+void ZoneDessin::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && !EnGlisser() &&
+        isSignalConnected(QMetaMethod::fromSignal(&ZoneDessin::DblClick))) {
+        const QPointF u = VersEchelle(e->position());
+        emit DblClick(Shift(e->modifiers()), u.x(), u.y());
+        return;
+    }
+    mousePressEvent(e);
 }
 
 // ---- drag and drop between surfaces ----

@@ -132,6 +132,9 @@ signals:
     void MouseDown(int bouton, int shift, double x, double y);
     void MouseMove(int bouton, int shift, double x, double y);
     void MouseUp(int bouton, int shift, double x, double y);
+    // A left double click. A surface that handles it gets it in place of the
+    // click's second press; the others get that press as a press.
+    void DblClick(int shift, double x, double y);
     void DragOver(korvane::ZoneDessin* source, double x, double y, int etat);
     void DragDrop(korvane::ZoneDessin* source, double x, double y);
     // The surface changed size (a user scale stays as set).
@@ -143,6 +146,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     int LargeurPixels() const { return std::max(1, width()); }
