@@ -298,6 +298,67 @@ private slots:
         QVERIFY(!source->EnGlisser());
         QCOMPARE(ZoneDessin::SourceGlisser(), nullptr);
     }
+
+    // AutoRedraw off draws on a temporary layer over the persistent image:
+    // Cls clears that layer only, until AutoRedraw is on again.
+    void calqueTemporaire() {
+        ZoneDessin z;
+        z.resize(100, 100);
+        z.Scale(0, 0, 100, 100);
+        z.LineBF(10, 10, 30, 30, vbBlue);
+        z.setAutoRedraw(false);
+        z.Line(0, 50, 100, 50, vbRed);
+        z.Line(20, 0, 20, 100, vbGreen);  // over the persistent box
+        QCOMPARE(z.Point(50, 50), vbRed);
+        QCOMPARE(z.Point(20, 20), vbGreen);
+        QCOMPARE(z.Point(15, 15), vbBlue);
+        QCOMPARE(Compter(z.Image(), vbRed), 0);  // nothing in the persistent image
+        QCOMPARE(Compter(z.Image(), vbBlue), 21 * 21);
+        // It shows on the widget, and stays there through repaints.
+        for (int i = 0; i < 2; ++i) QCOMPARE(z.grab().toImage().pixelColor(50, 50), QColor(Qt::red));
+        // Persistent drawing shows under the layer.
+        z.setAutoRedraw(true);
+        z.Line(0, 60, 100, 60, vbBlack);
+        QCOMPARE(z.Point(50, 60), vbBlack);
+        QCOMPARE(z.Point(50, 50), vbRed);
+        z.setAutoRedraw(false);
+        z.Cls();
+        QCOMPARE(z.Point(50, 50), vbWhite);
+        QCOMPARE(z.Point(20, 20), vbBlue);
+        QCOMPARE(z.Point(50, 60), vbBlack);
+        QCOMPARE(z.grab().toImage().pixelColor(50, 50), QColor(Qt::white));
+        // With AutoRedraw on, Cls erases both.
+        z.Line(0, 70, 100, 70, vbRed);
+        z.setAutoRedraw(true);
+        z.Cls();
+        QCOMPARE(Compter(z.ImageAffichee(), vbWhite), 100 * 100);
+        // A resize keeps both layers.
+        z.setAutoRedraw(false);
+        z.Line(0, 50, 100, 50, vbRed);
+        z.resize(120, 100);
+        QCOMPARE(z.Point(50, 50), vbRed);
+    }
+
+    // A polyline draws what the lines one by one draw, at any width.
+    void polyligne() {
+        const QPolygonF chemin{{5, 5}, {60, 12}, {40, 70}, {90, 90}};
+        for (int largeur : {1, 2}) {
+            ZoneDessin a, b;
+            for (ZoneDessin* z : {&a, &b}) {
+                z->resize(100, 100);
+                z->setDrawWidth(largeur);
+            }
+            a.Polyline(chemin, vbBlue);
+            for (int i = 1; i < chemin.size(); ++i)
+                b.Line(chemin[i - 1].x(), chemin[i - 1].y(), chemin[i].x(), chemin[i].y(), vbBlue);
+            const int na = Compter(a.Image(), vbBlue), nb = Compter(b.Image(), vbBlue);
+            if (largeur == 1) QCOMPARE(na, nb);
+            else QVERIFY2(std::abs(na - nb) <= 8, qPrintable(QString("%1 %2").arg(na).arg(nb)));
+            QCOMPARE(a.CurrentX, 90.0);
+            QCOMPARE(a.Point(30, 8.5), vbBlue);
+            QCOMPARE(a.Point(60, 40), vbWhite);
+        }
+    }
 };
 
 QTEST_MAIN(ZoneDessinTest)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
@@ -71,13 +72,24 @@ void ZoneDessin::ScalePixels() {
     echellePixels_ = true;
 }
 
+// An image brought to a new size: its drawing kept, the new parts in fond.
+static void Redimensionner(QImage& image, QSize taille, QImage::Format format, const QColor& fond) {
+    QImage nouvelle(taille, format);
+    nouvelle.fill(fond);
+    QPainter p(&nouvelle);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, image);
+    p.end();
+    image = std::move(nouvelle);
+}
+
 void ZoneDessin::AjusterImage() const {
     const QSize taille(LargeurPixels(), HauteurPixels());
-    if (taille == image_.size()) return;
-    QImage nouvelle(taille, QImage::Format_RGB32);
-    nouvelle.fill(CouleurQt(fond_));
-    QPainter(&nouvelle).drawImage(0, 0, image_);
-    image_ = std::move(nouvelle);
+    QImage& persistante = persistant_ ? image_ : calque_;
+    QImage& temporaire = persistant_ ? calque_ : image_;
+    if (persistante.size() != taille) Redimensionner(persistante, taille, QImage::Format_RGB32, CouleurQt(fond_));
+    if (!temporaire.isNull() && temporaire.size() != taille)
+        Redimensionner(temporaire, taille, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
 }
 
 // Changing one property of a pixel scale keeps the others as they read.
@@ -153,9 +165,36 @@ void ZoneDessin::PreparerPeintre(QPainter& p, int32_t couleur) const {
 
 // ---- drawing ----
 
+void ZoneDessin::setAutoRedraw(bool persistant) {
+    if (persistant == persistant_) return;
+    AjusterImage();
+    if (!persistant && calque_.isNull()) {
+        calque_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        calque_.fill(Qt::transparent);
+    }
+    std::swap(image_, calque_);
+    persistant_ = persistant;
+    if (!persistant) calqueUtilise_ = true;
+}
+
+QImage ZoneDessin::ImageAffichee() const {
+    QImage image = Image().copy();
+    if (calqueUtilise_) {
+        QPainter p(&image);
+        p.drawImage(0, 0, persistant_ ? calque_ : image_);
+    }
+    return image;
+}
+
 void ZoneDessin::Cls() {
     AjusterImage();
-    image_.fill(CouleurQt(fond_));
+    if (persistant_) {
+        image_.fill(CouleurQt(fond_));
+        if (!calque_.isNull()) calque_.fill(Qt::transparent);
+        calqueUtilise_ = false;
+    } else {
+        image_.fill(Qt::transparent);
+    }
     CurrentX = 0;
     CurrentY = 0;
     update();
@@ -258,6 +297,46 @@ void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleu
 }
 
 void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX, CurrentY, x2, y2, couleur); }
+
+void ZoneDessin::Polyline(const QPolygonF& points, int32_t couleur) {
+    if (points.isEmpty()) return;
+    AjusterImage();
+    if (points.size() >= 2) {
+        if (TraitSimple()) {
+            const QRgb c = Couleur(couleur);
+            QPoint a = Pixel(points[0].x(), points[0].y());
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                const QPoint b = Pixel(points[i].x(), points[i].y());
+                Segment(a, b, c);
+                a = b;
+            }
+        } else {
+            QPolygon pixels;
+            pixels.reserve(points.size());
+            for (const QPointF& p : points) pixels << Pixel(p.x(), p.y());
+            QPainter p(&image_);
+            PreparerPeintre(p, couleur);
+            if (largeurTrait_ <= 2) {
+                // Round ends cost far more than they show at this width: a
+                // 2-pixel pen gets square ends, which cover the joints.
+                if (largeurTrait_ == 2) {
+                    QPen stylo = p.pen();
+                    stylo.setCapStyle(Qt::SquareCap);
+                    p.setPen(stylo);
+                }
+                std::vector<QLine> lignes;
+                lignes.reserve(static_cast<std::size_t>(pixels.size()));
+                for (qsizetype i = 1; i < pixels.size(); ++i) lignes.emplace_back(pixels[i - 1], pixels[i]);
+                p.drawLines(lignes.data(), static_cast<int>(lignes.size()));
+            } else {
+                p.drawPolyline(pixels);
+            }
+        }
+    }
+    CurrentX = points.last().x();
+    CurrentY = points.last().y();
+    update();
+}
 
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
     AjusterImage();
@@ -368,9 +447,13 @@ double ZoneDessin::TextHeight(const std::string& texte) const {
 
 int32_t ZoneDessin::Point(double x, double y) const {
     const QPoint c = Pixel(x, y);
-    AjusterImage();
-    if (!image_.rect().contains(c)) return -1;
-    return CouleurVB(QColor(image_.pixel(c)));
+    const QImage& persistante = Image();
+    if (!persistante.rect().contains(c)) return -1;
+    if (calqueUtilise_) {
+        const QRgb dessus = (persistant_ ? calque_ : image_).pixel(c);
+        if (qAlpha(dessus) == 255) return CouleurVB(QColor(dessus));
+    }
+    return CouleurVB(QColor(persistante.pixel(c)));
 }
 
 void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
@@ -387,9 +470,9 @@ void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
 // ---- widget ----
 
 void ZoneDessin::paintEvent(QPaintEvent* e) {
-    AjusterImage();
     QPainter p(this);
-    p.drawImage(e->rect(), image_, e->rect());
+    p.drawImage(e->rect(), Image(), e->rect());
+    if (calqueUtilise_) p.drawImage(e->rect(), persistant_ ? calque_ : image_, e->rect());
 }
 
 void ZoneDessin::resizeEvent(QResizeEvent* e) {

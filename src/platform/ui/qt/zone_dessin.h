@@ -3,10 +3,17 @@
 // persistent drawing. Everything drawn goes into a backing image that repaints
 // the widget; coordinates are in the user scale set by Scale (pixels until
 // then). Colours are 0x00BBGGRR integers (see couleurs.h).
+//
+// With AutoRedraw off, drawing goes onto a temporary layer shown above the
+// persistent image instead: it stays on screen until the next Cls, which then
+// clears that layer only (Cls with AutoRedraw on erases both). The raster
+// modes (XOR, mask) are meant for the persistent image; the temporary layer
+// takes drawing in copy mode.
 
 #include <QImage>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,13 +73,23 @@ public:
     int32_t BackColor() const { return fond_; }
     void setBackColor(int32_t c);  // also clears, as a change of background does
 
-    // Clears to BackColor; CurrentX and CurrentY go back to 0.
+    // Where drawing goes: the persistent image (true, the default) or the
+    // temporary layer above it.
+    bool AutoRedraw() const { return persistant_; }
+    void setAutoRedraw(bool persistant);
+
+    // Clears to BackColor; CurrentX and CurrentY go back to 0. With AutoRedraw
+    // off only the temporary layer is cleared.
     void Cls();
     // A line from (x1, y1) to (x2, y2) (its last pixel excluded); the current
     // point moves to (x2, y2). couleur -1 = ForeColor.
     void Line(double x1, double y1, double x2, double y2, int32_t couleur = -1);
     // A line from the current point.
     void LineVers(double x2, double y2, int32_t couleur = -1);
+    // Lines joining the points in order, as many Line calls would draw them
+    // but in one go (a long path drawn wide stays fast); the current point
+    // moves to the last point.
+    void Polyline(const QPolygonF& points, int32_t couleur = -1);
     // A box outline, filled with FillColor when FillStyle is solid.
     void LineB(double x1, double y1, double x2, double y2, int32_t couleur = -1);
     // A box filled with the line colour.
@@ -90,14 +107,16 @@ public:
     // Size of a text in user units (positive).
     double TextWidth(const std::string& texte) const;
     double TextHeight(const std::string& texte) const;
-    // Colour of the point, -1 outside the surface.
+    // Colour of the point as shown, -1 outside the surface.
     int32_t Point(double x, double y) const;
 
     // The persistent drawing.
     const QImage& Image() const {
         AjusterImage();
-        return image_;
+        return persistant_ ? image_ : calque_;
     }
+    // What the surface shows: the persistent drawing with the temporary layer over it.
+    QImage ImageAffichee() const;
     // Replaces the drawing with an image (scaled to the surface when etirer).
     void DefinirImage(const QImage& image, bool etirer = false);
 
@@ -140,7 +159,13 @@ private:
     void SuivreGlisser(QPointF global);
     void TerminerGlisser(QPointF global, bool deposer);
 
+    // The image drawn on: the persistent one while AutoRedraw is on, the
+    // temporary layer (transparent where nothing was drawn) while it is off;
+    // calque_ holds the other one.
     mutable QImage image_;
+    mutable QImage calque_;
+    bool persistant_ = true;
+    bool calqueUtilise_ = false;  // the temporary layer may hold something
     double gauche_ = 0, haut_ = 0, largeur_ = 1, hauteur_ = 1;
     bool echellePixels_ = true;
     int largeurTrait_ = 1;
