@@ -16,6 +16,8 @@ float XAppuiApercu2D = 0;
 TypeSequence SequenceGlissee;
 float PriseGlisserX = 0;
 float PriseGlisserY = 0;
+float OrigineGlisserX = 0;
+float OrigineGlisserY = 0;
 float DecalageGlisserX = 0;
 float DecalageGlisserY = 0;
 std::string CodeJonction2D;
@@ -52,6 +54,7 @@ void ReinitialiserEtatEdition2D() {
     XAppuiApercu2D = 0;
     SequenceGlissee = TypeSequence{};
     PriseGlisserX = PriseGlisserY = 0;
+    OrigineGlisserX = OrigineGlisserY = 0;
     DecalageGlisserX = DecalageGlisserY = 0;
     CodeJonction2D.clear();
     SequenceSousPointeur2D = 0;

@@ -43,6 +43,9 @@ extern TypeSequence SequenceGlissee;
 // Where the add-point marker was pressed, in its own pixels.
 extern float PriseGlisserX;
 extern float PriseGlisserY;
+// The press that started a drag, in the units of the control pressed.
+extern float OrigineGlisserX;
+extern float OrigineGlisserY;
 // Pointer minus the drag's start (over the preview or the add-point marker) or minus the centre of
 // the dragged sequence's box (over the project view).
 extern float DecalageGlisserX;

@@ -58,6 +58,7 @@ class QTreeWidgetItem;
 namespace korvane {
 
 class Minuterie;
+class PointeurVue2D;
 struct Projet2DLu;
 class SaisiesOutils2D;
 class VueDecoupe2D;
@@ -271,6 +272,8 @@ public:
     // Redraws the project view; masquerSelection leaves out the selected
     // sequences, their joins and their start or end marks (a drag draws them).
     // Pushes an undo snapshot first when MemoriserUndo2D is set, and leaves it set.
+    // The persistent image is redrawn and the temporary layer cleared; drawing
+    // goes to the layer afterwards.
     void TracerProjet2D(bool masquerSelection);
     // Fits the rectangle (with 10 mm around it) into the project view; no redraw.
     void ZoomerVueProjet2D(float xmin, float xmax, float ymin, float ymax);
@@ -360,6 +363,26 @@ public:
     void cmdMiroirFichierSource_Click();
     void cmdInverserSensSequ_Click();
     void cmdAfficherSensSequ_Click();
+
+    // ---- pointer tools on the project view, keys (frmKorvane2D_pointeur.cpp) ----
+    // The view's pointer events: button 1 left, 2 right, 4 middle; shift 1
+    // Shift + 2 Ctrl + 4 Alt; x, y in mm, Y up. Click follows a left press and
+    // release on the view that started no drag.
+    void pctTransf_MouseDown(int bouton, int shift, double x, double y);
+    void pctTransf_MouseMove(int bouton, int shift, double x, double y);
+    void pctTransf_MouseUp(int bouton, int shift, double x, double y);
+    void pctTransf_Click();
+    // A tool drag (the view is the drag's source: move, rotate, stretch) over
+    // the view, and its drop there. The view's drop dispatcher calls them.
+    void pctTransf_DragOverVue(double x, double y, int etat);
+    void pctTransf_DragDropVue(double x, double y);
+    // The window sees the keys before the control that has the focus. Codes:
+    // 17 Ctrl, 27 Escape, 46 Delete (cmdPoubelle deletes through KeyUp 46).
+    void Form_KeyDown(int codeTouche, int shift);
+    void Form_KeyUp(int codeTouche, int shift);
+    // The pointer over the window outside its drawing surfaces: their
+    // temporary marks go.
+    void Form_MouseMove(int bouton, int shift, double x, double y);
 
     // ---- files (frmKorvane2D_fichiers.cpp) ----
     // The commands that save or empty the project return false when the
@@ -465,6 +488,8 @@ private:
     std::unique_ptr<VueDecoupe2D> vueDecoupe_;
     // The boxes' key and focus events, and what the add-point drag keeps.
     SaisiesOutils2D* saisies_ = nullptr;
+    // The pointer tools' own state, the window's keys and the view's click.
+    PointeurVue2D* pointeur_ = nullptr;
     // Activation: the window shown first, or coming back from another window of
     // the program that is not a message box or a chooser of the dialogs.
     bool activee_ = false;
