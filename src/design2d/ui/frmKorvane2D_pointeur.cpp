@@ -405,7 +405,7 @@ void frmKorvane2D::pctTransf_MouseDown(int bouton, int shift, double x, double y
     const ResultatAppui r = AppuiGaucheProjet(SequencesTransf, n, NbSequencesSelectionnees, static_cast<int16_t>(shift),
                                               OutilCourant2D, px, py, boite, SequenceSousPointeur2D, surPoignee);
     if (r.ProjetVide) {
-        lblAvertissementTransf->setText(Q(Textes2D[8]));
+        lblAvertissementTransf->setText(Q(Textes2D[8]).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         lblAvertissementTransf->adjustSize();
         PlacerSurVue(*pctTransf, lblAvertissementTransf, px + 3.0, py + 34.0);
         lblAvertissementTransf->show();

@@ -273,7 +273,7 @@ private slots:
     void selectionParAppuiEtParCadre() {
         Appuyer(200, 200);
         QVERIFY(f->lblAvertissementTransf->isVisible());
-        QCOMPARE(f->lblAvertissementTransf->text(), QString::fromStdString(Textes2D[8]));
+        QCOMPARE(f->lblAvertissementTransf->text(), QString::fromStdString(Textes2D[8]).replace("\r\n", "\n"));
         QCOMPARE(f->lblAvertissementTransf->pos(), f->pctTransf->mapTo(f, Px(203, 234)));
         Relacher(200, 200);
         Survoler(200, 180);
