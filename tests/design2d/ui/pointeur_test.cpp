@@ -172,6 +172,11 @@ private slots:
             const TypeSequence chemin = SequencesTransf[2];
             const int32_t avant = PositionUndo2D;
 
+            // Hovering the press point: the rotate tool's line from the centre,
+            // the stretch tool's sizing pointer over the handle.
+            Survoler(c.appui.x(), c.appui.y());
+            if (c.outil == 1) QCOMPARE(Affiche(130, 120), kBleu);
+            if (c.outil == 2) QCOMPARE(f->pctTransf->cursor().shape(), Qt::SizeHorCursor);
             Appuyer(c.appui.x(), c.appui.y());
             QVERIFY2(f->pctTransf->EnGlisser(), c.nom);
             Glisser(c.passage.x(), c.passage.y());
