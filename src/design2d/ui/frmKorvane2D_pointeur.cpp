@@ -316,6 +316,9 @@ void frmKorvane2D::ConnecterPointeur() {
     pctTransf->setMouseTracking(true);
     pctTransf->setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    // The labels shown over the view leave the pointer to it (the hint goes
+    // as soon as the pointer moves across, a drag can end under them).
+    for (QLabel* l : {lblAvertissementTransf, lblMesure}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The wheel and the arrow keys of the zoom slider: up zooms in.
     sliderZoom->setInvertedControls(true);
     // The keys of every control, the window's own moves, the view's wheel.

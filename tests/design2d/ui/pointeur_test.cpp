@@ -280,6 +280,8 @@ private slots:
         QVERIFY(f->lblAvertissementTransf->isVisible());
         QCOMPARE(f->lblAvertissementTransf->text(), QString::fromStdString(Textes2D[8]).replace("\r\n", "\n"));
         QCOMPARE(f->lblAvertissementTransf->pos(), f->pctTransf->mapTo(f, Px(203, 234)));
+        const QLabel* l = f->lblAvertissementTransf;
+        QCOMPARE(QApplication::widgetAt(l->mapToGlobal(l->rect().center())), f->pctTransf);  // the pointer stays the view's
         Relacher(200, 200);
         Survoler(200, 180);
         QVERIFY(f->lblAvertissementTransf->isVisible());
