@@ -222,6 +222,7 @@ private slots:
     // Released off the view, a drag is taken back: a move is not applied, a
     // rotation that turned the points in place puts them back with their
     // boxes, and the band's totals are those of the press, with no snapshot.
+    // Delete and Escape meanwhile leave the selection the drag works on.
     void unGlisserLacheHorsDeLaVueEstRepris() {
         const struct {
             int outil;
@@ -236,7 +237,12 @@ private slots:
             Appuyer(c.appui.x(), c.appui.y());
             Glisser(c.lacher.x(), c.lacher.y());
             QVERIFY(Boite(0) != c.boite0);
+            // The keys wait for the end of the drag: its selection stays.
+            QTest::keyClick(f, Qt::Key_Delete);
+            QTest::keyClick(f, Qt::Key_Escape);
             RelacherHorsDeLaVue();
+            QCOMPARE(NbSequencesTransf, 2);
+            QCOMPARE(NbSequencesSelectionnees, 1);
             QVERIFY(!f->pctTransf->EnGlisser());
             const TypeSequence& s = SequencesTransf[1];
             for (int32_t j = 1; j <= 5; ++j) {
