@@ -1,9 +1,10 @@
 // The redraw of the 2D project view: every sequence, its joins and marks, as
-// after each edit and each zoom step.
+// after each edit and each zoom step; and one drag-over event of the move tool.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "design2d/etat.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "machine/etat.h"
+#include "platform/ui/qt/zone_dessin.h"
 
 namespace {
 
@@ -83,5 +85,34 @@ void BM_TracerProjet2DAvecInstantane(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TracerProjet2DAvecInstantane)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// One drag-over event of the move tool, one outline in two selected: the
+// project redrawn without the selection, then the blue preview of the moved
+// selection with its links, as at every pointer move of the drag.
+void BM_GlisserDeplacement(benchmark::State& state) {
+    frmKorvane2D& f = Fenetre();
+    f.optOutils[0]->setChecked(true);
+    Projet(static_cast<int>(state.range(0)));
+    NbSequencesSelectionnees = 0;
+    for (int32_t k = 1; k <= NbSequencesTransf; ++k) {
+        SequencesTransf[k].Selection = static_cast<int16_t>(k % 2);
+        NbSequencesSelectionnees += k % 2;
+    }
+    f.ZoomAutoToutVoir();
+    MemoriserUndo2D = false;
+    f.TracerProjet2D(false);
+    // A press inside the selection starts the drag.
+    const float x0 = (XminSelection + XmaxSelection) / 2, y0 = (YminSelection + YmaxSelection) / 2;
+    f.pctTransf_MouseDown(vbLeftButton, 0, x0, y0);
+    if (!f.pctTransf->EnGlisser()) state.SkipWithError("the press started no drag");
+    double x = x0;
+    for (auto _ : state) {
+        x += 0.5;
+        f.pctTransf_DragOverVue(x, y0 + 3, vbOver);
+    }
+    f.pctTransf->Drag(vbCancelDrag);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GlisserDeplacement)->Arg(5000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

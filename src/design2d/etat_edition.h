@@ -44,8 +44,9 @@ extern TypeSequence SequenceGlissee;
 // preview's or the add-point marker's pixels, the project view's mm).
 extern float OrigineGlisserX;
 extern float OrigineGlisserY;
-// Pointer minus the drag's start (over the preview or the add-point marker) or minus the centre of
-// the dragged sequence's box (over the project view).
+// Pointer minus the drag's start (over the preview or the add-point marker, and the move tool's drag
+// of the selection) or minus the centre of the dragged sequence's box (a sequence dropped on the
+// project view).
 extern float DecalageGlisserX;
 extern float DecalageGlisserY;
 // How the next dropped sequence joins the chain: "AD", "AC", "BC", "BD", or

@@ -63,6 +63,7 @@ namespace korvane {
 
 class InterfaceFenetreDecoupe2D;
 class Minuterie;
+class PointeurVue2D;
 struct Projet2DLu;
 class SaisiesOutils2D;
 class VueDecoupe2D;
@@ -276,6 +277,8 @@ public:
     // Redraws the project view; masquerSelection leaves out the selected
     // sequences, their joins and their start or end marks (a drag draws them).
     // Pushes an undo snapshot first when MemoriserUndo2D is set, and leaves it set.
+    // The persistent image is redrawn and the temporary layer cleared; drawing
+    // goes to the layer afterwards.
     void TracerProjet2D(bool masquerSelection);
     // Fits the rectangle (with 10 mm around it) into the project view; no redraw.
     void ZoomerVueProjet2D(float xmin, float xmax, float ymin, float ymax);
@@ -391,11 +394,25 @@ public:
     // Deletes the selected sequences: the delete button and the Delete key.
     void SupprimerSequencesSelectionnees();
 
-    // ---- pointer tools on the project view (frmKorvane2D_pointeur.cpp) ----
-    // The view's own drag (move, rotate or stretch by the current tool): its
-    // preview at each pointer move over the view, and its drop there.
+    // ---- pointer tools on the project view, keys (frmKorvane2D_pointeur.cpp) ----
+    // The view's pointer events: button 1 left, 2 right, 4 middle; shift 1
+    // Shift + 2 Ctrl + 4 Alt; x, y in mm, Y up. Click follows a left press and
+    // release on the view that started no drag.
+    void pctTransf_MouseDown(int bouton, int shift, double x, double y);
+    void pctTransf_MouseMove(int bouton, int shift, double x, double y);
+    void pctTransf_MouseUp(int bouton, int shift, double x, double y);
+    void pctTransf_Click();
+    // A tool drag (the view is the drag's source: move, rotate, stretch) over
+    // the view, and its drop there. The view's drop dispatcher calls them.
     void pctTransf_DragOverVue(double x, double y, int etat);
     void pctTransf_DragDropVue(double x, double y);
+    // The window sees the keys before the control that has the focus. Codes:
+    // 17 Ctrl, 27 Escape, 46 Delete (the delete button's deletion).
+    void Form_KeyDown(int codeTouche, int shift);
+    void Form_KeyUp(int codeTouche, int shift);
+    // The pointer over the window outside its drawing surfaces: their
+    // temporary marks go.
+    void Form_MouseMove(int bouton, int shift, double x, double y);
 
     // ---- files (frmKorvane2D_fichiers.cpp) ----
     // The commands that save or empty the project return false when the
@@ -519,6 +536,8 @@ private:
     SaisiesOutils2D* saisies_ = nullptr;
     // What the cut and the wire procedures ask of the window.
     std::unique_ptr<InterfaceFenetreDecoupe2D> portDecoupe_;
+    // The pointer tools' own state, the window's keys and the view's click.
+    PointeurVue2D* pointeur_ = nullptr;
     // Activation: the window shown first, or coming back from another window of
     // the program that is not a message box or a chooser of the dialogs.
     bool activee_ = false;

@@ -32,7 +32,8 @@ void frmKorvane2D::TracerProjet2D(bool masquerSelection) {
     v.DrawMode = vbCopyPen;
     v.setDrawWidth(1);
     v.DrawStyle = vbSolid;
-    v.Cls();
+    v.setAutoRedraw(true);
+    v.Cls();  // the temporary layer too
 
     // The machine's working zone, then the block (drawn whatever its size).
     v.DrawStyle = vbDot;
@@ -167,6 +168,8 @@ void frmKorvane2D::TracerProjet2D(bool masquerSelection) {
                                     {m.MargeOrigineBloc, BlocY}};
         for (const auto& c : coins) v.Circle(c[0], c[1], p3, kCouleurPoints);
     }
+    // What the pointer tools draw from now on goes onto the temporary layer.
+    v.setAutoRedraw(false);
 }
 
 void frmKorvane2D::AppliquerEchelleVueProjet(float gauche, float haut, float largeur, float hauteur) {

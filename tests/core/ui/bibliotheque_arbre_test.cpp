@@ -95,9 +95,9 @@ private slots:
         // A name written on another system (Windows-1252 bytes): the key keeps its bytes.
         test::DossierTemporaire d;
         const std::string racine = (d.chemin() / "Bibliotheque").string();
-        const std::string fichier = racine + "/D\xe9coupe.dxf";
+        const std::string fichier = racine + "/D\xe9" "coupe.dxf";
         d.ecrire("Bibliotheque/cercle.dxf", "");
-        d.ecrire("Bibliotheque/D\xe9coupe.dxf", "");
+        d.ecrire("Bibliotheque/D\xe9" "coupe.dxf", "");
         FenetreFactice f("frmCPX_Principale");
         RemplirArbreBibliotheque(f, racine, fichier);
         QCOMPARE(f.clics.size(), size_t(1));

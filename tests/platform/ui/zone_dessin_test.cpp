@@ -294,6 +294,7 @@ private slots:
         QSignalSpy survol(cible, &ZoneDessin::DragOver);
         QSignalSpy depot(cible, &ZoneDessin::DragDrop);
         QSignalSpy hautSource(source, &ZoneDessin::MouseUp);
+        QSignalSpy fin(source, &ZoneDessin::GlisserTermine);
 
         QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         QVERIFY(source->EnGlisser());
@@ -324,6 +325,20 @@ private slots:
         QCOMPARE(hautSource.count(), 0);  // a drag takes the release
         QVERIFY(!source->EnGlisser());
         QCOMPARE(ZoneDessin::SourceGlisser(), nullptr);
+        QCOMPARE(fin.count(), 1);
+        QCOMPARE(fin[0][0].value<ZoneDessin*>(), cible);
+
+        // Released off every surface, or cancelled: the end names no target.
+        QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QMouseEvent dehors(QEvent::MouseButtonRelease, QPointF(205, 110), source->mapToGlobal(QPointF(205, 110)),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(source, &dehors);
+        QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        source->Drag(vbCancelDrag);
+        QCOMPARE(depot.count(), 1);
+        QCOMPARE(fin.count(), 3);
+        QCOMPARE(fin[1][0].value<ZoneDessin*>(), nullptr);
+        QCOMPARE(fin[2][0].value<ZoneDessin*>(), nullptr);
     }
 
     // AutoRedraw off draws on a temporary layer over the persistent image:
@@ -364,6 +379,38 @@ private slots:
         z.Line(0, 50, 100, 50, vbRed);
         z.resize(120, 100);
         QCOMPARE(z.Point(50, 50), vbRed);
+    }
+
+    // The raster modes work on the temporary layer too, on what is shown:
+    // a mask disc over a black line keeps the line, an XOR line inverts both
+    // the background and the disc; the persistent image is left alone.
+    void modesDeTraceSurLeCalque() {
+        ZoneDessin z;
+        z.resize(100, 100);
+        z.Scale(0, 0, 100, 100);
+        z.Line(50, 0, 50, 100, vbBlack);
+        const QImage persistante = z.Image().copy();
+        z.setAutoRedraw(false);
+        const int32_t rose = RGB(220, 114, 228), bord = RGB(156, 86, 228);
+        z.DrawMode = vbMaskPen;
+        z.FillStyle = vbFSSolid;
+        z.FillColor = rose;
+        z.setDrawWidth(2);
+        z.Circle(50, 50, 6, bord);
+        QCOMPARE(z.Point(47, 50), rose);
+        QCOMPARE(z.Point(50, 47), vbBlack);  // the line shows through
+        QCOMPARE(z.Point(30, 50), vbWhite);
+        QVERIFY(Compter(z.ImageAffichee(), bord) > 20);
+        z.setDrawWidth(1);
+        z.DrawMode = vbXorPen;
+        z.Line(0, 48, 100, 48, vbWhite);
+        QCOMPARE(z.Point(30, 48), vbBlack);
+        QCOMPARE(z.Point(50, 48), vbWhite);
+        QCOMPARE(z.Point(47, 48), RGB(255 - 220, 255 - 114, 255 - 228));
+        QCOMPARE(z.Image(), persistante);
+        z.DrawMode = vbCopyPen;
+        z.Cls();
+        QCOMPARE(z.ImageAffichee(), persistante);
     }
 
     // A polyline draws what the lines one by one draw, at any width.

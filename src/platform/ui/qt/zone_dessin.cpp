@@ -236,6 +236,26 @@ void SelonMode(int mode, QRgb c, F f) {
     }
 }
 
+// A raster operation on the temporary layer: it works on what is shown there
+// (the layer's pixel where it holds one, else the persistent image's, which
+// has the same layout) and leaves an opaque pixel on the layer.
+template <class Op>
+struct SurCalque {
+    Op op;
+    const QRgb* calque;
+    const QRgb* dessous;
+    void operator()(QRgb& p) const {
+        QRgb d = qAlpha(p) == 255 ? p : dessous[&p - calque];
+        op(d);
+        p = d | 0xFF000000;
+    }
+};
+
+template <class Op>
+SurCalque<Op> SurLeCalque(Op op, const QImage& calque, const QImage& dessous) {
+    return {op, reinterpret_cast<const QRgb*>(calque.constBits()), reinterpret_cast<const QRgb*>(dessous.constBits())};
+}
+
 // From a to b, b left out (Bresenham), op on every pixel inside the image.
 // A line that lies inside is walked with a pointer and no test per pixel.
 template <class Op>
@@ -273,12 +293,52 @@ void Tracer(QImage& image, QPoint a, QPoint b, Op op) {
 // far more slowly than plain copies, so one-pixel lines are traced here.
 void ZoneDessin::Poser(int x, int y, QRgb c) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    SelonMode(DrawMode, c, [&](auto op) { op(reinterpret_cast<QRgb*>(image_.scanLine(y))[x]); });
+    QRgb& p = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
+    if (RasterSurCalque())
+        SelonMode(DrawMode, c, [&](auto op) { SurLeCalque(op, image_, calque_)(p); });
+    else
+        SelonMode(DrawMode, c, [&](auto op) { op(p); });
 }
 
 // From a to b, b left out, in the current draw mode.
 void ZoneDessin::Segment(QPoint a, QPoint b, QRgb c) {
-    SelonMode(DrawMode, c, [&](auto op) { Tracer(image_, a, b, op); });
+    if (RasterSurCalque())
+        SelonMode(DrawMode, c, [&](auto op) { Tracer(image_, a, b, SurLeCalque(op, image_, calque_)); });
+    else
+        SelonMode(DrawMode, c, [&](auto op) { Tracer(image_, a, b, op); });
+}
+
+bool ZoneDessin::RasterSurCalque() const {
+    return !persistant_ && (DrawMode == vbXorPen || DrawMode == vbNotMaskPen || DrawMode == vbMaskPen);
+}
+
+void ZoneDessin::Peindre(int32_t couleur, QRect zone, const std::function<void(QPainter&)>& dessiner) {
+    if (!RasterSurCalque()) {
+        QPainter p(&image_);
+        PreparerPeintre(p, couleur);
+        dessiner(p);
+        return;
+    }
+    // The shape alone, in plain colours, then its pixels combined one by one.
+    zone &= image_.rect();
+    if (zone.isEmpty()) return;
+    QImage forme(image_.size(), QImage::Format_ARGB32);
+    forme.fill(Qt::transparent);
+    {
+        QPainter p(&forme);
+        const int mode = DrawMode;
+        DrawMode = vbCopyPen;
+        PreparerPeintre(p, couleur);
+        DrawMode = mode;
+        dessiner(p);
+    }
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        const QRgb* source = reinterpret_cast<const QRgb*>(forme.constScanLine(y));
+        QRgb* ligne = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (qAlpha(source[x]) != 0)
+                SelonMode(DrawMode, source[x], [&](auto op) { SurLeCalque(op, image_, calque_)(ligne[x]); });
+    }
 }
 
 QRgb ZoneDessin::Couleur(int32_t couleur) const { return CouleurQt(couleur < 0 ? ForeColor : couleur).rgb(); }
@@ -288,9 +348,9 @@ void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleu
     if (TraitSimple()) {
         Segment(Pixel(x1, y1), Pixel(x2, y2), Couleur(couleur));
     } else {
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        p.drawLine(Pixel(x1, y1), Pixel(x2, y2));
+        const QPoint a = Pixel(x1, y1), b = Pixel(x2, y2);
+        Peindre(couleur, Entre(a, b).adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_),
+                [&](QPainter& p) { p.drawLine(a, b); });
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -342,11 +402,8 @@ void ZoneDessin::Polyline(const QPolygonF& points, int32_t couleur) {
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
     AjusterImage();
     const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
-    if (FillStyle == vbFSSolid && r.width() > 2 && r.height() > 2) {
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        p.fillRect(r.adjusted(1, 1, -1, -1), CouleurQt(FillColor));
-    }
+    if (FillStyle == vbFSSolid && r.width() > 2 && r.height() > 2)
+        Peindre(couleur, r, [&](QPainter& p) { p.fillRect(r.adjusted(1, 1, -1, -1), CouleurQt(FillColor)); });
     if (TraitSimple()) {
         // The outline runs through both corners, each pixel once.
         const QRgb c = Couleur(couleur);
@@ -360,10 +417,10 @@ void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t coule
             Segment(r.bottomLeft(), r.topLeft(), c);
         }
     } else {
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));  // Qt counts a rectangle one pixel larger
+        Peindre(couleur, r.adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_), [&](QPainter& p) {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));  // Qt counts a rectangle one pixel larger
+        });
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -371,25 +428,20 @@ void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t coule
 }
 
 void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t couleur) {
-    {
-        AjusterImage();
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        p.fillRect(Entre(Pixel(x1, y1), Pixel(x2, y2)), CouleurQt(couleur < 0 ? ForeColor : couleur));
-    }
+    AjusterImage();
+    const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
+    Peindre(couleur, r, [&](QPainter& p) { p.fillRect(r, CouleurQt(couleur < 0 ? ForeColor : couleur)); });
     CurrentX = x2;
     CurrentY = y2;
     update();
 }
 
 void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
-    {
-        AjusterImage();
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        const int r = PixelEntier(std::abs(rayon * LargeurPixels() / ScaleWidth()));
-        p.drawEllipse(Pixel(x, y), r, r);
-    }
+    AjusterImage();
+    const int r = PixelEntier(std::abs(rayon * LargeurPixels() / ScaleWidth()));
+    const QPoint c = Pixel(x, y);
+    const int d = r + largeurTrait_;
+    Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](QPainter& p) { p.drawEllipse(c, r, r); });
     CurrentX = x;
     CurrentY = y;
     update();
@@ -401,11 +453,12 @@ void ZoneDessin::PSet(double x, double y, int32_t couleur) {
     if (largeurTrait_ <= 1) {
         Poser(c.x(), c.y(), Couleur(couleur));
     } else {
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        p.setPen(Qt::NoPen);
-        p.setBrush(CouleurQt(couleur < 0 ? ForeColor : couleur));
-        p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
+        const int d = largeurTrait_;
+        Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(CouleurQt(couleur < 0 ? ForeColor : couleur));
+            p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
+        });
     }
     CurrentX = x;
     CurrentY = y;
@@ -561,11 +614,12 @@ void ZoneDessin::TerminerGlisser(QPointF global, bool deposer) {
     sourceGlisser = nullptr;
     unsetCursor();
     survolee_ = nullptr;
-    if (!deposer) return;
-    if (ZoneDessin* cible = CibleSous(global)) {
+    ZoneDessin* cible = deposer ? CibleSous(global) : nullptr;
+    if (cible) {
         const QPointF u = cible->VersEchelle(cible->mapFromGlobal(global));
         emit cible->DragDrop(this, u.x(), u.y());
     }
+    emit GlisserTermine(cible);
 }
 
 }  // namespace korvane

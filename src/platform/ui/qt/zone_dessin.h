@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace korvane {
@@ -137,6 +138,10 @@ signals:
     void DblClick(int shift, double x, double y);
     void DragOver(korvane::ZoneDessin* source, double x, double y, int etat);
     void DragDrop(korvane::ZoneDessin* source, double x, double y);
+    // Raised on the dragged surface when its drag ends: cible is the surface
+    // that received the drop, nullptr when the drag was released elsewhere or
+    // cancelled.
+    void GlisserTermine(korvane::ZoneDessin* cible);
     // The surface changed size (a user scale stays as set).
     void Resize();
 
@@ -156,6 +161,12 @@ private:
     void PreparerPeintre(QPainter& p, int32_t couleur) const;
     bool TraitSimple() const;
     QRgb Couleur(int32_t couleur) const;
+    // A raster mode (XOR, mask) while drawing on the temporary layer: it acts
+    // on what is shown, the layer where it holds something, else the
+    // persistent image, and leaves the result on the layer.
+    bool RasterSurCalque() const;
+    // Paints a shape in the current mode; zone holds every pixel it may touch.
+    void Peindre(int32_t couleur, QRect zone, const std::function<void(QPainter&)>& dessiner);
     void Poser(int x, int y, QRgb c);
     void Segment(QPoint a, QPoint b, QRgb c);
     QPoint Pixel(double x, double y) const;
