@@ -14,6 +14,7 @@
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/dialogues_qt.h"
 #include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/version.h"
@@ -151,6 +152,7 @@ void frmSplashScreen::ActiverBoutons(bool actifs) {
 }
 
 void frmSplashScreen::AppliquerTextes(bool anglais) {
+    TraduireTextesQt(anglais);
     if (anglais)
         Traduire_frmSplashScreen_En(this);
     else

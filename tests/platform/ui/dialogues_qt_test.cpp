@@ -157,6 +157,20 @@ private slots:
         QCOMPARE(dialogues().ChoisirFichierEnregistrer({"Enregistrer", dt.chemin().string(), "Projet|*.kvx", "projet.kvx"}),
                  "");
 
+        // A name typed bare takes the extension of the filter shown; one typed
+        // with its own extension keeps it.
+        for (const auto& [tape, attendu] : {std::pair{"plaque", "plaque.gcode"}, {"plaque.nc", "plaque.nc"}}) {
+            QuandModal([&](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                QVERIFY(d);
+                Taper(d, tape);
+                static_cast<QDialog*>(d)->accept();
+            });
+            QCOMPARE(QString::fromStdString(dialogues().ChoisirFichierEnregistrer(
+                         {"Gcode", dt.chemin().string(), "Fichier Gcode (*.gcode)|*.gcode", ""})),
+                     dossier + "/" + attendu);
+        }
+
         // A missing start folder still opens the chooser.
         QuandModal([&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);

@@ -7,9 +7,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdlib>
@@ -158,13 +161,43 @@ std::string ReponseChoixMultiple(const QStringList& chemins) {
     return reponse;
 }
 
+namespace {
+// The extension of a filter's first pattern ("Gcode (*.gcode)" gives
+// "gcode"); none for a pattern such as "*.*".
+QString ExtensionDuFiltre(const QString& filtre) {
+    const qsizetype ouvrante = filtre.lastIndexOf('(');
+    const QString motif = filtre.mid(ouvrante + 1).section(' ', 0, 0).remove(')');
+    if (!motif.startsWith("*.")) return {};
+    const QString extension = motif.mid(2);
+    return extension.contains('*') || extension.contains('?') ? QString() : extension;
+}
+}  // namespace
+
+// A name typed without an extension takes the one of the filter shown, so a
+// save goes where the program reads it back.
 std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
-    return QFileDialog::getSaveFileName(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre)).toStdString();
+    QFileDialog boite(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre));
+    boite.setAcceptMode(QFileDialog::AcceptSave);
+    boite.setFileMode(QFileDialog::AnyFile);
+    boite.setDefaultSuffix(ExtensionDuFiltre(boite.selectedNameFilter()));
+    QObject::connect(&boite, &QFileDialog::filterSelected, &boite,
+                     [&boite](const QString& f) { boite.setDefaultSuffix(ExtensionDuFiltre(f)); });
+    if (!d.nomFichier.empty()) boite.selectFile(Depart(d));
+    if (boite.exec() != QDialog::Accepted) return {};
+    return boite.selectedFiles().value(0).toStdString();
 }
 
 std::string DialoguesQt::ChoisirDossierDialogue(const std::string& dossierInitial, const std::string& titre) {
     const QString depart = QDir(Q(dossierInitial)).exists() ? Q(dossierInitial) : QString();
     return QFileDialog::getExistingDirectory(Proprietaire(), Q(titre), depart).toStdString();
+}
+
+void TraduireTextesQt(bool anglais) {
+    static QTranslator traducteur;
+    QCoreApplication::removeTranslator(&traducteur);
+    if (anglais) return;
+    if (traducteur.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traducteur);
 }
 
 void PreparerPlateformeAffichage() {

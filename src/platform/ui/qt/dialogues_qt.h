@@ -43,4 +43,9 @@ void PreparerPlateformeAffichage();
 // tracking. Called once by the program's main, after QApplication exists.
 void InstallerServicesQt();
 
+// Qt's own texts (the choosers' and the message boxes' buttons) in the
+// program's language: French unless anglais. Without Qt's translations
+// installed they stay in English.
+void TraduireTextesQt(bool anglais);
+
 }  // namespace korvane
