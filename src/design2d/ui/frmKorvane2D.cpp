@@ -261,6 +261,9 @@ void frmKorvane2D::DefinirTabStops() {
 
 void frmKorvane2D::cmd2Dto4X_Click() {
     if (MsgBox(Messages[191], vbOKCancel, Titres[191]) != vbOK) return;
+    // The project is emptied on the way out: unsaved work is offered a save
+    // first, as the close box does.
+    if (NbSequencesTransf > 0 && !ProposerSauvegardeAvantDepart()) return;
     RetourAuChoixDuMode = true;
     ViderProjet2D();
     frmImages::Decharger();

@@ -427,6 +427,9 @@ public:
     void cmdRafraichir_Click();
     void cmdEffacerFichier_Click();
     void cmdImporterImage_Click();
+    // Asks whether to save a modified project; false when the user cancels or
+    // the save did not happen, and the window stays.
+    bool ProposerSauvegardeAvantDepart();
     // The close request: annuler keeps the window open.
     void Form_QueryUnload(bool& annuler);
 

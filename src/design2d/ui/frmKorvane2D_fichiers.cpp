@@ -267,6 +267,19 @@ void frmKorvane2D::cmdImporterImage_Click() {
 
 // ---- closing --------------------------------------------------------------------
 
+bool frmKorvane2D::ProposerSauvegardeAvantDepart() {
+    if (!Projet2DModifie) return true;
+    switch (MsgBox(Messages[5], vbYesNoCancel + vbExclamation, Titres[5])) {
+        case vbYes:
+            // A save that did not happen keeps the window open.
+            return Projet2DAvecFichier ? cmdActualiserSauvegarde_Click() : cmdSauverKV2D_Click(0);
+        case vbNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void frmKorvane2D::Form_QueryUnload(bool& annuler) {
     annuler = false;
     // The board is asked anew: it may have been plugged or unplugged since.
@@ -280,21 +293,9 @@ void frmKorvane2D::Form_QueryUnload(bool& annuler) {
     }
     if (optChauffePendantDecoupe[0]->isChecked()) optChauffePendantDecoupe[1]->setChecked(true);
 
-    if (Projet2DModifie) {
-        switch (MsgBox(Messages[5], vbYesNoCancel + vbExclamation, Titres[5])) {
-            case vbYes:
-                // A save that did not happen keeps the window open.
-                if (!(Projet2DAvecFichier ? cmdActualiserSauvegarde_Click() : cmdSauverKV2D_Click(0))) {
-                    annuler = true;
-                    return;
-                }
-                break;
-            case vbNo:
-                break;
-            default:
-                annuler = true;
-                return;
-        }
+    if (!ProposerSauvegardeAvantDepart()) {
+        annuler = true;
+        return;
     }
 
     const int matiere = comboMatieres->currentIndex();

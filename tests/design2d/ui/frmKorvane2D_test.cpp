@@ -192,9 +192,20 @@ private slots:
         QVERIFY(frmKorvane2D::InstanceChargee());
         QCOMPARE(choixOuverts, 0);
 
-        // OK empties the project, closes the window and shows the chooser; the
-        // program goes on.
-        dialogues->reponses = {vbOK};
+        // OK offers to save the modified project first: cancelling that keeps
+        // the project and the window.
+        dialogues->boites.clear();
+        dialogues->reponses = {vbOK, vbCancel};
+        f.cmd2Dto4X->click();
+        QCOMPARE(dialogues->boites.size(), std::size_t(2));
+        QCOMPARE(dialogues->boites[1].prompt, Messages[5]);
+        QCOMPARE(NbSequencesTransf, 1);
+        QVERIFY(frmKorvane2D::InstanceChargee());
+        QCOMPARE(choixOuverts, 0);
+
+        // OK then No empties the project, closes the window and shows the
+        // chooser; the program goes on.
+        dialogues->reponses = {vbOK, vbNo};
         f.chkZoomProjet->setChecked(true);
         EchelleProjet2D = 2;
         f.cmd2Dto4X->click();
