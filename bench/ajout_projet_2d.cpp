@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
 
+#include "application_qt.h"
 #include "core/etat.h"
 #include "core/sequences.h"
 #include "design2d/etat.h"
@@ -25,17 +25,6 @@
 namespace {
 
 using namespace korvane;
-
-// Left to the end of the process: the input device the mouse events create
-// must not outlive it at exit.
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 frmKorvane2D& Fenetre() {
     Application();

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
 #include <cmath>
 
+#include "application_qt.h"
 #include "cut2d/dessin_table.h"
 #include "cut2d/trace_decoupe.h"
 #include "cut2d/ui/surface_zone_dessin.h"
@@ -17,15 +17,6 @@
 namespace {
 
 using namespace korvane;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 TypeSequence Chemin(int n) {
     TypeSequence s;

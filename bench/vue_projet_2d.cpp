@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPushButton>
 
 #include <cmath>
 
+#include "application_qt.h"
 #include "core/etat.h"
 #include "core/sequences.h"
 #include "design2d/etat.h"
@@ -18,15 +18,6 @@
 namespace {
 
 using namespace korvane;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A project of `points` points in sequences of 400 (outlines spread over a
 // 1000 x 500 mm table); the third one selected.

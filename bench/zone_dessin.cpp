@@ -2,26 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cmath>
 
+#include "application_qt.h"
 #include "platform/ui/qt/zone_dessin.h"
 
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_LignesCourtes(benchmark::State& state) {
-    Application();
+    korvane::Application();
     korvane::ZoneDessin z;
     z.resize(800, 600);
     z.Scale(-50, 350, 750, -250);
@@ -47,7 +37,7 @@ BENCHMARK(BM_LignesCourtes)->Arg(10000);
 // lines across the surface, as a rubber band or a selection frame draws them;
 // 1: short lines of a path, as the wire simulation draws them.
 void BM_LignesXorFaceACopie(benchmark::State& state) {
-    Application();
+    korvane::Application();
     korvane::ZoneDessin z;
     z.resize(800, 600);
     const bool courtes = state.range(0) == 1;

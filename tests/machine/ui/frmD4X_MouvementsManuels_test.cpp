@@ -23,39 +23,13 @@
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "support/carte_espionne_qt.h"
 
 using namespace korvane;
 
 namespace {
 
 using Carte = CarteLogicielle;
-
-// Every buffer sent, as "B0", "D128", "P1 76"; move packets as "D".
-class CarteEspionne : public Board {
-public:
-    explicit CarteEspionne(Board& b) : b_(b) { precedente_ = InstallerBoard(this); }
-    ~CarteEspionne() override { InstallerBoard(precedente_); }
-    int32_t Dll_Version() override { return b_.Dll_Version(); }
-    int32_t IsConnected() override { return b_.IsConnected(); }
-    int32_t Send(TamponQTR5X& t, int32_t& z) override {
-        std::string e(1, char(t[1]));
-        if (t[1] != 'D' || t[2] == 128) e += std::to_string(t[2]);
-        if (t[1] != 'D' && t[3] != 0) e += " " + std::to_string(t[3]);
-        envois.push_back(QString::fromStdString(e));
-        return b_.Send(t, z);
-    }
-    // Without the status polls.
-    QStringList SansPolls() const {
-        QStringList l = envois;
-        l.removeAll("I0");
-        return l;
-    }
-    QStringList envois;
-
-private:
-    Board& b_;
-    Board* precedente_;
-};
 
 // The cutting window's place and size in the container.
 const QRect kPlaceDecoupe(20, 30, 900, 640);
@@ -72,7 +46,7 @@ class MouvementsManuelsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CarteDeTest> carte;
-    std::unique_ptr<CarteEspionne> espion;
+    std::unique_ptr<test::CarteEspionneQt> espion;
     std::unique_ptr<DialoguesDeTest> d;
     ConteneurKRVNMemoire conteneur;
     // Run at each turn of a wait, after Qt's events.
@@ -125,7 +99,7 @@ class MouvementsManuelsTest : public QObject {
 private slots:
     void init() {
         carte = std::make_unique<CarteDeTest>();
-        espion = std::make_unique<CarteEspionne>(carte->carte);
+        espion = std::make_unique<test::CarteEspionneQt>(carte->carte);
         d = std::make_unique<DialoguesDeTest>();
         InstallerConteneurKRVN(&conteneur);
         conteneur.DefinirLegendeOnglet(1, Messages[98]);

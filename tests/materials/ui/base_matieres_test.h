@@ -33,36 +33,10 @@
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "support/carte_espionne_qt.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane::test {
-
-// Every buffer sent, as "B0", "D128", "P1 76"; move packets as "D".
-class CarteEspionneQt : public Board {
-public:
-    explicit CarteEspionneQt(Board& b) : b_(b) { precedente_ = InstallerBoard(this); }
-    ~CarteEspionneQt() override { InstallerBoard(precedente_); }
-    int32_t Dll_Version() override { return b_.Dll_Version(); }
-    int32_t IsConnected() override { return b_.IsConnected(); }
-    int32_t Send(TamponQTR5X& t, int32_t& z) override {
-        std::string e(1, char(t[1]));
-        if (t[1] != 'D' || t[2] == 128) e += std::to_string(t[2]);
-        if (t[1] != 'D' && t[3] != 0) e += " " + std::to_string(t[3]);
-        envois.push_back(QString::fromStdString(e));
-        return b_.Send(t, z);
-    }
-    // Without the status polls.
-    QStringList SansPolls() const {
-        QStringList l = envois;
-        l.removeAll("I0");
-        return l;
-    }
-    QStringList envois;
-
-private:
-    Board& b_;
-    Board* precedente_;
-};
 
 struct BaseMatieresDeTest {
     BaseMatieresDeTest() {
