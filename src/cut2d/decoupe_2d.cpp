@@ -14,6 +14,7 @@
 #include "materials/etat.h"
 #include "messages/adresses.h"
 #include "messages/messages.h"
+#include "platform/board/horloge.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 
@@ -147,6 +148,14 @@ Affichage AfficherAvancement(int32_t c, bool envoi) {
     return Affichage::Suite;
 }
 
+// The board no longer answers as it should: the wire stopped and its heat
+// cut where the link still allows it, then the failure reported.
+void AbandonnerFlux(int32_t code) {
+    ArreterEtCouperChauffeQTR5X();
+    ResultatQTR5X = code;
+    RapportErreurQTR5X(code, Procedure);
+}
+
 // Sends record i as a 'D' packet. 1 accepted, 0 refused (the queue is
 // full), -1 the send failed, -2 it failed a third time in a row (the wire is
 // stopped, its heat cut and the failure reported).
@@ -155,9 +164,7 @@ int EnvoyerEnregistrement(int32_t i, int& echecs) {
     const int32_t statut = EnvoyerBufferQTR5X();
     if (statut != QTR5X_OK) {
         if (++echecs < EchecsSuccessifsMaxiQTR5X) return -1;
-        ArreterEtCouperChauffeQTR5X();
-        ResultatQTR5X = statut;
-        RapportErreurQTR5X(statut, Procedure);
+        AbandonnerFlux(statut);
         return -2;
     }
     echecs = 0;
@@ -210,7 +217,10 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
     f.BarreChauffeDecoupe(0, true);
 
     // Sending: the next record at every pass, until the board took them all.
+    // A full queue frees a place as soon as the record running ends: a board
+    // that refuses for longer than the records it took can last is stuck.
     bool statut = false;  // BufferQTR5X holds a status reply
+    int64_t refusDepuis = -1;
     while (suivant <= u) {
         DoEvents();
         if (DemandeStop) {
@@ -229,6 +239,15 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
         statut = true;
         IndexMouvementAtteint = NumeroEnregistrementQTR5X();
         if (BufferQTR5X[12] & EtatMouvementArrete) return FinFlux::Termine;
+        const int64_t maintenant = HorlogeLien().MaintenantNs();
+        if (r == 1) {
+            refusDepuis = -1;
+        } else if (refusDepuis < 0) {
+            refusDepuis = maintenant;
+        } else if (maintenant > LimiteAttenteFluxQTR5XNs(refusDepuis)) {
+            AbandonnerFlux(QTR5X_ErreurCoherence);
+            return FinFlux::LienPerdu;
+        }
         const Affichage a = AfficherAvancement(IndexMouvementAtteint, true);
         if (a == Affichage::ErreurPrechauffe) return FinFlux::ErreurPrechauffe;
         if (a == Affichage::ErreurSegment) return FinFlux::ErreurSegment;

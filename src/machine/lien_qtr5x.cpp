@@ -65,14 +65,6 @@ void SuivreFlux(uint8_t lettre, uint8_t octet1, int64_t dureeNs) {
     }
 }
 
-// When a wait that began at debutNs gives up: the end of the stream as
-// followed, at the earliest the start of the wait, plus the margin.
-int64_t LimiteAttenteNs(int64_t debutNs) {
-    const SuiviFlux& s = suiviFlux;
-    const int64_t fin = s.lance ? s.finNs : debutNs + s.enAttenteNs;
-    return std::max(fin, debutNs) + MargeFinMouvementNs + s.totalNs / 8;
-}
-
 // One exchange without a report of its own: the bounded waits report once.
 int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     RAZBufferQTR5X();
@@ -91,6 +83,14 @@ void AbandonnerLien(int32_t code, const std::string& procedure) {
 }
 
 }  // namespace
+
+// The end of the stream as followed, at the earliest the start of the wait,
+// plus the margin.
+int64_t LimiteAttenteFluxQTR5XNs(int64_t debutNs) {
+    const SuiviFlux& s = suiviFlux;
+    const int64_t fin = s.lance ? s.finNs : debutNs + s.enAttenteNs;
+    return std::max(fin, debutNs) + MargeFinMouvementNs + s.totalNs / 8;
+}
 
 void ArreterEtCouperChauffeQTR5X() {
     const int32_t resultat = ResultatQTR5X;
@@ -203,7 +203,7 @@ FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour, const 
             return FinAttenteQTR5X::LienPerdu;
         }
         // The board answers, but the moves it took should have ended by now.
-        if (horloge.MaintenantNs() > LimiteAttenteNs(debut)) {
+        if (horloge.MaintenantNs() > LimiteAttenteFluxQTR5XNs(debut)) {
             AbandonnerLien(statut == QTR5X_OK ? QTR5X_ErreurCoherence : statut, procedure);
             return FinAttenteQTR5X::LienPerdu;
         }

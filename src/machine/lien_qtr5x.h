@@ -77,6 +77,10 @@ inline constexpr int64_t DelaiEchoQTR5XNs = 2'000'000'000;
 inline constexpr int EchecsSuccessifsMaxiQTR5X = 3;
 inline constexpr int64_t MargeFinMouvementNs = 2'000'000'000;
 
+// The instant (link clock) past which a wait begun at debutNs on the stream
+// handed to the board has lasted longer than its moves can take: the bound of
+// AttendreArretMouvement, for loops that wait on the stream in other ways.
+int64_t LimiteAttenteFluxQTR5XNs(int64_t debutNs);
 // Sends the command again and again until echo(reply) holds. True on the echo.
 // On giving up: 'S' and 'P' 0 0 are sent where the link allows, the failure
 // report names the procedure, and the result is false.

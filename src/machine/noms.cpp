@@ -35,6 +35,13 @@ bool ValiderNom(std::string& nom) {
     return false;
 }
 
+bool NomDansPageDeCode(const std::string& nom) {
+    if (Windows1252VersUtf8(Utf8VersWindows1252(nom)) == nom) return true;
+    MsgBox(TexteAjoute("param_nom_hors_page_de_code"), vbOKOnly + vbCritical,
+           TitreAjoute("param_nom_hors_page_de_code"));
+    return false;
+}
+
 bool NomsEgauxSansCasse(const std::string& a, const std::string& b) {
     return NomProfilReplie(a) == NomProfilReplie(b);
 }
@@ -88,13 +95,7 @@ bool ValiderNomNouvelleTable(std::array<std::string, NombreCasesNomTable>& cases
     // name and a board memory that never matches it.
     if (!ValiderNom(saisi)) return false;
     if (saisi.empty()) return refuser(218);
-    // The INI is written in its code page: a character it cannot hold would
-    // become "?" there, and two such names would share one section.
-    if (Windows1252VersUtf8(Utf8VersWindows1252(saisi)) != saisi) {
-        MsgBox(TexteAjoute("param_nom_hors_page_de_code"), vbOKOnly + vbCritical,
-               TitreAjoute("param_nom_hors_page_de_code"));
-        return false;
-    }
+    if (!NomDansPageDeCode(saisi)) return false;
     if (EstNomReserve(saisi)) return refuser(219);
     if (NomTableDejaPris(saisi, tablesListees)) return refuser(220);
     nom = saisi;

@@ -18,6 +18,11 @@ bool NomSansCaractereInterdit(const std::string& nom);
 // the trimmed name can be used.
 bool ValiderNom(std::string& nom);
 
+// True when the INI's code page holds every character of nom. Otherwise says
+// so and returns false: a character it cannot hold would be stored as "?", and
+// the name would come back as another one.
+bool NomDansPageDeCode(const std::string& nom);
+
 // Equal once letter case is set aside, as the INI compares section names
 // (A-Z and the accented capitals of the Windows code page).
 bool NomsEgauxSansCasse(const std::string& a, const std::string& b);

@@ -36,6 +36,7 @@ ValeursMatiere ValeursEnUsage2D(bool expert) {
 NomMatiere VerifierNomMatiere(std::string& nom) {
     if (!ValiderNom(nom)) return NomMatiere::Refuse;  // trims it first
     if (nom.empty()) return NomMatiere::Vide;
+    if (!NomDansPageDeCode(nom)) return NomMatiere::Refuse;
     // Names differing only in letter case would share one INI section.
     if (NomMatiereDejaPris(nom)) return NomMatiere::Pris;
     return NomMatiere::Accepte;

@@ -29,7 +29,8 @@ ValeursMatiere ValeursEnUsage2D(bool expert);
 
 enum class NomMatiere {
     Vide,     // nothing typed (or only blanks): the command ends without a word
-    Refuse,   // a character that would break the INI (the message has been shown)
+    Refuse,   // a character that would break the INI or that its code page
+              // cannot hold (the message has been shown)
     Pris,     // already the name of a material of any machine, in any letter case
     Accepte,
 };

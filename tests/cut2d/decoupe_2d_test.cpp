@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/trajet_final.h"
 #include "machine/lien_qtr5x.h"
+#include "messages/adresses.h"
+#include "messages/messages.h"
 #include "scenario_2d.h"
 
 namespace korvane {
@@ -361,6 +364,111 @@ TEST_F(Decoupe2DTest, EchecsDEnvoiEtCarteDebranchee) {
     EXPECT_EQ(d->boites.size(), 1u);
     EXPECT_FALSE(DecoupeEnCours2D);
     EXPECT_EQ(fenetre->EtatDecoupe, 0);
+}
+
+// The board stops, or runs on, with no end this run knows: each time the
+// wire is stopped and its heat cut, the display goes back to idle, the user is
+// told, and the stream is never loaded again from record 0.
+TEST_F(Decoupe2DTest, FinsAnormales) {
+    SansOrigineAutomatique();
+    const auto ticksAZero = [](int32_t i) {
+        for (int b = 1; b <= 4; ++b) MouvementsDecoupe2D[i].Paquet[std::size_t(b)] = 0;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> avant;  // before the launch
+        std::function<void()> charge; // in the event pass that follows the loading
+        std::string message;
+    } cas[] = {
+        // Stopped by the machine before its first record (c = 0).
+        {"c = 0", [] {}, [this] { carte->BoutonStop(true); }, Message(43)},
+        // The board stopped in record 0 without a stop bit (c = 1).
+        {"c = 1", [] { MouvementsDecoupe2D[0].Paquet[0] |= 0x80; }, [] {}, Message(43)},
+        // The program's copy of a record has no duration: 127 for the
+        // preheat, 173 in the cut; the board is still running then.
+        {"127", [] {}, [&] { ticksAZero(0); }, Messages[127]},
+        {"173", [] {}, [&] { ticksAZero(10); }, Messages[173]},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ProjetZigzag(40);
+        k.avant();
+        passes = 0;
+        surEvenements = [this, &k] {
+            if (passes == 1) k.charge();
+        };
+        EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Anormale);
+        EXPECT_EQ(Boites(), Textes{k.message});
+        EXPECT_EQ(Nombre("B1"), 1);
+        EXPECT_EQ(Nombre("B128"), 1);
+        const Textes c = Commandes();
+        const auto b128 = std::find(c.begin(), c.end(), "B128");
+        EXPECT_NE(std::find(b128, c.end(), "S0"), c.end());
+        EXPECT_EQ(c.back(), "P0");
+        carte->BoutonStop(false);
+        AuRepos();
+        EXPECT_EQ(fenetre->EtatDecoupe, 0);
+        EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctRepriseDecoupe));
+        surEvenements = nullptr;
+        SequencesTransf.Erase();
+    }
+}
+
+// A board that garbles the record number once stopped: the stop position
+// cannot be computed, so the run goes back to idle, heat off, instead of
+// offering a resume from nowhere.
+TEST_F(Decoupe2DTest, PositionDArretIncalculable) {
+    struct NumeroBrouille : Board {
+        explicit NumeroBrouille(Board& b) : b_(b) { precedente_ = InstallerBoard(this); }
+        ~NumeroBrouille() override { InstallerBoard(precedente_); }
+        int32_t Dll_Version() override { return b_.Dll_Version(); }
+        int32_t IsConnected() override { return b_.IsConnected(); }
+        int32_t Send(TamponQTR5X& t, int32_t& z) override {
+            const uint8_t lettre = t[1];
+            const int32_t r = b_.Send(t, z);
+            arrete = arrete || lettre == 'S';
+            if (arrete && lettre == 'I') t[4] = t[5] = t[6] = 0xFF;
+            return r;
+        }
+        Board& b_;
+        Board* precedente_;
+        bool arrete = false;
+    } brouille(espion);
+    SansOrigineAutomatique();
+    ProjetZigzag(40);
+    ArretAuSegment(20);
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::PositionInconnue);
+    EXPECT_EQ(Boites(), Textes{TexteAjoute("d2d_position_stop") + std::string(AdresseCourrielSupport)});
+    AuRepos();
+    EXPECT_EQ(fenetre->EtatDecoupe, 0);
+    EXPECT_EQ(fenetre->InformationDecoupe, InformationDecoupe2D);
+    EXPECT_FALSE(fenetre->PanneauVisible(Panneau2D::pctRepriseDecoupe));
+}
+
+// A board whose motion never ends (it answers, but its stream stands still):
+// the run gives up at the link's bound, whether records were still being
+// sent or all were taken, with the heat off and one report.
+TEST_F(Decoupe2DTest, CarteFigee) {
+    SansOrigineAutomatique();
+    for (int points : {100, 20}) {
+        SCOPED_TRACE(points);
+        ProjetZigzag(points);
+        const int64_t debut = carte.horloge.MaintenantNs();
+        surEvenements = [this] {
+            if (IndexMouvementAtteint >= 5) carte->FigerMouvement(true);
+        };
+        EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::LienPerdu);
+        const double secondes = double(carte.horloge.MaintenantNs() - debut) / 1e9;
+        // Both cuts run in under 45 s when the board is sound.
+        EXPECT_LT(secondes, 60);
+        EXPECT_EQ(d->boites.size(), 1u);
+        EXPECT_FALSE(carte->ChauffeActive());
+        EXPECT_FALSE(DecoupeEnCours2D);
+        EXPECT_EQ(fenetre->EtatDecoupe, 0);
+        carte->FigerMouvement(false);
+        surEvenements = nullptr;
+        SequencesTransf.Erase();
+    }
 }
 
 // A heat change during the cut reaches the board as P 1 until echoed; a run

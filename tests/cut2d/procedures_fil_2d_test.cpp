@@ -9,6 +9,7 @@
 
 #include "cut2d/procedures_fil_2d.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/mouvements.h"
 #include "scenario_2d.h"
 
 namespace korvane {
@@ -267,6 +268,28 @@ TEST_F(ProceduresFil, DeplacementManuelArretePar) {
         surEvenements = nullptr;
         passes = 0;
     }
+}
+
+// A move whose record cannot be computed (here a zero speed in Expert mode)
+// reaches the board in no form: the single moves' report, GO given back.
+TEST_F(ProceduresFil, DeplacementManuelIncalculable) {
+    OuvrirPanneauFil2D();
+    fenetre->Options.ModeNormalExpert = "Expert";
+    VitesseUtilisee = 0;
+    fenetre->Choix[int(GroupeFil2D::optManuel)] = 4;
+    const std::size_t avant = espion.envois.size();
+    fenetre->Selectionner(GroupeFil2D::optGoManuel, 0);
+    for (std::size_t i = avant; i < espion.envois.size(); ++i) {
+        EXPECT_NE(espion.envois[i][1], 'B');
+        EXPECT_NE(espion.envois[i][1], 'D');
+    }
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_NE(d->boites[0].prompt.find("(code " + std::to_string(ErreurMouvementVitesse) + ")"), std::string::npos);
+    EXPECT_EQ(d->boites[0].titre, MessagesEtTitres[2][30]);
+    EXPECT_FALSE(carte->EnMarche());
+    EXPECT_EQ(PositionMm(AxeX1), 10);
+    EXPECT_EQ(fenetre->Choisi(GroupeFil2D::optGoManuel), 1);
+    EXPECT_FALSE(fenetre->Etiquettes[int(Etiquette2D::lblAvertissementFil2)].Visible);
 }
 
 TEST_F(ProceduresFil, ChauffeManuelle) {

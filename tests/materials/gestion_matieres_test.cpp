@@ -129,6 +129,36 @@ TEST_F(GestionMatieres, NomDUneNouvelleMatiere) {
     EXPECT_EQ(Contenu(), ini);  // nothing written, the other machine's section untouched
 }
 
+// The INI holds names in its code page: a name with a character outside it
+// would be stored as "?" and come back under another name. Refused where
+// names are made, new or imported; accented letters of the code page pass.
+TEST_F(GestionMatieres, NomHorsDeLaPageDeCode) {
+    const std::string ini = Contenu();
+    const std::string texte = TexteAjoute("param_nom_hors_page_de_code");
+    for (const char* saisie : {"Mousse \u0100", "Mousse \u0102", "\u20AC\u2603"}) {
+        SCOPED_TRACE(saisie);
+        d->boites.clear();
+        d->saisies = {saisie};
+        EXPECT_EQ(DemanderNomNouvelleMatiere(), "");
+        VerifierBoite(1, texte, vbOKOnly + vbCritical, TitreAjoute("param_nom_hors_page_de_code"));
+        EXPECT_EQ(d->boites.size(), 2u);
+    }
+    d->boites.clear();
+    int index = -1;
+    EXPECT_EQ(ImporterMatiere(1, "Mousse \u0100", index), IssueImport::NomRefuse);
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, texte);
+    EXPECT_EQ(Contenu(), ini);
+
+    // The euro sign and accented letters are in the code page.
+    d->saisies = {"Mousse \u00C9t\u00E9 \u20AC"};
+    const std::string nom = DemanderNomNouvelleMatiere();
+    ASSERT_EQ(nom, "Mousse \u00C9t\u00E9 \u20AC");
+    AjouterMatiere(nom, ValeursEnUsage2D(true));
+    ASSERT_TRUE(ChargerMatieres());
+    EXPECT_EQ(MatieresMachine[MatieresMachine.UBound()].Nom, nom);
+}
+
 TEST_F(GestionMatieres, SuppressionDeLaMatiereEnUsage) {
     // The default material cannot be deleted.
     MatiereUtilisee = MatieresMachine[0];
