@@ -15,6 +15,7 @@
 #include "machine/ouvreur_parametres.h"
 #include "materials/etat.h"
 #include "messages/messages.h"
+#include "platform/board/horloge.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 
@@ -173,6 +174,9 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
     if (!TransmettreD4X('B', 128, 0)) return remiseEchouee();
 
     EtapeEnvoiD4X = EtapeEnvoiSalvesD4X::Interrogation;
+    // A sound board ends the batch within the link's bound from its start; one
+    // whose motion stands still is given up there.
+    const int64_t lancement = HorlogeLien().MaintenantNs();
     LigneEtat etat;
     // Whole seconds of preheat left, shown plus one: the full time at first.
     const int32_t tempo = machine.TempoChauffe;
@@ -210,6 +214,10 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
         }
         echecs = 0;
         if (BufferQTR5X[12] & EtatMouvementArrete) return FinEnvoiSalvesD4X::Terminee;
+        if (HorlogeLien().MaintenantNs() > LimiteAttenteFluxQTR5XNs(lancement)) {
+            AbandonnerLienD4X(QTR5X_ErreurCoherence, kProcedureEnvoi);
+            return FinEnvoiSalvesD4X::LienPerdu;
+        }
 
         // A record number the batch does not hold says nothing of the progress.
         const int32_t E = NumeroEnregistrementQTR5X();

@@ -97,6 +97,30 @@ TEST_F(EnvoiSalvesD4X, LotPlusLongQueLaFile) {
     EXPECT_EQ(Deplacement(Carte::X2), 3168);
 }
 
+// A board whose motion stands still, while records are still being handed
+// over or after all were taken: the batch is given up at the link's bound,
+// with one report and the heat off, instead of polling for ever.
+TEST_F(EnvoiSalvesD4X, CarteFigee) {
+    std::vector<test::PointMachine> points;
+    for (int i = 0; i < 100; ++i) points.push_back({10 + 0.1 * i, 10, 10 + 0.1 * i, 10, 0.02f});
+    test::DefinirCheminMachine(points, 520);
+    Preparer();
+    for (int32_t figeA : {5, 90}) {
+        SCOPED_TRACE(figeA);
+        d.fake.boites.clear();
+        const int64_t debut = carte.horloge.MaintenantNs();
+        evenement = [&] {
+            if (IndexSalveAtteinte >= figeA) carte->FigerMouvement(true);
+        };
+        EXPECT_EQ(Envoyer(1), FinEnvoiSalvesD4X::LienPerdu);
+        EXPECT_LT(double(carte.horloge.MaintenantNs() - debut) / 1e9, 120);
+        EXPECT_EQ(Boites().size(), 1u);
+        EXPECT_FALSE(carte->ChauffeActive());
+        carte->FigerMouvement(false);
+        evenement = nullptr;
+    }
+}
+
 TEST_F(EnvoiSalvesD4X, StopAvantLeDepart) {
     Preparer();
     espion.envois.clear();
