@@ -193,6 +193,13 @@ bool frmKorvane2D::cmdActualiserSauvegarde_Click() {
         MsgBox(Messages[192], vbOKOnly + vbCritical, Titres[192]);
         return false;
     }
+    // Undo back past the opening, or deleting every sequence, can leave the
+    // project empty while it still has its file: the file keeps its drawing,
+    // as the save-as refuses an empty project too.
+    if (NbSequencesTransf < 1) {
+        MsgBox(Messages[198], vbOKOnly + vbInformation, Titres[198]);
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int16_t r = EnregistrerProjet(FichierProjet2D);
     QApplication::restoreOverrideCursor();

@@ -435,6 +435,35 @@ private slots:
         QCOMPARE((*dialogues)->boites[1].boutons, int(vbOKOnly + vbCritical));
     }
 
+    void unProjetVideNEcrasePasSonFichier() {
+        // Opened, then undone back to the empty project of before: the save
+        // refuses, and the file keeps its drawing.
+        Projet();
+        const std::string fichier = Bibliotheque("Mes Decoupes/plaque.kvx");
+        (*dialogues)->fichiers = {fichier};
+        f->cmdSauverKV2D[0]->click();
+        const std::string octets = test::DossierTemporaire::lire(fichier);
+        Ouvrir(fichier, {vbNo});
+        QVERIFY(Projet2DAvecFichier);
+        QCOMPARE(NbSequencesTransf, 2);
+        while (NbSequencesTransf > 0 && f->cmdUndoKV2D[0]->isEnabled()) f->cmdUndoKV2D[0]->click();
+        QCOMPARE(NbSequencesTransf, 0);
+        QVERIFY(f->cmdActualiserSauvegarde->isEnabled());
+
+        (*dialogues)->Effacer();
+        f->cmdActualiserSauvegarde->click();
+        QCOMPARE(Montres(), std::vector<std::string>{Messages[198]});
+        QCOMPARE(test::DossierTemporaire::lire(fichier), octets);
+
+        // The closing's Yes saves through the same command: the window stays.
+        (*dialogues)->Effacer();
+        (*dialogues)->reponses = {vbYes};
+        bool annuler = false;
+        f->Form_QueryUnload(annuler);
+        QVERIFY(annuler);
+        QCOMPARE(test::DossierTemporaire::lire(fichier), octets);
+    }
+
     void exporterEnDXF() {
         Projet();
         const std::string dxf = Bibliotheque("plaque.dxf");
