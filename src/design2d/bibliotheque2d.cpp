@@ -78,7 +78,10 @@ bool ImporterDansBibliotheque(const std::string& dossierBibliotheque, const std:
         return false;
     }
     const BilanCopie b = CopierDansBibliotheque(fichiers, destination, copier);
-    if (b.Echecs.empty()) {
+    if (b.Echecs.empty() && b.Copies == 0 && b.Gardes > 0) {
+        // Every replacement refused: nothing was copied.
+        MsgBox(MessagesEtTitres[1][50], vbOKOnly + vbInformation, MessagesEtTitres[2][50]);
+    } else if (b.Echecs.empty()) {
         MsgBox(MessagesEtTitres[1][51], vbOKOnly + vbInformation, MessagesEtTitres[2][51]);
     } else {
         std::string liste;

@@ -88,6 +88,15 @@ TEST_F(Bibliotheque2D, RemplacementRefuseEtEchecsSignales) {
     ASSERT_EQ(dialogues->boites.size(), 1u);
     EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_copie_echouee") + "\r\nabsent.dat");
 
+    // Every replacement refused: "Copie annulée", not a copy claimed.
+    dialogues->Effacer();
+    dialogues->fichiers = {depart / "a.dxf", dest};
+    dialogues->reponses = {vbNo};
+    EXPECT_FALSE(ImporterDansBibliotheque(dest, "", Copier));
+    ASSERT_EQ(dialogues->boites.size(), 2u);
+    EXPECT_EQ(dialogues->boites[1].prompt, MessagesEtTitres[1][50]);
+    EXPECT_EQ(DossierTemporaire::lire(dest + "/a.dxf"), "ancien");
+
     // A cancelled destination: "Copie annulée", nothing copied.
     dialogues->Effacer();
     dialogues->fichiers = {depart / "b.txt", ""};
