@@ -69,6 +69,11 @@ SaisieReglages ValiderReglages(SaisieReglages s) {
         s.saigneeMaxi = Format(static_cast<double>(SaigneeMaxiSoft), "#####0");
         EcrireINI("Parametres", "SaigneeMaxiSoft", FormatFichier(static_cast<double>(SaigneeMaxiSoft), "#####0"));
         ReinitialiserCurseursSaignee();
+    } else if (LireCle("SaigneeMaxiSoft", "6") != SaigneeMaxiSoft) {
+        // The key holds a value the start-up could not take (the value in use
+        // is then the default): the value shown and kept is written over it,
+        // or every start would fail on it again.
+        EcrireINI("Parametres", "SaigneeMaxiSoft", FormatFichier(static_cast<double>(SaigneeMaxiSoft), "#####0"));
     }
 
     // 2. Ballast thickness of the 4-axis windows when they open.

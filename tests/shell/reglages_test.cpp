@@ -87,6 +87,18 @@ TEST_F(Reglages, SaigneeMaxi) {
     }
 }
 
+// A key the start-up could not take leaves the default in use and shown:
+// validating it as it stands mends the key, without touching the sliders.
+TEST_F(Reglages, SaigneeMaxiIllisibleReecrite) {
+    Ini("[Parametres]\r\nSaigneeMaxiSoft=40000\r\n");
+    SaigneeMaxiSoft = 6;
+    const SaisieReglages r = ValiderReglages(Saisie());
+    EXPECT_EQ(r.saigneeMaxi, "6");
+    EXPECT_EQ(SaigneeMaxiSoft, 6);
+    EXPECT_EQ(LireINI("Parametres", "SaigneeMaxiSoft", ""), "6");
+    EXPECT_TRUE(fenetres.appels.empty() || fenetres.appels[0].rfind("Initialiser", 0) != 0);
+}
+
 TEST_F(Reglages, LestEtMarges) {
     Ini("[Parametres]\r\nEpaisseurLests=30\r\nMargesInterieuresBlocX=5\r\n");
     DefinirSeparateurDecimal(",");
