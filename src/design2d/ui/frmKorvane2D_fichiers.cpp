@@ -79,6 +79,8 @@ void frmKorvane2D::ViderProjet2D() {
     NbSequencesSelectionnees = 0;
     EchelleProjet2D = 1;
     SequencesTransf.Erase();
+    // An empty project draws no selection: its size goes with it.
+    lblDimensionSelection->hide();
     Projet2DModifie = false;
     Projet2DAvecFichier = false;
     FichierProjet2D.clear();

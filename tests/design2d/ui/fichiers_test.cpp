@@ -221,8 +221,10 @@ private slots:
         f->chkZoomProjet->setChecked(true);
         f->SSTab1->setCurrentIndex(1);
         EchelleProjet2D = 2;
+        f->lblDimensionSelection->show();
         (*dialogues)->reponses = {vbNo};
         f->cmdNouveauProjetKV2D->click();
+        QVERIFY(f->lblDimensionSelection->isHidden());
         QCOMPARE(NbSequencesTransf, 0);
         QVERIFY(SequencesTransf.empty());
         QCOMPARE(NbSequencesSelectionnees, 0);
@@ -728,8 +730,10 @@ private slots:
         QVERIFY(fs::exists(fichier));
 
         // Another project: empty, another block, other options.
+        f->lblDimensionSelection->show();
         (*dialogues)->reponses = {vbNo};
         f->cmdNouveauProjetKV2D->click();
+        QVERIFY(f->lblDimensionSelection->isHidden());
         QCOMPARE(NbSequencesTransf, 0);
         BlocX = BlocY = 300;
         f->optEntrerBloc[0]->setChecked(true);
