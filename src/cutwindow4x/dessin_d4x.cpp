@@ -199,6 +199,10 @@ ListeDessinD4X ListeDessinDecoupeD4X(const SceneD4X& s, const ReglagesVueD4X& r,
     ListeDessinD4X l;
     if (!s.OngletD4X || ImageTropPetiteD4X(r.LargeurVue, r.HauteurVue)) return l;
     l.Dessiner = true;
+    // One allocation: a segment and up to two marks per point of a path.
+    const auto n = [](const TableauPlanD4X& a) { return static_cast<std::size_t>(std::max(0, a.UBound())); };
+    l.Vue.reserve(64 + 3 * (n(e.EcranTrajetE) + n(e.EcranTrajetS) + n(e.EcranChariot2) + n(e.EcranChariot1)) +
+                  n(e.EcranProfilE) + n(e.EcranProfilS) + n(e.EcranChiffres));
     Traceur t(l.Vue);
 
     if (Voir(r, 1)) {

@@ -117,6 +117,16 @@ PointPlanD4X ProjeterPointD4X(double x, double y, double z, const RepereD4X& r) 
 std::vector<PointPlanD4X> ProjeterVueD4X(const SceneD4X& s, const ReglagesVueD4X& reglages, bool f1, bool f2,
                                          bool f3, PerspectivesD4X& proj) {
     std::vector<PointPlanD4X> liste;
+    if (f1 || f2 || f3) {
+        // One allocation for the longest list: long paths are fitted often.
+        const TypeConception4X& tm = *s.TrajetMachine;
+        const TypeConception4X& t = *s.Trajet;
+        const TypeConception4X& k = *s.Conception;
+        liste.reserve(static_cast<std::size_t>(
+            64 + std::max(0, tm.PointsE.UBound()) + std::max(0, tm.PointsS.UBound()) + std::max(0, t.PointsE.UBound()) +
+            std::max(0, t.PointsS.UBound()) + std::max(0, k.PointsE.UBound()) + std::max(0, k.PointsS.UBound()) +
+            std::max(0, s.Dessin->ChiffresBords.UBound())));
+    }
     const RepereD4X r = RepereVueD4X(s, reglages);
     Projecteur p(r, liste);
     const bool design = s.ProjetCharge;
