@@ -24,7 +24,7 @@ namespace korvane {
 inline constexpr float MargeCadrageD4X = 360;
 
 // What the view is made of: the scenery, the cut's records, the state of the
-// cutting tab and the machine.
+// cutting tab and the machine. Every pointer must be set.
 struct SceneD4X {
     const TypeDessinD4X* Dessin = nullptr;
     const TypeConception4X* Conception = nullptr;     // the placed design (root slot = face E)

@@ -10,6 +10,8 @@
 //   DessinerPositionFilD4X(i)         vue.DessinerPositionFilD4X(i)
 //   EffacerCalqueTemporaireD4X()      vue.EffacerCalqueTemporaireD4X()
 //   DessinerFilD4X(k, f)              vue.DessinerFilD4X(k, f)
+//   the browse bar's change           vue.DeplacerFilD4X(i)
+//   EffacerDessinTableD4X()           vue.EffacerDessinTableD4X()
 //
 // The window owns the surface and the labels; it gives them with a function
 // that reads its controls (the picture's size is the view's own business)
@@ -20,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "cutwindow4x/dessin_d4x.h"
 #include "cutwindow4x/perspective_d4x.h"
