@@ -106,8 +106,8 @@ TEST_F(DessinD4XTest, VueDUnePetiteDecoupe) {
         EXPECT_TRUE(Contient(v, chariot(e.EcranChariot2, i, c::Chariot2, style, i == 5 || i == 6 ? 3 : 1))) << i;
         EXPECT_TRUE(Contient(v, chariot(e.EcranChariot1, i, c::Chariot1, style, 1))) << i;
     }
+    EXPECT_EQ(Filtrer(v, FormeD4X::Cercle, c::PointChariot).size(), 20U);
     for (const auto* t : {&e.EcranChariot2, &e.EcranChariot1}) {
-        EXPECT_EQ(Filtrer(v, FormeD4X::Cercle, c::PointChariot).size(), 20U);
         EXPECT_TRUE(Contient(v, Rond((*t)[10], 30, c::PointChariot)));
         EXPECT_TRUE(Contient(v, Rond((*t)[6], 60, c::PointArret)));
     }

@@ -215,8 +215,6 @@ TEST_F(PerspectiveD4X, PreparationDeLImage) {
     EXPECT_EQ(ImageD4X.EcranPlateau.UBound(), 8);
     EXPECT_EQ(ImageD4X.EcranTrajetE.UBound(), 0);
     EXPECT_EQ(ImageD4X.EcranChariot1.UBound(), 0);
-    // The table fills the picture's width less the margin: 1040 mm of
-    // travel and digits seen from the side angle of the bars' defaults.
     EXPECT_GT(VueD4X.ZoomVue, 0);
 }
 
