@@ -6,10 +6,14 @@
 // through memory in order:
 //  - GrilleLignes: (row, column), the column varies fastest;
 //  - GrilleColonnes: (x, y), x varies fastest.
-// ReDim empties and resizes; an empty grid has both upper bounds at -1.
+// ReDim empties and resizes, reusing the storage it already holds (a
+// picture read again is not allocated again); an empty grid has both upper
+// bounds at -1.
 
 #include <cassert>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace korvane {
@@ -24,7 +28,14 @@ public:
         }
         n1_ = ubound1 + 1;
         n2_ = ubound2 + 1;
-        v_.assign(static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_), T{});
+        const std::size_t n = static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            // The cells of the pictures are plain bytes whose empty value is 0.
+            v_.resize(n);
+            std::memset(static_cast<void*>(v_.data()), 0, n * sizeof(T));
+        } else {
+            v_.assign(n, T{});
+        }
     }
     void Erase() {
         v_.clear();

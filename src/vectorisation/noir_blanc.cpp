@@ -35,17 +35,17 @@ bool LireCouleursImage(const ImageBitmap& image, const ProgressionConversion& pr
     if (!ImageBitmapValide(image)) return false;
     const int32_t w = image.Largeur;
     const int32_t h = image.Hauteur;
-    GrilleLignes<TypePixelRVB> pixels;
     try {
-        pixels.ReDim(h, w);
+        PixelsCouleur.ReDim(h, w);
     } catch (const std::bad_alloc&) {
+        PixelsCouleur.Erase();
         return false;
     }
     TailleOctetsBitmap = static_cast<int32_t>(32 * static_cast<int64_t>(w) * h / 8);
     const int32_t maximum = MaximumProgression(w, h);
     const uint8_t* octet = image.Octets.data();
     for (int32_t r = 1; r <= h; ++r) {
-        TypePixelRVB* ligne = pixels.adresse(r, 1);
+        TypePixelRVB* ligne = PixelsCouleur.adresse(r, 1);
         for (int32_t c = 0; c < w; ++c, octet += 4) {
             ligne[c].Rouge = octet[2];
             ligne[c].Vert = octet[1];
@@ -53,7 +53,6 @@ bool LireCouleursImage(const ImageBitmap& image, const ProgressionConversion& pr
         }
         if (progression) progression(static_cast<int32_t>(AvanceeLignes(w, r)), maximum);
     }
-    PixelsCouleur = std::move(pixels);
     OctetsBitmap.Erase();
     HauteurImageBinaire = h + 2;
     LargeurImageBinaire = w + 2;

@@ -16,7 +16,8 @@ using ProgressionConversion = std::function<void(int32_t valeur, int32_t maximum
 // Reads the picture into PixelsCouleur (row 0..H, column 0..W); sets
 // TailleOctetsBitmap, LargeurImageBinaire = W + 2 and HauteurImageBinaire =
 // H + 2. False, and nothing changed, for a picture that cannot be read (a
-// side below 1, a size out of bounds, bytes that are not 4 x W x H, memory).
+// side below 1, a size out of bounds, bytes that are not 4 x W x H); false
+// with PixelsCouleur emptied when memory runs out.
 bool LireCouleursImage(const ImageBitmap& image, const ProgressionConversion& progression = {});
 
 // Classes every pixel of PixelsCouleur: object when its luminance

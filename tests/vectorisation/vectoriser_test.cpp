@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -81,7 +82,7 @@ TEST_F(Vectoriser, PolygonesExactsDePetitesImages) {
 
 // Blobs with holes and objects in them, every option and a few smoothings:
 // every sequence is closed, starts at its leftmost point and runs clockwise;
-// the work array is left empty.
+// the work array is left empty; more smoothing leaves fewer points.
 TEST_F(Vectoriser, ChaqueSequenceEstFermeeCommenceAGaucheEtTourneDansLeSensHoraire) {
     std::mt19937 alea(7);
     ImageBitmap image = test::ImageUnie(160, 120, 255, 255, 255);
@@ -99,7 +100,8 @@ TEST_F(Vectoriser, ChaqueSequenceEstFermeeCommenceAGaucheEtTourneDansLeSensHorai
                 if (d <= 1 && !(trou && d < 0.3)) test::Colorier(image, y, x, 20, 20, 20);
             }
     }
-    for (int16_t option : {InterieurEffacer, InterieurInverser})
+    for (int16_t option : {InterieurEffacer, InterieurInverser}) {
+        int64_t pointsAvant = INT64_MAX;
         for (int32_t lissage : {1, 10, 100}) {
             SCOPED_TRACE(testing::Message() << "option " << option << ", lissage " << lissage);
             PointsBruts.ReDim(3);
@@ -107,16 +109,21 @@ TEST_F(Vectoriser, ChaqueSequenceEstFermeeCommenceAGaucheEtTourneDansLeSensHorai
             EXPECT_TRUE(PointsBruts.empty());
             EXPECT_GT(NbSequencesVecto, 10);
             EXPECT_EQ(NbSequencesVecto, NbContours);
+            int64_t points = 0;
             for (int i = 1; i <= NbSequencesVecto; ++i) {
                 const TypeSequence& s = SequencesVecto[i];
                 const int n = s.NombrePoints;
+                points += n;
                 ASSERT_GE(n, 1);
                 EXPECT_EQ(s.Xmin, static_cast<float>(s.Points[1].X)) << i;
                 if (n == 1) continue;
                 EXPECT_EQ(s.Points[n], s.Points[1]) << i;
                 if (s.Largeur >= 3 && s.Hauteur >= 3) EXPECT_LT(DoubleAire(s.Points, 1, n), 0) << i;
             }
+            EXPECT_LT(points, pointsAvant);
+            pointsAvant = points;
         }
+    }
 }
 
 TEST_F(Vectoriser, SansContourLesSequencesPrecedentesRestent) {
