@@ -37,6 +37,18 @@ public:
             v_.assign(n, T{});
         }
     }
+    // The same sizes without clearing what the storage held: for a caller
+    // that writes every element itself. Elements beyond the old storage are
+    // 0.
+    void ReDimSansEffacer(int ubound1, int ubound2) {
+        if (ubound1 < 0 || ubound2 < 0) {
+            Erase();
+            return;
+        }
+        n1_ = ubound1 + 1;
+        n2_ = ubound2 + 1;
+        v_.resize(static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_));
+    }
     void Erase() {
         v_.clear();
         v_.shrink_to_fit();

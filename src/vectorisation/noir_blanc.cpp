@@ -28,11 +28,15 @@ bool LireCouleursImage(const ImageBitmap& image, const ProgressionConversion& pr
     const int32_t w = image.Largeur;
     const int32_t h = image.Hauteur;
     try {
-        PixelsCouleur.ReDim(h, w);
+        // Rows 1..H and columns 1..W are all written below; row 0 and
+        // column 0 are cleared here.
+        PixelsCouleur.ReDimSansEffacer(h, w);
     } catch (const std::bad_alloc&) {
         PixelsCouleur.Erase();
         return false;
     }
+    for (int32_t c = 0; c <= w; ++c) PixelsCouleur(0, c) = TypePixelRVB{};
+    for (int32_t r = 1; r <= h; ++r) PixelsCouleur(r, 0) = TypePixelRVB{};
     TailleOctetsBitmap = static_cast<int32_t>(32 * static_cast<int64_t>(w) * h / 8);
     const int32_t maximum = MaximumProgression(w, h);
     const uint8_t* octet = image.Octets.data();

@@ -58,7 +58,10 @@ TEST_F(NoirBlanc, RetourneLesLignesEtGardeLeCadre) {
     ImageBitmap image = ImageUnie(3, 2, 255, 255, 255);
     Colorier(image, 1, 1, 0, 0, 0);  // top left
     Colorier(image, 2, 3, 10, 20, 30);  // bottom right
+    ASSERT_TRUE(LireCouleursImage(ImageUnie(4, 4, 9, 9, 9)));  // storage reused below
     ASSERT_TRUE(LireCouleursImage(image));
+    for (int c = 0; c <= 3; ++c) EXPECT_EQ(PixelsCouleur(0, c), TypePixelRVB{}) << c;
+    for (int r = 0; r <= 2; ++r) EXPECT_EQ(PixelsCouleur(r, 0), TypePixelRVB{}) << r;
     EXPECT_EQ(PixelsCouleur.UBound1(), 2);
     EXPECT_EQ(PixelsCouleur.UBound2(), 3);
     EXPECT_EQ(PixelsCouleur(1, 1), (TypePixelRVB{0, 0, 0}));
