@@ -1,0 +1,186 @@
+// Vectorising pictures into closed polygons.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "aides_vecto.h"
+#include "core/etat.h"
+#include "vectorisation/vectoriser.h"
+
+namespace korvane {
+namespace {
+
+using test::DoubleAire;
+using test::ImageDessin;
+using test::ImagePaves;
+using test::Pave;
+
+using Points = std::vector<std::pair<double, double>>;
+
+Points PointsDe(const TypeSequence& s) {
+    Points p;
+    for (int i = 1; i <= s.NombrePoints; ++i) p.emplace_back(s.Points[i].X, s.Points[i].Y);
+    return p;
+}
+
+class Vectoriser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReinitialiserEtatVectorisation();
+        PointsBruts.Erase();
+    }
+    void TearDown() override {
+        ReinitialiserEtatVectorisation();
+        PointsBruts.Erase();
+    }
+    static ResultatVectorisation Lancer(const ImageBitmap& image, int32_t lissage = LissageVectoDefaut,
+                                        int16_t option = InterieurEffacer) {
+        return VectoriserImage(image, 100, option, lissage);
+    }
+};
+
+// Exact polygons of small pictures: the pixel (2, 2) of a 4 x 4 picture, a
+// 20 x 20 square whose lowest left pixel is (3, 4), and a step shape whose
+// two leftmost points share their X (the one met first in the traced order,
+// the top one, starts the sequence). Every sequence starts at its leftmost
+// point and runs clockwise with Y up.
+TEST_F(Vectoriser, PolygonesExactsDePetitesImages) {
+    struct Cas {
+        const char* nom;
+        ImageBitmap image;
+        int32_t lissage;
+        Points attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"un pixel", ImagePaves(4, 4, {{2, 2, 2, 2}}), 10, {{2, 3}}},
+        {"un pixel, lissage 100", ImagePaves(4, 4, {{2, 2, 2, 2}}), 100, {{2, 3}}},
+        // At 1 the limit 0.361 lets no chord pass one unit-distant corner:
+        // each edge is its own line and the square collapses on its right side.
+        {"un pixel, lissage 1", ImagePaves(4, 4, {{2, 2, 2, 2}}), 1, {{3, 2}, {3, 3}, {3, 2}, {3, 2}}},
+        {"carré", ImagePaves(30, 30, {{3, 4, 22, 23}}), 10, {{3, 4}, {3, 24}, {23, 24}, {23, 4}, {3, 4}}},
+        {"carré, lissage 1", ImagePaves(30, 30, {{3, 4, 22, 23}}), 1,
+         {{3, 4}, {3, 24}, {23, 24}, {23, 4}, {3, 4}}},
+        {"marche", ImagePaves(40, 30, {{12, 2, 31, 11}, {2, 12, 31, 21}}), 10,
+         {{2, 22}, {32, 22}, {32, 2}, {12, 2}, {12, 12}, {2, 12}, {2, 22}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ResultatVectorisation r = Lancer(c.image, c.lissage);
+        ASSERT_EQ(r.Statut, StatutVectorisation::Terminee);
+        EXPECT_FALSE(r.VariancesNulles);
+        ASSERT_EQ(NbSequencesVecto, 1);
+        const TypeSequence& s = SequencesVecto[1];
+        EXPECT_EQ(PointsDe(s), c.attendu);
+        EXPECT_EQ(SequencesVectoAffichage[1].Points.Count(), s.NombrePoints);
+        EXPECT_EQ(s.Xmin, s.Points[1].X);
+    }
+}
+
+// Blobs with holes and objects in them, every option and a few smoothings:
+// every sequence is closed, starts at its leftmost point and runs clockwise;
+// the work array is left empty; more smoothing leaves fewer points.
+TEST_F(Vectoriser, ChaqueSequenceEstFermeeCommenceAGaucheEtTourneDansLeSensHoraire) {
+    std::mt19937 alea(7);
+    ImageBitmap image = test::ImageUnie(160, 120, 255, 255, 255);
+    for (int i = 0; i < 40; ++i) {
+        const int cx = std::uniform_int_distribution<int>(5, 155)(alea);
+        const int cy = std::uniform_int_distribution<int>(5, 115)(alea);
+        const int rx = std::uniform_int_distribution<int>(1, 18)(alea);
+        const int ry = std::uniform_int_distribution<int>(1, 18)(alea);
+        const bool trou = i % 3 == 0;
+        for (int y = cy - ry; y <= cy + ry; ++y)
+            for (int x = cx - rx; x <= cx + rx; ++x) {
+                if (x < 1 || x > 160 || y < 1 || y > 120) continue;
+                const double u = double(x - cx) / rx, v = double(y - cy) / ry;
+                const double d = u * u + v * v;
+                if (d <= 1 && !(trou && d < 0.3)) test::Colorier(image, y, x, 20, 20, 20);
+            }
+    }
+    for (int16_t option : {InterieurEffacer, InterieurInverser}) {
+        int64_t pointsAvant = INT64_MAX;
+        for (int32_t lissage : {1, 10, 100}) {
+            SCOPED_TRACE(testing::Message() << "option " << option << ", lissage " << lissage);
+            PointsBruts.ReDim(3);
+            ASSERT_EQ(Lancer(image, lissage, option).Statut, StatutVectorisation::Terminee);
+            EXPECT_TRUE(PointsBruts.empty());
+            EXPECT_GT(NbSequencesVecto, 10);
+            EXPECT_EQ(NbSequencesVecto, NbContours);
+            int64_t points = 0;
+            for (int i = 1; i <= NbSequencesVecto; ++i) {
+                const TypeSequence& s = SequencesVecto[i];
+                const int n = s.NombrePoints;
+                points += n;
+                ASSERT_GE(n, 1);
+                EXPECT_EQ(s.Xmin, static_cast<float>(s.Points[1].X)) << i;
+                if (n == 1) continue;
+                EXPECT_EQ(s.Points[n], s.Points[1]) << i;
+                if (s.Largeur >= 3 && s.Hauteur >= 3) EXPECT_LT(DoubleAire(s.Points, 1, n), 0) << i;
+            }
+            EXPECT_LT(points, pointsAvant);
+            pointsAvant = points;
+        }
+    }
+}
+
+TEST_F(Vectoriser, SansContourLesSequencesPrecedentesRestent) {
+    ASSERT_EQ(Lancer(ImagePaves(4, 4, {{2, 2, 2, 2}})).Statut, StatutVectorisation::Terminee);
+    const Tableau<TypeSequence, 1> avant = SequencesVecto;
+    PointsBruts.ReDim(2);
+    EXPECT_EQ(Lancer(ImagePaves(4, 4, {})).Statut, StatutVectorisation::AucunContour);
+    EXPECT_EQ(SequencesVecto, avant);
+    EXPECT_EQ(NbSequencesVecto, 1);
+    EXPECT_EQ(PointsBruts.Count(), 3);
+}
+
+// 40,000 separate pixels: the 32,768th contour interrupts, and the earlier
+// result stays.
+TEST_F(Vectoriser, Plus32767ContoursInterrompentEtGardentLeResultatPrecedent) {
+    ASSERT_EQ(Lancer(ImagePaves(4, 4, {{2, 2, 2, 2}})).Statut, StatutVectorisation::Terminee);
+    const Tableau<TypeSequence, 1> avant = SequencesVecto;
+    ImageBitmap points = test::ImageUnie(400, 400, 255, 255, 255);
+    for (int y = 1; y <= 400; y += 2)
+        for (int x = 1; x <= 400; x += 2) test::Colorier(points, y, x, 0, 0, 0);
+    const ResultatVectorisation r = Lancer(points);
+    EXPECT_EQ(r.Statut, StatutVectorisation::Interrompue);
+    EXPECT_EQ(r.Erreur, ErreurVectorisation::TropDeContours);
+    EXPECT_EQ(NbContours, 32767);
+    EXPECT_EQ(SequencesVecto, avant);
+    EXPECT_EQ(NbSequencesVecto, 1);
+
+    ImageBitmap illisible = test::ImageUnie(3, 3, 0, 0, 0);
+    illisible.Hauteur = 4;
+    const ResultatVectorisation r2 = Lancer(illisible);
+    EXPECT_EQ(r2.Statut, StatutVectorisation::Interrompue);
+    EXPECT_EQ(r2.Erreur, ErreurVectorisation::ImageIllisible);
+    EXPECT_EQ(SequencesVecto, avant);
+}
+
+// The fitting on contours given by hand.
+TEST_F(Vectoriser, AjustementDeContoursDonnes) {
+    // Fewer than 4 points come back unchanged.
+    std::vector<PointContour> court = {{0, 0}, {5, 1}, {0, 0}};
+    int32_t nombre = 0;
+    EXPECT_TRUE(SimplifierEtLisserContour(court, 1.9f, nombre, 10));
+    EXPECT_EQ(nombre, 3);
+    EXPECT_EQ(court, (std::vector<PointContour>{{0, 0}, {5, 1}, {0, 0}}));
+
+    // Two runs whose lines are nearly parallel (y = 0.5 and a slope of
+    // 0.005 below it) meet 200 pixels away: each vertex is put back on the end
+    // point of the run before it.
+    std::vector<PointContour> paralleles = {{0, 0},     {10, 1.5f}, {20, 0},
+                                            {30, -1.5f}, {40, 0.1f}, {50, 20}};
+    EXPECT_TRUE(SimplifierEtLisserContour(paralleles, 1.9f, nombre, 10));
+    EXPECT_EQ(nombre, 3);
+    EXPECT_EQ(paralleles, (std::vector<PointContour>{{40, 0.1f}, {20, 0}, {40, 0.1f}}));
+
+    // A run with no spread at all (repeated points) is reported.
+    std::vector<PointContour> immobile = {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    EXPECT_FALSE(SimplifierEtLisserContour(immobile, 1.9f, nombre, 10));
+}
+
+}  // namespace
+}  // namespace korvane
