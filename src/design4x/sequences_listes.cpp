@@ -138,9 +138,9 @@ void ConstruireSequencesCPX(EtatSequencesCPX& e) {
         e.SequencesInitialesEcran.ReDim(1);
     } else {
         e.SequencesInitiales = std::move(liste);
-        e.SequencesInitialesEcran = e.SequencesInitiales;
     }
     e.SequenceInitialeCourante = 1;
+    // The fit gives the pane copy its shape and its values.
     if (e.NbSequencesInitiales > 0) CalculerVueSequencesInitiales(e);
 }
 

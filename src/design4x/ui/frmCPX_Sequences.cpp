@@ -92,6 +92,7 @@ frmCPX_Sequences::frmCPX_Sequences() {
     setObjectName("frmCPX_Sequences");
     setFixedSize(LargeurFenetre, HauteurFenetre);
     Construire();
+    AppliquerTextesDeConception(this, "frmCPX_Sequences");
     Connecter();
 }
 

@@ -129,6 +129,7 @@ private slots:
             QVERIFY(f().isVisible());
             QCOMPARE(f().windowTitle(), "Choix de trajets");
             QCOMPARE(C<QPushButton>("cmdValiderSequence_1")->text(), "OK");
+            QCOMPARE(C<QWidget>("cmdInsererSequence_0")->toolTip(), "Insérer avant la sélection du cadre inférieur");
             QCOMPARE(f().etat.NbSequencesInitiales, 3);
             // Root side: red outlines, nothing blue.
             const QImage haut = f().pctSequences->ImageAffichee();
