@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "core/import_profil.h"
 #include "core/nombres.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
 #include "materials/listes_matieres_4axes.h"
 #include "platform/ui/qt/dialogues_qt.h"
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     korvane::InstallerListeModifications();
     korvane::InstallerFenetre2D();
     korvane::InstallerFenetreParametresTables();
+    korvane::InstallerFenetreSequencesCPX(korvane::FenetreSequencesCPXQt());
     korvane::BrancherServicesMatieres();
     // One instance, the start-up, then the mode chooser.
     if (!korvane::DemarrerKorvane()) return 0;

@@ -28,6 +28,8 @@ TypeConception4X ConceptionAvantInsertion;
 
 namespace {
 
+// Until the real window is installed (tests of the import alone): a window
+// closed with an empty final list.
 class FenetreSequencesSansValidation : public InterfaceFenetreSequencesCPX {
 public:
     void MontrerModal() override {}
@@ -171,6 +173,7 @@ int16_t ImporterProfilCPX(const std::string& cote, const std::string& fichier) {
         ExtensionFichierImporte = ext;
         SequencesCPXValidees = false;
         FenetreSequencesCPX().MontrerModal();
+        // However the window closed, an empty final list hands nothing back.
         if (!SequencesCPXValidees || PointsBruts.empty()) return ImportProfilNonValide;
         nombre = PointsBruts.Count();
     }

@@ -1,0 +1,91 @@
+// The sequence editor on a large drawing: building the imported list from the
+// raw points (split, thinning of a DXF, fit into the pane), and the point
+// search under the pointer over a final list holding every sequence. Both
+// should grow linearly with the number of points.
+#include <benchmark/benchmark.h>
+
+#include "core/etat.h"
+#include "core/import_profil.h"
+#include "design4x/sequences_etat.h"
+#include "design4x/sequences_listes.h"
+#include "design4x/sequences_pointeur.h"
+#include "design4x/sequences_vue.h"
+
+namespace {
+
+using namespace korvane;
+
+constexpr int PointsParPolyligne = 10;
+
+// n zigzag polylines of ten points on a grid of 200 columns, each tagged
+// apart from its neighbours (and the last apart from the first).
+Tableau<TypePointImport, 0> Dessin(int n) {
+    Tableau<TypePointImport, 0> bruts;
+    bruts.donnees().reserve(static_cast<std::size_t>(n) * PointsParPolyligne);
+    for (int i = 0; i < n; ++i) {
+        const float x0 = static_cast<float>((i % 200) * 12), y0 = static_cast<float>((i / 200) * 4);
+        for (int j = 0; j < PointsParPolyligne; ++j) {
+            TypePointImport p;
+            p.X = x0 + static_cast<float>(j);
+            p.Y = y0 + static_cast<float>(j % 2);
+            p.CodeSequence = {static_cast<char>('A' + i % 26), static_cast<char>('a' + (i / 26) % 26)};
+            bruts.push_back(p);
+        }
+    }
+    return bruts;
+}
+
+EtatSequencesCPX Etat() {
+    EtatSequencesCPX e;
+    ChargerEtatSequences(e, 10500, 4500, 10500, 5100);
+    return e;
+}
+
+void BM_ConstruireSequencesCPX(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const Tableau<TypePointImport, 0> dessin = Dessin(n);
+    ExtensionFichierImporte = "dxf";
+    for (auto _ : state) {
+        PointsBruts = dessin;
+        EtatSequencesCPX e = Etat();
+        ConstruireSequencesCPX(e);
+        if (e.NbSequencesInitiales != n) state.SkipWithError("wrong split");
+        benchmark::DoNotOptimize(e.SequencesInitialesEcran);
+    }
+    state.SetItemsProcessed(state.iterations() * n * PointsParPolyligne);
+    state.SetComplexityN(static_cast<int64_t>(n) * PointsParPolyligne);
+}
+BENCHMARK(BM_ConstruireSequencesCPX)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_RecherchePointSurvole(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    PointsBruts = Dessin(n);
+    ExtensionFichierImporte = "txt";
+    EtatSequencesCPX e = Etat();
+    ConstruireSequencesCPX(e);
+    SelectionnerTout(e.SequencesInitiales, e.NbSequencesInitiales, true);
+    AjouterSequencesSelectionnees(e);
+    // The pointer over the first point of the middle sequence.
+    const TypePoint& cible = e.SequencesFinalesEcran[n / 2].Points[1];
+    const auto x = static_cast<float>(cible.X), y = static_cast<float>(cible.Y);
+    for (auto _ : state) {
+        std::vector<PointTrouve> t = ChercherPointsSurvoles(e, x, y);
+        if (t.empty()) state.SkipWithError("no point found");
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetItemsProcessed(state.iterations() * n * PointsParPolyligne);
+    state.SetComplexityN(static_cast<int64_t>(n) * PointsParPolyligne);
+}
+BENCHMARK(BM_RecherchePointSurvole)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
