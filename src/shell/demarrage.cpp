@@ -44,17 +44,21 @@ bool Etape(const char* nom, F&& f) {
     } catch (const ErreurEtape& e) {
         MsgBox(MessageEchecEtape(e.Numero, e.what(), nom), vbOKOnly, "");
     } catch (const fs::filesystem_error& e) {
-        MsgBox(MessageEchecEtape(e.code().value(), e.code().message(), nom), vbOKOnly, "");
+        const std::string chemin = e.path1().empty() ? "" : " (" + e.path1().string() + ")";
+        MsgBox(MessageEchecEtape(e.code().value(), e.code().message() + chemin, nom), vbOKOnly, "");
     } catch (const std::exception& e) {
         MsgBox(MessageEchecEtape(0, e.what(), nom), vbOKOnly, "");
     }
     return false;
 }
 
-// Creates the folder when it is missing (its parent must exist).
+// Creates the folder when it is missing (its parent must exist); a failure
+// names the folder.
 void CreerDossierSiAbsent(const std::string& dossier) {
     if (EstDossierExistant(dossier)) return;
-    fs::create_directory(fs::path(dossier));
+    std::error_code ec;
+    if (!fs::create_directory(fs::path(dossier), ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
+    if (ec) throw ErreurEtape(ec.value(), ec.message() + " (" + dossier + ")");
 }
 
 void EcrireEchantillon(bool (*creer)(const std::string&, ErreurFichier*), const std::string& chemin) {
