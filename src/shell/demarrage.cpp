@@ -80,6 +80,8 @@ std::string Rogner(std::string_view s) {
 }
 
 void EcrireCle(const char* section, const char* cle, const std::string& valeur) {
+    LotEcrituresINI lot;
+    lot.NePasSignaler();  // the step's failure names the file
     if (EcrireINI(section, cle, valeur) == 0)
         throw ErreurEtape(75, std::string("Erreur d'accès au chemin/fichier (") + CheminINI + ")");
 }
