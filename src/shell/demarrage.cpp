@@ -83,7 +83,7 @@ void EcrireCle(const char* section, const char* cle, const std::string& valeur) 
     LotEcrituresINI lot;
     lot.NePasSignaler();  // the step's failure names the file
     if (EcrireINI(section, cle, valeur) == 0)
-        throw ErreurEtape(75, std::string("Erreur d'accès au chemin/fichier (") + CheminINI + ")");
+        throw ErreurEtape(75, TexteAjoute("shell_erreur_acces_chemin") + " (" + CheminINI + ")");
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void VerifierPresenceDossiersBibliothequeEtDataEtCreerSiAbsent(const std::string
 }
 
 SuiteDemarrage VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent() {
-    if (DossierDatas.empty()) throw ErreurEtape(76, "Chemin d'accès introuvable");
+    if (DossierDatas.empty()) throw ErreurEtape(76, TexteAjoute("shell_erreur_chemin_introuvable"));
     CheminINI = DossierDatas + "/Korvane.ini";
     std::error_code ec;
     if (!fs::exists(fs::path(CheminINI), ec)) {
@@ -218,7 +218,7 @@ SuiteDemarrage CreationBaseMatiereEtExtractionParametresSoftINI() {
     DistNettoyage = static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "DistNettoyage", "0.020"))));
     Langue = LireINI("Parametres", "Langue", "Francais");
     const auto saignee = CIntOpt(ValeurNombre(NormaliserNombre(LireINI("Parametres", "SaigneeMaxiSoft", "6"))));
-    if (!saignee) throw ErreurEtape(6, "Dépassement de capacité");
+    if (!saignee) throw ErreurEtape(6, TexteAjoute("shell_erreur_depassement"));
     SaigneeMaxiSoft = *saignee;
     OngletActif = LireINI("Parametres", "OngletActif", "");
     const LangueCorrigee l = CorrigerLangue(Langue);
