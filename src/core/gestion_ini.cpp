@@ -23,9 +23,7 @@ std::string couper254(std::string v) {
     if (octets.size() <= kLongueurMaxiValeur) return v;
     return Windows1252VersUtf8(std::string_view(octets).substr(0, kLongueurMaxiValeur));
 }
-}  // namespace
 
-namespace {
 LotEcrituresINI* lotOuvert = nullptr;
 
 void montrerEcritureImpossible(const std::string& chemin) {

@@ -325,9 +325,14 @@ private slots:
             std::vector<int> reponses;
             std::vector<std::string> messages;
         };
+        // A project whose sequence group lost its header: the read error, as the library tree gives it.
+        std::string altere = option;
+        altere.replace(altere.find("[Decoupe2D_ParametresSequences]"), 31, "[Decoupe2D_ParametresSequ#nces");
+        const std::string enTeteAltere = dossier->ecrire("altere.kvx", altere);
         const std::vector<Cas> cas = {
             {"", {}, {}},
             {dossier->ecrire("notes.doc", "x"), {}, {MessagesEtTitres[1][12]}},
+            {enTeteAltere, {}, {MessagesEtTitres[1][10]}},
             {Donnee("design2d/sans_largeur.dat"), {}, {MessagesEtTitres[1][10]}},
             {negatif, {}, {MessagesEtTitres[1][10]}},
             {mauvaiseOption, {}, {MessagesEtTitres[1][10]}},
