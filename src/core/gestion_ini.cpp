@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include "core/nombres.h"
+#include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "platform/text/texte.h"
+#include "platform/ui/dialogues.h"
 
 namespace korvane {
 
@@ -21,7 +23,32 @@ std::string couper254(std::string v) {
     if (octets.size() <= kLongueurMaxiValeur) return v;
     return Windows1252VersUtf8(std::string_view(octets).substr(0, kLongueurMaxiValeur));
 }
+
+LotEcrituresINI* lotOuvert = nullptr;
+
+void montrerEcritureImpossible(const std::string& chemin) {
+    MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + chemin, vbOKOnly + vbCritical,
+           TitreAjoute("fichier_non_enregistre"));
+}
 }  // namespace
+
+LotEcrituresINI::LotEcrituresINI() : parent_(lotOuvert) { lotOuvert = this; }
+
+LotEcrituresINI::~LotEcrituresINI() {
+    lotOuvert = parent_;
+    if (echec_.empty() || !signaler_) return;  // nothing failed, or told by the caller
+    if (parent_) {
+        if (parent_->echec_.empty()) parent_->echec_ = echec_;
+    } else {
+        montrerEcritureImpossible(echec_);
+    }
+}
+
+void SignalerEcritureINIImpossible(const std::string& chemin) {
+    if (chemin.empty()) return;
+    if (!lotOuvert) return montrerEcritureImpossible(chemin);
+    if (lotOuvert->echec_.empty()) lotOuvert->echec_ = chemin;
+}
 
 std::string LireValeurFichierINI(const std::string& section, const std::string& cle, const std::string& chemin,
                                  const std::string& defaut) {
@@ -30,11 +57,15 @@ std::string LireValeurFichierINI(const std::string& section, const std::string& 
 
 int32_t EcrireValeurFichierINI(const std::string& section, const std::string& cle, const std::string& valeur,
                                const std::string& chemin) {
-    return EcrireChaineProfil(section, cle, valeur, chemin);
+    const int32_t ok = EcrireChaineProfil(section, cle, valeur, chemin);
+    if (ok == 0) SignalerEcritureINIImpossible(chemin);
+    return ok;
 }
 
 bool EffacerSectionFichierINI(const std::string& section, const std::string& chemin) {
-    return ViderSectionProfil(section, chemin) != 0;
+    if (ViderSectionProfil(section, chemin) != 0) return true;
+    SignalerEcritureINIImpossible(chemin);
+    return false;
 }
 
 std::string LireINI(const std::string& section, const std::string& cle, const std::string& defaut) {
@@ -95,12 +126,15 @@ bool SupprimerLignesINI(const std::string& texte) {
         }
         debut = crlf + 2;
     }
-    return EcrireFichierTexte1252(CheminINI, sortie);
+    if (EcrireFichierTexte1252(CheminINI, sortie)) return true;
+    SignalerEcritureINIImpossible(CheminINI);
+    return false;
 }
 
 void EcrireMatiereINI(const std::string& nom, float chauffe, float vitesse, float saignee, float saigneeVsur2,
                       const std::string& nomMachine) {
     const std::string section = "Matiere_" + nom;
+    const LotEcrituresINI lot;
     EcrireINI(section, "ChauffeDecoupe", FormatFichier(chauffe, "###0.0"));
     EcrireINI(section, "VitesseDecoupe", FormatFichier(vitesse, "#####0.0#"));
     EcrireINI(section, "SaigneeVD", FormatFichier(saignee, "#####0.0#"));

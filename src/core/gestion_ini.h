@@ -10,6 +10,31 @@ namespace korvane {
 // Full path of the main INI file, set by the start-up.
 extern std::string CheminINI;
 
+// A write of an INI file that fails (a file, section or key that cannot be
+// written) tells the user, naming the file: at once, or, while a batch of
+// writes is open, once when the outermost batch closes. A write before the file
+// is known (an empty path) is not told.
+class LotEcrituresINI {
+public:
+    LotEcrituresINI();
+    ~LotEcrituresINI();
+    LotEcrituresINI(const LotEcrituresINI&) = delete;
+    LotEcrituresINI& operator=(const LotEcrituresINI&) = delete;
+    // The first file that could not be written since this batch opened ("" if none).
+    const std::string& FichierEnEchec() const { return echec_; }
+    bool Echec() const { return !echec_.empty(); }
+    // The caller tells the failure itself: nothing is shown at closing.
+    void NePasSignaler() { signaler_ = false; }
+
+private:
+    friend void SignalerEcritureINIImpossible(const std::string& chemin);
+    LotEcrituresINI* parent_;
+    std::string echec_;
+    bool signaler_ = true;
+};
+// The message of a failed write: the file that could not be written.
+void SignalerEcritureINIImpossible(const std::string& chemin);
+
 // Values read are cut to 254 characters, as the read buffer of 255 allows.
 std::string LireValeurFichierINI(const std::string& section, const std::string& cle,
                                  const std::string& chemin, const std::string& defaut);

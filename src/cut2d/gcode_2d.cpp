@@ -77,7 +77,9 @@ std::vector<std::string> EcrireEnteteGcode2D(const TypeSequence& trajet, const T
         Commentaire(Messages[181]),
         "G93",
         Commentaire(Titres[181] + " {S0;S5;S10;S15;...;S995;S1000}<=>{0%;0.5%;1%;...;99.5%;100%} "),
-        "M3 S" + FormatFichier(double(d.ChauffeUtilisee) * 10, "##0"),
+        // Tenths of a percent, computed in single precision as the heat is held:
+        // 0.45 % is S5, as the "Chauffe : 0.5 %" of the same file.
+        "M3 S" + FormatFichier(double(d.ChauffeUtilisee * 10.0f), "##0"),
         Commentaire(Messages[182]),
         "G4 P" + FormatFichier(double(m.TempoChauffe), "######0.0"),
         Commentaire(Titres[182]),

@@ -6,8 +6,6 @@
 #include "core/nombres.h"
 #include "core/sequences.h"
 #include "design2d/etat.h"
-#include "core/etat.h"
-#include "shell/etat.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"

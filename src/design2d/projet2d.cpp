@@ -77,6 +77,21 @@ bool projetVide(int32_t nbSequences) {
     return true;
 }
 
+// Whether the file holds the sequence group or a sequence of a project
+// (section names compared as the files compare them).
+bool ContientGroupeDeSequences(const std::string& chemin, const std::string& prefixe) {
+    const std::string groupe = NomProfilReplie(prefixe + "ParametresSequences");
+    const std::string sequence = NomProfilReplie(prefixe + "Sequence");
+    for (const std::string& nom : NomsSectionsProfil(chemin)) {
+        const std::string n = NomProfilReplie(nom);
+        if (n == groupe) return true;
+        if (n.size() > sequence.size() && n.compare(0, sequence.size(), sequence) == 0 &&
+            n.find_first_not_of("0123456789", sequence.size()) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DestinationFichier2D DestinationOuverture(const std::string& type) {
@@ -103,7 +118,11 @@ bool LireProjet2D(const std::string& chemin, Projet2DLu& lu) {
     p.BlocX = *blocX;
     p.BlocY = *blocY;
 
-    const auto n = compte(lire("ParametresSequences", "NombreSequences"), MaxSequencesProjet, false);
+    const std::string texteN = lire("ParametresSequences", "NombreSequences");
+    // Only a file without any sequence group is an empty project; one whose
+    // group lost its count or its header is damaged.
+    if (texteN.empty() && ContientGroupeDeSequences(chemin, prefixe)) return false;
+    const auto n = compte(texteN, MaxSequencesProjet, false);
     if (!n) return false;
     // A damaged count fails before the list is sized from it.
     if (*n > 0 && lire("Sequence" + std::to_string(*n), "NombrePoints").empty()) return false;

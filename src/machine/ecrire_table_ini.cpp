@@ -56,6 +56,7 @@ int16_t EcrireTableDansINI(const TypeMachine& t) {
     // The reader drops blanks that end a header: such a section could never be found again.
     if (!NomSansCaractereInterdit(t.Nom) || t.Nom.ends_with(' ') || t.Nom.ends_with('\t')) return -100;
 
+    const LotEcrituresINI lot;
     EcrivainTable e("Machine_" + t.Nom);
     e.axe("X1", t.SortieDirX1, t.InvSignalSortieDirX1, t.SortieStepX1, t.InvSignalSortieStepX1,
           t.PasParTourMoteurX1, t.MicroPasX1, "MmParTourX1", t.MmParTourX1);

@@ -26,12 +26,7 @@ bool ValiderNom(std::string& nom) {
     while (fin > debut && EstBlanc(nom[fin - 1])) --fin;
     nom = nom.substr(debut, fin - debut);
     if (NomSansCaractereInterdit(nom)) return true;
-    if (Langue == "English")
-        MsgBox("The name may not contain the characters [ ] = or a line break.", vbOKOnly + vbExclamation,
-               "Invalid name");
-    else
-        MsgBox("Le nom ne doit contenir ni les caractères [ ] = ni de retour à la ligne.",
-               vbOKOnly + vbExclamation, "Nom invalide");
+    MsgBox(TexteAjoute("nom_caracteres_interdits"), vbOKOnly + vbExclamation, TitreAjoute("nom_caracteres_interdits"));
     return false;
 }
 

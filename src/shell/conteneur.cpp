@@ -103,6 +103,7 @@ IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const
                 return IssueFermeture::Annulee;
         }
     }
+    const LotEcrituresINI lot;
     if (ongletAffiche == 0) EcrireINI("Parametres", "OngletActif", "C4X");
     if (ongletAffiche == 1) EcrireINI("Parametres", "OngletActif", "D4X");
     if (etat == vbNormal) {

@@ -44,17 +44,21 @@ bool Etape(const char* nom, F&& f) {
     } catch (const ErreurEtape& e) {
         MsgBox(MessageEchecEtape(e.Numero, e.what(), nom), vbOKOnly, "");
     } catch (const fs::filesystem_error& e) {
-        MsgBox(MessageEchecEtape(e.code().value(), e.code().message(), nom), vbOKOnly, "");
+        const std::string chemin = e.path1().empty() ? "" : " (" + e.path1().string() + ")";
+        MsgBox(MessageEchecEtape(e.code().value(), e.code().message() + chemin, nom), vbOKOnly, "");
     } catch (const std::exception& e) {
         MsgBox(MessageEchecEtape(0, e.what(), nom), vbOKOnly, "");
     }
     return false;
 }
 
-// Creates the folder when it is missing (its parent must exist).
+// Creates the folder when it is missing (its parent must exist); a failure
+// names the folder.
 void CreerDossierSiAbsent(const std::string& dossier) {
     if (EstDossierExistant(dossier)) return;
-    fs::create_directory(fs::path(dossier));
+    std::error_code ec;
+    if (!fs::create_directory(fs::path(dossier), ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
+    if (ec) throw ErreurEtape(ec.value(), ec.message() + " (" + dossier + ")");
 }
 
 void EcrireEchantillon(bool (*creer)(const std::string&, ErreurFichier*), const std::string& chemin) {
@@ -76,8 +80,10 @@ std::string Rogner(std::string_view s) {
 }
 
 void EcrireCle(const char* section, const char* cle, const std::string& valeur) {
+    LotEcrituresINI lot;
+    lot.NePasSignaler();  // the step's failure names the file
     if (EcrireINI(section, cle, valeur) == 0)
-        throw ErreurEtape(75, std::string("Erreur d'accès au chemin/fichier (") + CheminINI + ")");
+        throw ErreurEtape(75, TexteAjoute("shell_erreur_acces_chemin") + " (" + CheminINI + ")");
 }
 
 }  // namespace
@@ -140,7 +146,7 @@ void VerifierPresenceDossiersBibliothequeEtDataEtCreerSiAbsent(const std::string
 }
 
 SuiteDemarrage VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent() {
-    if (DossierDatas.empty()) throw ErreurEtape(76, "Chemin d'accès introuvable");
+    if (DossierDatas.empty()) throw ErreurEtape(76, TexteAjoute("shell_erreur_chemin_introuvable"));
     CheminINI = DossierDatas + "/Korvane.ini";
     std::error_code ec;
     if (!fs::exists(fs::path(CheminINI), ec)) {
@@ -212,7 +218,7 @@ SuiteDemarrage CreationBaseMatiereEtExtractionParametresSoftINI() {
     DistNettoyage = static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "DistNettoyage", "0.020"))));
     Langue = LireINI("Parametres", "Langue", "Francais");
     const auto saignee = CIntOpt(ValeurNombre(NormaliserNombre(LireINI("Parametres", "SaigneeMaxiSoft", "6"))));
-    if (!saignee) throw ErreurEtape(6, "Dépassement de capacité");
+    if (!saignee) throw ErreurEtape(6, TexteAjoute("shell_erreur_depassement"));
     SaigneeMaxiSoft = *saignee;
     OngletActif = LireINI("Parametres", "OngletActif", "");
     const LangueCorrigee l = CorrigerLangue(Langue);

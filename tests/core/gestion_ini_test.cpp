@@ -4,6 +4,8 @@
 
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvane {
@@ -88,6 +90,47 @@ TEST_F(GestionIni, EffacerPuisSupprimerNeLaisseAucuneTrace) {
     EXPECT_EQ(contenu(), "[Parametres]\r\nLangue=English\r\n[Matiere_Mousse]\r\n");
     SupprimerLignesINI("[Matiere_Mousse]");
     EXPECT_EQ(contenu(), "[Parametres]\r\nLangue=English\r\n");
+}
+
+// A write that fails names the file: at once alone, once for a batch of
+// writes, not at all when the caller tells it itself.
+TEST_F(GestionIni, UneEcritureImpossibleLeDitUneFoisParLot) {
+    DialoguesDeTest d;
+    CheminINI = dossier / "absent/Korvane.ini";
+    const std::string message = TexteAjoute("fichier_non_enregistre") + "\r\n" + CheminINI;
+    EXPECT_EQ(EcrireINI("Parametres", "Langue", "English"), 0);
+    EXPECT_EQ(EcrireINI("Parametres", "Langue", "Francais"), 0);
+    ASSERT_EQ(d->boites.size(), 2u);
+    EXPECT_EQ(d->boites[0].prompt, message);
+    EXPECT_EQ(d->boites[0].titre, TitreAjoute("fichier_non_enregistre"));
+    EXPECT_EQ(d->boites[0].boutons, vbOKOnly + vbCritical);
+    d->boites.clear();
+    {
+        LotEcrituresINI lot;
+        EcrireMatiereINI("Depron", 40, 3, 1, 0.5f, "M");  // a batch of its own inside
+        EcrireINI("Parametres", "Langue", "English");
+        EXPECT_TRUE(lot.Echec());
+        EXPECT_EQ(lot.FichierEnEchec(), CheminINI);
+        EXPECT_TRUE(d->boites.empty());
+    }
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, message);
+    d->boites.clear();
+    {
+        LotEcrituresINI lot;
+        lot.NePasSignaler();
+        EcrireINI("Parametres", "Langue", "English");
+        EXPECT_TRUE(lot.Echec());
+    }
+    EXPECT_TRUE(d->boites.empty());
+    // Writes that succeed say nothing.
+    CheminINI = dossier / "Korvane.ini";
+    {
+        LotEcrituresINI lot;
+        EXPECT_NE(EcrireINI("Parametres", "Langue", "English"), 0);
+        EXPECT_FALSE(lot.Echec());
+    }
+    EXPECT_TRUE(d->boites.empty());
 }
 
 TEST_F(GestionIni, LireFichierTexte) {

@@ -120,6 +120,20 @@ TEST(LignesGcode2D, EnteteEtResumes) {
     for (const auto& d : durees) EXPECT_EQ(TexteDureeGcode2D(d.secondes), d.texte) << d.secondes;
 }
 
+// The heat word is the percentage times ten in single precision, so it agrees
+// with the "Chauffe : x %" the same file reports (0.45 % reads 0.5 % there).
+TEST(LignesGcode2D, ChauffeEnSimplePrecision) {
+    const struct {
+        float chauffe;
+        const char* ligne;
+    } cas[] = {{0.45f, "M3 S5"}, {2.05f, "M3 S21"}, {45.5f, "M3 S455"}, {0.f, "M3 S0"}, {100.f, "M3 S1000"}};
+    for (const auto& c : cas) {
+        DonneesGcode2D d = Donnees();
+        d.ChauffeUtilisee = c.chauffe;
+        EXPECT_EQ(LignesGcode2D(Sequence({{0, 0}, {10, 0}}), MachineGcode(), d).Lignes[14], c.ligne) << c.chauffe;
+    }
+}
+
 // What an interpreter reads: numbers with ".", whatever the user's
 // separator; comments that end at their own ")" only.
 TEST(LignesGcode2D, CeQuUnInterpreteurAccepte) {

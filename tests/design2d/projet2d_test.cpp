@@ -100,10 +100,16 @@ TEST_F(Projet2D, LectureDUnProjet2D) {
     EXPECT_EQ(lu.TypeEntree, 2);
     EXPECT_EQ(lu.TypeSortie, 1);
 
-    // Without a sequence count: an empty project; without options: none to set.
+    // Without a sequence group: an empty project; without options: none to set.
     ASSERT_TRUE(LireProjet2D(Fichier("vide.kvx", "[TypeProjet]\r\nOnglet=KV2D\r\n"), lu));
     EXPECT_EQ(lu.Sequences.Count(), 0);
     EXPECT_EQ(lu.TypeEntree, -1);
+    // A file that states no sequences is an empty project too.
+    lu.Sequences.ReDim(1);
+    ASSERT_TRUE(LireProjet2D(Fichier("zero.kvx", "[TypeProjet]\r\nOnglet=KV2D\r\n[Decoupe2D_ParametresSequences]\r\n"
+                                                 "NombreSequences=0\r\n[Decoupe2D_Bloc]\r\nBlocX=10\r\nBlocY=20\r\n"),
+                             lu));
+    EXPECT_EQ(lu.Sequences.Count(), 0);
 }
 
 TEST_F(Projet2D, UnFichierWvoDonneXEtYSeulement) {
@@ -121,7 +127,12 @@ TEST_F(Projet2D, UnFichierWvoDonneXEtYSeulement) {
 TEST_F(Projet2D, UnProjetMalFormeNeChangeRien) {
     const std::string tete = "[TypeProjet]\r\nOnglet=KV2D\r\n[Decoupe2D_ParametresSequences]\r\n";
     const std::string seq1 = "[Decoupe2D_Sequence1]\r\n";
-    const std::vector<std::pair<const char*, std::string>> cas = {
+    struct Cas {
+        const char* quoi;
+        std::string texte;
+        std::string extension = ".kvx";
+    };
+    const std::vector<Cas> cas = {
         {"nombre de sequences negatif", tete + "NombreSequences=-1\r\n"},
         {"trop de sequences", tete + "NombreSequences=5000000\r\n"},
         {"sequence absente", tete + "NombreSequences=2\r\n" + seq1 + "NombrePoints=1\r\n1=0:0\r\n"},
@@ -135,12 +146,21 @@ TEST_F(Projet2D, UnProjetMalFormeNeChangeRien) {
                                         std::string(60, '0') + ":0\r\n"},
         {"option hors limites", tete + "NombreSequences=0\r\n[Decoupe2D_Decoupe]\r\nTypeEntree=3\r\n"},
         {"option pas un nombre", tete + "NombreSequences=0\r\n[Decoupe2D_Decoupe]\r\nTypeSortie=x\r\n"},
+        // A damaged group header: the count is lost, the sequences are still there.
+        {"en-tete du groupe altere", "[TypeProjet]\r\nOnglet=KV2D\r\n[Decoupe2D_ParametresSeqences]\r\n"
+                                     "NombreSequences=1\r\n" + seq1 + "NombrePoints=1\r\n1=0:0\r\n"},
+        {"crochet perdu", "[TypeProjet]\r\nOnglet=KV2D\r\nDecoupe2D_ParametresSequences]\r\nNombreSequences=1\r\n" +
+                              seq1 + "NombrePoints=1\r\n1=0:0\r\n"},
+        {"groupe sans nombre", tete + "[Decoupe2D_Bloc]\r\nBlocX=100\r\nBlocY=100\r\n"},
+        {"nombre vide", tete + "NombreSequences=\r\n"},
+        {"wvo altere", "[ParametresSequence]\r\nNombreSequences=1\r\n[Sequence1]\r\nNombrePoints=1\r\n1=0:0\r\n",
+         ".wvo"},
     };
     int k = 0;
-    for (const auto& [quoi, texte] : cas) {
+    for (const auto& [quoi, texte, extension] : cas) {
         Projet2DLu lu;
         lu.BlocX = 123;
-        EXPECT_FALSE(LireProjet2D(Fichier("mauvais" + std::to_string(++k) + ".kvx", texte), lu)) << quoi;
+        EXPECT_FALSE(LireProjet2D(Fichier("mauvais" + std::to_string(++k) + extension, texte), lu)) << quoi;
         EXPECT_EQ(lu.BlocX, 123) << quoi;
     }
     Projet2DLu lu;

@@ -48,12 +48,13 @@ TEST(Noms, ValidationRefuseCeQuiCasseLIni) {
         EXPECT_EQ(nom, c.garde);
         EXPECT_EQ(d->boites.size(), c.valide ? 0u : 1u) << c.saisi;
     }
-    Langue = "English";
+    TraduireMessages_En({});
     std::string nom = "a=b";
     EXPECT_FALSE(ValiderNom(nom));
+    EXPECT_EQ(d->boites.back().prompt, "The name may not contain the characters [ ] = or a line break.");
     EXPECT_EQ(d->boites.back().titre, "Invalid name");
     EXPECT_EQ(d->boites.back().boutons, vbOKOnly + vbExclamation);
-    Langue = "Francais";
+    TraduireMessages({});
 }
 
 TEST(Noms, ListeDesTablesDepuisLesSectionsDeLIni) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/ini/profil.h"
 #include "platform/text/texte.h"
 #include "support/dossier_temporaire.h"
 
@@ -61,6 +62,32 @@ TEST(Texte, SauvegardeAtomique) {
         std::filesystem::permissions(dossier.chemin(), std::filesystem::perms::owner_all);
         EXPECT_EQ(test::DossierTemporaire::lire(chemin), "nouveau");
     }
+}
+
+// A file the user made read-only is not replaced, by a save nor by a settings
+// write, whoever runs the program; it is written again once made writable.
+TEST(Texte, UnFichierEnLectureSeuleNEstPasRemplace) {
+    namespace fs = std::filesystem;
+    test::DossierTemporaire dossier;
+    const std::string ini = dossier.ecrire("Korvane.ini", "[Parametres]\r\nSaigneeMaxiSoft=6\r\n");
+    const std::string projet = dossier.ecrire("projet.kvx", "ancien");
+    for (const std::string& f : {ini, projet})
+        fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ErreurFichier err;
+    EXPECT_FALSE(EcrireFichierAtomique(projet, "perdu", &err));
+    EXPECT_EQ(err.numero, 75);  // path/file access error
+    EXPECT_EQ(test::DossierTemporaire::lire(projet), "ancien");
+    EXPECT_EQ(EcrireChaineProfil("Parametres", "SaigneeMaxiSoft", "9", ini), 0);
+    EXPECT_EQ(test::DossierTemporaire::lire(ini), "[Parametres]\r\nSaigneeMaxiSoft=6\r\n");
+    EXPECT_EQ(fs::status(ini).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int n = 0;
+    for (auto& e : fs::directory_iterator(dossier.chemin())) (void)e, ++n;
+    EXPECT_EQ(n, 2);  // no temporary file left
+
+    fs::permissions(ini, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_NE(EcrireChaineProfil("Parametres", "SaigneeMaxiSoft", "9", ini), 0);
+    EXPECT_EQ(LireChaineProfil("Parametres", "SaigneeMaxiSoft", "", ini), "9");
 }
 
 TEST(Texte, LectureIntrouvable) {

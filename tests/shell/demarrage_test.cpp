@@ -293,6 +293,7 @@ TEST_F(Demarrage, UneEtapeQuiEchoueEstNommeeEtLaSuiteContinue) {
     ASSERT_GE(d->boites.size(), 1u);
     const std::string& p = d->boites[0].prompt;
     EXPECT_EQ(p.rfind("Erreur ", 0), 0u) << p;
+    EXPECT_NE(p.find("(" + Korvane() + ")"), std::string::npos) << p;  // the folder it could not make
     EXPECT_NE(p.find(") à la ligne 0, de la procédure VerifierPresenceDossiersBibliothequeEtDataEtCreerSiAbsent de "
                      "Feuille frmSplashScreen\r\nContactez l'auteur du logiciel en lui donnant les informations "
                      "ci-dessus (mail de contact : support@korvane.example.com)."),
@@ -303,6 +304,17 @@ TEST_F(Demarrage, UneEtapeQuiEchoueEstNommeeEtLaSuiteContinue) {
     EXPECT_NE(d->boites[1].prompt.find("VerifierPresenceINICorrigerSiBesoinEtCreerSiAbsent"), std::string::npos);
     EXPECT_EQ(fenetre.appels.size(), 3u);
     EXPECT_EQ(MachineCourante.Nom, "(Defaut)");
+}
+
+TEST_F(Demarrage, UnDossierQuiNePeutEtreFaitEstNomme) {
+    // The program's folder is there, but a file stands where its data folder goes.
+    fs::create_directories(Korvane() + "/Bibliotheque");
+    home.ecrire("Documents/Korvane/Datas", "");
+    ASSERT_EQ(Lancer(), SuiteDemarrage::Continuer);
+    ASSERT_GE(d->boites.size(), 1u);
+    const std::string& p = d->boites[0].prompt;
+    EXPECT_NE(p.find("(" + Korvane() + "/Datas)"), std::string::npos) << p;
+    EXPECT_NE(p.find("VerifierPresenceDossiersBibliothequeEtDataEtCreerSiAbsent"), std::string::npos) << p;
 }
 
 TEST_F(Demarrage, TablesEtValeursParDefautDeLaFin) {

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
 
@@ -37,6 +40,12 @@ void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& d
     QTreeWidget* arbre = fenetre.ArbreBibliotheque();
     if (!arbre) return;
     CurseurOccupe occupe;
+    // The folders the user opened and the node chosen come back after the fill
+    // (a refresh, a save), where they still exist.
+    QSet<QByteArray> ouverts;
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it)
+        if ((*it)->isExpanded()) ouverts.insert((*it)->data(0, kRoleCle).toByteArray());
+    const QByteArray choisi = arbre->currentItem() ? arbre->currentItem()->data(0, kRoleCle).toByteArray() : QByteArray();
     arbre->clear();
 
     const ArbreBibliotheque parcours = ParcourirBibliotheque(dossierBibliotheque);
@@ -59,8 +68,18 @@ void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& d
     }
     if (!parcours.complet) return;
     ordre.front()->setExpanded(true);
+    for (QTreeWidgetItem* item : ordre)
+        if (item->childCount() > 0 && ouverts.contains(item->data(0, kRoleCle).toByteArray())) item->setExpanded(true);
 
-    if (cheminFichier.empty()) return;
+    if (cheminFichier.empty()) {
+        // The node chosen is shown chosen again, without being read again.
+        if (QTreeWidgetItem* item = choisi.isEmpty() ? nullptr : parCle.value(choisi, nullptr)) {
+            const QSignalBlocker silence(arbre);
+            arbre->setCurrentItem(item);
+            item->setSelected(true);
+        }
+        return;
+    }
     for (QTreeWidgetItem* item : ordre) {
         if (CleNoeud(item) == cheminFichier) {
             item->setExpanded(true);

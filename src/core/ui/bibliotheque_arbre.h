@@ -29,7 +29,9 @@ public:
 // The key of a node: the full path of its folder or file.
 std::string CleNoeud(const QTreeWidgetItem* noeud);
 
-// Rebuilds the window's tree from the library folder; then, when cheminFichier is
+// Rebuilds the window's tree from the library folder, the folders that were
+// open open again and the node that was chosen chosen again (not read again)
+// where they still exist; then, when cheminFichier is
 // not empty, selects that file's node and loads it through NodeClick once. A file
 // outside the library sets the design window's status to "Fichier extérieur à la
 // bibliothèque". Any error while walking stops the fill silently.

@@ -61,8 +61,13 @@ void frmKorvane2D::PositionnerControles() {
     // The labels over the views follow them.
     const QRect P = pctSequKV2D->geometry();
     const QRect V = pctTransf->geometry();
-    lblTypeFichierKV2D->move(P.x() + 6, P.y() + 3);
-    lblCoeffNettoyage->move(P.x() + 6, P.y() + 21);
+    // In the enlarged layout the view lies over the preview, its add-point
+    // marker in the corner where the labels start: they start past it.
+    int xEtiquettes = P.x() + 6;
+    const QRect etiquettes(xEtiquettes, P.y() + 3, lblTypeFichierKV2D->width(), 36);
+    if (pctAjoutPoint->geometry().intersects(etiquettes)) xEtiquettes = pctAjoutPoint->geometry().right() + 6;
+    lblTypeFichierKV2D->move(xEtiquettes, P.y() + 3);
+    lblCoeffNettoyage->move(xEtiquettes, P.y() + 21);
     lblAvertissementSequ->move(P.x() + 6, P.y() + P.height() - 24);
     lblAvertissementTransf->move(V.x() + 28, V.y() + 3);
 

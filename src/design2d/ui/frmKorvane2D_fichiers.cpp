@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +243,12 @@ void frmKorvane2D::chkEnregistrerSousKV2D_Click() {
 }
 
 void frmKorvane2D::TimerFermetureOutils_Timer() {
+    // Not under the pointer: a click aimed at a button would land on what the
+    // fold uncovers. The panel folds at a later tick, once the pointer has left.
+    const QPoint pointeur = QCursor::pos();
+    for (QWidget* w : {static_cast<QWidget*>(chkEnregistrerSousKV2D), static_cast<QWidget*>(cmdSauverKV2D[0]),
+                       static_cast<QWidget*>(cmdSauverKV2D[1])})
+        if (w->isVisible() && w->rect().contains(w->mapFromGlobal(pointeur))) return;
     if (chkEnregistrerSousKV2D->isChecked()) chkEnregistrerSousKV2D->setChecked(false);
     TimerFermetureOutils->setEnabled(false);
 }

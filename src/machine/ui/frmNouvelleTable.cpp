@@ -36,8 +36,10 @@ frmNouvelleTable::frmNouvelleTable(QWidget* parent, std::vector<std::string> tab
     }
     cmdValider = Controle<QPushButton>(this, "cmdValider", 90, 146, 140, 32);
     cmdAnnuler = Controle<QPushButton>(this, "cmdAnnuler", 240, 146, 100, 32);
-    // Enter presses the focused button; the boxes press cmdValider themselves.
-    for (QPushButton* b : {cmdValider, cmdAnnuler}) b->setAutoDefault(false);
+    // The boxes press cmdValider on Enter themselves; on the buttons, Enter
+    // presses "Sauver le nom", the dialog's default, unless "Annuler" has the focus.
+    cmdValider->setDefault(true);
+    cmdAnnuler->setAutoDefault(true);
     connect(cmdValider, &QPushButton::clicked, this, [this] { cmdValider_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { reject(); });
     Form_Load();
@@ -91,7 +93,10 @@ bool frmNouvelleTable::txtNomTable_KeyPress(int i, const QString& texte) {
         cmdValider->click();
         return true;
     }
-    if (texte.size() != 1 || texte[0].unicode() < 32 || texte[0].unicode() > 126) return false;
+    // One printable character, plain ASCII or beyond (an accented letter), takes
+    // the box and moves on; whether the name may hold it is checked at "Sauver le nom".
+    const QList<uint> code = texte.toUcs4();
+    if (code.size() != 1 || !QChar::isPrint(static_cast<char32_t>(code[0]))) return false;
     txtNomTable[static_cast<std::size_t>(i)]->insert(texte);
     FocusSur(i + 1);
     return true;

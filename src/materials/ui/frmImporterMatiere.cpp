@@ -1,6 +1,10 @@
 #include "materials/ui/frmImporterMatiere.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "core/etat_projet.h"
 #include "materials/etat.h"
@@ -38,7 +42,7 @@ frmImporterMatiere::frmImporterMatiere() {
     setWindowTitle("Importer une matière d'une autre table");
     lblImporterRenommerMatiere = Controle<QLabel>(this, "lblImporterRenommerMatiere", 12, 8, 436, 64);
     lblImporterRenommerMatiere->setWordWrap(true);
-    comboMatieresImport = Controle<QComboBox>(this, "comboMatieresImport", 12, 78, 436, 24);
+    comboMatieresImport = Controle<QComboBox>(this, "comboMatieresImport", 12, 78, kLargeurListe, 24);
     lblNomTable = Controle<QLabel>(this, "lblNomTable", 12, 114, 200, 22);
     lblNomTable->setText("Nom pour la machine courante");
     txtNouveauNom = Controle<QLineEdit>(this, "txtNouveauNom", 216, 114, 232, 22);
@@ -83,7 +87,27 @@ void frmImporterMatiere::Form_Activate() {
         for (const std::string& e : EntreesImport()) comboMatieresImport->addItem(Q(e));
         comboMatieresImport->setCurrentIndex(comboMatieresImport->count() > 0 ? 0 : -1);
     }
+    AjusterLargeurALaListe();
     if (comboMatieresImport->count() > 0) comboMatieresImport_Click();
+}
+
+void frmImporterMatiere::AjusterLargeurALaListe() {
+    // Every entry is seen whole, in the list and in the box: the window grows
+    // to the widest (within the screen), its buttons kept at its right.
+    int plusLarge = 0;
+    for (int i = 0; i < comboMatieresImport->count(); ++i)
+        plusLarge = std::max(plusLarge, comboMatieresImport->fontMetrics().horizontalAdvance(
+                                            comboMatieresImport->itemText(i)));
+    const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int liste = std::clamp(plusLarge + kMargeEntreeListe, kLargeurListe, ecran.width() - 2 * 12 - 16);
+    comboMatieresImport->view()->setMinimumWidth(plusLarge + kMargeEntreeListe);
+    setFixedSize(liste + 2 * 12, height());
+    comboMatieresImport->resize(liste, comboMatieresImport->height());
+    lblImporterRenommerMatiere->resize(liste, lblImporterRenommerMatiere->height());
+    const int droite = 12 + liste;
+    txtNouveauNom->resize(droite - txtNouveauNom->x(), txtNouveauNom->height());
+    cmdAnnuler->move(droite - cmdAnnuler->width(), cmdAnnuler->y());
+    cmdValider->move(cmdAnnuler->x() - 8 - cmdValider->width(), cmdValider->y());
 }
 
 void frmImporterMatiere::comboMatieresImport_Click() {

@@ -44,6 +44,10 @@ private:
     void Form_Load();
     void comboMatieresImport_Click();
     void cmdValider_Click();
+    void AjusterLargeurALaListe();
+    // The list's designed width, and the room its frame and arrow take beside an entry.
+    static constexpr int kLargeurListe = 436;
+    static constexpr int kMargeEntreeListe = 40;
     // The lists of the mode the dialog came from select the imported material.
     static void ActualiserListes(int nouvelle);
 

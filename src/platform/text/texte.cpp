@@ -207,6 +207,13 @@ bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, E
     const fs::path cible(chemin);
     fs::path dossier = cible.parent_path();
     if (dossier.empty()) dossier = ".";
+    // A file made read-only is not replaced (the rename would pass over its
+    // mode, and the administrator's writes pass over it too).
+    if (struct stat existant {}; ::stat(chemin.c_str(), &existant) == 0 && S_ISREG(existant.st_mode) &&
+                                 ((existant.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0)) {
+        signaler(erreur, erreurDepuisErrno(EACCES));
+        return false;
+    }
     std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(modele.data());
     if (fd < 0) {

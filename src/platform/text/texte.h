@@ -41,7 +41,8 @@ bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, Erreu
 // Writes the bytes to a temporary file in the same folder, then renames it over
 // the target: a failed save leaves the old file as it was. synchroniser waits for
 // the bytes to reach the disk before the rename (a save the user asked for); the
-// settings store, which writes key by key, leaves that to the system.
+// settings store, which writes key by key, leaves that to the system. A file
+// made read-only (no write permission) is left as it is: the write fails.
 bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets,
                            ErreurFichier* erreur = nullptr, bool synchroniser = true);
 

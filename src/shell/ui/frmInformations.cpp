@@ -203,7 +203,11 @@ SaisieReglages frmInformations::Saisie() const {
 }
 
 void frmInformations::cmdOK_Click() {
+    // A setting that could not be written is told once, naming the file, and
+    // the window stays open with what was typed.
+    LotEcrituresINI lot;
     const SaisieReglages s = ValiderReglages(Saisie());
+    if (lot.Echec()) return;
     txtMaxiScrollBarsSaignee->setText(Q(s.saigneeMaxi));
     txtEpaisseurLestsParDefaut->setText(Q(s.epaisseurLests));
     for (int i = 0; i < 2; ++i) txtMargesInterieures[i]->setText(Q(s.marges[i]));
@@ -288,6 +292,8 @@ void frmModificationDossier::cmdChercherChemin_Click() {
     const std::string choisi = ChoisirDossier(NormaliserCheminDossier(DossierBibliotheque));
     if (choisi.empty()) return;
     const std::string fichier = DossierDatas + "/UserChoice.ini";
+    LotEcrituresINI lot;
+    lot.NePasSignaler();
     if (EcrireValeurFichierINI("ChoixUtilisateur", "EmplacementDossierKorvane", AjouterBarreFinale(choisi), fichier) ==
         0) {
         // Nothing was recorded: the box keeps the folder in use.

@@ -325,9 +325,14 @@ private slots:
             std::vector<int> reponses;
             std::vector<std::string> messages;
         };
+        // A project whose sequence group lost its header: the read error, as the library tree gives it.
+        std::string altere = option;
+        altere.replace(altere.find("[Decoupe2D_ParametresSequences]"), 31, "[Decoupe2D_ParametresSequ#nces");
+        const std::string enTeteAltere = dossier->ecrire("altere.kvx", altere);
         const std::vector<Cas> cas = {
             {"", {}, {}},
             {dossier->ecrire("notes.doc", "x"), {}, {MessagesEtTitres[1][12]}},
+            {enTeteAltere, {}, {MessagesEtTitres[1][10]}},
             {Donnee("design2d/sans_largeur.dat"), {}, {MessagesEtTitres[1][10]}},
             {negatif, {}, {MessagesEtTitres[1][10]}},
             {mauvaiseOption, {}, {MessagesEtTitres[1][10]}},
@@ -503,6 +508,58 @@ private slots:
         f->chkEnregistrerSousKV2D->click();
         QVERIFY(f->cmdSauverKV2D[1]->isHidden());
         QVERIFY(!f->TimerFermetureOutils->Enabled());
+
+        // Not while the pointer is over it: it folds at a tick after the pointer left.
+        const QPoint loin = f->mapToGlobal(QPoint(2, f->height() - 2));
+        for (QWidget* w : {static_cast<QWidget*>(f->cmdSauverKV2D[1]), static_cast<QWidget*>(f->chkEnregistrerSousKV2D)}) {
+            f->chkEnregistrerSousKV2D->click();
+            QCursor::setPos(w->mapToGlobal(w->rect().center()));
+            QCOMPARE(QCursor::pos(), w->mapToGlobal(w->rect().center()));
+            emit f->TimerFermetureOutils->Timer();
+            QVERIFY2(f->chkEnregistrerSousKV2D->isChecked() && !f->cmdSauverKV2D[1]->isHidden(),
+                     qPrintable(w->objectName()));
+            QVERIFY(f->TimerFermetureOutils->Enabled());
+            QCursor::setPos(loin);
+            emit f->TimerFermetureOutils->Timer();
+            QVERIFY(!f->chkEnregistrerSousKV2D->isChecked());
+            QVERIFY(f->cmdSauverKV2D[1]->isHidden());
+        }
+    }
+
+    void lArbreGardeSesDossiersOuvertsEtSonChoix() {
+        const std::string dossierOuvert = Bibliotheque("Mes Decoupes");
+        const std::string rectangle = Bibliotheque("rectangle.dxf");
+        fs::create_directories(dossierOuvert + "/Ailes");
+        fs::create_directories(Bibliotheque("Autres"));
+        dossier->ecrire("Bibliotheque/Mes Decoupes/Ailes/a.txt", "0:0\r\n1:1\r\n");
+        dossier->ecrire("Bibliotheque/Autres/b.txt", "0:0\r\n1:1\r\n");
+        f->cmdRafraichir->click();
+        Noeud(dossierOuvert)->setExpanded(true);
+        Noeud(dossierOuvert + "/Ailes")->setExpanded(true);
+        QVERIFY(!Noeud(Bibliotheque("Autres"))->isExpanded());
+        QTreeWidget* arbre = f->TreeBibliothequeKV2D;
+        arbre->scrollToItem(Noeud(rectangle));
+        QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(Noeud(rectangle)).center());
+        QCOMPARE(CleNoeud(arbre->currentItem()), rectangle);
+        QVERIFY(NbSequencesSource > 0);
+
+        // A refresh, then a save into the library: the same folders open, the same node chosen, not read again.
+        const auto verifier = [&](const char* quand) {
+            QVERIFY2(Noeud(dossierOuvert)->isExpanded(), quand);
+            QVERIFY2(Noeud(dossierOuvert + "/Ailes")->isExpanded(), quand);
+            QVERIFY2(!Noeud(Bibliotheque("Autres"))->isExpanded(), quand);
+            QVERIFY2(arbre->currentItem() && CleNoeud(arbre->currentItem()) == rectangle, quand);
+            QVERIFY2(arbre->currentItem()->isSelected(), quand);
+            QVERIFY2(NbSequencesSource == 0, quand);
+        };
+        NbSequencesSource = 0;
+        f->cmdRafraichir->click();
+        verifier("rafraichir");
+        Projet();
+        (*dialogues)->fichiers = {dossierOuvert + "/plaque.kvx"};
+        f->cmdSauverKV2D[0]->click();
+        QVERIFY(Noeud(dossierOuvert + "/plaque.kvx"));
+        verifier("enregistrer");
     }
 
     // ---- closing ------------------------------------------------------------------

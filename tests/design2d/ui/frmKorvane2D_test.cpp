@@ -648,6 +648,9 @@ private slots:
         QVERIFY(MontreImage(f.cmdAgrandirRetrecir, frmImages::Instance().imgRetrecir));
         // Refitted on the table.
         QVERIFY(f.pctTransf->ScaleLeft() <= -10 + 1e-3);
+        // The file-kind labels over the preview stay clear of the view's add-point marker.
+        for (QWidget* w : {static_cast<QWidget*>(f.lblTypeFichierKV2D), static_cast<QWidget*>(f.lblCoeffNettoyage)})
+            QVERIFY2(!w->geometry().intersects(f.pctAjoutPoint->geometry()), qPrintable(w->objectName()));
         f.cmdAgrandirRetrecir->click();
         QVERIFY(!VueAgrandie2D);
         QCOMPARE(f.pctTransf->y(), 323);

@@ -99,10 +99,28 @@ private slots:
         QCOMPARE(Case(2)->selectedText(), QString("Z"));
         Taper("W");
         QCOMPARE(Cases().mid(0, 4), (QStringList{"X", "Y", "W", " "}));
-        // A character the keyboard gives beyond plain ASCII stays in its box.
+        // A character the keyboard gives beyond plain ASCII takes its box and
+        // moves on like any other.
         Taper("é");
-        QCOMPARE(Focus(), Case(3));
+        QCOMPARE(Focus(), Case(4));
         QCOMPARE(Case(3)->text(), QString("é"));
+    }
+
+    // Eight characters move the focus to "Sauver le nom"; Enter there
+    // validates, and a character beyond ASCII does not swallow the next one.
+    void huitCaracteresEtEntreeSurLeBouton_data() {
+        QTest::addColumn<QString>("frappe");
+        QTest::newRow("ascii") << "Atelier1";
+        QTest::newRow("accent") << "MaCNé-01";
+    }
+    void huitCaracteresEtEntreeSurLeBouton() {
+        QFETCH(QString, frappe);
+        Taper(frappe);
+        QCOMPARE(Focus(), f->findChild<QPushButton*>("cmdValider"));
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        QCOMPARE(f->result(), int(QDialog::Accepted));
+        QVERIFY(NouvelleTableValidee);
+        QCOMPARE(QString::fromStdString(NomNouvelleTable), frappe);
     }
 
     void uneCaseQuitteeGardeUnCaractere() {

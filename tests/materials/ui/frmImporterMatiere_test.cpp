@@ -1,6 +1,7 @@
 // The import dialog shown modally and answered through its controls: the list
 // of the other machines' materials, the proposed name refused, the ways out.
 
+#include <QAbstractItemView>
 #include <QTimer>
 #include <QtTest>
 
@@ -67,6 +68,39 @@ private slots:
         QCOMPARE(b->dossier.lire(CheminINI), ini);
         QCOMPARE(MatieresMachine.UBound(), 4);
         QCOMPARE(b->d.fake.boites.size(), 1u);
+    }
+
+    // A long entry is seen whole, in the box and in its list: the window grows to it.
+    void lesEntreesTiennentDansLaListe() {
+        MatieresAutresMachines[1].Nom = "Polystyrène extrudé haute densité";
+        MatieresAutresMachines[1].Machine = "Atelier1";
+        MatieresAutresMachines[1].VitesseDecoupe = 10.25f;
+        MatieresAutresMachines[1].SaigneeVDsur2 = 0.85f;
+        // Measured while shown, checked once closed (a failed check leaves no dialog open).
+        QString entree;
+        int texte = 0, liste = 0, vue = 0, droiteListe = 0, droiteAnnuler = 0, droiteValider = 0, gaucheAnnuler = 0,
+            droiteNom = 0, fenetre = 0;
+        QVERIFY(!Afficher([&] {
+            QComboBox* c = f().comboMatieresImport;
+            entree = c->itemText(0);
+            texte = c->fontMetrics().horizontalAdvance(entree);
+            liste = c->width();
+            vue = c->view()->minimumWidth();
+            droiteListe = c->geometry().right();
+            droiteAnnuler = f().cmdAnnuler->geometry().right();
+            gaucheAnnuler = f().cmdAnnuler->x();
+            droiteValider = f().cmdValider->geometry().right();
+            droiteNom = f().txtNouveauNom->geometry().right();
+            fenetre = f().width();
+            f().reject();
+        }));
+        QVERIFY(entree.endsWith("S(V/2) 0.85mm"));
+        QVERIFY2(texte + 30 <= liste, qPrintable(QString("%1 + 30 > %2").arg(texte).arg(liste)));
+        QVERIFY(vue >= texte);
+        QVERIFY(droiteListe < fenetre);
+        QVERIFY(droiteAnnuler < fenetre);
+        QVERIFY(droiteValider < gaucheAnnuler);
+        QVERIFY(droiteNom < fenetre);
     }
 
     void texteAnglais() {

@@ -131,6 +131,36 @@ private slots:
         QCOMPARE(InputBox("Nom ?", "Nom", "défaut"), "");
     }
 
+    // A box with a short message still shows its whole title ("Retour à
+    // l'écran d'accueil", "Base de données Matières"), in both languages.
+    void leTitreTientDansLaBoite_data() {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("retour fr") << "Retour à l'écran d'accueil" << "Quitter la partie 2D de Korvane ?";
+        QTest::newRow("retour en") << "Back to home screen" << "Quit the 2D part of Korvane?";
+        QTest::newRow("matieres fr") << "Base de données Matières" << "Nom de la matière :";
+        QTest::newRow("matieres en") << "Materials database" << "Material name :";
+    }
+    void leTitreTientDansLaBoite() {
+        QFETCH(QString, titre);
+        QFETCH(QString, texte);
+        QFont police = QApplication::font();
+        police.setBold(true);
+        const int besoin = QFontMetrics(police).horizontalAdvance(titre) + kLargeurCadreTitre;
+        QuandModal([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), titre);
+            QVERIFY2(w->width() >= besoin, qPrintable(QString("%1: %2 < %3").arg(w->metaObject()->className()).arg(w->width()).arg(besoin)));
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        MsgBox(texte.toStdString(), vbOKCancel, titre.toStdString());
+        QuandModal([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), titre);
+            QVERIFY2(w->width() >= besoin, qPrintable(QString("%1: %2 < %3").arg(w->metaObject()->className()).arg(w->width()).arg(besoin)));
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        InputBox(texte.toStdString(), titre.toStdString(), "");
+    }
+
     void choixDeFichiersEtDeDossiers() {
         test::DossierTemporaire dt;
         const std::string aile = dt.ecrire("aile.dxf", "0\nEOF\n");

@@ -135,6 +135,43 @@ private slots:
         }
     }
 
+    // A settings file that cannot be written (read-only, or its folder gone or
+    // closed to writes) is said once, naming the file; the window stays open
+    // with what was typed, and the file keeps its content.
+    void uneEcritureImpossibleLeDitEtGardeLaSaisie_data() {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("fichier en lecture seule") << "lecture seule";
+        QTest::newRow("dossier absent") << "dossier absent";
+    }
+    void uneEcritureImpossibleLeDitEtGardeLaSaisie() {
+        namespace fs = std::filesystem;
+        QFETCH(QString, cas);
+        if (cas == "dossier absent") CheminINI = (*dossier) / "Datas/retire/Korvane.ini";
+        frmInformations& f = Ouvrir();
+        const std::string avant = Contenu();
+        if (cas == "lecture seule") fs::permissions(CheminINI, fs::perms::owner_read | fs::perms::group_read);
+        f.txtMaxiScrollBarsSaignee->setText("9");
+        f.txtMargesInterieures[0]->setText("7,5");
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QVERIFY(frmInformations::EstChargee());
+        QVERIFY(f.isVisible());
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("fichier_non_enregistre") + "\r\n" + CheminINI);
+        QCOMPARE((*d)->boites[0].boutons, vbOKOnly + vbCritical);
+        QCOMPARE(f.txtMaxiScrollBarsSaignee->text(), "9");
+        QCOMPARE(f.txtMargesInterieures[0]->text(), "7,5");
+        QCOMPARE(Contenu(), avant);
+        if (cas == "lecture seule") fs::permissions(CheminINI, fs::perms::owner_write, fs::perm_options::add);
+
+        // Once the file can be written, "Valider" saves and closes.
+        if (cas == "dossier absent") fs::create_directories(fs::path(CheminINI).parent_path());
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QTRY_VERIFY(!frmInformations::EstChargee());
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE(LireINI("Parametres", "SaigneeMaxiSoft", ""), "9");
+        QCOMPARE(LireINI("Parametres", "MargesInterieuresBlocX", ""), "7.5");
+    }
+
     void entreeDansUneCaseValide() {
         // Enter typed in a box is "Valider", never another button of the window
         // (the version check would go out to the web site).

@@ -7,10 +7,12 @@
 #include <QPalette>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
-#include "core/arrondi.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
 
@@ -58,7 +60,12 @@ int32_t CouleurTitreCadre(const QWidget* cadre) {
 
 float PixelsEnTwips(int16_t pixels) { return static_cast<float>(pixels) * static_cast<float>(TwipsPerPixelX()); }
 
-int32_t TwipsEnPixels(int32_t twips, double twipsParPixel) { return CLng(twips / twipsParPixel); }
+int32_t TwipsEnPixels(int32_t twips, double twipsParPixel) {
+    // Half to even, as the program's conversions to whole numbers.
+    const double pixels = std::nearbyint(twips / twipsParPixel);
+    constexpr double bas = std::numeric_limits<int32_t>::min(), haut = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::isnan(pixels) ? 0.0 : std::clamp(pixels, bas, haut));
+}
 
 bool PlacerCurseurSouris(QWidget* controle, int32_t x, int32_t y) {
     if (!controle) return false;

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QStringList>
@@ -65,6 +68,12 @@ int Reponse(QMessageBox::StandardButton b) {
 
 }  // namespace
 
+int LargeurPourTitre(const QString& titre) {
+    QFont police = QApplication::font();
+    police.setBold(true);
+    return QFontMetrics(police).horizontalAdvance(titre) + kLargeurCadreTitre;
+}
+
 void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre) {
     boite.setTextFormat(Qt::PlainText);  // a "<" in a message is not markup
     boite.setText(Lignes(prompt));
@@ -90,6 +99,10 @@ void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int bou
         boite.setEscapeButton(QMessageBox::Ok);
     else
         boite.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    // A short message would make the box narrower than its title: the box
+    // sizes itself on its text, which is given the title's width at least.
+    if (auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        texte->setMinimumWidth(LargeurPourTitre(boite.windowTitle()));
 }
 
 int ReponseBoiteMessage(const QMessageBox& boite) {
@@ -126,10 +139,15 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
 }
 
 std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(Proprietaire(), TitreOuProgramme(titre), Lignes(prompt), QLineEdit::Normal,
-                                            Q(defaut), &ok);
-    return ok ? t.toStdString() : std::string();
+    QInputDialog boite(Proprietaire());
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setWindowTitle(TitreOuProgramme(titre));
+    boite.setLabelText(Lignes(prompt));
+    boite.setTextValue(Q(defaut));
+    // The box sizes itself on its controls: its line gets the title's width.
+    if (auto* ligne = boite.findChild<QLineEdit*>()) ligne->setMinimumWidth(LargeurPourTitre(boite.windowTitle()));
+    if (boite.exec() != QDialog::Accepted) return {};
+    return boite.textValue().toStdString();
 }
 
 namespace {

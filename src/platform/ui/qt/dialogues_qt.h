@@ -21,6 +21,12 @@ public:
                                        const std::string& titre) override;
 };
 
+// The width a window needs to show its whole title in its title bar: the text
+// in the bold application font, with room for the frame's icon and buttons.
+// Message and input boxes are at least that wide.
+inline constexpr int kLargeurCadreTitre = 4 * 28 + 16;
+int LargeurPourTitre(const QString& titre);
+
 // Builds the message box that MsgBox shows (buttons, icon, default and escape
 // buttons), so it can be checked without showing it.
 void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre);
