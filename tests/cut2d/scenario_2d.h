@@ -40,10 +40,12 @@ protected:
     static ReglagesMachineCarte Reglages() {
         ReglagesMachineCarte r;
         r.courseMm = {600, 300, 600, 300};
-        r.departMm = 10;
+        r.departMm = {10, 10, 10, 10};
         return r;
     }
-    Scenario2D() : carte({}, Reglages()), espion(carte.carte) {}
+    Scenario2D() : Scenario2D(Reglages()) {}
+    // On a board of other settings (its carriages where they start).
+    explicit Scenario2D(const ReglagesMachineCarte& reglages) : carte({}, reglages), espion(carte.carte) {}
 
     void SetUp() override {
         CheminINI = dossier / "Korvane.ini";

@@ -38,12 +38,21 @@ MemoireTableCarte MemoireVideCarte();
 // Name of the memories file in the data folder.
 inline constexpr const char* NomFichierMemoiresQTR5X = "QTR5X_Memoires.txt";
 
-// Settings of the simulated machine.
+// Settings of the simulated machine. Each axis has a switch at both ends of
+// its travel: at 0 (X left, Y bottom) and at its travel. The one at the origin
+// is on the origin loop, the other on the end-of-travel loop.
 struct ReglagesMachineCarte {
-    // Travel of X1, Y1, X2, Y2 in mm: the end-of-travel switch opens there.
+    // Travel of X1, Y1, X2, Y2 in mm: the switch at the far end opens there.
     std::array<double, 4> courseMm{1000, 1000, 1000, 1000};
     // Distance of each carriage from its origin switch when the board starts.
-    double departMm = 10;
+    // As on a machine, no two carriages stand at the same distance, and X2
+    // stands farther than X1: the origin search of a table other than
+    // "RB4X v10" moves X2 in its first approach only, so X2 may never be the
+    // first to open its switch.
+    std::array<double, 4> departMm{12.4, 8.7, 31.9, 10.3};
+    // The Y origin switches at the top of the travel (the bottom ones then on
+    // the end-of-travel loop), as tables with the origin at the top have them.
+    bool origineEnHaut = false;
 };
 
 class CarteLogicielle : public Board {
@@ -145,6 +154,9 @@ private:
     void ActiverMemoire(int m);
     int32_t PositionAxe(int axe) const;
     int64_t Cycles(int64_t ns) const;
+    // The origin switch of the axis is at 0 (else at the end of its travel).
+    bool OrigineEnBas(int axe) const;
+    int64_t CourseEnPas(int axe) const;
     int64_t CyclesParTick(int code) const;
     int64_t DemiK() const;
     void ChargerMemoires();
