@@ -1,8 +1,8 @@
-// The wire procedures on the software board as the program starts it (its
-// carriages where they stand at power-on, switches at both ends of every
-// travel), with a table saved as the parameter window saves it: the return to
-// the origin, the parking and a hand move, for each way a table can set up
-// its switches.
+// The wire procedures on the software board as the program starts it
+// (ReglagesCarteDuProgramme: its carriages where they stand at power-on,
+// switches at both ends of every travel), with a table saved as the parameter
+// window saves it: the return to the origin, the parking and a hand move, for
+// each way a table can set up its switches.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ struct Cas {
 void PrintTo(const Cas& c, std::ostream* o) { *o << c.nom; }
 
 struct OrigineCarteLogicielle : test::Scenario2D, ::testing::WithParamInterface<Cas> {
-    OrigineCarteLogicielle() : Scenario2D(ReglagesMachineCarte{}) {}
+    OrigineCarteLogicielle() : Scenario2D(ReglagesCarteDuProgramme()) {}
 
     // A new table from the built-in one, its boxes of the tab "Procédures"
     // set, saved with "Valider et quitter" into board memory 1.
@@ -101,7 +101,7 @@ struct OrigineCarteLogicielle : test::Scenario2D, ::testing::WithParamInterface<
 };
 
 struct ProceduresFilCarteDemarree : test::Scenario2D {
-    ProceduresFilCarteDemarree() : Scenario2D(ReglagesMachineCarte{}) {}
+    ProceduresFilCarteDemarree() : Scenario2D(ReglagesCarteDuProgramme()) {}
 };
 
 TEST_P(OrigineCarteLogicielle, RetourRangementEtDeplacementManuel) {

@@ -104,9 +104,12 @@ protected:
         const auto c = espion.Commandes();
         return std::vector<std::string>(c.begin() + std::ptrdiff_t(depuis), c.end());
     }
+    // How many times a command was sent ("O1"): read from the buffers as they
+    // are, since event hooks ask it at every pass.
     int Nombre(const std::string& commande) const {
+        const int argument = std::stoi(commande.substr(1));
         int n = 0;
-        for (const auto& c : espion.Commandes()) n += c == commande;
+        for (const auto& t : espion.envois) n += t[1] == uint8_t(commande[0]) && t[2] == argument;
         return n;
     }
     std::vector<std::string> Boites() {

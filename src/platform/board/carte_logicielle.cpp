@@ -595,9 +595,15 @@ void CarteLogicielle::CommandeTable(const TamponQTR5X& c, TamponQTR5X& r) {
     }
 }
 
+ReglagesMachineCarte ReglagesCarteDuProgramme() {
+    ReglagesMachineCarte r;
+    r.departMm = {12.4, 8.7, 31.9, 10.3};
+    return r;
+}
+
 CarteLogicielle& CarteParDefaut() {
     static HorlogeMurale horloge(FacteurVitesseCarte());
-    static CarteLogicielle carte(horloge);
+    static CarteLogicielle carte(horloge, {}, ReglagesCarteDuProgramme());
     return carte;
 }
 

@@ -44,12 +44,9 @@ inline constexpr const char* NomFichierMemoiresQTR5X = "QTR5X_Memoires.txt";
 struct ReglagesMachineCarte {
     // Travel of X1, Y1, X2, Y2 in mm: the switch at the far end opens there.
     std::array<double, 4> courseMm{1000, 1000, 1000, 1000};
-    // Distance of each carriage from its origin switch when the board starts.
-    // As on a machine, no two carriages stand at the same distance, and X2
-    // stands farther than X1: the origin search of a table other than
-    // "RB4X v10" moves X2 in its first approach only, so X2 may never be the
-    // first to open its switch.
-    std::array<double, 4> departMm{12.4, 8.7, 31.9, 10.3};
+    // Distance of each carriage from its origin switch when the board starts
+    // (tests place the carriages where they need them).
+    std::array<double, 4> departMm{10, 10, 10, 10};
     // The Y origin switches at the top of the travel (the bottom ones then on
     // the end-of-travel loop), as tables with the origin at the top have them.
     bool origineEnHaut = false;
@@ -207,8 +204,15 @@ private:
     uint64_t ordreEvenements_ = 0;
 };
 
-// The board the program uses by default: on the wall clock, sped up by
-// FacteurVitesseCarte(). The start-up gives it its memories file.
+// The machine behind the program's board, as a machine is found at power-on:
+// no two carriages at the same distance from their switches, and X2 farther
+// than X1 (the origin search of a table other than "RB4X v10" moves X2 in its
+// first approach only, so X2 may never be the first to open its switch).
+ReglagesMachineCarte ReglagesCarteDuProgramme();
+
+// The board the program uses by default, on ReglagesCarteDuProgramme(): on the
+// wall clock, sped up by FacteurVitesseCarte(). The start-up gives it its
+// memories file.
 CarteLogicielle& CarteParDefaut();
 
 // A fresh software board on a virtual clock, installed as the board in use and
