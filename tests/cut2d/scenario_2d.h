@@ -40,10 +40,12 @@ protected:
     static ReglagesMachineCarte Reglages() {
         ReglagesMachineCarte r;
         r.courseMm = {600, 300, 600, 300};
-        r.departMm = 10;
+        r.departMm = {10, 10, 10, 10};
         return r;
     }
-    Scenario2D() : carte({}, Reglages()), espion(carte.carte) {}
+    Scenario2D() : Scenario2D(Reglages()) {}
+    // On a board of other settings (its carriages where they start).
+    explicit Scenario2D(const ReglagesMachineCarte& reglages) : carte({}, reglages), espion(carte.carte) {}
 
     void SetUp() override {
         CheminINI = dossier / "Korvane.ini";
@@ -102,9 +104,12 @@ protected:
         const auto c = espion.Commandes();
         return std::vector<std::string>(c.begin() + std::ptrdiff_t(depuis), c.end());
     }
+    // How many times a command was sent ("O1"): read from the buffers as they
+    // are, since event hooks ask it at every pass.
     int Nombre(const std::string& commande) const {
+        const int argument = std::stoi(commande.substr(1));
         int n = 0;
-        for (const auto& c : espion.Commandes()) n += c == commande;
+        for (const auto& t : espion.envois) n += t[1] == uint8_t(commande[0]) && t[2] == argument;
         return n;
     }
     std::vector<std::string> Boites() {

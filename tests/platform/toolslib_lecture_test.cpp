@@ -409,26 +409,91 @@ TEST(ToolslibLecture, DxfExtrusionInverseeEtBlocsInseres) {
 }
 
 // A few hundred bytes may ask for millions of points through arrays of
-// blocks: one block of one line inserted four times as a 1000 x 1000 array
-// gives its 8 million points at a few dozen bytes each and a handful of
-// allocations; an array whose points would pass the reader's cap (a circle
-// of 995 points, a million times) is refused before anything is built.
+// blocks: one block of one line inserted four times as a 1000 x 249 array
+// gives its 1,992,000 points (near the reader's cap) at a few dozen bytes each and
+// a handful of allocations; an array whose points would pass the cap (a
+// circle of 995 points, a million times) is refused before anything is built.
 TEST(ToolslibLecture, DxfInsertionsEnReseau) {
     {
         test::CompteurTas tas;
         const Lecture l = Lire(CheminDonneesTest("toolslib/insertion_reseau.dxf"));
-        ASSERT_EQ(l.resultat, 8'000'000);
+        ASSERT_EQ(l.resultat, 1'992'000);
         EXPECT_LT(tas.Allocations(), 1000);
-        EXPECT_LT(tas.PicOctets(), 64 * 8'000'000);
+        EXPECT_LT(tas.PicOctets(), 64 * 1'992'000);
         std::size_t traits = 1;
         for (std::size_t i = 1; i < l.points.size(); ++i) traits += l.points[i].CodeSequence != l.points[i - 1].CodeSequence;
-        EXPECT_EQ(traits, 4'000'000u);
+        EXPECT_EQ(traits, 996'000u);
         EXPECT_EQ(XY({l.points[0], l.points[1], l.points[2], l.points.back()}),
-                  (std::vector<std::pair<float, float>>{{0, 0}, {1, 0}, {2, 0}, {2000 + 1999, 2000 + 1998}}));
+                  (std::vector<std::pair<float, float>>{{0, 0}, {1, 0}, {2, 0}, {2000 + 1999, 2000 + 496}}));
     }
     test::CompteurTas tas;
     EXPECT_EQ(Lire(CheminDonneesTest("toolslib/insertion_trop_grande.dxf")).resultat, EchecOutils);
     EXPECT_LT(tas.PicOctets(), 1 << 20);
+}
+
+// Small files that ask for much work: each is read or refused with its work
+// counted before it is done (how long that takes is measured by
+// bench_toolslib_dxf, not here).
+TEST(ToolslibLecture, DxfFichiersHostiles) {
+    DossierTemporaire d;
+    const std::string blocs = "0\nSECTION\n2\nBLOCKS\n";
+    const std::string entites = "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    const std::string fin = "0\nENDSEC\n0\nEOF\n";
+    const auto reseau = [](const char* bloc, int x, int colonnes, int rangees, double pas) {
+        return "0\nINSERT\n2\n" + std::string(bloc) + "\n10\n" + std::to_string(x) + "\n20\n0\n70\n" +
+               std::to_string(colonnes) + "\n71\n" + std::to_string(rangees) + "\n44\n" + std::to_string(pas) +
+               "\n45\n" + std::to_string(pas) + "\n";
+    };
+
+    // Two lines from one corner, inserted 400 x 400 times at the same place:
+    // 320,000 lines whose ends all meet at three points. Each joins one
+    // other, back to its start: polylines of three points.
+    {
+        test::CompteurTas tas;
+        const Lecture l = Lire(d.ecrire("coincidents.dxf",
+                                        blocs + "0\nBLOCK\n2\nB\n10\n0\n20\n0\n" +
+                                            "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n" +
+                                            "0\nLINE\n10\n0\n20\n0\n11\n0\n21\n1\n0\nENDBLK\n" + entites +
+                                            reseau("B", 0, 400, 400, 0) + fin));
+        ASSERT_EQ(l.resultat, 480'000);
+        const auto p = Polylignes(l.points);
+        EXPECT_EQ(p.size(), 160'000u);
+        EXPECT_EQ(XY(p[0]), (std::vector<std::pair<float, float>>{{0, 0}, {1, 0}, {0, 0}}));
+        EXPECT_EQ(XY(p.back()), (std::vector<std::pair<float, float>>{{0, 0}, {0, 1}, {0, 0}}));
+        EXPECT_LT(tas.PicOctets(), 80 * 640'000);
+    }
+
+    // A megabyte of 1000 x 1000 arrays of an empty block, and one line: the
+    // arrays make nothing and cost nothing.
+    {
+        std::string t = blocs + "0\nBLOCK\n2\nV\n10\n0\n20\n0\n0\nENDBLK\n" + entites;
+        const std::string vide = reseau("V", 0, 1000, 1000, 1);
+        while (t.size() + vide.size() < (1u << 20) - 100) t += vide;
+        t += "0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n" + fin;
+        EXPECT_EQ(Lire(d.ecrire("blocs_vides.dxf", t)).resultat, 2);
+    }
+
+    // A spline of degree 25 on 50,000 control points and no knots: its
+    // evaluation would be billions of steps; refused before any.
+    {
+        std::string t = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n71\n25\n72\n0\n73\n50000\n";
+        for (int i = 0; i < 50000; ++i)
+            t += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i * 7919 % 97) + "\n";
+        test::CompteurTas tas;
+        EXPECT_EQ(Lire(d.ecrire("spline.dxf", t + fin)).resultat, EchecOutils);
+        EXPECT_LT(tas.PicOctets(), 16 << 20);
+    }
+
+    // Five arrays of a million separate lines: ten million points, refused
+    // before they are built.
+    {
+        std::string t = blocs + "0\nBLOCK\n2\nT\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n0.5\n21\n0\n" +
+                        "0\nENDBLK\n" + entites;
+        for (int k = 0; k < 5; ++k) t += reseau("T", 2000 * k, 1000, 1000, 1);
+        test::CompteurTas tas;
+        EXPECT_EQ(Lire(d.ecrire("lignes.dxf", t + fin)).resultat, EchecOutils);
+        EXPECT_LT(tas.PicOctets(), 64 << 20);
+    }
 }
 
 // Lines longer than dxflib's buffer (which would make it loop for ever) are

@@ -98,8 +98,10 @@ CarteLogicielle::CarteLogicielle(Horloge& horloge, std::filesystem::path fichier
     memoires_ = {MemoireParDefautCarte(), MemoireVideCarte(), MemoireVideCarte()};
     ChargerMemoires();
     ActiverMemoire(active_);
-    for (int a = 0; a < 4; ++a)
-        positions_[a] = static_cast<int32_t>(std::nearbyint(reglagesMachine_.departMm * pasParMm_[a]));
+    for (int a = 0; a < 4; ++a) {
+        const auto depart = static_cast<int32_t>(std::nearbyint(reglagesMachine_.departMm[a] * pasParMm_[a]));
+        positions_[a] = OrigineEnBas(a) ? depart : static_cast<int32_t>(CourseEnPas(a) - depart);
+    }
     temps_ = Cycles(horloge_.MaintenantNs());
     reposDepuis_ = temps_;
 }
@@ -258,15 +260,11 @@ void CarteLogicielle::Simuler(int64_t cible) {
         uint64_t limite = x.duree;
         if (x.rampe && !x.descente) limite = std::min<uint64_t>(limite, x.tickDescente);
         for (int a = 0; a < 4; ++a) {
-            if (pasParMm_[a] <= 0 || x.pas[a] == 0) continue;
-            int64_t q;
-            if (x.sens[a] < 0) {
-                if (!switchsActifs_ || ignorerOrigines_) continue;
-                q = x.depart[a];
-            } else {
-                if (!switchsActifs_) continue;
-                q = static_cast<int64_t>(std::nearbyint(reglagesMachine_.courseMm[a] * pasParMm_[a])) - x.depart[a];
-            }
+            if (pasParMm_[a] <= 0 || x.pas[a] == 0 || !switchsActifs_) continue;
+            // The switch ahead: the origin one is not watched in switch mode 1.
+            const bool versOrigine = (x.sens[a] < 0) == OrigineEnBas(a);
+            if (versOrigine && ignorerOrigines_) continue;
+            const int64_t q = x.sens[a] < 0 ? int64_t(x.depart[a]) : CourseEnPas(a) - x.depart[a];
             if (q <= 0 || uint64_t(q) > x.pas[a]) continue;
             uint64_t t = plafondProduit(uint64_t(q), x.duree, x.pas[a]);
             if (t > x.faits) limite = std::min(limite, t);
@@ -397,9 +395,17 @@ bool CarteLogicielle::InterrupteurOuvert(int axe, Interrupteur i) const {
     Forcage f = forcages_[axe][i == Interrupteur::Origine ? 0 : 1];
     if (f != Forcage::Aucun) return f == Forcage::Ouvert;
     if (pasParMm_[axe] <= 0) return false;
-    int32_t p = PositionAxe(axe);
-    if (i == Interrupteur::Origine) return p <= 0;
-    return p >= static_cast<int64_t>(std::nearbyint(reglagesMachine_.courseMm[axe] * pasParMm_[axe]));
+    const int32_t p = PositionAxe(axe);
+    const bool enBas = (i == Interrupteur::Origine) == OrigineEnBas(axe);
+    return enBas ? p <= 0 : p >= CourseEnPas(axe);
+}
+
+bool CarteLogicielle::OrigineEnBas(int axe) const {
+    return !(reglagesMachine_.origineEnHaut && (axe == Y1 || axe == Y2));
+}
+
+int64_t CarteLogicielle::CourseEnPas(int axe) const {
+    return static_cast<int64_t>(std::nearbyint(reglagesMachine_.courseMm[axe] * pasParMm_[axe]));
 }
 
 bool CarteLogicielle::ChauffeAutorisee() const { return interrupteurChauffeOn_ && !selecteurManu_ && !boutonStop_; }
@@ -589,9 +595,15 @@ void CarteLogicielle::CommandeTable(const TamponQTR5X& c, TamponQTR5X& r) {
     }
 }
 
+ReglagesMachineCarte ReglagesCarteDuProgramme() {
+    ReglagesMachineCarte r;
+    r.departMm = {12.4, 8.7, 31.9, 10.3};
+    return r;
+}
+
 CarteLogicielle& CarteParDefaut() {
     static HorlogeMurale horloge(FacteurVitesseCarte());
-    static CarteLogicielle carte(horloge);
+    static CarteLogicielle carte(horloge, {}, ReglagesCarteDuProgramme());
     return carte;
 }
 

@@ -38,12 +38,18 @@ MemoireTableCarte MemoireVideCarte();
 // Name of the memories file in the data folder.
 inline constexpr const char* NomFichierMemoiresQTR5X = "QTR5X_Memoires.txt";
 
-// Settings of the simulated machine.
+// Settings of the simulated machine. Each axis has a switch at both ends of
+// its travel: at 0 (X left, Y bottom) and at its travel. The one at the origin
+// is on the origin loop, the other on the end-of-travel loop.
 struct ReglagesMachineCarte {
-    // Travel of X1, Y1, X2, Y2 in mm: the end-of-travel switch opens there.
+    // Travel of X1, Y1, X2, Y2 in mm: the switch at the far end opens there.
     std::array<double, 4> courseMm{1000, 1000, 1000, 1000};
-    // Distance of each carriage from its origin switch when the board starts.
-    double departMm = 10;
+    // Distance of each carriage from its origin switch when the board starts
+    // (tests place the carriages where they need them).
+    std::array<double, 4> departMm{10, 10, 10, 10};
+    // The Y origin switches at the top of the travel (the bottom ones then on
+    // the end-of-travel loop), as tables with the origin at the top have them.
+    bool origineEnHaut = false;
 };
 
 class CarteLogicielle : public Board {
@@ -145,6 +151,9 @@ private:
     void ActiverMemoire(int m);
     int32_t PositionAxe(int axe) const;
     int64_t Cycles(int64_t ns) const;
+    // The origin switch of the axis is at 0 (else at the end of its travel).
+    bool OrigineEnBas(int axe) const;
+    int64_t CourseEnPas(int axe) const;
     int64_t CyclesParTick(int code) const;
     int64_t DemiK() const;
     void ChargerMemoires();
@@ -195,8 +204,15 @@ private:
     uint64_t ordreEvenements_ = 0;
 };
 
-// The board the program uses by default: on the wall clock, sped up by
-// FacteurVitesseCarte(). The start-up gives it its memories file.
+// The machine behind the program's board, as a machine is found at power-on:
+// no two carriages at the same distance from their switches, and X2 farther
+// than X1 (the origin search of a table other than "RB4X v10" moves X2 in its
+// first approach only, so X2 may never be the first to open its switch).
+ReglagesMachineCarte ReglagesCarteDuProgramme();
+
+// The board the program uses by default, on ReglagesCarteDuProgramme(): on the
+// wall clock, sped up by FacteurVitesseCarte(). The start-up gives it its
+// memories file.
 CarteLogicielle& CarteParDefaut();
 
 // A fresh software board on a virtual clock, installed as the board in use and

@@ -32,6 +32,8 @@ public:
     void Lever() override;
     // The session accepted the request and holds it.
     bool Tenue() const { return etat_ == Etat::Tenue; }
+    // A request is on its way and its answer has not come yet.
+    bool EnAttente() const { return etat_ == Etat::Demandee; }
 
 private:
     enum class Etat { Libre, Demandee, Tenue };

@@ -48,14 +48,22 @@ struct Dessin {
 inline constexpr double ToleranceCorde = 0.005;
 // Bounds that keep a hostile file from asking for unbounded work or memory.
 inline constexpr std::size_t TailleFichierMaxi = 256u * 1024u * 1024u;
-// The fuzzing build lowers the point cap: under the sanitizers a legal file of
-// ten million points takes longer than a fuzzer allows one input.
+// The points a drawing may give. A cut path holds at most 32,767 points; a
+// drawing of two million is already far more than any part of a foam cut
+// needs, is read within a couple of seconds and a hundred megabytes, and
+// leaves the import's cleaning room to work. The fuzzing build lowers the cap
+// further: under the sanitizers a legal file of that size takes longer than a
+// fuzzer allows one input.
 #ifdef KORVANE_NOMBRE_POINTS_MAXI
 inline constexpr std::size_t NombrePointsMaxi = KORVANE_NOMBRE_POINTS_MAXI;
 #else
-inline constexpr std::size_t NombrePointsMaxi = 10'000'000;
+inline constexpr std::size_t NombrePointsMaxi = 2'000'000;
 #endif
 inline constexpr int SegmentsParCourbeMaxi = 4096;
+// Work a drawing may ask of a reader beyond its points, in elementary steps
+// (a step of a spline's evaluation, a copy of a piece of a block): a few
+// hundred milliseconds' worth.
+inline constexpr uint64_t TravailMaxi = 200'000'000;
 
 inline constexpr double Pi = 3.14159265358979;
 

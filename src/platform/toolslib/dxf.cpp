@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -294,19 +295,21 @@ public:
         const auto it = blocs_.find(Majuscules(d.name));
         if (it == blocs_.end()) return;
         const Bloc& bloc = it->second;
+        // An empty block makes nothing, however many times it is inserted.
+        if (bloc.traces.morceaux.empty()) return;
         const double a = d.angle * Pi / 180, co = std::cos(a), si = std::sin(a);
         const double sx = d.sx == 0 ? 1 : d.sx, sy = d.sy == 0 ? 1 : d.sy;
         const int colonnes = std::clamp(d.cols, 1, 1000), rangees = std::clamp(d.rows, 1, 1000);
         // What the insertion makes is counted before it is built.
         const uint64_t copies = uint64_t(colonnes) * uint64_t(rangees);
         const uint64_t parCopie = bloc.traces.points.size();
-        if (parCopie * copies > NombrePointsMaxi - nbPoints_) {
+        const std::size_t nbMorceaux = bloc.traces.morceaux.size();
+        if (parCopie * copies > NombrePointsMaxi - nbPoints_ || !Compter(copies * (nbMorceaux + parCopie))) {
             tropGrand = true;
             return;
         }
         // A block may insert itself while it is defined: its pieces are read
         // by index, and only those it held before.
-        const std::size_t nbMorceaux = bloc.traces.morceaux.size();
         Traces& t = cible();
         Reserver(t.points, t.points.size() + parCopie * copies);
         Reserver(t.morceaux, t.morceaux.size() + nbMorceaux * copies);
@@ -366,6 +369,15 @@ private:
         }
         nbPoints_ += n;
         t.morceaux.push_back({static_cast<uint32_t>(debut_), static_cast<uint32_t>(t.points.size()), raccordable});
+    }
+    // Counts work units against the reader's bound: false once it is passed.
+    bool Compter(uint64_t unites) {
+        if (unites > TravailMaxi - travail_) {
+            travail_ = TravailMaxi;
+            return false;
+        }
+        travail_ += unites;
+        return true;
     }
     // The piece being built is beyond the point cap already.
     bool tropLong() const { return cible().points.size() - debut_ > NombrePointsMaxi - nbPoints_; }
@@ -455,21 +467,35 @@ private:
             }
             return hw[p] != 0 ? PointDessin{hx[p] / hw[p], hy[p] / hw[p]} : PointDessin{hx[p], hy[p]};
         };
-        bool premier = true;
+        // Steps of each span from the bend of its control polygon (the bends
+        // of consecutive control points, then their largest over the span's
+        // p + 1 points), all counted before the curve is evaluated: each
+        // point costs de Boor's p (p + 1) / 2 steps.
+        std::vector<double> courbure(n > 2 ? n - 2 : 0);
+        for (std::size_t i = 0; i + 2 < n; ++i)
+            courbure[i] = std::hypot(controles_[i].x - 2 * controles_[i + 1].x + controles_[i + 2].x,
+                                     controles_[i].y - 2 * controles_[i + 1].y + controles_[i + 2].y);
+        std::vector<uint16_t> etapes(n, 0);
+        uint64_t nbPoints = 1;
         for (std::size_t s = p; s < n; ++s) {
             if (!(k[s + 1] > k[s])) continue;
-            // Steps from the bend of the span's control polygon.
             double m = 0;
-            for (std::size_t i = s - p; i + 2 <= s; ++i)
-                m = std::max(m, std::hypot(controles_[i].x - 2 * controles_[i + 1].x + controles_[i + 2].x,
-                                           controles_[i].y - 2 * controles_[i + 1].y + controles_[i + 2].y));
+            for (std::size_t i = s - p; i + 2 <= s; ++i) m = std::max(m, courbure[i]);
             const double pas = std::ceil(std::sqrt(0.75 * m * p / ToleranceCorde));
-            const int etapes = static_cast<int>(std::clamp(std::isfinite(pas) ? pas : 1.0, 1.0, 256.0));
+            etapes[s] = static_cast<uint16_t>(std::clamp(std::isfinite(pas) ? pas : 1.0, 1.0, 256.0));
+            nbPoints += etapes[s];
+        }
+        if (nbPoints > NombrePointsMaxi - nbPoints_ || !Compter(nbPoints * uint64_t(p) * (p + 1) / 2)) {
+            tropGrand = true;
+            return;
+        }
+        bool premier = true;
+        for (std::size_t s = p; s < n; ++s) {
+            if (etapes[s] == 0) continue;
             // The piece of span s evaluated at its own ends: k[s+1] included.
-            for (int e = premier ? 0 : 1; e <= etapes; ++e)
-                sortie.push_back(evaluer(s, k[s] + (k[s + 1] - k[s]) * e / etapes));
+            for (int e = premier ? 0 : 1; e <= etapes[s]; ++e)
+                sortie.push_back(evaluer(s, k[s] + (k[s + 1] - k[s]) * e / etapes[s]));
             premier = false;
-            if (tropLong()) return;
         }
     }
 
@@ -477,6 +503,7 @@ private:
     Bloc* blocCourant_ = nullptr;
     std::size_t debut_ = 0;    // first point of the piece being built
     std::size_t nbPoints_ = 0; // points kept, in the drawing and the blocks
+    uint64_t travail_ = 0;     // work units counted so far
 
     bool enPolyligne_ = false, fermee_ = false, ignoree_ = false, inverseePoly_ = false;
     Polyligne sommets_;
@@ -492,15 +519,19 @@ private:
     Polyligne ajustes_;
 };
 
-// The open ends of the chains, found by the cell of the plane they lie in:
-// cells ten times the joining tolerance, centred on round coordinates so
-// that an end usually lies far from the other cells; one that lies near a
-// border is looked for in the neighbour cells too. Each end is compared with
-// the ends already in its cells as it goes in: one that meets none is never
-// looked for afterwards, so a drawing of many separate lines costs one visit
-// per end. Chained lists in flat arrays of a few bytes per end; each entry
-// keeps its point in 32 bits, which rules out most candidates before their
-// exact point (given by point(numero)) is read.
+// The open ends of the chains, gathered into meeting points. Each end, in
+// decreasing number, joins the first meeting point it meets (Confondus with
+// the end that started it), or starts one. Two meeting points never meet each
+// other, so a cell of the plane a few times the joining tolerance holds few of
+// them whatever the drawing: finding an end's meeting point costs a few
+// comparisons even when thousands of ends coincide. The cells are centred on
+// round coordinates, so that an end usually lies far from the other cells;
+// one that lies near a border is looked for in the neighbour cells too. The
+// ends of a meeting point are listed in increasing number; a search takes the
+// first whose chain is still free and drops the used ones it passes, so all
+// searches together cost one visit per end. Flat arrays of a few bytes per
+// end; each meeting point keeps its point in 32 bits, which rules out most
+// candidates before their exact point (given by point(numero)) is read.
 template <class Point>
 class IndexBouts {
 public:
@@ -512,65 +543,69 @@ public:
 
     // nbBouts ends, numbered below numeroMaxi.
     IndexBouts(std::size_t nbBouts, std::size_t numeroMaxi, Point point)
-        : point_(point), voisin_(numeroMaxi, 0), entrees_(numeroMaxi) {
+        : point_(point), suivant_(numeroMaxi, Aucun), entrees_(numeroMaxi) {
         std::size_t n = 16;
         while (n < nbBouts) n *= 2;
         masque_ = n - 1;
         premier_.assign(n, Aucun);
     }
 
-    // Adds end numero, at an indexable point. The ends of one cell are met in
-    // the reverse order of their adding.
+    // Adds end numero, at an indexable point, after every greater number.
     void Ajouter(uint32_t numero) {
         const PointDessin p = point_(numero);
-        PourCellules(p, [&](std::size_t h, bool) {
-            for (uint32_t k = premier_[h]; k != Aucun; k = entrees_[k].suivant)
-                if (Rencontre(k, p)) voisin_[numero] = voisin_[k] = 1;
+        uint32_t noeud = Aucun;
+        PourCellules(p, [&](std::size_t h) {
+            for (uint32_t k = premier_[h]; noeud == Aucun && k != Aucun; k = entrees_[k].suivantCellule)
+                if (Rencontre(k, p)) noeud = k;
         });
-        uint32_t& tete = premier_[Case(Cle(p.x), Cle(p.y))];
-        entrees_[numero] = {static_cast<float>(p.x), static_cast<float>(p.y), tete};
+        if (noeud == Aucun) {  // a new meeting point, kept in the slot of the end that starts it
+            noeud = numero;
+            uint32_t& tete = premier_[Case(Cle(p.x), Cle(p.y))];
+            entrees_[noeud] = {static_cast<float>(p.x), static_cast<float>(p.y), tete, Aucun};
+            tete = noeud;
+        } else {
+            entrees_[numero].tete = noeud;
+        }
+        uint32_t& tete = entrees_[noeud].tete;
+        suivant_[numero] = tete;
         tete = numero;
     }
 
-    // Whether end numero meets another one.
-    bool AUnVoisin(uint32_t numero) const { return voisin_[numero] != 0; }
-
-    // The first end that meets p, cell by cell; ends for which oublier(numero)
-    // is true leave the index as they are met.
-    template <class Oublier>
-    uint32_t Chercher(PointDessin p, Oublier oublier) {
-        uint32_t trouve = Aucun;
-        PourCellules(p, [&](std::size_t h, bool) {
-            for (uint32_t* lien = &premier_[h]; trouve == Aucun && *lien != Aucun;) {
-                const uint32_t k = *lien;
-                if (oublier(k))
-                    *lien = entrees_[k].suivant;
-                else if (Rencontre(k, p))
-                    trouve = k;
-                else
-                    lien = &entrees_[k].suivant;
-            }
-        });
-        return trouve;
+    // The first end at numero's meeting point for which libre(end) is true
+    // (numero's own is not); the ends passed leave the list for good.
+    template <class Libre>
+    uint32_t Chercher(uint32_t numero, Libre libre) {
+        const Entree& e = entrees_[numero];
+        const uint32_t noeud = std::isnan(e.x) ? e.tete : numero;
+        if (noeud == Aucun) return Aucun;
+        uint32_t& tete = entrees_[noeud].tete;
+        for (; tete != Aucun; tete = suivant_[tete])
+            if (libre(tete)) return tete;
+        return Aucun;
     }
 
 private:
-    static constexpr double Cellule = 1e-3;
+    static constexpr double Cellule = 5e-4;
     static constexpr double Proche = 1.5e-4;  // the tolerance of Confondus, and rounding
 
+    // The slot of an end: a meeting point for the end that started it; for
+    // another end (x not a number) the meeting point it belongs to in tete,
+    // Aucun when it is not indexed.
     struct Entree {
-        float x = 0, y = 0;
-        uint32_t suivant = Aucun;
+        float x = std::numeric_limits<float>::quiet_NaN(), y = 0;  // its point in 32 bits
+        uint32_t suivantCellule = Aucun;  // the next meeting point of the cell
+        uint32_t tete = Aucun;            // the first end of its list still kept
     };
 
-    // End k meets p: first in 32 bits (with what rounding to them may have
-    // moved), then exactly.
+    // Meeting point k meets p: first in 32 bits (with what rounding to them
+    // may have moved), then exactly.
     bool Rencontre(uint32_t k, PointDessin p) const {
         const Entree& e = entrees_[k];
         const double marge = 1e-4 + std::ldexp(std::max(std::fabs(p.x), std::fabs(p.y)), -22);
         return std::fabs(double(e.x) - p.x) <= marge && std::fabs(double(e.y) - p.y) <= marge &&
                Confondus(point_(k), p);
     }
+
     static long long Cle(double v) { return static_cast<long long>(std::floor(v / Cellule + 0.5)); }
     std::size_t Case(long long x, long long y) const {
         // splitmix64 of both cell numbers: neighbouring cells spread apart.
@@ -579,24 +614,24 @@ private:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return static_cast<std::size_t>(z ^ (z >> 31)) & masque_;
     }
-    // f(case, propre) for the cell of p (propre) and the neighbours it lies near.
+    // f(case) for the cell of p and the neighbours it lies near.
     template <class F>
     void PourCellules(PointDessin p, F f) const {
         const long long cx = Cle(p.x), cy = Cle(p.y);
         const double bx = (double(cx) - 0.5) * Cellule, by = (double(cy) - 0.5) * Cellule;
         const int gx = p.x - bx < Proche ? -1 : 0, dx = bx + Cellule - p.x < Proche ? 1 : 0;
         const int gy = p.y - by < Proche ? -1 : 0, dy = by + Cellule - p.y < Proche ? 1 : 0;
-        f(Case(cx, cy), true);
+        f(Case(cx, cy));
         for (int i = gx; i <= dx; ++i)
             for (int j = gy; j <= dy; ++j)
-                if (i != 0 || j != 0) f(Case(cx + i, cy + j), false);
+                if (i != 0 || j != 0) f(Case(cx + i, cy + j));
     }
 
     Point point_;
     std::size_t masque_ = 15;
-    std::vector<char> voisin_;
-    std::vector<Entree> entrees_;
-    std::vector<uint32_t> premier_;
+    std::vector<uint32_t> suivant_;  // per end: the next end of its meeting point
+    std::vector<Entree> entrees_;    // per end
+    std::vector<uint32_t> premier_;  // per hash cell: its first meeting point
 };
 
 // Joins the pieces that may be joined and meet end to end, in drawing order:
@@ -658,11 +693,9 @@ void Raccorder(Traces& traces, Dessin& dessin) {
         if (Index::Indexable(fin(i))) index.Ajouter(2 * i + 1);
         if (Index::Indexable(debut(i))) index.Ajouter(2 * i);
     }
-    // The chain met by end b of another one (at p), if any.
-    const auto chercher = [&](uint32_t b, PointDessin p) -> uint32_t {
-        if (!index.AUnVoisin(b)) return Index::Aucun;
-        const uint32_t trouve = index.Chercher(p, [&](uint32_t autre) { return !libre[autre / 2]; });
-        return trouve == Index::Aucun ? trouve : trouve / 2;
+    // The end of a free chain met by end b, if any.
+    const auto chercher = [&](uint32_t b) {
+        return index.Chercher(b, [&](uint32_t autre) { return libre[autre / 2] != 0; });
     };
 
     // A joined chain: the chains before it (nearest first) and after it, each
@@ -707,22 +740,26 @@ void Raccorder(Traces& traces, Dessin& dessin) {
             // The two free ends, each with its number.
             PointDessin t = debut(i), q = fin(i);
             uint32_t bt = 2 * i, bq = 2 * i + 1;
+            // A chain met by its start goes on forwards after the end, by
+            // its end backwards; before the start, the other way round.
             while (!Confondus(t, q)) {
-                const uint32_t j = chercher(bq, q);
-                if (j == Index::Aucun) break;
-                const bool inverse = !Confondus(debut(j), q);
+                const uint32_t b = chercher(bq);
+                if (b == Index::Aucun) break;
+                const uint32_t j = b / 2;
+                const bool inverse = b % 2 == 1;
                 apres.push_back({j, inverse});
                 q = inverse ? debut(j) : fin(j);
-                bq = inverse ? 2 * j : 2 * j + 1;
+                bq = b ^ 1;
                 libre[j] = 0;
             }
             while (!Confondus(t, q)) {
-                const uint32_t j = chercher(bt, t);
-                if (j == Index::Aucun) break;
-                const bool inverse = Confondus(debut(j), t);
+                const uint32_t b = chercher(bt);
+                if (b == Index::Aucun) break;
+                const uint32_t j = b / 2;
+                const bool inverse = b % 2 == 0;
                 avant.push_back({j, inverse});
                 t = inverse ? fin(j) : debut(j);
-                bt = inverse ? 2 * j + 1 : 2 * j;
+                bt = b ^ 1;
                 libre[j] = 0;
             }
         }

@@ -155,23 +155,31 @@ private slots:
     }
 
     void minuterie() {
+        // What would have ticked meanwhile is seen against a timer of our own:
+        // while it ticks three times at 10 ms, a running one would tick too.
+        const auto laisserPasser = [] {
+            QTimer reference;
+            QSignalSpy coups(&reference, &QTimer::timeout);
+            reference.start(10);
+            QTRY_VERIFY_WITH_TIMEOUT(coups.count() >= 3, 10000);
+        };
         Minuterie m;
         QSignalSpy tops(&m, &Minuterie::Timer);
         QVERIFY(m.Enabled());
         QCOMPARE(m.Interval(), 0);
-        QTest::qWait(30);
+        laisserPasser();
         QCOMPARE(tops.count(), 0);  // no interval, no tick
         m.setInterval(10);
         QTRY_VERIFY_WITH_TIMEOUT(tops.count() >= 2, 10000);
         m.setEnabled(false);
         const int n = tops.count();
-        QTest::qWait(40);
+        laisserPasser();
         QCOMPARE(tops.count(), n);
         m.setEnabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(tops.count() > n, 10000);
         m.setInterval(0);
         const int k = tops.count();
-        QTest::qWait(40);
+        laisserPasser();
         QCOMPARE(tops.count(), k);
     }
 };

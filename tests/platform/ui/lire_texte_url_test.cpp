@@ -131,13 +131,14 @@ private slots:
     }
 
     void delaiDepasse() {
-        // A server that accepts and never answers.
+        // A server that accepts and never answers: the read gives up at its
+        // delay, and the connection it opened is closed.
         QTcpServer muet;
         QVERIFY(muet.listen(QHostAddress::LocalHost));
-        QElapsedTimer chrono;
-        chrono.start();
         QCOMPARE(LireTexteURL("http://127.0.0.1:" + std::to_string(muet.serverPort()) + "/", 300), "");
-        QVERIFY(chrono.elapsed() < 5000);
+        QTRY_VERIFY(muet.hasPendingConnections());
+        QTcpSocket* connexion = muet.nextPendingConnection();
+        QTRY_COMPARE(connexion->state(), QAbstractSocket::UnconnectedState);
     }
 
     void pasDeReentree() {

@@ -64,7 +64,8 @@ private slots:
     void sansServiceRienNeSePasse() {
         ServiceVeilleSession veille(Connexion("client"));
         veille.Inhiber("Korvane", "pas de service");
-        QTest::qWait(100);
+        QVERIFY(veille.EnAttente());
+        QTRY_VERIFY(!veille.EnAttente());  // the bus's answer: no such service
         QVERIFY(!veille.Tenue());
         veille.Lever();
         // An unconnected bus: nothing either.
@@ -97,9 +98,9 @@ private slots:
         veille.Lever();
         QTRY_COMPARE(economiseur_->appels.size(), 2);
         QCOMPARE(economiseur_->appels[1], "UnInhibit 43");
-        QTest::qWait(50);
+        // The answer came and was given back: nothing is held or awaited.
         QVERIFY(!veille.Tenue());
-        QCOMPARE(economiseur_->appels.size(), 2);
+        QVERIFY(!veille.EnAttente());
     }
 };
 
