@@ -56,6 +56,8 @@ public:
     virtual const TypeConception4X& ProfilIntermediaire() const = 0;
     virtual float DistanceProfilIntermediaire() const = 0;
     virtual void DefinirDistanceProfilIntermediaire(float distance) = 0;
+    // A profile is being inserted (ModeInsertionProfils).
+    virtual bool ModeInsertionProfils() const = 0;
     // optSelection(index) chosen.
     virtual void optSelection_Click(int16_t index) = 0;
     // chkSelectionPointsCordes ticked or unticked.
@@ -78,6 +80,7 @@ public:
     const TypeConception4X& ProfilIntermediaire() const override { return profil; }
     float DistanceProfilIntermediaire() const override { return distance; }
     void DefinirDistanceProfilIntermediaire(float d) override { distance = d; }
+    bool ModeInsertionProfils() const override { return insertion; }
     // Sets MasqueSelection to the kind's bit and refreshes the window.
     void optSelection_Click(int16_t index) override;
     void chkSelectionPointsCordes_Click(bool coche) override;
@@ -89,6 +92,7 @@ public:
     std::vector<std::string> appels;
     TypeConception4X profil;
     float distance = 0;
+    bool insertion = false;
 };
 
 // Name of a command ("cmdSupprimer").

@@ -31,7 +31,6 @@ int16_t MasqueSelection = SelectionOutils;
 int32_t IndexPointE = 0;
 int32_t IndexPointS = 0;
 
-int16_t MargeApercuCPX = 60;
 int32_t FenetreVue3D = 0;
 bool SelectionModifiee = false;
 float CoinZoomX1 = 0;
@@ -59,7 +58,6 @@ void ReinitialiserEtatDesign4X() {
     VueCPXDessinee = false;
     MasqueSelection = SelectionOutils;
     IndexPointE = IndexPointS = 0;
-    MargeApercuCPX = 60;
     FenetreVue3D = 0;
     SelectionModifiee = false;
     CoinZoomX1 = CoinZoomY1 = 0;

@@ -71,8 +71,7 @@ extern int16_t MasqueSelection;
 extern int32_t IndexPointE;
 extern int32_t IndexPointS;
 
-// Margin around a file drawn in the library viewer (twips).
-extern int16_t MargeApercuCPX;
+// (MargeApercuCPX, the library viewer's margin, is core/apercu.h's.)
 // The 3D preview's window (0: none open).
 extern int32_t FenetreVue3D;
 // A mouse click changed a selection.
