@@ -147,6 +147,8 @@ DessinCPX ConstruireDessinProfilsCPX(const TypeConception4X& c, const OptionsDes
     const int32_t nE = std::min({c.NombrePointsE, c.PointsE.UBound(), EcranE.UBound()});
     const int32_t nS = std::min({c.NombrePointsS, c.PointsS.UBound(), EcranS.UBound()});
 
+    // Up to a segment, a stub and two squares per point, and the surface's line.
+    d.traces.reserve(static_cast<std::size_t>(std::max(nE, 0)) * 5 + static_cast<std::size_t>(std::max(nS, 0)) * 4 + 64);
     if (c.NombrePointsE != c.NombrePointsS && (o.surface || o.fil)) {
         if (o.surface) d.decocherSurface = true;
         o.surface = false;
