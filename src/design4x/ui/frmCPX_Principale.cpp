@@ -64,8 +64,11 @@ frmCPX_Principale* frmCPX_Principale::InstanceChargee() { return instance_.data(
 
 void frmCPX_Principale::Installer() {
     instance_ = this;
+    // A window of a container still closing is never given back later.
     fenetrePrecedente_ = InstallerFenetreCPX(this);
+    if (dynamic_cast<frmCPX_Principale*>(fenetrePrecedente_)) fenetrePrecedente_ = nullptr;
     affichagePrecedent_ = InstallerAffichageDimensionsCPX(this);
+    if (dynamic_cast<frmCPX_Principale*>(affichagePrecedent_)) affichagePrecedent_ = nullptr;
     InstallerRafraichissementCPX([this] { AfficheCompteurs(); });
 }
 

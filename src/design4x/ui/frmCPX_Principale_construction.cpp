@@ -22,6 +22,7 @@
 #include "design4x/etat.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "messages/messages.h"
+#include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
@@ -128,6 +129,9 @@ void frmCPX_Principale::Construire() {
     TimerZoom->setObjectName("TimerZoom");
     TimerZoom->setEnabled(false);
     TimerZoom->setInterval(800);
+
+    // The texts the window is designed with (tooltips of its pictures).
+    AppliquerTextesDeConception(this, "frmCPX_Principale");
 
     // The flyouts open over the library frame.
     for (QWidget* w : {static_cast<QWidget*>(cmdOuvrirProfil[0]), static_cast<QWidget*>(cmdOuvrirProfil[1]),

@@ -26,6 +26,7 @@
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
 #include "core/tables_trigo.h"
+#include "design2d/ui/frmKorvane2D.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
@@ -110,6 +111,7 @@ private slots:
         // The program's wiring.
         InstallerConteneurKRVN();
         InstallerFenetreConceptionCPX();
+        InstallerFenetre2D();  // its settings half forwards the 4-axis half to the design window's
         InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
         MachineCourante = TypeMachine{};
         MachineCourante.EcartementUtile = 600;
@@ -148,10 +150,13 @@ private slots:
         // Every text of the window's table finds its control.
         QVERIFY(AppliquerTextes(&f, "frmCPX_Principale", false).empty());
         QVERIFY(AppliquerTextes(&f, "frmCPX_Principale", true).empty());
+        QVERIFY(AppliquerTextesDeConception(&f, "frmCPX_Principale").empty());
+        QCOMPARE(f.Image2->toolTip(), "Translation suivant X");
         QVERIFY((*d)->boites.empty());
     }
 
     void etatDeDepart() {
+        DefinirSeparateurDecimal(",");  // the user's separator shows in lblCoeffNett only
         frmCPX_Principale& f = Ouvrir4X();
         // The tool set is off, the viewer imports and the save too.
         for (QWidget* w : f.JeuOutils()) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
@@ -192,7 +197,7 @@ private slots:
             QCOMPARE(b->text(), "0.0");
         QCOMPARE(f.txtEtirer[0]->text(), "100.0");
         QCOMPARE(f.txtEtirer[1]->text(), "100.0");
-        QCOMPARE(f.lblCoeffNett->text(), "0.020");
+        QCOMPARE(f.lblCoeffNett->text(), "0,020");
         for (QLabel* l : {f.lblNumPtE[0], f.lblCoordPtS[9], f.lblNomFichier[0], f.lblHauteur[1], f.lblFleche,
                           f.lblStatusBarCPX})
             QVERIFY(l->text().isEmpty());
@@ -413,7 +418,10 @@ private slots:
         QCOMPARE(seconde.lblCoeffNett->text(), "0,125");
         ReglagesFenetres().InitialiserCurseursVitesseSaignee4Axes();
         QCOMPARE(travail.appels, std::vector<std::string>{"InitialiserCurseursVitesseSaignee"});
+        ConceptionPresente = true;
+        const int dessins = seconde.NombreDessins;
         RafraichirFenetreCPX();  // the editing's refresh reaches the new window
+        QCOMPARE(seconde.NombreDessins, dessins + 1);
         InstallerFenetreTravail(ModeTravail::Axes4, avant);
     }
 };
