@@ -215,6 +215,9 @@ private slots:
         QCOMPARE(CommandesEditionEnregistrees().appels.front(), "ReinitialiserUndo");
         // The settings and the way back to the chooser from the window's corner.
         QVERIFY(f.cmdInformations->isEnabled());
+        // Within the smallest size the container gives its windows (9270 twips high).
+        QVERIFY(f.cmdRetourChoix->geometry().bottom() < 9270 / 15);
+        QVERIFY(f.cmdRetourChoix->geometry().right() < f.cmdSettingsCPX->x());
         QTest::mouseClick(f.cmdRetourChoix, Qt::LeftButton);
         QCOMPARE(choix, 1);
         QVERIFY(!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden());
