@@ -385,9 +385,15 @@ private slots:
         QCOMPARE(f.hscOmega->value(), 90);
         QCOMPARE(f.vscAlpha->value(), 270);
         QVERIFY(std::abs(PerspectiveS[1].Y - 300) < 1e-6);  // the tip at the top
+        int avant = f.NombreDessins;
         QTest::mouseClick(f.cmdRAZPerspective, Qt::LeftButton);
         QCOMPARE(f.hscOmega->value(), 120);
         QCOMPARE(f.vscAlpha->value(), 217);
+        QCOMPARE(f.NombreDessins, avant + 3);  // one refresh per bar changed, then the refit's
+        // The same preset again: no bar changes, only the refit and one refresh.
+        avant = f.NombreDessins;
+        QTest::mouseClick(f.cmdRAZPerspective, Qt::LeftButton);
+        QCOMPARE(f.NombreDessins, avant + 1);
 
         // The selection kinds go to the editing; the stand-in sets the mask and redraws.
         const int dessins = f.NombreDessins;
