@@ -4,6 +4,7 @@
 #include "core/import_profil.h"
 #include "core/nombres.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
 #include "materials/listes_matieres_4axes.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     // The windows the chooser opens install their openers; a mode without one
     // has its button disabled.
     korvane::InstallerConteneurKRVN();
+    // The design window on the container's tab 0; its share of the settings
+    // window goes in before the 2D window's, which forwards it.
+    korvane::InstallerFenetreConceptionCPX();
     korvane::InstallerListeModifications();
     korvane::InstallerFenetre2D();
     korvane::InstallerFenetreParametresTables();

@@ -1,0 +1,66 @@
+#include "design4x/etat.h"
+
+namespace korvane {
+
+float ZoomCPX = 1.0f;
+float OrigineVueCPXX = 0;
+float OrigineVueCPXY = 0;
+float LargeurVueCPX = 0;
+float HauteurVueCPX = 0;
+float DecalageEcranX = 0;
+float DecalageEcranY = 0;
+float MargeVueCPX = 180.0f;
+int32_t ValeurReferenceZoom = MilieuBarreZoom;
+int32_t RecentrageZoom = 0;
+
+Tableau<TypePoint3D, 1> EcranE;
+Tableau<TypePoint3D, 1> EcranS;
+Tableau<TypePoint3D, 1> PerspectiveIntermediaire;
+Tableau<TypePoint3D, 1> EcranIntermediaire;
+TableauFixe<TypePoint3D, 5> BlocEcranE;
+TableauFixe<TypePoint3D, 5> BlocEcranS;
+TableauFixe<TypePoint3D, 3> ReperesPerspectiveE;
+TableauFixe<TypePoint3D, 3> ReperesPerspectiveS;
+TableauFixe<TypePoint3D, 3> ReperesEcranE;
+TableauFixe<TypePoint3D, 3> ReperesEcranS;
+
+bool DessinCPXEnCours = false;
+bool VueCPXDessinee = false;
+
+int16_t MasqueSelection = SelectionOutils;
+int32_t IndexPointE = 0;
+int32_t IndexPointS = 0;
+
+int32_t FenetreVue3D = 0;
+bool SelectionModifiee = false;
+float CoinZoomX1 = 0;
+float CoinZoomY1 = 0;
+
+void ReinitialiserEtatDesign4X() {
+    ZoomCPX = 1.0f;
+    OrigineVueCPXX = OrigineVueCPXY = 0;
+    LargeurVueCPX = HauteurVueCPX = 0;
+    DecalageEcranX = DecalageEcranY = 0;
+    MargeVueCPX = 180.0f;
+    ValeurReferenceZoom = MilieuBarreZoom;
+    RecentrageZoom = 0;
+    EcranE.Erase();
+    EcranS.Erase();
+    PerspectiveIntermediaire.Erase();
+    EcranIntermediaire.Erase();
+    BlocEcranE = {};
+    BlocEcranS = {};
+    ReperesPerspectiveE = {};
+    ReperesPerspectiveS = {};
+    ReperesEcranE = {};
+    ReperesEcranS = {};
+    DessinCPXEnCours = false;
+    VueCPXDessinee = false;
+    MasqueSelection = SelectionOutils;
+    IndexPointE = IndexPointS = 0;
+    FenetreVue3D = 0;
+    SelectionModifiee = false;
+    CoinZoomX1 = CoinZoomY1 = 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,332 @@
+#pragma once
+// frmCPX_Principale, the 4-axis design window, on tab 0 of the 4-axis
+// container: the toolbar and its two flyouts, the library frame and the
+// selection and editing tools on the left, chords, span and sweep on top, the
+// view strip (file names, undo, zoom and angles) over the oblique view
+// pctProfils with its status bar, the right column (heights, dihedral, block,
+// display options, the "Plus..." switch) and the "Plus..." panel that slides
+// in under the view.
+//
+// Every control is a member named as the window's text table names it, with
+// that name as objectName ("name_N" for element N of a control array).
+//
+// The container's tab creator makes the window; while it lives it is the
+// design window the logic reaches (InterfaceFenetreCPX, the dimension display,
+// the settings window's 4-axis half), and its destruction gives those back.
+//
+// The implementation is split by concern:
+//   frmCPX_Principale.cpp               creation, installation, load, resize, panel, flyouts, help images
+//   frmCPX_Principale_construction.cpp  the controls at their places
+//   frmCPX_Principale_vue.cpp           projection, screen coordinates, angle and zoom bars, presets
+//   frmCPX_Principale_dessin.cpp        the drawing of the view and the display check boxes
+//   frmCPX_Principale_outils.cpp        the tool set (Desactiver, Activer), counters and refresh entry points,
+//                                       the editing commands' wiring
+//   frmCPX_Principale_interfaces.cpp    what the logic reaches: InterfaceFenetreCPX, the dimensions, settings
+// Each concern file connects its own controls in its Connecter... procedure.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/dimensions_cpx.h"
+#include "core/fenetres_conception.h"
+#include "core/ui/bibliotheque_arbre.h"
+#include "design4x/disposition_cpx.h"
+#include "design4x/vue_oblique.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace korvane {
+
+class Minuterie;
+class Trait;
+class ZoneDessin;
+struct OptionsDessinCPX;
+
+class frmCPX_Principale : public QWidget,
+                          public InterfaceFenetreCPX,
+                          public AffichageDimensionsCPX,
+                          public FenetreBibliotheque {
+    Q_OBJECT
+
+public:
+    // Made by the container's tab creator: built, installed and loaded.
+    frmCPX_Principale();
+    ~frmCPX_Principale() override;
+    // The window alive, or nullptr.
+    static frmCPX_Principale* InstanceChargee();
+
+    // ---- toolbar and flyouts ----
+    QPushButton* cmdNouveauProjetCPX;
+    QPushButton* chkOuvrirFichierCPX;    // check button: shows the open flyout
+    QPushButton* chkEnregistrerSousCPX;  // check button: shows the save flyout
+    QPushButton* cmdSauverCPX;
+    QPushButton* cmdSettingsCPX;
+    QPushButton* cmdInformationCPX;
+    QPushButton* cmd4Xto2D_C4X;
+    std::array<QPushButton*, 2> cmdOuvrirProfil{};  // 0 root, 1 tip
+    QPushButton* cmdOuvrirProjet;
+    std::array<QPushButton*, 4> cmdSauveProfil{};  // 0..2 the save flyout, 3 the intermediate profile
+    // The settings and the way back to the chooser, until the toolbar's own
+    // buttons get their handlers.
+    QPushButton* cmdInformations;
+    QPushButton* cmdRetourChoix;
+
+    // ---- library frame ----
+    QGroupBox* frameProfilsCPX;
+    QTreeWidget* TreeBibliothequeCPX;
+    ZoneDessin* pctVisionneuseCPX;
+    std::array<QPushButton*, 3> cmdImporterDepuisVisionneuseCPX{};
+    QPushButton* cmdImporterProfilDansBibliothequeCPX;
+    QPushButton* cmdEffacerFichierCPX;
+    QPushButton* cmdRafraichirCPX;
+    QCheckBox* chkTailleVisuCPX;
+    QLabel* lbl2Dou4x;
+
+    // ---- selection and editing ----
+    QGroupBox* frmSelection;
+    std::array<QRadioButton*, 5> optSelection{};
+    QCheckBox* chkSelectionPointsCordes;
+    std::array<QGroupBox*, 2> frmPoints{};  // 0 root (below), 1 tip (above)
+    std::array<QScrollBar*, 2> vscPointsE{};
+    std::array<QScrollBar*, 2> vscPointsS{};
+    std::array<QLabel*, 5> lblNumPtE{};
+    std::array<QLabel*, 5> lblNumPtS{};
+    std::array<QLabel*, 10> lblCoordPtE{};
+    std::array<QLabel*, 10> lblCoordPtS{};
+    std::array<QLabel*, 6> Label3{};  // counter headings
+    std::array<QPushButton*, 2> cmdSelectAll{};
+    std::array<QPushButton*, 2> cmdRAZSelection{};
+    std::array<QPushButton*, 2> cmdSelectionAngle{};
+    std::array<QPushButton*, 4> cmdSelectionAuto{};
+    QPushButton* cmdCouper;
+    QPushButton* cmdCopier;
+    QPushButton* cmdColler;
+    QPushButton* cmdSupprimer;
+    QPushButton* cmdInsererPoint;
+    std::array<QPushButton*, 2> cmdSymetrie{};
+    QPushButton* cmdInverserSelection;
+    QPushButton* cmdIntersection;
+    QPushButton* cmdMesurerCPX;
+    QPushButton* cmdRenumeroter;
+    QPushButton* cmdAligner;
+    QPushButton* cmdSynchroOptimale;
+    QPushButton* cmdInverserProfilsES;
+    QCheckBox* chkInsertionProfils;
+    QGroupBox* frmDeplacer;
+    std::array<QLineEdit*, 2> txtDeplacer{};
+    QLabel* Image2;  // along X
+    QLabel* Image4;  // along Y
+    QGroupBox* frmEtirer;
+    std::array<QLineEdit*, 2> txtEtirer{};
+    std::array<QLabel*, 2> imgEtirer{};
+    QGroupBox* frmTourner;
+    QLineEdit* txtTourner;
+    std::array<QLabel*, 3> Image3{};  // element 2: rotation of the selection
+    QGroupBox* frmDecaler;
+    QLineEdit* txtDecaler;
+    QGroupBox* frmNettoyer;
+    QPushButton* cmdNettoyage;
+    QLabel* imgAideNettoyer;
+    QLabel* lblCoeffNett;
+
+    // ---- top row ----
+    QGroupBox* frameCordes;
+    std::array<QLineEdit*, 2> txtCorde{};
+    std::array<QLabel*, 2> imgCorde{};
+    QGroupBox* frmEcartement;
+    QLineEdit* txtEcartementZ;
+    QGroupBox* frmFleche;
+    QLineEdit* txtFleche;
+    QLabel* lblFleche;
+    QLabel* lblFlecheBA;
+    QLabel* lblFlecheBF;
+    std::array<QPushButton*, 3> cmdFleche{};
+
+    // ---- view strip ----
+    QWidget* pctNomProfilsEtZoomCPX;
+    std::array<QLabel*, 2> lblNomFichier{};
+    std::array<QPushButton*, 2> cmdUndoCPX{};
+    std::array<QPushButton*, 2> cmdFermerProfil{};
+    QLabel* imgAideSouris;
+    QScrollBar* hscZoom;
+    QLabel* lblZoom;
+    QCheckBox* chkZoomSelection;
+    QPushButton* cmdZoomAll;
+    QPushButton* cmdRAZVueCote;
+    QPushButton* cmdVueDessus;
+    QPushButton* cmdRAZPerspective;
+    QScrollBar* hscOmega;
+    QLabel* imgSymboleRotation;
+    QScrollBar* vscAlpha;
+    QPushButton* cmdVisu3DOpenGL;
+
+    // ---- view, status bar, comments ----
+    ZoneDessin* pctProfils;
+    QLineEdit* txtTitreCommentaire;
+    QPlainTextEdit* txtCommentaire;
+    QLabel* lblInsertionProfils;
+    QFrame* pctStatusBarCPX;
+    QLabel* lblStatusBarCPX;
+    QCheckBox* chkVoirCommentaires;
+
+    // ---- "Plus..." panel ----
+    QWidget* pctConteneurOutilsPlus;
+    QGroupBox* frmAiles;
+    QLineEdit* txtEcartementAiles;
+    std::array<QPushButton*, 2> cmdDupliquer{};
+    QLabel* Image1;
+    QGroupBox* frameProfilIntermediaire;
+    QCheckBox* chkProfilIntermediaire;
+    QLineEdit* txtEcartementIntermediaire;
+    QPushButton* cmdIntermediaireToEmplanture;
+    QPushButton* cmdIntermediaireToSaumon;
+    QGroupBox* frameBoutonVectorisation;
+    QPushButton* cmdVectorisation;
+    QPushButton* cmdLisser;
+    QGroupBox* framePlugins;
+    QComboBox* comboPlugins;
+    QPushButton* cmdLancerPlugin;
+
+    // ---- right column ----
+    QGroupBox* frameHauteurs;
+    std::array<QLabel*, 2> lblHauteur{};
+    std::array<QLabel*, 2> imgHauteur{};
+    QGroupBox* frmDiedre;
+    QLineEdit* txtDiedreMm;
+    QLineEdit* txtDiedreDeg;
+    QLabel* lblDiedre;
+    std::array<QPushButton*, 5> cmdDiedre{};
+    QGroupBox* frameBlocCPX;
+    QPushButton* cmdDefinirBloc;
+    QCheckBox* chkVoirBlocCPX;
+    QGroupBox* frameVisu;
+    std::array<QCheckBox*, 2> chkAfficherProfil{};
+    std::array<QCheckBox*, 2> chkAfficherPoints{};
+    QCheckBox* chkFil;
+    QCheckBox* chkSurface;
+    QCheckBox* chkAfficheSensSegments;
+    QGroupBox* framePlus;
+    QPushButton* chkPlusCPX;  // check button
+
+    // ---- the border line and the timers ----
+    Trait* lineBordureCPX;
+    Minuterie* TimerFermetureOutils;
+    Minuterie* TimerZoom;
+
+    // ---- window state ----
+    bool CoordonneesEcranCalculees = false;
+    bool AfficherSensSegments = false;
+    // Complete drawings made since the window was created (tests).
+    int NombreDessins = 0;
+    // The layout as last computed (twips).
+    DispositionCPX disposition;
+
+    // ---- handlers and procedures ----
+    void Form_Load();
+    void Form_Resize();
+    void chkPlusCPX_Click();
+    void chkOuvrirFichierCPX_Click();
+    void chkEnregistrerSousCPX_Click();
+    void TimerFermetureOutils_Timer();
+    void imgAideNettoyer_Click();
+    void imgAideSouris_Click();
+    // The container's set-up of the window: its size, the border line along its
+    // left edge, lbl2Dou4x hidden.
+    void InitialiserControles4Axes(QSize taille);
+
+    // The oblique view (frmCPX_Principale_vue.cpp).
+    void CalculerCoordonneesPerspectiveCPX(bool ajusterZoom) override;
+    void CalculerCoordonneesEcranCPX();
+    void ActualiserAffichage() override;
+    OptionsVueCPX OptionsVue() const;
+    void hscZoom_Change(int valeur);
+    void TimerZoom_Timer();
+    void cmdZoomAll_Click();
+    void chkVoirBlocCPX_Click();
+    void Preselection(AnglesVue angles);
+
+    // The drawing (frmCPX_Principale_dessin.cpp).
+    void DessinerProfilsCPX();
+    OptionsDessinCPX OptionsDessin() const;
+    void chkAfficherProfil_Click(int index);
+    void chkAfficherPoints_Click(int index);
+    void chkFil_Click();
+    void chkSurface_Click();
+
+    // The tool set and the refresh (frmCPX_Principale_outils.cpp).
+    void Desactiver();
+    void Activer() override;
+    void InitialiserScrollbarsSuivantNbPoints() override;
+    void AfficheCompteurs();
+    // The controls Desactiver switches off.
+    std::vector<QWidget*> JeuOutils() const;
+
+    // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
+    int16_t Valeur(ControleCPX c, int16_t index = 0) const override;
+    void DefinirValeur(ControleCPX c, int16_t index, int16_t valeur) override;
+    bool Actif(ControleCPX c, int16_t index = 0) const override;
+    void DefinirActif(ControleCPX c, int16_t index, bool actif) override;
+    int32_t ValeurBarre(BarreCPX b) const override;
+    void DefinirValeurBarre(BarreCPX b, int32_t valeur) override;
+    std::string TexteCommentaire() const override;
+    void DefinirTexteCommentaire(const std::string& texte) override;
+    void DefinirCouleurVoirCommentaires(int32_t couleur) override;
+    // AffichageDimensionsCPX
+    void AfficherDimensionsCPX(const TextesDimensionsCPX& textes) override;
+    // FenetreBibliotheque
+    std::string NomFenetre() const override { return "frmCPX_Principale"; }
+    QTreeWidget* ArbreBibliotheque() override { return TreeBibliothequeCPX; }
+    void NodeClick(QTreeWidgetItem* noeud) override;
+    void DefinirStatut(const std::string& texte) override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Construire();
+    void ConstruireBarreOutils();
+    void ConstruireColonneGauche();
+    void ConstruireHaut();
+    void ConstruireVue();
+    void ConstruireOutilsPlus();
+    void ConstruireColonneDroite();
+    void ConnecterFenetre();
+    void ConnecterVue();
+    void ConnecterDessin();
+    void ConnecterOutils();
+    void Installer();
+    void Desinstaller();
+    // Places the moving regions from the layout.
+    void AppliquerDisposition();
+    QWidget* ControleDe(ControleCPX c, int16_t index) const;
+
+    InterfaceFenetreCPX* fenetrePrecedente_ = nullptr;
+    AffichageDimensionsCPX* affichagePrecedent_ = nullptr;
+    static inline QPointer<frmCPX_Principale> instance_;
+};
+
+// Installs the design window: the container's tab-0 creator, and the settings
+// window's 4-axis half (to install before the 2D window's, which forwards it).
+void InstallerFenetreConceptionCPX();
+// The settings window's 4-axis half alone: lblCoeffNett, and the speed and
+// kerf sliders of the cutting window and of the loaded materials window.
+void InstallerReglagesFenetres4Axes();
+
+}  // namespace korvane
