@@ -347,6 +347,8 @@ void ChangerChauffePendantDecoupe2D(int32_t valeur) {
 FinDecoupe2D LancerLaDecoupe2D() {
     if (DecoupeEnCours2D || MouvementsDecoupe2D.empty()) return FinDecoupe2D::Refusee;
     if (!DemarrerProcedureFil2D(true)) return FinDecoupe2D::Refusee;
+    // A board still running an older stream is not given another.
+    if (!Envoyer('I', 0, 0) || RefuserLancementEnMouvement()) return FinDecoupe2D::Refusee;
     FenetreDecoupe2D().AfficherEtatDecoupe2D(1);
     return LancerDecoupe2D(MachineCourante.OrigineAutomatique);
 }

@@ -18,7 +18,8 @@ extern bool DecoupeEnCours2D;
 // How a run ended. Heat is off at every ending, and the cut panel is idle,
 // or shows the resume panel after a stop.
 enum class FinDecoupe2D {
-    Refusee,              // not launched: no records, no board, no table, not ready, run in progress
+    Refusee,              // not launched: no records, no board, no table, not ready, the board still
+                          // running a stream, run in progress
     Normale,              // the last record executed (message 39)
     ArreteeAvantMouvement,// STOP while loading or preheating (message 41)
     Arretee,              // STOP during the cut: the resume panel is shown

@@ -352,6 +352,7 @@ void cmdDecouperD4X_Click(const OptionsDecoupeD4X& o, bool exportGcode) {
     if (PreparerDecoupeD4X(o, false) != PreparationLancee) return;
     if (VerifierInterrupteursAvantProcedure() != 1) return;
     EnvoiBytes('I', 0, 0);
+    if (RefuserLancementEnMouvement()) return;
     if (BufferQTR5X[8] & 0x08) {
         MsgBox(Messages[106], vbOKOnly + vbInformation, Titres[106]);
         return;

@@ -138,6 +138,7 @@ void cmdNettoyageFil_Click(const OptionsDecoupeD4X& o) {
     }
     const TypeMachine m = MachineCourante;
     EnvoiBytes('I', 0, 0);
+    if (RefuserLancementEnMouvement()) return;
     if (BufferQTR5X[8] & 0x08) {
         MsgBox(Messages[106], vbOKOnly + vbInformation, Titres[106]);
         return;

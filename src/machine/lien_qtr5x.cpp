@@ -65,6 +65,24 @@ void SuivreFlux(uint8_t lettre, uint8_t octet1, int64_t dureeNs) {
     }
 }
 
+// The buffer as it stands to the board, and the stream followed.
+int32_t Echanger() {
+    const uint8_t lettre = BufferQTR5X[1], octet1 = BufferQTR5X[2];
+    const int64_t dureeNs = lettre == 'D' ? DureeMaxiPaquetNs(BufferQTR5X) : 0;
+    int32_t inutilise = 0;
+    ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
+    if (ResultatQTR5X == QTR5X_OK) SuivreFlux(lettre, octet1, dureeNs);
+    return ResultatQTR5X;
+}
+
+int32_t EchangerCommande(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
+    RAZBufferQTR5X();
+    BufferQTR5X[1] = lettre;
+    BufferQTR5X[2] = octet1;
+    BufferQTR5X[3] = octet2;
+    return Echanger();
+}
+
 // One exchange without a report of its own: the bounded waits report once.
 int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     RAZBufferQTR5X();
@@ -72,6 +90,43 @@ int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     BufferQTR5X[2] = octet1;
     BufferQTR5X[3] = octet2;
     return EnvoyerBufferQTR5X();
+}
+
+// The installation of the board the stop is owed to (see InstallationBoard).
+std::optional<uint64_t> arretDu;
+
+// A guard against a link clock that stands still: the offers of the stop end
+// after this many turns even when the bound has not passed.
+constexpr int ToursArretMaxi = 100'000;
+
+// Offers the owed stop until the board confirms it or the bound passes.
+// QTR5X_OK once confirmed (nothing owed any more), else the failure code of
+// the last exchange, or QTR5X_ErreurCoherence when it was answered.
+int32_t OffrirArret() {
+    Horloge& horloge = HorlogeLien();
+    const int64_t debut = horloge.MaintenantNs();
+    bool arrete = false, froide = false;
+    int32_t code = QTR5X_ErreurCoherence;
+    for (int tour = 0; tour < ToursArretMaxi; ++tour) {
+        if (EchangerCommande('S', 0, 0) == QTR5X_OK) {
+            arrete = arrete || (BufferQTR5X[2] & EtatMouvementArrete);
+            code = QTR5X_ErreurCoherence;
+        } else {
+            code = ResultatQTR5X;
+        }
+        if (EchangerCommande('P', 0, 0) == QTR5X_OK) {
+            froide = BufferQTR5X[2] == 0;
+            code = QTR5X_ErreurCoherence;
+        } else {
+            code = ResultatQTR5X;
+        }
+        if (arrete && froide) {
+            arretDu.reset();
+            return QTR5X_OK;
+        }
+        if (horloge.MaintenantNs() - debut >= DelaiEchoQTR5XNs) break;
+    }
+    return code;
 }
 
 // The board no longer answers as it should: stop the wire and its heat where
@@ -94,20 +149,40 @@ int64_t LimiteAttenteFluxQTR5XNs(int64_t debutNs) {
 
 void ArreterEtCouperChauffeQTR5X() {
     const int32_t resultat = ResultatQTR5X;
-    EnvoyerSansRapport('S', 0, 0);
-    EnvoyerSansRapport('P', 0, 0);
+    arretDu = InstallationBoard();
+    OffrirArret();
     ResultatQTR5X = resultat;
+}
+
+bool ArretDuQTR5X() { return arretDu == InstallationBoard(); }
+
+bool MouvementEnCoursQTR5X(const TamponQTR5X& r) {
+    return !(r[12] & EtatMouvementArrete) && NumeroEnregistrementQTR5X(r) >= 1;
+}
+
+bool RefuserLancementEnMouvement(const TamponQTR5X& r) {
+    if (!MouvementEnCoursQTR5X(r)) return false;
+    MsgBox(TexteAjoute("lien_carte_en_mouvement"), vbOKOnly + vbCritical, TitreAjoute("lien_carte_en_mouvement"));
+    return true;
 }
 
 void RAZBufferQTR5X() { BufferQTR5X.fill(0); }
 
 int32_t EnvoyerBufferQTR5X() {
-    const uint8_t lettre = BufferQTR5X[1], octet1 = BufferQTR5X[2];
-    const int64_t dureeNs = lettre == 'D' ? DureeMaxiPaquetNs(BufferQTR5X) : 0;
-    int32_t inutilise = 0;
-    ResultatQTR5X = QTR5X_Send(BufferQTR5X, inutilise);
-    if (ResultatQTR5X == QTR5X_OK) SuivreFlux(lettre, octet1, dureeNs);
-    return ResultatQTR5X;
+    if (ArretDuQTR5X()) {
+        // The stop first; the command only once the board confirmed it. An
+        // unplugged board gets nothing, and the command fails at once.
+        const TamponQTR5X commande = BufferQTR5X;
+        const int32_t code = QTR5X_IsConnected() == 1 ? OffrirArret() : QTR5X_ErreurAbsente;
+        BufferQTR5X = commande;
+        if (code != QTR5X_OK) {
+            ReponseApresEchec(BufferQTR5X);
+            return ResultatQTR5X = code;
+        }
+    } else {
+        arretDu.reset();
+    }
+    return Echanger();
 }
 
 void EnvoiBytes(uint8_t lettre, uint8_t octet1, uint8_t octet2) {

@@ -88,10 +88,30 @@ bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
                        const std::function<bool(const TamponQTR5X&)>& echo,
                        const std::string& procedure = "EnvoiBytes");
 
-// Sends 'S' 0 0 then 'P' 0 0 without a report of their own: the motion stops
-// and the heat goes off wherever the link still allows it. ResultatQTR5X is left
-// as it was before, so that the failure that called for it stays visible.
+// --- The stop owed to the board ---
+// Once the link gives up on an exchange, the board may still be moving the
+// wire, hot: the program owes it a stop. The stop is 'S' 0 0 then 'P' 0 0,
+// offered again and again until the board has confirmed both (the reply to
+// 'S' says the motion stopped, the reply to 'P' that the heat is off), or for
+// as long as DelaiEchoQTR5XNs. A stop still owed comes before anything else:
+// the next exchange of whatever command first offers it (not at all while the
+// board is unplugged), and when the board does not confirm it that exchange
+// is not sent and fails (QTR5X_ErreurCoherence when the board answered).
+// A stop is owed to the board in use only: installing another forgets it.
+
+// Owes the board the stop and offers it at once, without a report of its own.
+// ResultatQTR5X is left as it was before, so that the failure that called for
+// it stays visible.
 void ArreterEtCouperChauffeQTR5X();
+// True while the board has not confirmed the stop owed to it.
+bool ArretDuQTR5X();
+
+// A status reply of a board that runs a stream: a record in execution and the
+// motion not stopped (byte 12 without 0x02).
+bool MouvementEnCoursQTR5X(const TamponQTR5X& reponse = BufferQTR5X);
+// A run starts only on a board at rest: when the status reply says it still
+// moves, a box says so and the result is true (the launch is refused).
+bool RefuserLancementEnMouvement(const TamponQTR5X& reponse = BufferQTR5X);
 
 enum class FinAttenteQTR5X {
     Arret,       // status byte 12 has 0x02: BufferQTR5X holds that reply

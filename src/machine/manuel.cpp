@@ -202,6 +202,27 @@ bool SignalerFinMouvementManuel(int16_t code) {
     return true;
 }
 
+ChauffeApresMouvement TerminerMouvementManuel(int16_t code, double pourcent, int16_t arretAvecChauffe) {
+    switch (code) {
+        case FinManuFlux: break;
+        case FinManuBoutonStop:
+        case FinManuOrigine:
+        case FinManuFinDeCourse:
+            CouperChauffeManuelle();
+            SignalerFinMouvementManuel(code);
+            return ChauffeApresMouvement::Coupee;
+        case FinManuLienPerdu: return ChauffeApresMouvement::Coupee;  // the board got 'P' 0 0
+        default:
+            if (code <= FinManuFinDeCourse) return ChauffeApresMouvement::Inchangee;
+            if (code == arretAvecChauffe) {
+                CouperChauffeManuelle();
+                return ChauffeApresMouvement::Coupee;
+            }
+    }
+    RenvoyerChauffeManuelle(pourcent);
+    return ChauffeApresMouvement::Maintenue;
+}
+
 AllumageChauffe AllumerChauffeManuelle(double pourcent) {
     ChauffeManuelleActive = true;
     EnvoiBytes('I', 0, 0);

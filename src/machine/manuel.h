@@ -136,6 +136,25 @@ void ArreterMouvementContinu(double pourcentChauffe);
 // nothing. True when a message was shown.
 bool SignalerFinMouvementManuel(int16_t code);
 
+// The stop requests of the windows' hand moves (their stop checks' codes):
+// the wire stops and the heat test goes on; or the wire stops with its heat.
+inline constexpr int16_t FinManuArretDemande = 16;
+inline constexpr int16_t FinManuArretAvecChauffe = 32;
+
+// What the end of a hand move did to the manual heat test.
+enum class ChauffeApresMouvement {
+    Inchangee,  // nothing was moved, or the window handles the code itself
+    Maintenue,  // the heat was sent again if the test heats (a stop switched the board's heat off)
+    Coupee,     // the heat is off: the window shows its test OFF
+};
+// The end of a hand move as every window that heats by hand takes it: the move
+// ran to its end or stopped at the user's request (a code above 8 other than
+// arretAvecChauffe): the heat test goes on at pourcent. Stopped with its heat
+// (code arretAvecChauffe, when not 0): the heat goes off. Ended by the
+// machine's STOP button or a switch: the heat goes off, then the message says
+// why. The link lost: the heat is off already.
+ChauffeApresMouvement TerminerMouvementManuel(int16_t code, double pourcent, int16_t arretAvecChauffe = 0);
+
 // ---------------------------------------------------------------------------
 // Manual heat
 

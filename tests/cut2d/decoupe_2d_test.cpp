@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/trajet_final.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/mouvements.h"
 #include "messages/adresses.h"
 #include "messages/messages.h"
 #include "scenario_2d.h"
@@ -364,6 +366,86 @@ TEST_F(Decoupe2DTest, EchecsDEnvoiEtCarteDebranchee) {
     EXPECT_EQ(d->boites.size(), 1u);
     EXPECT_FALSE(DecoupeEnCours2D);
     EXPECT_EQ(fenetre->EtatDecoupe, 0);
+}
+
+// k exchanges in a row fail during the preheat or the cut: the run ends
+// (reported), and the board, back at once, no longer heats nor moves.
+struct Moment2D {
+    const char* nom;
+    int32_t atteint;  // the outage begins once the board reached this record
+};
+
+struct CoupureLien2D : Decoupe2DTest, ::testing::WithParamInterface<std::tuple<Moment2D, int>> {};
+
+TEST_P(CoupureLien2D, ChauffeCoupeeEtMouvementArrete) {
+    const auto& [moment, k] = GetParam();
+    SansOrigineAutomatique();
+    ProjetZigzag(40);
+    carte.horloge.DefinirPasParEchange(5'000'000);
+    bool coupe = false;
+    surEvenements = [&] {
+        if (coupe || IndexMouvementAtteint < moment.atteint) return;
+        coupe = true;
+        carte->EchouerEnvois(k, QTR5X_ErreurEnvoi);
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::LienPerdu);
+    ASSERT_TRUE(coupe);
+    carte.horloge.AvancerSecondes(30);
+    carte->Synchroniser();
+    AuRepos();
+    EXPECT_FALSE(ArretDuQTR5X());
+}
+
+const Moment2D moments2D[] = {{"prechauffe", 1}, {"decoupe", 20}};
+
+INSTANTIATE_TEST_SUITE_P(Decoupe2D, CoupureLien2D,
+                         ::testing::Combine(::testing::ValuesIn(moments2D), ::testing::Range(3, 21)),
+                         [](const ::testing::TestParamInfo<std::tuple<Moment2D, int>>& i) {
+                             return std::string(std::get<0>(i.param).nom) + "_" + std::to_string(std::get<1>(i.param));
+                         });
+
+// Unplugged during a cut and plugged back once the run gave up: the next
+// launch first stops the board the run left hot, then cuts as usual. A board
+// that still runs a stream gets no new one.
+TEST_F(Decoupe2DTest, RelanceApresDebranchementEtCarteEnMouvement) {
+    SansOrigineAutomatique();
+    ProjetZigzag(40);
+    surEvenements = [this] {
+        if (IndexMouvementAtteint >= 20) carte->Debrancher();
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::LienPerdu);
+    surEvenements = nullptr;
+    carte->Synchroniser();
+    ASSERT_TRUE(carte->ChauffeActive());
+
+    carte->Rebrancher();
+    SequencesTransf.Erase();
+    ProjetZigzag(40);
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    const Textes c = Commandes();
+    ASSERT_GE(c.size(), 2u);
+    EXPECT_EQ(Textes(c.begin(), c.begin() + 2), (Textes{"S0", "P0"})) << ::testing::PrintToString(c);
+    EXPECT_TRUE(espion.reponses[0][2] & EtatMouvementArrete);
+    EXPECT_EQ(espion.reponses[1][2], 0);
+    AuRepos();
+
+    // A stream running that this run did not start.
+    TypeMouvement m;
+    CalculerMouvement(m, 2, 2, 2, 3200, 0, 3200, 0);
+    EnvoiBytes('B', 0, 0);
+    EnvoiBytes('B', 1, 0);
+    RemplirBufferMouvement(m);
+    ASSERT_EQ(EnvoyerBufferQTR5X(), QTR5X_OK);
+    EnvoiBytes('D', 128, 0);
+    EnvoiBytes('B', 128, 0);
+    carte.horloge.AvancerSecondes(0.5);
+    SequencesTransf.Erase();
+    ProjetZigzag(40);
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Refusee);
+    EXPECT_EQ(Boites(), Textes{TexteAjoute("lien_carte_en_mouvement")});
+    for (const std::string& commande : Commandes())
+        EXPECT_TRUE(commande[0] != 'B' && commande[0] != 'D' && commande[0] != 'P') << commande;
+    EXPECT_FALSE(DecoupeEnCours2D);
 }
 
 // The board stops, or runs on, with no end this run knows: each time the

@@ -333,13 +333,16 @@ TEST(Fermeture2D, ArretEtChauffeCoupeeJusquALaConfirmation) {
     EXPECT_FALSE(carte->ChauffeActive());
     EXPECT_TRUE(dialogues->boites.empty());
 
-    // A silent board: the bounded repeats give up with the failure report and
-    // the closing goes on.
+    // A silent board: the bounded repeats give up with the failure report, the
+    // stop is offered again up to the link's bound, and the closing goes on.
     espion.envois.clear();
+    EnvoiBytes('P', 1, 120);
+    const int64_t debut = carte.horloge.MaintenantNs();
     carte->EchouerEnvois(100, -202);
     EXPECT_TRUE(ArreterCarteALaFermeture());
     EXPECT_FALSE(dialogues->boites.empty());
-    EXPECT_LT(espion.envois.size(), 20u);
+    EXPECT_LE(carte.horloge.MaintenantNs() - debut, 2 * DelaiEchoQTR5XNs);
+    EXPECT_FALSE(carte->ChauffeActive());  // back within the bound: the heat is off
 
     // Unplugged: nothing is sent.
     espion.envois.clear();

@@ -262,8 +262,9 @@ TEST_F(DeplacementTest, CarteQuiNeFinitJamaisLeMouvement) {
     int32_t ticks = 0;
     EXPECT_FALSE(DeplacerEtAttendre(3200, 0, 3200, 0, 1, ticks));
     const int64_t duree = carte.horloge.MaintenantNs() - debut;
-    EXPECT_GE(duree, 10'000'000'000 + MargeFinMouvementNs);
-    EXPECT_LE(duree, 10'000'000'000 + MargeFinMouvementNs + 10'000'000'000 / 8 + 20'000'000);
+    // Then the stop, offered until the link's bound: this board never confirms it.
+    EXPECT_GE(duree, 10'000'000'000 + MargeFinMouvementNs + DelaiEchoQTR5XNs);
+    EXPECT_LE(duree, 10'000'000'000 + MargeFinMouvementNs + 10'000'000'000 / 8 + DelaiEchoQTR5XNs + 20'000'000);
     const auto c = espion.Commandes();
     EXPECT_EQ(std::vector<std::string>(c.end() - 2, c.end()), (std::vector<std::string>{"S0", "P0"}));
     ASSERT_EQ(d->boites.size(), 1u);

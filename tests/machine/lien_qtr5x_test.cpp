@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/carte_espion.h"
 #include "platform/ui/evenements.h"
 
@@ -152,14 +154,14 @@ TEST_F(LienQTR5XTest, RepetitionAbandonneApresDeuxSecondesSansEcho) {
 }
 
 struct Flux {
-    // Opens a stream of one move of 100 ms (5000 ticks at 50 kHz) and starts it.
-    static void Lancer(int32_t pasX1 = 1000) {
+    // Opens a stream of one move of 100 ms (5000 ticks at 50 kHz), or as many
+    // ticks as given, and starts it.
+    static void Lancer(int32_t pasX1 = 1000, uint32_t ticks = 5000) {
         EnvoiBytes('B', 0, 0);
         EnvoiBytes('B', 1, 0);
         TypeMouvement m;
         m.Paquet[0] = 0x0F;
-        m.Paquet[1] = 0x88;
-        m.Paquet[2] = 0x13;  // 5000
+        for (int o = 0; o < 4; ++o) m.Paquet[1 + o] = uint8_t(ticks >> (8 * o));
         m.Paquet[5] = uint8_t(2 * pasX1);
         m.Paquet[6] = uint8_t((2 * pasX1) >> 8);
         NbPasMouvementEnCours = PreparerPaquetMouvement(m);
@@ -213,10 +215,14 @@ TEST_F(LienQTR5XTest, AttenteBorneeQuandLeMouvementNeFinitJamais) {
     const int64_t debut = carte.horloge.MaintenantNs();
     EXPECT_EQ(AttendreArretMouvement({}, "Test"), FinAttenteQTR5X::LienPerdu);
     const int64_t duree = carte.horloge.MaintenantNs() - debut;
-    EXPECT_GE(duree, 500'000'000 + MargeFinMouvementNs);
-    EXPECT_LE(duree, 500'000'000 + MargeFinMouvementNs + 500'000'000 / 8 + 10'000'000);
+    // The stop is then offered until the link's bound: a frozen board never confirms it.
+    EXPECT_GE(duree, 500'000'000 + MargeFinMouvementNs + DelaiEchoQTR5XNs);
+    EXPECT_LE(duree, 500'000'000 + MargeFinMouvementNs + 500'000'000 / 8 + DelaiEchoQTR5XNs + 10'000'000);
     auto c = espion.Commandes();
-    EXPECT_EQ(std::vector<std::string>(c.end() - 3, c.end()), (std::vector<std::string>{"I0", "S0", "P0"}));
+    const auto stop = std::find(c.rbegin(), c.rend(), "I0").base();
+    ASSERT_GT(c.end() - stop, 2);
+    for (auto i = stop; i != c.end(); ++i) EXPECT_EQ(*i, (i - stop) % 2 == 0 ? "S0" : "P0");
+    EXPECT_TRUE(ArretDuQTR5X());
     ASSERT_EQ(d->boites.size(), 1u);
     EXPECT_EQ(d->boites[0].prompt, Rapport(TexteErreurQTR5X(-204), "Test"));
     EXPECT_FALSE(carte->ChauffeActive());
@@ -262,6 +268,60 @@ TEST_F(LienQTR5XTest, AttenteFinitQuandLeLienEstPerdu) {
     carte->Synchroniser();
     EXPECT_EQ(carte->EtatMarche(), 0x06);
     EXPECT_FALSE(carte->ChauffeActive());
+}
+
+// The stop owed once the link gave up: offered until confirmed; while owed,
+// a command goes to the board only after it. Unplugged, a command fails at
+// once and sends nothing; a board that answers but never stops gets nothing
+// else; installing another board forgets the stop.
+TEST_F(LienQTR5XTest, ArretDuAvantToutAutreEchange) {
+    EnvoiBytes('P', 1, 100);
+    Flux::Lancer(1000, 1'000'000);  // 20 s
+    carte->Debrancher();
+    ArreterEtCouperChauffeQTR5X();
+    EXPECT_TRUE(ArretDuQTR5X());
+    EXPECT_EQ(ResultatQTR5X, QTR5X_OK);  // left as it was
+    carte->Synchroniser();
+    EXPECT_TRUE(carte->ChauffeActive());
+
+    espion.envois.clear();
+    EnvoiBytes('M', 3, 1);
+    EXPECT_EQ(ResultatQTR5X, QTR5X_ErreurAbsente);
+    EXPECT_TRUE(espion.envois.empty());
+    ASSERT_EQ(d->boites.size(), 1u);
+
+    // Back, but frozen: 'S' is never confirmed, the command is not sent.
+    carte->Rebrancher();
+    carte->FigerMouvement(true);
+    const int64_t debut = carte.horloge.MaintenantNs();
+    EnvoiBytes('M', 3, 1);
+    EXPECT_EQ(ResultatQTR5X, QTR5X_ErreurCoherence);
+    EXPECT_GE(carte.horloge.MaintenantNs() - debut, DelaiEchoQTR5XNs);
+    for (const std::string& c : espion.Commandes()) EXPECT_TRUE(c == "S0" || c == "P0") << c;
+    EXPECT_FALSE(carte->ChauffeActive());
+    EXPECT_TRUE(ArretDuQTR5X());
+
+    // Sound again: the stop, confirmed, then the command.
+    carte->FigerMouvement(false);
+    espion.envois.clear();
+    EnvoiBytes('M', 3, 1);
+    EXPECT_EQ(ResultatQTR5X, QTR5X_OK);
+    EXPECT_EQ(espion.Commandes(), (std::vector<std::string>{"S0", "P0", "M3"}));
+    EXPECT_FALSE(ArretDuQTR5X());
+    carte->Synchroniser();
+    EXPECT_EQ(carte->EtatMarche(), 0x06);
+    espion.envois.clear();
+    EnvoiBytes('I', 0, 0);
+    EXPECT_EQ(espion.Commandes(), std::vector<std::string>{"I0"});
+
+    // Owed to a board that is no longer the one in use.
+    carte->Debrancher();
+    ArreterEtCouperChauffeQTR5X();
+    ASSERT_TRUE(ArretDuQTR5X());
+    {
+        CarteDeTest autre;
+        EXPECT_FALSE(ArretDuQTR5X());
+    }
 }
 
 }  // namespace

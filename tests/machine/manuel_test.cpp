@@ -404,6 +404,57 @@ TEST_F(ManuelTest, OctetsDeChauffe) {
     EXPECT_TRUE(d->boites.empty());
 }
 
+// How a hand move ended, and the heat test after it, with the heat on: the
+// end of the stream and a stop asked for send the heat again (the board's stop
+// switched it off); a stop with the heat, the machine's STOP button and the
+// switches switch it off, the last three with their message; the lost link
+// has switched it off already; nothing was sent, nothing changes.
+TEST_F(ManuelTest, ChauffeApresUnMouvement) {
+    struct Cas {
+        int16_t code;
+        ChauffeApresMouvement suite;
+        std::vector<std::string> echanges;
+        int message;  // entry of MessagesEtTitres, 0 for none
+    } cas[] = {
+        {FinManuFlux, ChauffeApresMouvement::Maintenue, {"P1 51"}, 0},
+        {FinManuArretDemande, ChauffeApresMouvement::Maintenue, {"P1 51"}, 0},
+        {FinManuArretAvecChauffe, ChauffeApresMouvement::Coupee, {"P0"}, 0},
+        {FinManuBoutonStop, ChauffeApresMouvement::Coupee, {"P0"}, 35},
+        {FinManuOrigine, ChauffeApresMouvement::Coupee, {"P0"}, 26},
+        {FinManuFinDeCourse, ChauffeApresMouvement::Coupee, {"P0"}, 27},
+        {FinManuLienPerdu, ChauffeApresMouvement::Coupee, {}, 0},
+        {FinManuNonEnvoye, ChauffeApresMouvement::Inchangee, {}, 0},
+        {0, ChauffeApresMouvement::Inchangee, {}, 0},
+    };
+    Table();
+    for (int entree : {26, 27, 35}) MessagesEtTitres[1][entree] = "message " + std::to_string(entree);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(AllumerChauffeManuelle(20), AllumageChauffe::Allumee);
+        // The lost link leaves the heat test off (ExecuterMouvementManuel).
+        if (c.code == FinManuLienPerdu) ChauffeManuelleActive = false;
+        espion.envois.clear();
+        d->boites.clear();
+        EXPECT_EQ(TerminerMouvementManuel(c.code, 20, FinManuArretAvecChauffe), c.suite);
+        EXPECT_EQ(Echanges(), c.echanges);
+        EXPECT_EQ(ChauffeManuelleActive, c.suite != ChauffeApresMouvement::Coupee && c.code != FinManuLienPerdu);
+        if (c.message == 0) {
+            EXPECT_TRUE(d->boites.empty());
+        } else {
+            ASSERT_EQ(d->boites.size(), 1u);
+            EXPECT_EQ(d->boites[0].prompt, MessagesEtTitres[1][c.message]);
+            EXPECT_EQ(d->boites[0].boutons, vbOKOnly + vbCritical);
+        }
+        CouperChauffeManuelle();
+    }
+    // Without a stop that takes the heat, every stop asked for keeps it.
+    ASSERT_EQ(AllumerChauffeManuelle(20), AllumageChauffe::Allumee);
+    espion.envois.clear();
+    EXPECT_EQ(TerminerMouvementManuel(FinManuArretAvecChauffe, 20), ChauffeApresMouvement::Maintenue);
+    EXPECT_EQ(Echanges(), std::vector<std::string>{"P1 51"});
+    for (int entree : {26, 27, 35}) MessagesEtTitres[1][entree].clear();
+}
+
 TEST_F(ManuelTest, InterrupteursDeChauffeDeLaMachine) {
     struct Cas {
         const char* nom;

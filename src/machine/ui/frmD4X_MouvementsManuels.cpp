@@ -348,32 +348,16 @@ void frmD4X_MouvementsManuels::DeplacerDistanceManu() {
     cmdStopMoteurs->setFocus();
     const int16_t code = ExecuterMouvementManuel(
         *pas, {VitesseDebutManu, VitesseCroisiereManu, VitesseFinManu}, LectureFinManu::Fixe, [this]() -> int16_t {
-            if (DemandeStopMouvements) return 16;
-            if (DemandeStopMouvementsEtChauffe) return 32;
+            if (DemandeStopMouvements) return FinManuArretDemande;
+            if (DemandeStopMouvementsEtChauffe) return FinManuArretAvecChauffe;
             return 0;
         });
     TerminerMouvement(code);
 }
 
 void frmD4X_MouvementsManuels::TerminerMouvement(int16_t code) {
-    switch (code) {
-        case FinManuFlux:
-        case 16:
-            if (ChauffeSelectionnee())
-                RenvoyerChauffeManuelle(PourcentChauffe());
-            else
-                ChoisirChauffe(1);
-            break;
-        case 32: ChoisirChauffe(1); break;
-        case FinManuBoutonStop:
-        case FinManuOrigine:
-        case FinManuFinDeCourse:
-            if (ChauffeSelectionnee()) ChoisirChauffe(1);
-            SignalerFinMouvementManuel(code);
-            break;
-        case FinManuLienPerdu: ChoisirChauffe(1); break;  // the board got 'P' 0 0
-        default: break;
-    }
+    if (TerminerMouvementManuel(code, PourcentChauffe(), FinManuArretAvecChauffe) == ChauffeApresMouvement::Coupee)
+        ChoisirChauffe(1);
 }
 
 // ---------------------------------------------------------------- heat

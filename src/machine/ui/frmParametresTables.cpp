@@ -878,25 +878,9 @@ void frmParametresTables::LancerMouvementTest(QPushButton* go, QPushButton* stop
 }
 
 void frmParametresTables::TerminerMouvementTest(int16_t code) {
-    switch (code) {
-        case FinManuFlux:
-        case FinTestArrete:
-        case FinTestMoteursArretes:
-            // A stop switches the board's heat off: the heat test goes on.
-            RenvoyerChauffeManuelle(PourcentChauffe());
-            break;
-        case FinManuBoutonStop:
-        case FinManuOrigine:
-        case FinManuFinDeCourse:
-            if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
-            SignalerFinMouvementManuel(code);
-            break;
-        case FinManuLienPerdu:
-            // The board got 'P' 0 0: show the heat off.
-            if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);
-            break;
-        default: break;
-    }
+    // Both stops of a test move (FinTestArrete, FinTestMoteursArretes) keep the heat test.
+    if (TerminerMouvementManuel(code, PourcentChauffe()) == ChauffeApresMouvement::Coupee)
+        optChauffeParam[1]->setChecked(true);
 }
 
 void frmParametresTables::cmdMoteursOff_Click() {

@@ -18,6 +18,7 @@
 #include "machine/etat.h"
 #include "machine/manuel.h"
 #include "machine/memoires_qtr5x.h"
+#include "machine/ui/controles_machine.h"
 #include "materials/calibration.h"
 #include "materials/charger_matieres.h"
 #include "materials/etat.h"
@@ -518,29 +519,18 @@ float frmD4X_matieres::PourcentChauffeParam() const {
 void frmD4X_matieres::ChoisirChauffe(int index) { optChauffeMatieres[index]->setChecked(true); }
 
 void frmD4X_matieres::optChauffeMatieres_Click(int index) {
-    if (index == 0) {
-        if (AllumerChauffeManuelle(PourcentChauffeParam()) != AllumageChauffe::Allumee) {
-            // Refused (106, 107) or the link failed: the test stays off.
-            ChoisirChauffe(1);
-            return;
-        }
-        lblWarningManu->show();
-        optChauffeMatieres[1]->raise();
-        return;
+    // Switching the heat off while it heats: a move at cutting speed stops with
+    // its heat, a calibration move here as a test move of the parameter window;
+    // a rapid move goes on.
+    if (index == 1 && ChauffeManuelleActive && OptionVitesse() != static_cast<int>(VitesseTranches::Rapide)) {
+        DemandeStopTranches = true;
+        StopMouvementTest = true;
     }
-    if (ChauffeManuelleActive) {
-        // A move at cutting speed stops with its heat, a calibration move here
-        // as a test move of the parameter window; a rapid move goes on.
-        if (OptionVitesse() != static_cast<int>(VitesseTranches::Rapide)) {
-            DemandeStopTranches = true;
-            StopMouvementTest = true;
-        }
-        CouperChauffeManuelle();
-    }
-    // The window shows the heat off even when the link already switched it off.
-    lblWarningManu->hide();
-    optChauffeMatieres[0]->raise();
-    hscChauffeDecoupeMat->setValue(hscChauffeParam->value());
+    // Refused (106, 107) or the link failed, ON chooses OFF again; the window
+    // shows the heat off even when the link already switched it off.
+    ChoisirChauffeManuelle(index, PourcentChauffeParam(), {optChauffeMatieres[0], optChauffeMatieres[1]},
+                           lblWarningManu);
+    if (index == 1) hscChauffeDecoupeMat->setValue(hscChauffeParam->value());
 }
 
 void frmD4X_matieres::hscChauffeParam_Change() {

@@ -58,19 +58,11 @@ void frmD4X_matieres::cmdMvtTranches_Click(int index) {
             txtVitesseChoisieMatieres->setText(Q(Format(4.0, "#####0.0##")));
             txtVitesseChoisieMatieres->setFocus();
             break;
-        case FinManuFlux:
-        case TranchesArretDemande:
-            // The board's stop switched its heat off: the test's heat goes back on.
-            RenvoyerChauffeManuelle(PourcentChauffeParam());
+        default:
+            // A stop asked for (TranchesArretDemande) keeps the heat test.
+            if (TerminerMouvementManuel(code, PourcentChauffeParam()) == ChauffeApresMouvement::Coupee)
+                ChoisirChauffe(1);
             break;
-        case FinManuBoutonStop:
-        case FinManuOrigine:
-        case FinManuFinDeCourse:
-            if (ChauffeSelectionnee()) ChoisirChauffe(1);
-            SignalerFinMouvementManuel(code);
-            break;
-        case FinManuLienPerdu: ChoisirChauffe(1); break;  // the board got 'P' 0 0
-        default: break;
     }
 }
 

@@ -6,6 +6,7 @@ namespace korvane {
 
 namespace {
 Board* installee = nullptr;
+uint64_t installation = 0;
 }
 
 void ReponseApresEchec(TamponQTR5X& t) {
@@ -22,8 +23,11 @@ Board& BoardEnService() { return installee ? *installee : CarteParDefaut(); }
 Board* InstallerBoard(Board* b) {
     Board* p = installee;
     installee = b;
+    ++installation;
     return p;
 }
+
+uint64_t InstallationBoard() { return installation; }
 
 int32_t QTR5X_Dll_Version() { return BoardEnService().Dll_Version(); }
 int32_t QTR5X_IsConnected() { return BoardEnService().IsConnected(); }

@@ -50,6 +50,9 @@ void ReponseApresEchec(TamponQTR5X& tampon);
 Board& BoardEnService();
 // Installs b (not owned) and returns the previous one; nullptr restores the default.
 Board* InstallerBoard(Board* b);
+// A number that changes at every InstallerBoard: what the link learnt of the
+// board in use (a stop it still owes it) holds for one installation only.
+uint64_t InstallationBoard();
 
 // The library calls, on the board in use. Whatever the board, a failed send
 // leaves the buffer as ReponseApresEchec says.

@@ -610,11 +610,13 @@ private slots:
         // A silent board: the repeats give up with the failure report, and the
         // closing goes on.
         carte->carte.Rebrancher();
+        const int64_t debut = carte->horloge.MaintenantNs();
         carte->carte.EchouerEnvois(100, QTR5X_ErreurEnvoi);
         f->Form_QueryUnload(annuler);
         QVERIFY(!annuler);
         QVERIFY(!(*dialogues)->boites.empty());
-        QVERIFY(espion->envois.size() < 20);
+        // The stop is offered again up to the link's bound.
+        QVERIFY(carte->horloge.MaintenantNs() - debut <= 2 * DelaiEchoQTR5XNs);
         QCOMPARE(finsDuProgramme, 3);
     }
 
