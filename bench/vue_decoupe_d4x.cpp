@@ -1,0 +1,161 @@
+// The cutting view of the 4-axis window on a cut of 2 x 10,000 points: the
+// projection with its fit, the picture mapping, the display list, the whole
+// view painted, and one move of the wire, which must touch the temporary
+// layer only (a move that redraws the view is reported as an error).
+
+#include <benchmark/benchmark.h>
+
+#include <QLabel>
+
+#include <cmath>
+
+#include "application_qt.h"
+#include "core/etat_projet.h"
+#include "core/tables_trigo.h"
+#include "cut4x/etat.h"
+#include "cutwindow4x/contour_table_d4x.h"
+#include "cutwindow4x/dessin_d4x.h"
+#include "cutwindow4x/perspective_d4x.h"
+#include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
+#include "machine/etat.h"
+#include "platform/ui/qt/zone_dessin.h"
+
+namespace {
+
+using namespace korvane;
+
+constexpr int kPoints = 10000;
+
+// A wing section of n points per side on faces 100 and 700, carried to the
+// carriage planes at 0 and 1000, with rapid moves and breakpoints here and there.
+void PreparerCoupe(int n) {
+    CalculerTablesTrigo();
+    OngletActif = "D4X";
+    MachineCourante = TypeMachine{};
+    MachineCourante.CourseX = 1000;
+    MachineCourante.CourseY = 500;
+    MachineCourante.EcartementY1Y2 = 1000;
+    MachineCourante.EcartementY1Plateau = 50;
+    MachineCourante.EcartementPlateauY2 = 50;
+    MachineCourante.VmaxSansAccXY = 12;
+    MachineCourante.VmaxAvecAccXY = 15;
+    MachineCourante.LongueurMaxiFil = 1001;
+    CreerContourTableD4X();
+    ProjetD4XCharge = true;
+    const auto profil = [n](Tableau<TypePoint, 1>& t, double corde, double z) {
+        t.ReDim(n);
+        for (int i = 1; i <= n; ++i) {
+            const double a = 2 * 3.14159265358979 * (i - 1) / (n - 1);
+            t[i].X = 100 + corde * (1 + std::cos(a)) / 2;
+            t[i].Y = 50 + corde * 0.06 * std::sin(a);
+            t[i].Z = z;
+            t[i].Rapide = i % 50 == 0;
+            t[i].Drapeaux = i % 1000 == 0 ? PointArret : 0;
+            t[i].VitesseAxeX = static_cast<float>(8 + i % 7);
+            t[i].VitesseAxeY = static_cast<float>(3 + i % 11);
+        }
+    };
+    for (TypeConception4X* k : {&ConceptionD4X, &TrajetD4X}) {
+        profil(k->PointsE, 300, 700);
+        profil(k->PointsS, 200, 100);
+        k->NombrePointsE = k->NombrePointsS = n;
+    }
+    profil(TrajetMachineD4X.PointsE, 350, 1000);
+    profil(TrajetMachineD4X.PointsS, 183, 0);
+    TrajetMachineD4X.NombrePointsE = TrajetMachineD4X.NombrePointsS = n;
+    TrajetMachineD4X.Xmin = 100;
+    TrajetMachineD4X.Xmax = 450;
+    TrajetMachineD4X.Ymin = 29;
+    TrajetMachineD4X.Ymax = 71;
+    TrajetApprocheD4X.NombrePoints = 5;
+    TrajetRetourD4X.NombrePoints = 5;
+}
+
+ReglagesVueD4X Reglages() {
+    ReglagesVueD4X r;
+    r.hscOmegaD4X = 130;
+    r.vscAlphaD4X = 200;
+    r.hscParcourir = 1;
+    r.LargeurVue = 900 * 15;
+    r.HauteurVue = 500 * 15;
+    return r;
+}
+
+void BM_ProjectionD4X(benchmark::State& state) {
+    PreparerCoupe(kPoints);
+    const ReglagesVueD4X r = Reglages();
+    for (auto _ : state) {
+        CalculerPerspectiveD4X(r, false, false, true);
+        benchmark::DoNotOptimize(ImageD4X.EcranChariot1[kPoints].X);
+    }
+}
+BENCHMARK(BM_ProjectionD4X)->Unit(benchmark::kMillisecond);
+
+void BM_PreparationD4X(benchmark::State& state) {
+    PreparerCoupe(kPoints);
+    const ReglagesVueD4X r = Reglages();
+    CalculerPerspectiveD4X(r, false, false, true);
+    for (auto _ : state) {
+        PreparerDessinD4X(r);
+        benchmark::DoNotOptimize(ImageD4X.EcranChariot1[kPoints].X);
+    }
+}
+BENCHMARK(BM_PreparationD4X)->Unit(benchmark::kMillisecond);
+
+void BM_ListeDessinD4X(benchmark::State& state) {
+    PreparerCoupe(kPoints);
+    const ReglagesVueD4X r = Reglages();
+    CalculerPerspectiveD4X(r, false, false, true);
+    for (auto _ : state) {
+        const ListeDessinD4X l = ListeDessinDecoupeD4X(SceneD4XCourante(), r, ImageD4X, TraitsD4X{});
+        benchmark::DoNotOptimize(l.Vue.size());
+    }
+}
+BENCHMARK(BM_ListeDessinD4X)->Unit(benchmark::kMillisecond);
+
+// The whole view: list and painting into the persistent image.
+void BM_DessinerDecoupeD4X(benchmark::State& state) {
+    Application();
+    PreparerCoupe(kPoints);
+    ZoneDessin z;
+    z.resize(900, 500);
+    QLabel e0(&z), e1(&z);
+    ReglagesVueD4X r = Reglages();
+    VueDecoupeD4XQt vue({&z, {&e0, &e1}, [&] { return r; }, {}});
+    vue.CalculerPerspectiveD4X(false, false, true);
+    for (auto _ : state) {
+        vue.DessinerDecoupeD4X();
+        benchmark::DoNotOptimize(z.Image().constBits());
+    }
+}
+BENCHMARK(BM_DessinerDecoupeD4X)->Unit(benchmark::kMillisecond);
+
+// One move of the browsed wire, then the run's wire: the temporary layer
+// only. The persistent image must come out of the loop untouched.
+void FilD4X(benchmark::State& state, bool run) {
+    Application();
+    PreparerCoupe(kPoints);
+    ZoneDessin z;
+    z.resize(900, 500);
+    ReglagesVueD4X r = Reglages();
+    VueDecoupeD4XQt vue({&z, {}, [&] { return r; }, {}});
+    vue.CalculerPerspectiveD4X(false, false, true);
+    vue.DessinerDecoupeD4X();
+    if (run) vue.EffacerCalqueTemporaireD4X();
+    const qint64 cle = z.Image().cacheKey();
+    int32_t i = 1;
+    for (auto _ : state) {
+        if (run)
+            vue.DessinerFilD4X(i, 0.5F);
+        else
+            vue.DeplacerFilD4X(i);
+        i = i % (kPoints - 1) + 1;
+    }
+    if (z.Image().cacheKey() != cle) state.SkipWithError("the wire move redrew the persistent image");
+}
+void BM_DeplacerFilD4X(benchmark::State& state) { FilD4X(state, false); }
+void BM_FilEnCoursD4X(benchmark::State& state) { FilD4X(state, true); }
+BENCHMARK(BM_DeplacerFilD4X)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilEnCoursD4X)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
