@@ -154,9 +154,7 @@ void frmCPX_Principale::ConstruireBarreOutils() {
     cmdSauveProfil[1] = BoutonMarque(this, NomElement("cmdSauveProfil", 1), P(1170), tops[1], l, 28, "S");
     cmdSauveProfil[0] = BoutonMarque(this, NomElement("cmdSauveProfil", 0), P(1170), tops[2], l, 28, "E");
 
-    // The corner of the settings and of the way back to the chooser.
-    cmdInformations = Controle<QPushButton>(this, "cmdInformations", 5, P(9300), 334, 24);
-    cmdInformations->setText(QString::fromStdString(TexteAjoute("shell_bouton_parametres")));
+    // The corner of the way back to the chooser.
     cmdRetourChoix = Controle<QPushButton>(this, "cmdRetourChoix", 5, P(9300) + 26, 334, 24);
     cmdRetourChoix->setText(QString::fromStdString(TexteAjoute("shell_bouton_retour_choix")));
 }

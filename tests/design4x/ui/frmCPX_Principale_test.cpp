@@ -208,8 +208,7 @@ private slots:
         QVERIFY(!f.CoordonneesEcranCalculees);
         QCOMPARE(LargeurVueCPX, static_cast<float>(f.width() * 15 - 6530));
         QCOMPARE(CommandesEditionEnregistrees().appels.front(), "ReinitialiserUndo");
-        // The settings and the way back to the chooser from the window's corner.
-        QVERIFY(f.cmdInformations->isEnabled());
+        // The way back to the chooser from the window's corner.
         QTest::mouseClick(f.cmdRetourChoix, Qt::LeftButton);
         QCOMPARE(choix, 1);
         QVERIFY(!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden());
