@@ -64,6 +64,7 @@ void AfficherVue3D() {
     glutInitWindowSize(LargeurFenetreVue3D, HauteurFenetreVue3D);
     glutInitWindowPosition(0, 0);
     const int fenetre = glutCreateWindow("Korvane - 3D OpenGL");
+    LibererSondeAffichage3D();
     if (fenetre <= 0) {
         glutExit();
         MsgBox(Messages[45], vbOKOnly + vbCritical, Titres[45]);
@@ -95,6 +96,7 @@ void AfficherVue3D() {
             AttendreEvenement(kPauseBoucleVue3D);
         }
         // freeglut may only be initialised again after it has been ended.
+        LacherContexteVue3D();
         glutExit();
     }
 }

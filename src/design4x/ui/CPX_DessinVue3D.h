@@ -23,7 +23,12 @@ enum class EtatAffichage3D {
 
 // Looks at the display the preview would open (DISPLAY), without freeglut:
 // freeglut ends the program when it cannot open its display or its window.
+// A display found ready keeps the look's connection until
+// LibererSondeAffichage3D (once freeglut has its own).
 EtatAffichage3D SonderAffichage3D();
+void LibererSondeAffichage3D();
+// Releases the preview's GL context before freeglut closes its display.
+void LacherContexteVue3D();
 // Replaces the look (tests; an empty function restores SonderAffichage3D).
 // Returns the previous one.
 std::function<EtatAffichage3D()> InstallerSondeAffichage3D(std::function<EtatAffichage3D()> sonde);

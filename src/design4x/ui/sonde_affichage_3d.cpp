@@ -1,5 +1,7 @@
-// The look at the X display before freeglut opens it. Kept apart: the X
-// headers define names (None, True, Bool...) that clash with Qt's.
+// The X side of the preview outside freeglut: the look at the display before
+// freeglut opens it, and the release of the GL context before freeglut ends.
+// Kept apart: the X headers define names (None, True, Bool...) that clash with
+// Qt's and ours.
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -8,7 +10,14 @@
 
 namespace korvane {
 
+namespace {
+// The look's connection, kept until freeglut has its own: a server whose last
+// client leaves starts over, and refuses connections meanwhile.
+Display* connexionSonde = nullptr;
+}  // namespace
+
 EtatAffichage3D SonderAffichage3D() {
+    LibererSondeAffichage3D();
     // The display freeglut would open: DISPLAY.
     Display* affichage = XOpenDisplay(nullptr);
     if (!affichage) return EtatAffichage3D::SansAffichage;
@@ -23,8 +32,22 @@ EtatAffichage3D SonderAffichage3D() {
         if (configurations) XFree(configurations);
         if (nombre > 0) etat = EtatAffichage3D::Pret;
     }
-    XCloseDisplay(affichage);
+    if (etat == EtatAffichage3D::Pret)
+        connexionSonde = affichage;
+    else
+        XCloseDisplay(affichage);
     return etat;
+}
+
+void LibererSondeAffichage3D() {
+    if (connexionSonde) XCloseDisplay(connexionSonde);
+    connexionSonde = nullptr;
+}
+
+void LacherContexteVue3D() {
+    // A context left current past the close of its display would be unbound
+    // through that closed connection by the next window's context.
+    if (Display* affichage = glXGetCurrentDisplay()) glXMakeCurrent(affichage, None, nullptr);
 }
 
 }  // namespace korvane

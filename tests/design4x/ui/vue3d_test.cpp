@@ -120,6 +120,10 @@ class Vue3DTest : public QObject {
     int fins = 0;
     int choix = 0;
     std::function<void()> doEventsPrecedent;
+    // In the program Qt holds a connection to the display all along; offscreen
+    // it does not, and a server left without clients starts over, refusing
+    // connections meanwhile. The test holds one.
+    Display* connexion = nullptr;
 
     frmCPX_Principale& Ouvrir4X() {
         Ouvrir(FenetreMode::Conteneur4X);
@@ -144,8 +148,10 @@ private slots:
         DossierBibliotheque = dossier->chemin().string();
         InstallerFinProgramme([this] { ++fins; });
         CalculerTablesTrigo();
+        if (AvecX()) connexion = XOpenDisplay(nullptr);
     }
     void cleanupTestCase() {
+        if (connexion) XCloseDisplay(connexion);
         InstallerFinProgramme({});
         delete d;
         delete dossier;
