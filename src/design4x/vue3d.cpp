@@ -59,6 +59,8 @@ void ConstruireSommetsVue3D() {
     ConceptionVue3D.PointsS.Erase();
 }
 
+int32_t PairesVue3D() { return std::min(PointsVue3DE.UBound(), PointsVue3DS.UBound()); }
+
 void InitialiserCameraVue3D() {
     const TypeConception4X& c = ConceptionCourante;
     const float wr = c.XmaxE - c.XminE;

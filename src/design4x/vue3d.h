@@ -67,6 +67,10 @@ inline constexpr int HauteurFenetreVue3D = 480;
 // released.
 void ConstruireSommetsVue3D();
 
+// The root and tip vertices the surface pairs by number: no more than the
+// shorter side holds (the two differ only after message 27).
+int32_t PairesVue3D();
+
 // The camera of a new window, from ConceptionCourante: field 55, near 0.1,
 // far 2 x (Wr + span + Wt + Hr + Ht), eye at Z Wr + span / 2, no pan, no turn.
 void InitialiserCameraVue3D();

@@ -157,6 +157,8 @@ TEST_F(Vue3DTest, SommetsNettoyesEtCentresSurLEmplanture) {
     EXPECT_EQ(d->boites[0].titre, Titres[27]);
     EXPECT_EQ(PointsVue3DE.UBound(), 5);
     EXPECT_EQ(PointsVue3DS.UBound(), 4);
+    // The surface pairs no point beyond the shorter side.
+    EXPECT_EQ(PairesVue3D(), 4);
     EXPECT_EQ(PointsVue3DE[2], (TypePoint3D{-50, 5, 400}));
 }
 

@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "design4x/etat.h"
@@ -120,8 +119,7 @@ void AffichageVue3D() {
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // The strip pairs root and tip points by number: no further than the shorter side.
-    const int paires = std::min(PointsVue3DE.UBound(), PointsVue3DS.UBound());
+    const int32_t paires = PairesVue3D();
     glBegin(GL_TRIANGLE_STRIP);
     for (int i = 1; i <= paires; ++i) {
         glColor4f(1, 0, 0, 0.5f);
