@@ -54,6 +54,8 @@ frmCPX_Principale::frmCPX_Principale() {
     ConnecterVue();
     ConnecterDessin();
     ConnecterOutils();
+    ConnecterVue3D();
+    ConnecterLanceurs();
     Installer();
     Form_Load();
 }
@@ -88,7 +90,6 @@ void frmCPX_Principale::ConnecterFenetre() {
     connect(chkOuvrirFichierCPX, &QPushButton::toggled, this, [this] { chkOuvrirFichierCPX_Click(); });
     connect(chkEnregistrerSousCPX, &QPushButton::toggled, this, [this] { chkEnregistrerSousCPX_Click(); });
     connect(TimerFermetureOutils, &Minuterie::Timer, this, [this] { TimerFermetureOutils_Timer(); });
-    connect(cmdInformations, &QPushButton::clicked, this, [] { frmInformations::Afficher(); });
     connect(cmdRetourChoix, &QPushButton::clicked, this, [] { ConteneurKRVN::Instance().RetournerAuChoix(); });
 }
 
@@ -182,6 +183,7 @@ void frmCPX_Principale::InitialiserControles4Axes(QSize taille) {
     lineBordureCPX->setGeometry(0, 0, 2, height());
     lineBordureCPX->Placer(0, 0, 0, height());
     lbl2Dou4x->hide();
+    RemplirListeFichiersCPX();
 }
 
 // ---- layout -----------------------------------------------------------------

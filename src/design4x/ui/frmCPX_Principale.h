@@ -22,6 +22,8 @@
 //   frmCPX_Principale_outils.cpp        the tool set (Desactiver, Activer), counters and refresh entry points,
 //                                       the editing commands' wiring
 //   frmCPX_Principale_interfaces.cpp    what the logic reaches: InterfaceFenetreCPX, the dimensions, settings
+//   frmCPX_Principale_vue3d.cpp         the 3D preview's button
+//   frmCPX_Principale_lanceurs.cpp      settings, machine tables, vectorisation and block windows, plug-ins
 // Each concern file connects its own controls in its Connecter... procedure.
 
 #include <QPointer>
@@ -82,9 +84,7 @@ public:
     std::array<QPushButton*, 2> cmdOuvrirProfil{};  // 0 root, 1 tip
     QPushButton* cmdOuvrirProjet;
     std::array<QPushButton*, 4> cmdSauveProfil{};  // 0..2 the save flyout, 3 the intermediate profile
-    // The settings and the way back to the chooser, until the toolbar's own
-    // buttons get their handlers.
-    QPushButton* cmdInformations;
+    // The way back to the chooser, until the toolbar's own button gets its handler.
     QPushButton* cmdRetourChoix;
 
     // ---- library frame ----
@@ -277,6 +277,20 @@ public:
     // The controls Desactiver switches off.
     std::vector<QWidget*> JeuOutils() const;
 
+    // The 3D preview (frmCPX_Principale_vue3d.cpp).
+    void cmdVisu3DOpenGL_Click();
+
+    // The launchers of other windows and the plug-ins (frmCPX_Principale_lanceurs.cpp).
+    void cmdInformationCPX_Click();
+    void cmdSettingsCPX_Click();
+    void cmdVectorisation_Click();
+    void cmdDefinirBloc_Click();
+    void cmdLancerPlugin_Click();
+    // comboPlugins from the plug-ins folder, nothing chosen.
+    void RemplirListeFichiersCPX();
+    // The container's frame on the screen (twips): the other windows are placed over it.
+    RectTwips RectangleConteneur() const;
+
     // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;
     void DefinirValeur(ControleCPX c, int16_t index, int16_t valeur) override;
@@ -311,6 +325,8 @@ private:
     void ConnecterVue();
     void ConnecterDessin();
     void ConnecterOutils();
+    void ConnecterVue3D();
+    void ConnecterLanceurs();
     void Installer();
     void Desinstaller();
     // Places the moving regions from the layout.

@@ -158,11 +158,9 @@ void frmCPX_Principale::ConstruireBarreOutils() {
     cmdSauveProfil[1] = BoutonMarque(this, NomElement("cmdSauveProfil", 1), P(1170), tops[1], l, 28, "S");
     cmdSauveProfil[0] = BoutonMarque(this, NomElement("cmdSauveProfil", 0), P(1170), tops[2], l, 28, "E");
 
-    // The corner of the settings and of the way back to the chooser, in the
-    // toolbar's gap (seen at any size of the container).
-    cmdInformations = Bouton(this, "cmdInformations", 149, y, 22, h, "parametres");
-    cmdInformations->setToolTip(QString::fromStdString(TexteAjoute("shell_bouton_parametres")));
-    cmdRetourChoix = Bouton(this, "cmdRetourChoix", 172, y, 22, h, "retour_choix");
+    // The way back to the chooser, in the toolbar's gap (seen at any size of
+    // the container).
+    cmdRetourChoix = Bouton(this, "cmdRetourChoix", 149, y, 22, h, "retour_choix");
     cmdRetourChoix->setToolTip(QString::fromStdString(TexteAjoute("shell_bouton_retour_choix")));
 }
 

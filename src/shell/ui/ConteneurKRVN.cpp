@@ -14,6 +14,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/fenetres_enfants.h"
+#include "shell/boucle_imbriquee.h"
 #include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
@@ -228,6 +229,15 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // A loop runs inside a handler of one of its windows (the 3D preview): the
+    // close waits until it has returned.
+    if (BoucleImbriqueeEnCours()) {
+        e->ignore();
+        ApresBoucleImbriquee([c = QPointer<ConteneurKRVN>(this)] {
+            if (c) c->close();
+        });
+        return;
+    }
     const EtatFenetre etat = isMinimized() ? vbMinimized : isMaximized() ? vbMaximized : vbNormal;
     const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
     const IssueFermeture issue = FermetureConteneur(
@@ -244,6 +254,12 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
 }
 
 void ConteneurKRVN::RetournerAuChoix() {
+    if (BoucleImbriqueeEnCours()) {
+        ApresBoucleImbriquee([] {
+            if (EstCharge()) Instance().RetournerAuChoix();
+        });
+        return;
+    }
     RetourVers2D = true;
     close();
     RetourVers2D = false;

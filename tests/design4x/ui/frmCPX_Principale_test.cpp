@@ -213,9 +213,8 @@ private slots:
         QVERIFY(!f.CoordonneesEcranCalculees);
         QCOMPARE(LargeurVueCPX, static_cast<float>(f.width() * 15 - 6530));
         QCOMPARE(CommandesEditionEnregistrees().appels.front(), "ReinitialiserUndo");
-        // The settings and the way back to the chooser from the window's corner.
-        QVERIFY(f.cmdInformations->isEnabled());
-        // Within the smallest size the container gives its windows (9270 twips high).
+        // The way back to the chooser from the window's corner, within the
+        // smallest size the container gives its windows (9270 twips high).
         QVERIFY(f.cmdRetourChoix->geometry().bottom() < 9270 / 15);
         QVERIFY(f.cmdRetourChoix->geometry().right() < f.cmdSettingsCPX->x());
         QTest::mouseClick(f.cmdRetourChoix, Qt::LeftButton);
