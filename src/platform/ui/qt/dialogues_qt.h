@@ -19,6 +19,7 @@ public:
     std::string ChoisirFichierEnregistrer(const DemandeFichier& d) override;
     std::string ChoisirDossierDialogue(const std::string& dossierInitial,
                                        const std::string& titre) override;
+    int32_t ChoisirCouleur(int32_t couleurInitiale) override;
 };
 
 // Builds the message box that MsgBox shows (buttons, icon, default and escape
