@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <optional>
+
 #include "core/arrondi.h"
 #include "design2d/ui/ouvreur_vectorisation.h"
 #include "messages/adresses.h"
@@ -68,6 +70,7 @@ frmVectorisation::~frmVectorisation() {
 frmVectorisation* frmVectorisation::Courante() { return courante; }
 
 void frmVectorisation::PlacerCadre(const RectangleTwips& cadre) {
+    cadre_ = cadre;
     const QRect f(TwipsEnPixels(cadre.Left), TwipsEnPixels(cadre.Top), TwipsEnPixels(cadre.Width),
                   TwipsEnPixels(cadre.Height));
     // The frame's borders as a shown window of the program has them (none
@@ -180,6 +183,8 @@ void frmVectorisation::showEvent(QShowEvent* e) {
     // back to the front, which is no new activation.
     if (active_) return;
     active_ = true;
+    // The frame's borders are known once the window is shown.
+    if (cadre_) PlacerCadre(*cadre_);
     Form_Activate();
 }
 

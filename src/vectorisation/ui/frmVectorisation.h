@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -224,6 +225,7 @@ private:
     void ErreurAffichageImage();
 
     bool active_ = false;
+    std::optional<RectangleTwips> cadre_;
 };
 
 // Opens a new vectorisation window over its caller, whose frame (screen
