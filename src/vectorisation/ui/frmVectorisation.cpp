@@ -205,14 +205,22 @@ void frmVectorisation::Form_MouseMove() {
     if (!ModeSplineActif) EffacerMarquesTemporaires();
 }
 
+void frmVectorisation::keyPressEvent(QKeyEvent* e) {
+    // Escape does not close the window: only its closing button and the
+    // close box do.
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
+}
+
 void frmVectorisation::mouseMoveEvent(QMouseEvent* e) {
     QDialog::mouseMoveEvent(e);
     Form_MouseMove();
 }
 
 bool frmVectorisation::eventFilter(QObject* objet, QEvent* e) {
-    // The window sees the keys before its controls: Ctrl+V pastes an image
-    // whatever has the focus, the point-count box included.
+    // Installed on the application: the window sees the keys before its
+    // controls (Ctrl+V pastes an image whatever has the focus, the
+    // point-count box included), and the point-count box's events.
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(objet);
         if (w && w->window() == this) {
@@ -451,7 +459,6 @@ void frmVectorisation::Connecter() {
     for (int i = 0; i < 3; ++i)
         connect(cmdCouleursSpline[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { cmdCouleursSpline_Click(i); });
-    txtNbrePtsSpline->installEventFilter(this);
 }
 
 // ---- opening -----------------------------------------------------------------

@@ -57,6 +57,7 @@ void frmVectorisation::cmdOuvrirOuCollerImage_Click(int index) {
         }
         AffichageValide = false;
         image = ImageBitmapDepuisQImage(ImagePressePapier());
+        pctCouleurOriginale->Vider();
         if (image.Octets.empty()) return ErreurAffichageImage();
         pctCouleurOriginale->Definir(std::move(image));
     } else {
@@ -67,6 +68,7 @@ void frmVectorisation::cmdOuvrirOuCollerImage_Click(int index) {
         if (chemin.empty()) return;
         const QImage lue = LireFichierImage(chemin);
         image = ImageBitmapDepuisQImage(lue);
+        pctCouleurOriginale->Vider();
         if (image.Octets.empty()) return ErreurAffichageImage();
         pctCouleurOriginale->Definir(std::move(image));
         // The paste button later brings the image back as it was opened.

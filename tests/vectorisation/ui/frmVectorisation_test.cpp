@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "core/arrondi.h"
+#include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
 #include "vectorisation/outil_spline.h"
@@ -76,6 +77,10 @@ private slots:
         Langue = "English";
         f = b->Ouvrir();
         QCOMPARE(f->windowTitle(), QStringLiteral("Vectorize an image or define a curve"));
+        // Every control the texts name exists.
+        QCOMPARE(AppliquerTextes(f, "frmVectorisation", false), std::vector<std::string>());
+        QCOMPARE(AppliquerTextesDeConception(f, "frmVectorisation"), std::vector<std::string>());
+        QCOMPARE(f->menuSupprimerPtControle->text(), QStringLiteral("&Supprimer un point de contrôle"));
     }
 
     void activationLaisseLaZoneVideEtLesValeursDeDepart() {
@@ -255,6 +260,7 @@ private slots:
             b->OuvrirFichier(Donnees(nom).toStdString());
             QCOMPARE(b->Messages(), std::vector<std::string>{"Impossible d'afficher l'image"});
             QVERIFY(!f->AffichageValide);
+            QVERIFY(f->pctCouleurOriginale->Vide());
         }
 
         // A clipboard holding text only.
@@ -443,6 +449,11 @@ private slots:
         QVERIFY(f->pctCouleurRedim->AutoRedraw());
     }
 
+    void echapNeFermePas() {
+        QTest::keyClick(f, Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+    }
+
     void lissageEtAides() {
         f->hscLissageVecto->setValue(37);
         QCOMPARE(f->cmdDefautLissageVecto->text(), QStringLiteral("37"));
@@ -574,7 +585,7 @@ private slots:
             b->d->Effacer();
             f->txtNbrePtsSpline->setText(c.texte);
             QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_Return);
-            QCOMPARE(!b->Messages().empty(), c.message);
+            QCOMPARE(b->Messages().size(), std::size_t(c.message ? 1 : 0));
             if (c.message) {
                 QCOMPARE(b->Messages().front(),
                          std::string("Le nombre de points de la courbe doit être un nombre compris entre 5 et 1000"));
@@ -586,6 +597,12 @@ private slots:
             QCOMPARE(f->PtsCourbe.Count(), c.nombre);
             f->NbrePtsCourbe = c.nombre;
         }
+        // Leaving the box validates it as Enter does.
+        b->d->Effacer();
+        f->txtNbrePtsSpline->setText("3");
+        QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f->txtNbrePtsSpline, &sortie);
+        QCOMPARE(b->Messages().size(), std::size_t(1));
         // The keys that are no digit are dropped.
         f->txtNbrePtsSpline->setText("");
         QTest::keyClicks(f->txtNbrePtsSpline, "3a-.,7");
