@@ -348,18 +348,18 @@ private slots:
     }
 
     void zoomAvantBorne() {
-        // 4000 x 100 fitted to 560 x 14; the displayed copy may pass the zone
-        // by 32767 pixels at most.
-        b->OuvrirFichier(b->Image(4000, 100));
+        // 4000 x 20 fitted to 560 x 3; the displayed copy may pass the zone
+        // by 32767 pixels at most: 59.5 x 560 = 33320 does, 59.6 would not.
+        b->OuvrirFichier(b->Image(4000, 20));
         f->chkModeSpline->setChecked(true);
         f->ZoomImage = 59.0f;
-        f->cmdZoom[0]->click();
+        for (int k = 0; k < 10; ++k) f->cmdZoom[0]->click();
+        QVERIFY(qAbs(f->ZoomImage - 59.5f) < 1e-4f);
+        QCOMPARE(f->pctCouleurRedim->width(), 33320);
+        QCOMPARE(f->hscBougerImage->maximum(), 32760);
+        // Zooming out works as before.
+        f->cmdZoom[2]->click();
         QCOMPARE(f->pctCouleurRedim->width(), CLng(560 * double(f->ZoomImage)));
-        const float avant = f->ZoomImage;
-        for (int k = 0; k < 20; ++k) f->cmdZoom[0]->click();
-        QVERIFY(f->pctCouleurRedim->width() - 560 <= 32767);
-        QVERIFY(f->ZoomImage < avant + 2.05f);
-        QVERIFY(f->hscBougerImage->maximum() <= 32767);
     }
 
     void modeSplinePolygoneCourbeEtReperes() {
