@@ -12,6 +12,7 @@
 #include "shell/ui/ConteneurKRVN.h"
 #include "shell/ui/demarrage_programme.h"
 #include "shell/ui/frmListeModifications.h"
+#include "vectorisation/ui/frmVectorisation.h"
 
 int main(int argc, char** argv) {
     // The pointer can only be placed by the program on X11: prefer it.
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     korvane::InstallerFenetreConceptionCPX();
     korvane::InstallerListeModifications();
     korvane::InstallerFenetre2D();
+    korvane::InstallerFenetreVectorisation();
     korvane::InstallerFenetreParametresTables();
     korvane::InstallerFenetreSequencesCPX(korvane::FenetreSequencesCPXQt());
     korvane::BrancherServicesMatieres();

@@ -14,6 +14,7 @@ int32_t NbContours = 0;
 Tableau<TypeSequence, 1> SequencesVecto;
 int32_t NbSequencesVecto = 0;
 Tableau<TypeSequence, 1> SequencesVectoAffichage;
+bool VectorisationSauvee = false;
 
 void ReinitialiserEtatVectorisation() {
     PixelsCouleur.Erase();
@@ -28,6 +29,7 @@ void ReinitialiserEtatVectorisation() {
     SequencesVecto.Erase();
     NbSequencesVecto = 0;
     SequencesVectoAffichage.Erase();
+    VectorisationSauvee = false;
 }
 
 }  // namespace korvane

@@ -93,6 +93,10 @@ extern int32_t NbSequencesVecto;
 // the drawing fills it.
 extern Tableau<TypeSequence, 1> SequencesVectoAffichage;
 
+// The vectorised contours have been saved since the window opened; the 4-axis
+// design window clears it when it opens the window.
+extern bool VectorisationSauvee;
+
 // Empties every array above and puts the values back as a new window has them.
 void ReinitialiserEtatVectorisation();
 

@@ -79,12 +79,21 @@ std::string DialoguesScriptes::ChoisirDossierDialogue(const std::string& dossier
     return s;
 }
 
+int32_t DialoguesScriptes::ChoisirCouleur(int32_t couleurInitiale) {
+    demandesCouleur.push_back(couleurInitiale);
+    int32_t c;
+    if (prendre(couleurs, c)) return c;
+    return couleurInitiale;
+}
+
 void DialoguesScriptes::Effacer() {
     boites.clear();
     reponses.clear();
     saisies.clear();
     fichiers.clear();
     demandes.clear();
+    couleurs.clear();
+    demandesCouleur.clear();
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 // functions; the program wires them to Qt (platform/ui/qt), tests to a
 // scripted fake that records every text shown.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ public:
     // Folder picker opening on dossierInitial; "" when cancelled.
     virtual std::string ChoisirDossierDialogue(const std::string& dossierInitial,
                                                const std::string& titre) = 0;
+    // Colour chooser opening on couleurInitiale, without custom colours:
+    // the colour chosen (0x00BBGGRR), or -1 when cancelled.
+    virtual int32_t ChoisirCouleur(int32_t couleurInitiale) = 0;
 };
 
 // The dialogs in use. Never null: until the program installs its own, a
@@ -82,6 +86,8 @@ public:
     std::vector<std::string> saisies;     // next InputBox answers
     std::vector<std::string> fichiers;    // next file/folder chooser answers
     std::vector<DemandeFichier> demandes; // every chooser request
+    std::vector<int32_t> couleurs;        // next colour chooser answers (-1 = Cancel)
+    std::vector<int32_t> demandesCouleur; // the starting colour of every colour chooser
     // Called when a box is shown, before its answer is taken (a test can act then).
     std::function<void(const Boite&)> surBoite;
 
@@ -92,6 +98,8 @@ public:
     std::string ChoisirFichierEnregistrer(const DemandeFichier& d) override;
     std::string ChoisirDossierDialogue(const std::string& dossierInitial,
                                        const std::string& titre) override;
+    // An empty queue answers OK on the starting colour.
+    int32_t ChoisirCouleur(int32_t couleurInitiale) override;
     void Effacer();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/activation.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -13,7 +14,7 @@ namespace korvane {
 
 bool EstDialogueDesServices(const QWidget* w) {
     return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QInputDialog*>(w) ||
-           qobject_cast<const QFileDialog*>(w);
+           qobject_cast<const QFileDialog*>(w) || qobject_cast<const QColorDialog*>(w);
 }
 
 bool SuiviActivation::Activation(const QWidget* fenetre, const QEvent* e) {

@@ -1,7 +1,7 @@
 #pragma once
 // When a window of the program counts as activated: coming back to it from
 // another window of the program does, coming back from a message box, an
-// input box or a file chooser of the dialogs seam, or from another program,
+// input box, a file or colour chooser of the dialogs seam, or from another program,
 // does not.
 
 class QEvent;

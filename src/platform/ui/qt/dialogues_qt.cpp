@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/clavier.h"
+#include "platform/ui/qt/couleurs.h"
 
 namespace korvane {
 
@@ -208,6 +210,11 @@ std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
 std::string DialoguesQt::ChoisirDossierDialogue(const std::string& dossierInitial, const std::string& titre) {
     const QString depart = QDir(Q(dossierInitial)).exists() ? Q(dossierInitial) : QString();
     return QFileDialog::getExistingDirectory(Proprietaire(), Q(titre), depart).toStdString();
+}
+
+int32_t DialoguesQt::ChoisirCouleur(int32_t couleurInitiale) {
+    const QColor c = QColorDialog::getColor(CouleurQt(couleurInitiale), Proprietaire());
+    return c.isValid() ? CouleurVB(c) : -1;
 }
 
 void TraduireTextesQt(bool anglais) {

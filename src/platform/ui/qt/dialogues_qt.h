@@ -19,6 +19,7 @@ public:
     std::string ChoisirFichierEnregistrer(const DemandeFichier& d) override;
     std::string ChoisirDossierDialogue(const std::string& dossierInitial,
                                        const std::string& titre) override;
+    int32_t ChoisirCouleur(int32_t couleurInitiale) override;
 };
 
 // The width a window needs to show its whole title in its title bar: the text
