@@ -475,6 +475,7 @@ void OuvrirFenetreVectorisation(const RectangleTwips& cadreAppelant, AppelantVec
 }
 
 void InstallerFenetreVectorisation() {
+    InstallerOuvreurVectorisationConception();
     InstallerOuvreurVectorisation([](const RectangleTwips& place) {
         OuvrirFenetreVectorisationPlacee(place, AppelantVectorisation::Fenetre2D);
     });

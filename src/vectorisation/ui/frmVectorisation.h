@@ -238,7 +238,10 @@ void OuvrirFenetreVectorisation(const RectangleTwips& cadreAppelant, AppelantVec
 // places the window itself).
 void OuvrirFenetreVectorisationPlacee(const RectangleTwips& place, AppelantVectorisation appelant);
 
-// Installs the window behind the 2D window's image import.
+// Installs the window behind the 2D window's image import and the 4-axis
+// design window's vectorisation button.
 void InstallerFenetreVectorisation();
+// The 4-axis design window's half of it.
+void InstallerOuvreurVectorisationConception();
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include "design2d/ui/ouvreur_vectorisation.h"
 #include "core/arrondi.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "design4x/lanceurs_cpx.h"
 #include "vectorisation/etat.h"
 #include "vectorisation/ui/frmVectorisation.h"
 
@@ -104,6 +105,23 @@ private slots:
             [] { OuvrirFenetreVectorisation({3000, 1500, 15000, 11000}, AppelantVectorisation::Conception4Axes); });
         QCOMPARE(w.cadre, QRect(210, 175, 981, 651));
         QCOMPARE(w.lissage, 10);
+    }
+
+    void parLeBoutonDeLaFenetreDeConception4Axes() {
+        // As the program's main does it: the design window's button runs the
+        // launcher, which opens this window through its opener.
+        Langue = "Francais";
+        InstallerFenetreVectorisation();
+        QVERIFY(OuvreurVectorisationCPXInstalle());
+        VectorisationSauvee = true;
+        bool sauveePendant = true;
+        const Vue v = PendantOuverture([] { LancerVectorisationCPX({0, 0, 15000, 11000}); },
+                                       [&](frmVectorisation*) { sauveePendant = VectorisationSauvee; });
+        QCOMPARE(v.cadre, QRect(10, 75, 981, 651));
+        QVERIFY(!sauveePendant);
+        QVERIFY(!v.fenetre);
+        InstallerOuvreurVectorisationCPX(nullptr);
+        InstallerOuvreurVectorisation(nullptr);
     }
 };
 
