@@ -222,7 +222,7 @@ void frmCPX_Principale::ConstruireColonneGauche() {
         barres[0] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 0), Qt::Vertical, 176, 14, 17, 100, 1, 10,
                           1, 10, 1);
         barres[1] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 1), Qt::Vertical, 166, 14, 17, 100, 0, 10,
-                          1, 10, 1);
+                          1, 10, 0);
         cmdSelectAll[c] = BoutonMarque(f, NomElement("cmdSelectAll", c), 230, 14, 46, 22, "*");
         cmdRAZSelection[c] = BoutonMarque(f, NomElement("cmdRAZSelection", c), 280, 14, 46, 22, "∅");
         cmdSelectionAngle[c] = BoutonMarque(f, NomElement("cmdSelectionAngle", c), 230, 40, 46, 22, "∠");
