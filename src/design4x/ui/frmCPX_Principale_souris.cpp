@@ -52,6 +52,9 @@ private:
 }  // namespace
 
 void frmCPX_Principale::ConnecterSouris() {
+    // A click on the view takes the focus from a text box, so that the
+    // shortcuts act on the points again.
+    pctProfils->setFocusPolicy(Qt::ClickFocus);
     auto* altGr = new AltGrSouris(this);
     pctProfils->installEventFilter(altGr);
     connect(pctProfils, &ZoneDessin::MouseDown, this, [this, altGr](int b, int s, double x, double y) {
