@@ -36,6 +36,22 @@ bool SelectionModifiee = false;
 float CoinZoomX1 = 0;
 float CoinZoomY1 = 0;
 
+std::string CoteDernierCompteur;
+bool CompteursPlacesParClic = false;
+
+int16_t ModeGlisser = GlisserAucun;
+float SourisDepartX = 0;
+float SourisDepartY = 0;
+float PanDepartX = 0;
+float PanDepartY = 0;
+float CoinZoomX2 = 0;
+float CoinZoomY2 = 0;
+float DebutSelectionX = 0;
+float DebutSelectionY = 0;
+float DemiCoteSelectionClic = 60.0f;
+float DecalagePanX = 0;
+float DecalagePanY = 0;
+
 void ReinitialiserEtatDesign4X() {
     ZoomCPX = 1.0f;
     OrigineVueCPXX = OrigineVueCPXY = 0;
@@ -61,6 +77,14 @@ void ReinitialiserEtatDesign4X() {
     FenetreVue3D = 0;
     SelectionModifiee = false;
     CoinZoomX1 = CoinZoomY1 = 0;
+    CoteDernierCompteur.clear();
+    CompteursPlacesParClic = false;
+    ModeGlisser = GlisserAucun;
+    SourisDepartX = SourisDepartY = PanDepartX = PanDepartY = 0;
+    CoinZoomX2 = CoinZoomY2 = 0;
+    DebutSelectionX = DebutSelectionY = 0;
+    DemiCoteSelectionClic = 60.0f;
+    DecalagePanX = DecalagePanY = 0;
 }
 
 }  // namespace korvane

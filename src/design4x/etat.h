@@ -10,6 +10,7 @@
 // the box of the view is computed.
 
 #include <cstdint>
+#include <string>
 
 #include "core/tableau.h"
 #include "core/types.h"
@@ -79,6 +80,41 @@ extern bool SelectionModifiee;
 // First corner of a rectangle zoom.
 extern float CoinZoomX1;
 extern float CoinZoomY1;
+
+// --- point counters ---------------------------------------------------------
+
+// "E" or "S": the side whose counter bars changed last ("" until then).
+extern std::string CoteDernierCompteur;
+// True while the mouse puts the counter bars on a picked point: the bars'
+// change handling then keeps the current point and only refreshes.
+extern bool CompteursPlacesParClic;
+
+// --- mouse drag in the view -------------------------------------------------
+
+// 0 none, 1 rectangle or click, 2 pan, 3 moving the selected points, 4 rotation.
+inline constexpr int16_t GlisserAucun = 0;
+inline constexpr int16_t GlisserRectangle = 1;
+inline constexpr int16_t GlisserPan = 2;
+inline constexpr int16_t GlisserPoints = 3;
+inline constexpr int16_t GlisserRotation = 4;
+extern int16_t ModeGlisser;
+// Mouse position at the press, then at the previous move (pan, points, rotation).
+extern float SourisDepartX;
+extern float SourisDepartY;
+// Mouse position at the press (pan, points).
+extern float PanDepartX;
+extern float PanDepartY;
+// Second corner of a rectangle zoom, design coordinates (release).
+extern float CoinZoomX2;
+extern float CoinZoomY2;
+// Press position of a selection click or rectangle.
+extern float DebutSelectionX;
+extern float DebutSelectionY;
+// Half side of a selection click's square hit zone (twips).
+extern float DemiCoteSelectionClic;
+// Screen position that becomes the view centre at the end of a pan.
+extern float DecalagePanX;
+extern float DecalagePanY;
 
 // Everything above back to the values of a freshly loaded window.
 void ReinitialiserEtatDesign4X();

@@ -24,6 +24,9 @@
 //   frmCPX_Principale_interfaces.cpp    what the logic reaches: InterfaceFenetreCPX, the dimensions, settings
 //   frmCPX_Principale_vue3d.cpp         the 3D preview's button
 //   frmCPX_Principale_lanceurs.cpp      settings, machine tables, vectorisation and block windows, plug-ins
+//   frmCPX_Principale_compteurs.cpp     the point counters, the general refresh, the status bar, the markers
+//   frmCPX_Principale_souris.cpp        the mouse in the view: zoom, selection, pan, point move, rotation
+//   frmCPX_Principale_clavier.cpp       the keyboard shortcuts, seen before the focused control
 // Each concern file connects its own controls in its Connecter... procedure.
 
 #include <QPointer>
@@ -59,6 +62,7 @@ class Minuterie;
 class Trait;
 class ZoneDessin;
 struct OptionsDessinCPX;
+struct EtatControle;
 
 class frmCPX_Principale : public QWidget,
                           public InterfaceFenetreCPX,
@@ -276,6 +280,32 @@ public:
     void AfficheCompteurs();
     // The controls Desactiver switches off.
     std::vector<QWidget*> JeuOutils() const;
+    // Sets each named control's enabled state.
+    void AppliquerEtats(const std::vector<EtatControle>& etats);
+
+    // The point counters and the status bar (frmCPX_Principale_compteurs.cpp).
+    void AfficherPointCompteurCPX(const std::string& cote, int16_t ligne, int16_t ligneY, int32_t fond, int32_t texte,
+                                  int32_t numero);
+    void ActualiserMesure();
+    void vscPointsE_change();
+    void vscPointsS_Change();
+    void lblCoordPtE_Click(int index);
+    void lblCoordPtS_Click(int index);
+    void lblNumPtE_Click(int index) { lblCoordPtE_Click(index); }
+    void lblNumPtS_Click(int index) { lblCoordPtS_Click(index); }
+    void chkAfficheSensSegments_Click();
+    // General refreshes made since the window was created (tests).
+    int NombreRafraichissements = 0;
+
+    // The mouse in the view (frmCPX_Principale_souris.cpp).
+    void pctProfils_MouseDown(int Button, int Shift, float X, float Y);
+    void pctProfils_MouseMove(int Button, int Shift, float X, float Y);
+    void pctProfils_MouseUp(int Button, int Shift, float X, float Y);
+
+    // The keyboard (frmCPX_Principale_clavier.cpp): a key release of the window.
+    void Form_KeyUp(int16_t KeyCode, int16_t Shift);
+    // The same when saisie tells whether the key went to a text box.
+    void ToucheRelachee(int16_t KeyCode, int16_t Shift, bool saisie);
 
     // The 3D preview (frmCPX_Principale_vue3d.cpp).
     void cmdVisu3DOpenGL_Click();
@@ -327,6 +357,17 @@ private:
     void ConnecterOutils();
     void ConnecterVue3D();
     void ConnecterLanceurs();
+    void ConnecterCompteurs();
+    void ConnecterSouris();
+    void ConnecterClavier();
+    // The counter change of one side (0 root, 1 tip).
+    void ChangementCompteur(int cote);
+    // A click on a counter row of one side.
+    void ClicLigneCompteur(int cote, int index);
+    // The bars of one side put on point i, the change handling keeping it.
+    void PlacerCompteursSurPoint(int cote, int32_t i);
+    // The current points' squares, the wire and the synchronisation pairs.
+    void DessinerMarqueursCPX();
     void Installer();
     void Desinstaller();
     // Places the moving regions from the layout.

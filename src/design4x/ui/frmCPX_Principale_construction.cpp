@@ -206,20 +206,21 @@ void frmCPX_Principale::ConstruireColonneGauche() {
         auto& barres = c == 0 ? vscPointsE : vscPointsS;
         const char* nNum = c == 0 ? "lblNumPtE" : "lblNumPtS";
         const char* nCoord = c == 0 ? "lblCoordPtE" : "lblCoordPtS";
-        for (int k = 0; k < 3; ++k) Label3[3 * c + k] = Etiquette(f, NomElement("Label3", 3 * c + k), 6 + 60 * k, 14, 56, 14);
+        // Row r: its number, X (element r) and Y (element r + 5), left of the bars.
+        for (int k = 0; k < 3; ++k) Label3[3 * c + k] = Etiquette(f, NomElement("Label3", 3 * c + k), 4 + 54 * k, 14, 52, 14);
         for (int r = 0; r < 5; ++r) {
-            num[r] = Etiquette(f, NomElement(nNum, r), 6, 30 + 17 * r, 56, 16);
-            coord[2 * r] = Etiquette(f, NomElement(nCoord, 2 * r), 66, 30 + 17 * r, 56, 16);
-            coord[2 * r + 1] = Etiquette(f, NomElement(nCoord, 2 * r + 1), 126, 30 + 17 * r, 56, 16);
-            for (QLabel* e : {num[r], coord[2 * r], coord[2 * r + 1]}) {
+            num[r] = Etiquette(f, NomElement(nNum, r), 4, 30 + 17 * r, 52, 16);
+            coord[r] = Etiquette(f, NomElement(nCoord, r), 58, 30 + 17 * r, 52, 16);
+            coord[r + 5] = Etiquette(f, NomElement(nCoord, r + 5), 112, 30 + 17 * r, 52, 16);
+            for (QLabel* e : {num[r], coord[r], coord[r + 5]}) {
                 e->setAutoFillBackground(true);
                 e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
         }
-        barres[0] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 0), Qt::Vertical, 186, 14, 17, 100, 1, 10,
+        barres[0] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 0), Qt::Vertical, 176, 14, 17, 100, 1, 10,
                           1, 10, 1);
-        barres[1] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 1), Qt::Vertical, 206, 14, 17, 100, 0, 10,
-                          1, 10, 1);
+        barres[1] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 1), Qt::Vertical, 166, 14, 17, 100, 0, 10,
+                          1, 10, 0);
         cmdSelectAll[c] = BoutonMarque(f, NomElement("cmdSelectAll", c), 230, 14, 46, 22, "*");
         cmdRAZSelection[c] = BoutonMarque(f, NomElement("cmdRAZSelection", c), 280, 14, 46, 22, "∅");
         cmdSelectionAngle[c] = BoutonMarque(f, NomElement("cmdSelectionAngle", c), 230, 40, 46, 22, "∠");

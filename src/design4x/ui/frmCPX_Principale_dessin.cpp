@@ -21,10 +21,7 @@ void frmCPX_Principale::ConnecterDessin() {
     }
     connect(chkFil, &QCheckBox::toggled, this, [this] { chkFil_Click(); });
     connect(chkSurface, &QCheckBox::toggled, this, [this] { chkSurface_Click(); });
-    connect(chkAfficheSensSegments, &QCheckBox::toggled, this, [this](bool coche) {
-        AfficherSensSegments = coche;
-        AfficheCompteurs();
-    });
+    connect(chkAfficheSensSegments, &QCheckBox::toggled, this, [this] { chkAfficheSensSegments_Click(); });
 }
 
 OptionsDessinCPX frmCPX_Principale::OptionsDessin() const {
@@ -76,6 +73,11 @@ void frmCPX_Principale::DessinerProfilsCPX() {
 void frmCPX_Principale::chkAfficherProfil_Click(int) { AfficheCompteurs(); }
 
 void frmCPX_Principale::chkAfficherPoints_Click(int) { AfficheCompteurs(); }
+
+void frmCPX_Principale::chkAfficheSensSegments_Click() {
+    AfficherSensSegments = chkAfficheSensSegments->isChecked();
+    AfficheCompteurs();
+}
 
 void frmCPX_Principale::chkFil_Click() {
     if (!DessinCPXEnCours) AfficheCompteurs();

@@ -399,6 +399,9 @@ private slots:
         f.optSelection[3]->setChecked(true);
         QCOMPARE(MasqueSelection, int16_t{8});
         QCOMPARE(f.NombreDessins, dessins + 1);
+        // Another kind than the tools' leaves the editing tools off.
+        QVERIFY(!f.cmdRenumeroter->isEnabled());
+        f.optSelection[0]->setChecked(true);
         QTest::mouseClick(f.cmdRenumeroter, Qt::LeftButton);
         QCOMPARE(CommandesEditionEnregistrees().appels.back(), "Executer cmdRenumeroter 0");
     }
