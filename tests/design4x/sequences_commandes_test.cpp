@@ -8,8 +8,11 @@
 #include <tuple>
 #include <string>
 
+#include "core/etat.h"
+#include "core/import_profil.h"
 #include "core/sequences.h"
 #include "design4x/sequences_commandes.h"
+#include "design4x/sequences_listes.h"
 #include "design4x/sequences_undo.h"
 #include "sequences_aide.h"
 
@@ -241,6 +244,26 @@ TEST(SequencesCommandes, EspacementAvecDeuxEtTroisSequences) {
             EXPECT_NEAR(e.SequencesFinales[k].Xmin, c.xmin[k - 1], 1e-5) << c.selection << c.direction << k;
         EXPECT_EQ(e.SequencesFinales[2].Points[1].Y, 3);  // Y stays
     }
+}
+
+TEST(SequencesCommandes, EspacementDesSequencesAjouteesDepuisLeDessin) {
+    // Appended straight from the drawing, the items carry their boxes: the
+    // spacing widens both gaps (20 each) by a tenth.
+    ReinitialiserEtatGeometrie();
+    ReinitialiserImportProfil();
+    RemplirPointsBruts({{100, 0, 'A'}, {90, 10, 'A'}, {80, 0, 'A'}, {60, 0, 'B'}, {50, 5, 'B'}, {40, 0, 'B'},
+                        {20, 0, 'C'}, {10, 2, 'C'}, {0, 0, 'C'}});
+    EtatSequencesCPX e = Etat({});
+    ConstruireSequencesCPX(e);
+    for (int i = 1; i <= 3; ++i) e.SequencesInitiales[i].Selection = 1;
+    AjouterSequencesSelectionnees(e);
+    for (int k = 1; k <= 3; ++k) e.SequencesFinales[k].Selection = 1;
+    ASSERT_TRUE(EspacerSequences(e, 0));
+    EXPECT_EQ(e.SequencesFinales[1].Xmin, 84);
+    EXPECT_EQ(e.SequencesFinales[2].Xmin, 42);
+    EXPECT_EQ(e.SequencesFinales[3].Xmin, 0);
+    ReinitialiserImportProfil();
+    ReinitialiserEtatGeometrie();
 }
 
 TEST(SequencesCommandes, PremierPointSurUnCarreFerme) {
