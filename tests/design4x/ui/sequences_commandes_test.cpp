@@ -213,6 +213,56 @@ private slots:
                  ImportProfilReussi);
     }
 
+    void commandesDesDeuxListes() {
+        QCOMPARE(Importer(kTroisPolylignes,
+                          [&] {
+                              // The imported list: reversed with its pane copy, turned,
+                              // mirrored; none of them takes a snapshot.
+                              Cliquer("lblNumSequence_2");
+                              const TypePoint dernierEcran = e().SequencesInitialesEcran[1].Points[3];
+                              Cliquer("cmdSensSequence");
+                              QCOMPARE(e().SequencesInitiales[1].Points[1].X, 80.0);
+                              QCOMPARE(e().SequencesInitialesEcran[1].Points[1], dernierEcran);
+                              Cliquer("cmdRotation90");
+                              // (80, 0) about the centre (90, 5) of its box.
+                              QVERIFY(std::abs(e().SequencesInitiales[1].Points[1].X - 95) < 1e-5);
+                              QVERIFY(std::abs(e().SequencesInitiales[1].Points[1].Y + 5) < 1e-5);
+                              const double x = e().SequencesInitiales[1].Points[1].X;
+                              Cliquer("cmdSymetrieSequence");
+                              const TypeSequence& s = e().SequencesInitiales[1];
+                              QCOMPARE(s.Points[1].X, static_cast<double>(s.Xmin + s.Xmax) - x);
+                              QCOMPARE(e().NbUndoSequences, 0);
+
+                              // The final list: linking points in the two gaps of a run of
+                              // three, then the points moved one place towards the start.
+                              Cliquer("cmdSelectionSequence_0");
+                              Cliquer("cmdQuelquesSequences");
+                              Cliquer("cmdSelectionSequenceFinal_0");
+                              Cliquer("cmdInsererPointSequence");
+                              QCOMPARE(e().NbSequencesFinales, 5);
+                              QCOMPARE(C<QScrollBar>("vscSequencesFinal")->maximum(), 5);
+                              QCOMPARE(e().SequenceFinaleCourante, 3);
+                              QCOMPARE(e().NbSequencesFinalesSelectionnees, 2);
+                              QCOMPARE(e().SequencesFinales[2].NombrePoints, 1);
+                              QCOMPARE(e().SequencesFinales[2].Selection, 1);
+                              QCOMPARE(e().NbUndoSequences, 2);
+                              Cliquer("cmdOrdreSequence_1");
+                              std::vector<int> points;
+                              for (int k = 1; k <= 5; ++k) points.push_back(e().SequencesFinales[k].NombrePoints);
+                              QCOMPARE(points, (std::vector<int>{1, 3, 1, 3, 3}));
+                              QCOMPARE(e().SequenceFinaleCourante, 3);
+                              QCOMPARE(e().NbUndoSequences, 3);
+                              // Turning and resizing a point leaves it; each takes a snapshot.
+                              const TypePoint p = e().SequencesFinales[1].Points[1];
+                              Cliquer("cmdRotationSequence_0");
+                              Cliquer("cmdTaille_1");
+                              QVERIFY(std::abs(e().SequencesFinales[1].Points[1].X - p.X) < 1e-5);
+                              QCOMPARE(e().NbUndoSequences, 5);
+                              QVERIFY(dialogues->fake.boites.empty());
+                          }),
+                 ImportProfilReussi);
+    }
+
     // The whole road: a drawing with a closed square and two triangles, three
     // insertions, a reversal, a turn, a start point moved, a spacing undone,
     // OK: the root of the design holds the result.
