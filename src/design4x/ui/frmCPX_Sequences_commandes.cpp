@@ -82,22 +82,26 @@ bool frmCPX_Sequences::eventFilter(QObject* objet, QEvent* e) {
     const bool appui = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
     const bool relache = t == QEvent::MouseButtonRelease;
     auto* bouton = qobject_cast<QPushButton*>(objet);
-    if ((appui || relache) && bouton && bouton->isEnabled()) {
-        for (int i = 0; i < 2; ++i) {
-            if (bouton == cmdIntervale[i]) {
-                if (appui)
-                    cmdIntervale_MouseDown(i);
-                else
-                    cmdIntervale_MouseUp();
-            } else if (bouton == cmdPremierPointSequence[i]) {
-                if (appui)
-                    cmdPremierPointSequence_MouseDown(i);
-                else
-                    cmdPremierPointSequence_MouseUp();
-            }
+    if (!(appui || relache) || !bouton || !bouton->isEnabled()) return QDialog::eventFilter(objet, e);
+    for (int i = 0; i < 2; ++i) {
+        if (bouton == cmdIntervale[i]) {
+            if (appui)
+                cmdIntervale_MouseDown(i);
+            else
+                cmdIntervale_MouseUp();
+        } else if (bouton == cmdPremierPointSequence[i]) {
+            if (appui)
+                cmdPremierPointSequence_MouseDown(i);
+            else
+                cmdPremierPointSequence_MouseUp();
         }
     }
-    return QDialog::eventFilter(objet, e);
+    // The button looks pressed while it is held, whatever the mouse button;
+    // a press refused by a message (whose box takes the release) leaves it up.
+    const RepetitionBouton& r = (bouton == cmdIntervale[0] || bouton == cmdIntervale[1]) ? etat.RepetitionIntervalle
+                                                                                         : etat.RepetitionPremierPoint;
+    bouton->setDown(appui && r.Phase != PhaseRepetition::Repos);
+    return true;
 }
 
 void frmCPX_Sequences::MemoriserUndoSequences() {

@@ -129,6 +129,7 @@ private slots:
                               // the end of the wait, then one per tick until the release.
                               QPushButton* fermer = C<QPushButton>("cmdIntervale_1");
                               QTest::mousePress(fermer, Qt::RightButton);
+                              QVERIFY(fermer->isDown());
                               QCOMPARE(e().NbUndoSequences, 3);
                               const float apresAppui = e().SequencesFinales[1].Xmin;
                               QVERIFY(apresAppui < 84.f);
@@ -141,6 +142,7 @@ private slots:
                               QCOMPARE(e().NbUndoSequences, 5);
                               QVERIFY(e().SequencesFinales[1].Xmin < apresAppui);
                               QTest::mouseRelease(fermer, Qt::RightButton);
+                              QVERIFY(!fermer->isDown());
                               QVERIFY(!f().Timer_Ecartement1->Enabled());
                               const float lache = e().SequencesFinales[1].Xmin;
                               emit f().Timer_Ecartement1->Timer();  // a tick already queued
@@ -176,6 +178,7 @@ private slots:
                               QCOMPARE(dialogues->fake.boites[0].titre, Titres[44]);
                               QCOMPARE(dialogues->fake.boites[0].boutons, vbOKOnly + vbCritical);
                               QVERIFY(C<QCheckBox>("chkVisuSens")->isChecked());
+                              QVERIFY(!C<QPushButton>("cmdPremierPointSequence_0")->isDown());
                               QVERIFY(Pixels(f().pctSequences->ImageAffichee(), RGB(255, 0, 0)) > hautAvant);
                               // Both panes: a mark in the side colour on each first point,
                               // the selected item's included.
