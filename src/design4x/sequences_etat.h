@@ -23,6 +23,14 @@ struct TypeUndoSequences {
     int32_t SequenceInitiale = 0;
 };
 
+// Where a repeating button stands: idle, in the short wait after its press
+// (the first step is done), or stepping at each tick of its timer.
+enum class PhaseRepetition : uint8_t { Repos, Attente, Repetition };
+struct RepetitionBouton {
+    PhaseRepetition Phase = PhaseRepetition::Repos;
+    int16_t IndexAppuye = 0;  // index of the button pressed last
+};
+
 // Modes of a left press in the lower pane.
 enum : int16_t {
     ModeSourisAucun = 0,
@@ -86,6 +94,13 @@ struct EtatSequencesCPX {
     float XDebutTraitFinal = 0, YDebutTraitFinal = 0;
     int32_t SequencePointSurvole = 0;
     int32_t PointSurvole = 0;
+
+    // --- the buttons that repeat while held ----------------------------------
+    int16_t IndexBoutonIntervalle = 0;    // direction of the spacing timer
+    int16_t IndexBoutonPremierPoint = 0;  // direction of the start-point timer
+    bool BoutonRepetitionRelache = true;  // false from a press until its release
+    RepetitionBouton RepetitionIntervalle;
+    RepetitionBouton RepetitionPremierPoint;
 };
 
 // The state as the window's load leaves it, with the outer sizes (twips) of

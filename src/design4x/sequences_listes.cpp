@@ -166,7 +166,9 @@ void AjouterSequencesSelectionnees(EtatSequencesCPX& e) {
     for (int32_t s = 1; s <= e.NbSequencesInitiales; ++s) {
         if (e.SequencesInitiales[s].Selection != 1) continue;
         e.SequencesInitiales[s].Selection = 0;
-        TypeSequence copie = e.SequencesInitiales[s];
+        // With its box: the imported list keeps boxes only in its pane copy,
+        // and the spacing reads the final items' boxes as they stand.
+        TypeSequence copie = AvecBoite(e.SequencesInitiales[s]);
         copie.Selection = 0;
         e.NbSequencesFinales += 1;
         e.SequencesFinales.ReDimPreserve(e.NbSequencesFinales);

@@ -36,7 +36,7 @@ enum : int { InsererAvant = 0, InsererApres = 1 };
 void InsererSequencesSelectionnees(EtatSequencesCPX& e, int index);
 
 // Appends every selected imported sequence (each one deselected) to the final
-// list, unmoved and unselected; then, with a non-empty final list,
+// list, unmoved and unselected, each with its box; then, with a non-empty final list,
 // SequenceFinaleCourante becomes its last item and the lower pane is fitted.
 void AjouterSequencesSelectionnees(EtatSequencesCPX& e);
 

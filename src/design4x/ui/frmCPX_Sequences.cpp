@@ -228,6 +228,7 @@ void frmCPX_Sequences::Connecter() {
             [this](int b, int s, double x, double y) { pctSequencesFinal_MouseMove(b, s, x, y); });
     connect(pctSequencesFinal, &ZoneDessin::MouseUp, this,
             [this](int b, int s, double x, double y) { pctSequencesFinal_MouseUp(b, s, x, y); });
+    ConnecterCommandes();
 }
 
 QPushButton* frmCPX_Sequences::Bouton(BoutonSequences b) const {
@@ -347,6 +348,7 @@ void frmCPX_Sequences::cmdInsererSequence_Click(int index) {
     PositionnerVscFinal(etat.SequenceFinaleCourante);
     // Last, so that it decides the insert buttons.
     ActualiserSequencesInitiales();
+    MemoriserUndoSequences();
 }
 
 void frmCPX_Sequences::cmdQuelquesSequences_Click() {
@@ -359,6 +361,7 @@ void frmCPX_Sequences::cmdQuelquesSequences_Click() {
     vscSequencesFinal->show();
     PositionnerVscFinal(etat.SequenceFinaleCourante);
     ActualiserSequencesInitiales();
+    MemoriserUndoSequences();
 }
 
 void frmCPX_Sequences::cmdValiderSequence_Click() {

@@ -31,6 +31,7 @@
 
 namespace korvane {
 
+class Minuterie;
 class ZoneDessin;
 
 // A label that reports clicks.
@@ -86,6 +87,12 @@ public:
     QPushButton* cmdUndoSequencesCPX;
     QCheckBox* chkVisuSens;
     EtiquetteCompteur* imgAideSequencesMultiples;
+    // The repetition of the held spacing and start-point buttons: 100 ms, off
+    // at load; each switched on by the end of its short wait after a press.
+    Minuterie* Timer_Ecartement1;
+    Minuterie* Timer_Renumerotation1;
+    Minuterie* AttenteEcartement;     // 200 ms, once
+    Minuterie* AttenteRenumerotation;  // 200 ms, once
 
     // The button a refresh governs.
     QPushButton* Bouton(BoutonSequences b) const;
@@ -102,16 +109,38 @@ public:
     void DessinerSequencesInitiales();
     void DessinerSequencesFinales();
 
+    // --- commands on the selected sequences --------------------------------
+    void cmdSensSequence_Click();
+    void cmdRotation90_Click();
+    void cmdSymetrieSequence_Click();
+    void cmdInverserFinal_Click();
+    void cmdRotationSequence_Click(int index);
+    void cmdTaille_Click(int index);
+    void cmdInsererPointSequence_Click();
+    void cmdOrdreSequence_Click(int index);
+    void cmdEffacer_Click();
+    void cmdUndoSequencesCPX_Click();
+    // The repeating buttons act on a press and a release of any mouse button.
+    void cmdIntervale_MouseDown(int index);
+    void cmdIntervale_MouseUp();
+    void cmdPremierPointSequence_MouseDown(int index);
+    void cmdPremierPointSequence_MouseUp();
+    void Timer_Ecartement1_Timer();
+    void Timer_Renumerotation1_Timer();
+    void MemoriserUndoSequences();
+
     // The hand-back runs once, whichever way the window closes.
     void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     frmCPX_Sequences();
     void Construire();
     void Connecter();
+    void ConnecterCommandes();
     void Form_Load();
     void Form_Activate();
 
@@ -139,6 +168,12 @@ private:
     void AfficherNumero(EtiquetteCompteur* l, int32_t couleurFond, int32_t couleurTexte, int numero, int32_t nombre);
     void Rejouer(ZoneDessin* z, const std::vector<PrimitiveSequences>& primitives);
     void Cadre(ZoneDessin* z, double x1, double y1, double x2, double y2);
+    // After a change of the final list's length: the final scroll bar's range
+    // (signals blocked) and its visibility.
+    void BornerVscFinal();
+    // Steps of the repeating buttons, with their redraws and snapshot.
+    void PasEcartement(int direction);
+    bool PasPremierPoint(int direction, bool verifier);
 
     static inline QPointer<frmCPX_Sequences> instance_;
     bool activee_ = false;
