@@ -54,6 +54,8 @@ frmCPX_Principale::frmCPX_Principale() {
     ConnecterVue();
     ConnecterDessin();
     ConnecterOutils();
+    ConnecterBibliotheque();
+    ConnecterExports();
     Installer();
     Form_Load();
 }

@@ -40,6 +40,13 @@ struct DemandeFichier {
     std::string filtre;
     std::string nomFichier;
     bool plusieurs = false;
+    // The filter shown first (1-based), and where a save chooser writes the
+    // filter the answer was given under (1-based), when asked.
+    int filtreInitial = 1;
+    int* filtreChoisi = nullptr;
+    // A save chooser gives a name typed without an extension the one of the
+    // filter shown; false returns it as typed.
+    bool extensionParDefaut = true;
 };
 
 class Dialogues {
@@ -82,6 +89,7 @@ public:
     std::vector<std::string> saisies;     // next InputBox answers
     std::vector<std::string> fichiers;    // next file/folder chooser answers
     std::vector<DemandeFichier> demandes; // every chooser request
+    std::vector<int> filtres;             // filters of the next save answers (else the initial one)
     // Called when a box is shown, before its answer is taken (a test can act then).
     std::function<void(const Boite&)> surBoite;
 
