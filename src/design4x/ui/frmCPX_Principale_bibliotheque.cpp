@@ -61,6 +61,11 @@ void frmCPX_Principale::ConnecterBibliotheque() {
             [this] { cmdImporterProfilDansBibliothequeCPX_Click(); });
     connect(cmdRafraichirCPX, &QPushButton::clicked, this, [this] { cmdRafraichirCPX_Click(); });
     connect(cmdEffacerFichierCPX, &QPushButton::clicked, this, [this] { cmdEffacerFichierCPX_Click(); });
+    // Enlarged, the panel covers what lies under it.
+    frameProfilsCPX->setAutoFillBackground(true);
+    // The size box is drawn as its picture only.
+    chkTailleVisuCPX->setStyleSheet("QCheckBox::indicator { width: 0px; height: 0px; }");
+    chkTailleVisuCPX->setIconSize(QSize(16, 16));
     // The panel starts small; the box's Click runs on changes made by code too.
     AppliquerPanneauBibliotheque(0);
     connect(chkTailleVisuCPX, &QCheckBox::toggled, this, [this] { chkTailleVisuCPX_Click(); });
