@@ -300,13 +300,20 @@ private slots:
     void importDUneConceptionEntiere() {
         const std::string kvx = Copier("design4x/aile_4x.kvx", "aile.kvx");
         const std::string cpx = Copier("anciens/complet.cpx", "b.cpx");
+        const std::string kv = Copier("design2d/profils.kv", "c.kv");
         frmCPX_Principale& f = Ouvrir4X();
-        Cliquer(f, cpx);
+        // A kv file, then a cpx file over it (message 64 answered OK): neither binds a file.
+        Cliquer(f, kv);
         f.cmdImporterDepuisVisionneuseCPX[2]->click();
         QVERIFY(ConceptionPresente);
+        QVERIFY((*d)->boites.empty());
+        Cliquer(f, cpx);
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE(ConceptionCourante.NomFichierE, std::string("naca2412.dat"));
         QVERIFY(!ConceptionAvecFichier);
         QVERIFY(!f.cmdSauverCPX->isEnabled());
-        QVERIFY((*d)->boites.empty());
+        (*d)->Effacer();
         // Over a design: Cancel keeps it.
         const TypeConception4X avant = ConceptionCourante;
         Cliquer(f, kvx);
