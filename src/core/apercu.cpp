@@ -6,7 +6,9 @@
 
 namespace korvane {
 
-std::string ExtensionApercu;
+std::string CheminApercuCPX;
+std::string ExtensionApercuCPX;
+bool ApercuCPXValide = false;
 std::string TypeProjetApercu;
 int16_t MargeApercuCPX = 60;
 float CentreXApercuCPX = 0;

@@ -10,8 +10,13 @@
 
 namespace korvane {
 
-// Lower-case extension (no dot) of the file shown in the viewer.
-extern std::string ExtensionApercu;
+// Key of the node last clicked in the design window's library tree: the full
+// path of the file shown (or of the folder clicked); "" until a first click.
+extern std::string CheminApercuCPX;
+// Lower-case extension (no dot) of that path.
+extern std::string ExtensionApercuCPX;
+// The viewer holds a preview that can be drawn again.
+extern bool ApercuCPXValide;
 // Which part of a project file the viewer shows: "2D" or "4X".
 extern std::string TypeProjetApercu;
 // Margin in twips kept on each side of the fitted drawing.

@@ -56,6 +56,8 @@ frmCPX_Principale::frmCPX_Principale() {
     ConnecterOutils();
     ConnecterVue3D();
     ConnecterLanceurs();
+    ConnecterBibliotheque();
+    ConnecterExports();
     Installer();
     Form_Load();
 }

@@ -27,6 +27,8 @@
 //   frmCPX_Principale_compteurs.cpp     the point counters, the general refresh, the status bar, the markers
 //   frmCPX_Principale_souris.cpp        the mouse in the view: zoom, selection, pan, point move, rotation
 //   frmCPX_Principale_clavier.cpp       the keyboard shortcuts, seen before the focused control
+//   frmCPX_Principale_bibliotheque.cpp  the library panel: tree, viewer, imports, copy, refresh, delete, size
+//   frmCPX_Principale_exports.cpp       the save buttons: profile and design exports, the project save-as
 // Each concern file connects its own controls in its Connecter... procedure.
 
 #include <QPointer>
@@ -321,6 +323,21 @@ public:
     // The container's frame on the screen (twips): the other windows are placed over it.
     RectTwips RectangleConteneur() const;
 
+    // The library panel (frmCPX_Principale_bibliotheque.cpp).
+    void TreeBibliothequeCPX_NodeClick(QTreeWidgetItem* noeud);
+    void cmdImporterDepuisVisionneuseCPX_Click(int16_t index);
+    void cmdImporterProfilDansBibliothequeCPX_Click();
+    void cmdRafraichirCPX_Click();
+    void cmdEffacerFichierCPX_Click();
+    void chkTailleVisuCPX_Click();
+
+    // The save buttons (frmCPX_Principale_exports.cpp): index 0 root, 1 tip,
+    // 2 the design, 3 the intermediate profile; the other arguments unused.
+    void cmdSauveProfil_MouseUp(int16_t index, int16_t bouton = 1, int16_t shift = 0, float x = 0, float y = 0);
+    // The save-as of the design (index 2): true when it was written as a
+    // project and the design now has its file.
+    bool SauverConceptionSous();
+
     // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;
     void DefinirValeur(ControleCPX c, int16_t index, int16_t valeur) override;
@@ -368,6 +385,12 @@ private:
     void PlacerCompteursSurPoint(int cote, int32_t i);
     // The current points' squares, the wire and the synchronisation pairs.
     void DessinerMarqueursCPX();
+    void ConnecterBibliotheque();
+    void ConnecterExports();
+    void AppliquerPanneauBibliotheque(int valeur);
+    void EffacerVisionneuse();
+    bool DessinerApercu();
+    bool SauverProfil(int16_t index);
     void Installer();
     void Desinstaller();
     // Places the moving regions from the layout.

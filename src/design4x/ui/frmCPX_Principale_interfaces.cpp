@@ -100,9 +100,7 @@ void frmCPX_Principale::AfficherDimensionsCPX(const TextesDimensionsCPX& t) {
     txtEcartementZ->setText(Q(t.txtEcartementZ));
 }
 
-void frmCPX_Principale::NodeClick(QTreeWidgetItem*) {
-    // The library viewer comes with the library tree's handlers.
-}
+void frmCPX_Principale::NodeClick(QTreeWidgetItem* noeud) { TreeBibliothequeCPX_NodeClick(noeud); }
 
 void frmCPX_Principale::DefinirStatut(const std::string& texte) { lblStatusBarCPX->setText(Q(texte)); }
 

@@ -68,6 +68,9 @@ std::string DialoguesScriptes::ChoisirFichierEnregistrer(const DemandeFichier& d
     demandes.push_back(d);
     std::string s;
     prendre(fichiers, s);
+    int filtre = d.filtreInitial;
+    prendre(filtres, filtre);
+    if (d.filtreChoisi && !s.empty()) *d.filtreChoisi = filtre;
     return s;
 }
 
@@ -94,6 +97,7 @@ void DialoguesScriptes::Effacer() {
     demandes.clear();
     couleurs.clear();
     demandesCouleur.clear();
+    filtres.clear();
 }
 
 }  // namespace korvane

@@ -41,6 +41,13 @@ struct DemandeFichier {
     std::string filtre;
     std::string nomFichier;
     bool plusieurs = false;
+    // The filter shown first (1-based), and where a save chooser writes the
+    // filter the answer was given under (1-based), when asked.
+    int filtreInitial = 1;
+    int* filtreChoisi = nullptr;
+    // A save chooser gives a name typed without an extension the one of the
+    // filter shown; false returns it as typed.
+    bool extensionParDefaut = true;
 };
 
 class Dialogues {
@@ -88,6 +95,7 @@ public:
     std::vector<DemandeFichier> demandes; // every chooser request
     std::vector<int32_t> couleurs;        // next colour chooser answers (-1 = Cancel)
     std::vector<int32_t> demandesCouleur; // the starting colour of every colour chooser
+    std::vector<int> filtres;             // filters of the next save answers (else the initial one)
     // Called when a box is shown, before its answer is taken (a test can act then).
     std::function<void(const Boite&)> surBoite;
 

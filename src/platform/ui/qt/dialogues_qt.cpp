@@ -199,11 +199,16 @@ std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
     QFileDialog boite(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre));
     boite.setAcceptMode(QFileDialog::AcceptSave);
     boite.setFileMode(QFileDialog::AnyFile);
-    boite.setDefaultSuffix(ExtensionDuFiltre(boite.selectedNameFilter()));
-    QObject::connect(&boite, &QFileDialog::filterSelected, &boite,
-                     [&boite](const QString& f) { boite.setDefaultSuffix(ExtensionDuFiltre(f)); });
+    const QStringList filtres = boite.nameFilters();
+    if (d.filtreInitial >= 1 && d.filtreInitial <= filtres.size()) boite.selectNameFilter(filtres[d.filtreInitial - 1]);
+    if (d.extensionParDefaut) {
+        boite.setDefaultSuffix(ExtensionDuFiltre(boite.selectedNameFilter()));
+        QObject::connect(&boite, &QFileDialog::filterSelected, &boite,
+                         [&boite](const QString& f) { boite.setDefaultSuffix(ExtensionDuFiltre(f)); });
+    }
     if (!d.nomFichier.empty()) boite.selectFile(Depart(d));
     if (boite.exec() != QDialog::Accepted) return {};
+    if (d.filtreChoisi) *d.filtreChoisi = static_cast<int>(filtres.indexOf(boite.selectedNameFilter())) + 1;
     return boite.selectedFiles().value(0).toStdString();
 }
 

@@ -1,0 +1,462 @@
+// The design window's library panel and save buttons, through the container
+// as the program opens it: the viewer on each kind of library file, broken
+// files, the panel's two sizes, the imports from the viewer, the copy into
+// the library and the deletion of the viewed file, and the project save-as
+// with its checks.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/apercu.h"
+#include "core/chemins.h"
+#include "core/projet_lecture.h"
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
+#include "core/gestion_ini.h"
+#include "core/import_profil.h"
+#include "core/nombres.h"
+#include "core/tables_trigo.h"
+#include "core/ui/bibliotheque_arbre.h"
+#include "design2d/etat.h"
+#include "design2d/ui/frmKorvane2D.h"
+#include "design4x/commandes_cpx.h"
+#include "design4x/etat.h"
+#include "design4x/ui/frmCPX_Principale.h"
+#include "design4x/version_outils.h"
+#include "machine/etat.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/zone_dessin.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
+#include "shell/ui/ConteneurKRVN.h"
+#include "support/dossier_temporaire.h"
+
+using namespace korvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
+
+void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it)
+        if (CleNoeud(*it) == cle) return *it;
+    return nullptr;
+}
+
+int PixelsColores(ZoneDessin* z) {
+    const QImage image = z->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+}
+
+}  // namespace
+
+class BibliothequeCPXTest : public QObject {
+    Q_OBJECT
+
+    test::DossierTemporaire* dossier = nullptr;
+    DialoguesDeTest* d = nullptr;
+    std::string bib;
+
+    frmCPX_Principale& Ouvrir4X() {
+        Ouvrir(FenetreMode::Conteneur4X);
+        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
+        if (!f) qFatal("no design window");
+        return *f;
+    }
+    std::string Copier(const std::string& source, const std::string& nom) {
+        const std::string cible = bib + "/" + nom;
+        fs::copy_file(Donnee(source), cible, fs::copy_options::overwrite_existing);
+        return cible;
+    }
+    // A click on the file's node, as the user makes it.
+    void Cliquer(frmCPX_Principale& f, const std::string& chemin) {
+        QTreeWidgetItem* n = Noeud(f.TreeBibliothequeCPX, chemin);
+        if (!n) qFatal("no node %s", chemin.c_str());
+        emit f.TreeBibliothequeCPX->itemClicked(n, 0);
+    }
+
+private slots:
+    void initTestCase() {
+        dossier = new test::DossierTemporaire;
+        d = new DialoguesDeTest;
+        CheminINI = (*dossier) / "Korvane.ini";
+        bib = (*dossier) / "bib";
+        InstallerFinProgramme([] {});
+        CalculerTablesTrigo();
+    }
+    void cleanupTestCase() {
+        InstallerFinProgramme({});
+        delete d;
+        delete dossier;
+    }
+    void init() {
+        dossier->ecrire("Korvane.ini", "");
+        fs::remove_all(bib);
+        fs::create_directories(bib + "/dossier");
+        DossierBibliotheque = bib;
+        (*d)->Effacer();
+        ReinitialiserOuvreurs();
+        ReinitialiserFenetresConception();
+        ReinitialiserEtatGeometrie();
+        ReinitialiserEtatProjet();
+        ReinitialiserEtatDesign4X();
+        ReinitialiserImportProfil();
+        CheminApercuCPX.clear();
+        ExtensionApercuCPX.clear();
+        TypeProjetApercu.clear();
+        ApercuCPXValide = false;
+        FichierProjet2D.clear();
+        InstallerConteneurKRVN();
+        InstallerFenetreConceptionCPX();
+        InstallerFenetre2D();
+        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
+        MachineCourante = TypeMachine{};
+        MachineCourante.EcartementUtile = 600;
+        Langue = "Francais";
+        DefinirSeparateurDecimal(".");
+        TraduireMessages({});
+        InstallerSourceVersionOutils({});
+        CommandesEditionEnregistrees().appels.clear();
+    }
+    void cleanup() {
+        ConceptionPresente = false;
+        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
+        Purger();
+        InstallerCreateurFenetreConteneur(0, {});
+        InstallerReglagesFenetres(nullptr);
+    }
+
+    // ---- the viewer ----------------------------------------------------------
+
+    void apercuParGenreDeFichier_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("profils");      // buttons 0 and 1 enabled
+        QTest::addColumn<bool>("conception");   // button 2 shown and enabled
+        QTest::addColumn<bool>("libelle");      // lbl2Dou4x shown
+        QTest::addColumn<QString>("type");      // TypeProjetApercu after the click
+        QTest::addColumn<int>("polylignes");
+        QTest::newRow("dxf") << "design4x/trois_polylignes.dxf" << "a.dxf" << true << false << false << "" << 3;
+        QTest::newRow("dat") << "toolslib/selig.dat" << "a.dat" << true << false << false << "" << 1;
+        QTest::newRow("plt") << "toolslib/dessin.plt" << "a.plt" << true << false << false << "" << -1;
+        QTest::newRow("eps") << "toolslib/dessin.eps" << "a.eps" << true << false << false << "" << -1;
+        QTest::newRow("cpx") << "anciens/complet.cpx" << "a.cpx" << true << true << false << "" << 2;
+        QTest::newRow("kvx 4 axes") << "design4x/aile_4x.kvx" << "a.kvx" << true << true << false << "4X" << 4;
+        QTest::newRow("kvx 2D") << "projet/deux_sequences.kvx" << "a.kvx" << true << false << true << "2D" << 3;
+        QTest::newRow("txt") << "design2d/deux_contours.txt" << "a.txt" << true << false << false << "" << -1;
+        QTest::newRow("wvo") << "design2d/trois_quatre.wvo" << "a.wvo" << true << false << true << "" << -1;
+        QTest::newRow("kv") << "design2d/profils.kv" << "a.kv" << true << true << false << "" << 4;
+    }
+    void apercuParGenreDeFichier() {
+        QFETCH(QString, source);
+        QFETCH(QString, nom);
+        QFETCH(bool, profils);
+        QFETCH(bool, conception);
+        QFETCH(bool, libelle);
+        QFETCH(QString, type);
+        QFETCH(int, polylignes);
+        Langue = "English";
+        const std::string chemin = Copier(source.toStdString(), nom.toStdString());
+        frmCPX_Principale& f = Ouvrir4X();
+        QCOMPARE(f.lbl2Dou4x->text(), "File type");
+        Cliquer(f, chemin);
+        QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
+        QCOMPARE(CheminApercuCPX, chemin);
+        QCOMPARE(ExtensionApercuCPX, ExtraireExtension(chemin));
+        QVERIFY(ApercuCPXValide);
+        QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[0]->isEnabled(), profils);
+        QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[1]->isEnabled(), profils);
+        QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled(), conception);
+        QCOMPARE(!f.cmdImporterDepuisVisionneuseCPX[2]->isHidden(), conception);
+        QCOMPARE(!f.lbl2Dou4x->isHidden(), libelle);
+        if (type == "2D") QCOMPARE(f.lbl2Dou4x->text(), "Fichier 2D");
+        QCOMPARE(QString::fromStdString(TypeProjetApercu), type);
+        if (polylignes > 0) QCOMPARE(SequencesImportees.Count(), polylignes);
+        QVERIFY(PixelsColores(f.pctVisionneuseCPX) > 0);
+        QVERIFY(ConceptionCourante.NombrePointsE == 0);  // a click reads into the viewer only
+        // The same file again: the same buttons and preview.
+        Cliquer(f, chemin);
+        QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled(), conception);
+        QVERIFY(ApercuCPXValide);
+    }
+
+    void projetSansOngletEtDossier() {
+        const std::string aile = test::DossierTemporaire::lire(Donnee("design4x/aile_4x.kvx"));
+        dossier->ecrire("bib/sans.kvx", aile.substr(aile.find("[Conception4axes_Emplanture]")));
+        frmCPX_Principale& f = Ouvrir4X();
+        Cliquer(f, bib + "/sans.kvx");
+        QVERIFY((*d)->boites.empty());
+        QCOMPARE(TypeProjetApercu, std::string("4X"));
+        QVERIFY(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());
+        // A folder: the viewer cleared, no import, button 2 left shown but off.
+        Cliquer(f, bib + "/dossier");
+        QCOMPARE(CheminApercuCPX, bib + "/dossier");
+        QVERIFY(!ApercuCPXValide);
+        for (QPushButton* b : f.cmdImporterDepuisVisionneuseCPX) QVERIFY(!b->isEnabled());
+        QVERIFY(!f.cmdImporterDepuisVisionneuseCPX[2]->isHidden());
+        QCOMPARE(PixelsColores(f.pctVisionneuseCPX), 0);
+        QCOMPARE(TypeProjetApercu, std::string("4X"));
+    }
+
+    void fichierCasseDonneLeMessage10_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("contenu");
+        QTest::newRow("kvx 4 axes") << "casse.kvx" << "[TypeProjet]\r\nOnglet=C4X\r\n[Conception4axes_Emplanture]\r\n"
+                                                      "NombrePoints=3\r\n1=1:2:0\r\n";
+        QTest::newRow("kv") << "casse.kv" << "";
+        QTest::newRow("dxf without polyline") << "vide.dxf" << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+        QTest::newRow("cpx") << "casse.cpx" << "rien\r\n";
+    }
+    void fichierCasseDonneLeMessage10() {
+        QFETCH(QString, nom);
+        QFETCH(QString, contenu);
+        const std::string chemin = dossier->ecrire("bib/" + nom.toStdString(), contenu.toStdString());
+        frmCPX_Principale& f = Ouvrir4X();
+        Cliquer(f, chemin);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, MessagesEtTitres[1][10]);
+        QCOMPARE((*d)->boites[0].titre, MessagesEtTitres[2][10]);
+        QCOMPARE((*d)->boites[0].boutons, vbOKOnly + vbCritical);
+        for (QPushButton* b : f.cmdImporterDepuisVisionneuseCPX) QVERIFY(!b->isEnabled());
+        QVERIFY(!ApercuCPXValide);
+        QCOMPARE(CheminApercuCPX, chemin);
+        QCOMPARE(PixelsColores(f.pctVisionneuseCPX), 0);
+    }
+
+    void lesDeuxTaillesDuPanneau() {
+        const std::string chemin = Copier("anciens/complet.cpx", "a.cpx");
+        frmCPX_Principale& f = Ouvrir4X();
+        const QRect petit = f.frameProfilsCPX->geometry();
+        QCOMPARE(petit.size(), QSize(TwipsEnPixels(5085), TwipsEnPixels(1995)));
+        // Nothing valid: the controls move, nothing is drawn.
+        f.chkTailleVisuCPX->setChecked(true);
+        QCOMPARE(f.frameProfilsCPX->size(), QSize(TwipsEnPixels(13900), TwipsEnPixels(6000)));
+        QCOMPARE(f.TreeBibliothequeCPX->size(), QSize(TwipsEnPixels(4500), TwipsEnPixels(5700)));
+        QCOMPARE(f.pctVisionneuseCPX->size(), QSize(TwipsEnPixels(9325), TwipsEnPixels(5370)));
+        QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[1]->x() - f.pctVisionneuseCPX->x(), TwipsEnPixels(525));
+        QCOMPARE(PixelsColores(f.pctVisionneuseCPX), 0);
+        Cliquer(f, chemin);
+        f.chkTailleVisuCPX->setChecked(false);
+        QCOMPARE(f.frameProfilsCPX->geometry(), petit);
+        QCOMPARE(f.pctVisionneuseCPX->geometry(),
+                 QRect(TwipsEnPixels(3540), TwipsEnPixels(150), TwipsEnPixels(1515), TwipsEnPixels(1365)));
+        QVERIFY(PixelsColores(f.pctVisionneuseCPX) > 0);  // the valid preview drawn again
+    }
+
+    // ---- imports -------------------------------------------------------------
+
+    void importDeProfils() {
+        const std::string dxf = Copier("design4x/trois_polylignes.dxf", "a.dxf");
+        const std::string dat = Copier("toolslib/selig.dat", "p.dat");
+        frmCPX_Principale& f = Ouvrir4X();
+        CommandesEditionEnregistrees().appels.clear();
+        // Several polylines: the sequence window closed without choosing changes nothing.
+        Cliquer(f, dxf);
+        f.cmdImporterDepuisVisionneuseCPX[0]->click();
+        QVERIFY(!ConceptionPresente);
+        QCOMPARE(ConceptionCourante.NombrePointsE, 0);
+        QVERIFY(CommandesEditionEnregistrees().appels.empty());
+        QVERIFY((*d)->boites.empty());
+        // A profile: imported on both sides of an empty design, an enlarged panel shrinks.
+        Cliquer(f, dat);
+        f.chkTailleVisuCPX->setChecked(true);
+        f.cmdImporterDepuisVisionneuseCPX[0]->click();
+        QVERIFY(ConceptionPresente);
+        QCOMPARE(ConceptionCourante.NombrePointsE, 5);
+        QCOMPARE(ConceptionCourante.NomFichierE, std::string("p.dat"));
+        QCOMPARE(CommandesEditionEnregistrees().appels, std::vector<std::string>{"MemoPourUndo"});
+        QVERIFY(!f.chkTailleVisuCPX->isChecked());
+        QCOMPARE(f.lblNomFichier[0]->text(), "p.dat");
+        // The viewed file gone: the import fails, said, and changes nothing.
+        const TypeConception4X avant = ConceptionCourante;
+        fs::remove(dat);
+        f.cmdImporterDepuisVisionneuseCPX[1]->click();
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[65]);
+        QVERIFY(ConceptionCourante == avant);
+        QCOMPARE(CommandesEditionEnregistrees().appels.size(), std::size_t{1});
+    }
+
+    void importDUneConceptionEntiere() {
+        const std::string kvx = Copier("design4x/aile_4x.kvx", "aile.kvx");
+        const std::string cpx = Copier("anciens/complet.cpx", "b.cpx");
+        const std::string kv = Copier("design2d/profils.kv", "c.kv");
+        frmCPX_Principale& f = Ouvrir4X();
+        // A kv file, then a cpx file over it (message 64 answered OK): neither binds a file.
+        Cliquer(f, kv);
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        QVERIFY(ConceptionPresente);
+        QVERIFY((*d)->boites.empty());
+        Cliquer(f, cpx);
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE(ConceptionCourante.NomFichierE, std::string("naca2412.dat"));
+        QVERIFY(!ConceptionAvecFichier);
+        QVERIFY(!f.cmdSauverCPX->isEnabled());
+        (*d)->Effacer();
+        // Over a design: Cancel keeps it.
+        const TypeConception4X avant = ConceptionCourante;
+        Cliquer(f, kvx);
+        (*d)->reponses = {vbCancel};
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[64]);
+        QVERIFY(ConceptionCourante == avant);
+        // OK: the project binds its file.
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        QVERIFY(ConceptionAvecFichier);
+        QCOMPARE(ConceptionCourante.CheminFichier, kvx);
+        QVERIFY(f.cmdSauverCPX->isEnabled());
+        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), "aile.kvx");
+        QCOMPARE(ConceptionCourante.NombrePointsE, 5);
+    }
+
+    // ---- files of the library --------------------------------------------------
+
+    void copieDansLaBibliotheque() {
+        const std::string source = (*dossier) / "source";
+        fs::create_directories(source);
+        fs::copy_file(Donnee("toolslib/selig.dat"), source + "/a.dat");
+        fs::copy_file(Donnee("anciens/complet.cpx"), source + "/b.cpx");
+        frmCPX_Principale& f = Ouvrir4X();
+        // Several files, one of them gone meanwhile: named, no message 51.
+        (*d)->fichiers = {source + std::string(1, '\0') + "a.dat" + '\0' + "absent.dxf" + '\0' + "b.cpx",
+                          bib + "/dossier"};
+        f.cmdImporterProfilDansBibliothequeCPX->click();
+        QVERIFY(fs::exists(bib + "/dossier/a.dat") && fs::exists(bib + "/dossier/b.cpx"));
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("c4x_copie_echouee") + "\r\nabsent.dxf");
+        QVERIFY(Noeud(f.TreeBibliothequeCPX, bib + "/dossier/a.dat"));
+        QCOMPARE((*d)->demandes[0].titre, Messages[66]);
+        QVERIFY((*d)->demandes[0].plusieurs);
+        // One file, replacing its copy: message 51.
+        (*d)->Effacer();
+        (*d)->fichiers = {source + "/a.dat", bib};
+        f.cmdImporterProfilDansBibliothequeCPX->click();
+        QVERIFY(fs::exists(bib + "/a.dat"));
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, MessagesEtTitres[1][51]);
+        // No folder chosen: message 50.
+        (*d)->Effacer();
+        (*d)->fichiers = {source + "/b.cpx", ""};
+        f.cmdImporterProfilDansBibliothequeCPX->click();
+        QCOMPARE((*d)->boites[0].prompt, MessagesEtTitres[1][50]);
+        QVERIFY(!fs::exists(bib + "/b.cpx"));
+    }
+
+    void suppressionDuFichierVu() {
+        const std::string chemin = Copier("anciens/complet.cpx", "a.cpx");
+        frmCPX_Principale& f = Ouvrir4X();
+        f.cmdEffacerFichierCPX->click();
+        QCOMPARE((*d)->boites[0].prompt, Messages[68]);
+        (*d)->Effacer();
+        Cliquer(f, chemin);
+        f.cmdEffacerFichierCPX->click();  // the trash's question answered Yes
+        QVERIFY(!fs::exists(chemin));
+        QCOMPARE((*d)->boites.back().prompt, Messages[69]);
+        QVERIFY(!Noeud(f.TreeBibliothequeCPX, chemin));
+        QVERIFY(ApercuCPXValide);  // the viewer keeps the deleted file
+        // A folder is refused.
+        (*d)->Effacer();
+        Cliquer(f, bib + "/dossier");
+        f.cmdEffacerFichierCPX->click();
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[70]);
+        QVERIFY(fs::exists(bib + "/dossier"));
+    }
+
+    // ---- the save buttons ------------------------------------------------------
+
+    void nomEtFiltreInitiauxDesProfils() {
+        frmCPX_Principale& f = Ouvrir4X();
+        QCOMPARE(LireProjet4Axes(Donnee("design4x/aile_4x.kvx")), int16_t{1});
+        f.lblNomFichier[0]->setText("profil.DAT");
+        f.lblNomFichier[1]->setText("aile.dxf");
+        f.cmdSauveProfil_MouseUp(0);
+        f.cmdSauveProfil_MouseUp(1);
+        QCOMPARE((*d)->demandes.size(), std::size_t{2});
+        QCOMPARE((*d)->demandes[0].nomFichier, std::string("profil"));
+        QCOMPARE((*d)->demandes[0].filtreInitial, 2);
+        QCOMPARE((*d)->demandes[0].titre, Messages[84]);
+        QCOMPARE((*d)->demandes[1].nomFichier, std::string("aile"));
+        QCOMPARE((*d)->demandes[1].filtreInitial, 1);
+        QCOMPARE((*d)->demandes[1].dossierInitial, bib);
+        QVERIFY((*d)->boites.empty());
+    }
+
+    void sauvegardeDuProjet() {
+        frmCPX_Principale& f = Ouvrir4X();
+        QCOMPARE(LireProjet4Axes(Donnee("design4x/aile_4x.kvx")), int16_t{1});
+        ConceptionAvecFichier = false;
+        ConceptionCourante.CheminFichier.clear();
+        const std::string ini = test::DossierTemporaire::lire(CheminINI);
+        FichierProjet2D = (*dossier) / "ailleurs/deux.kvx";
+        dossier->ecrire("bib/projet2d.kvx", "[TypeProjet]\r\nOnglet=KV2D\r\n");
+        auto sauver = [&](const std::string& chemin, int filtre = 1) {
+            (*d)->Effacer();
+            (*d)->fichiers = {chemin};
+            (*d)->filtres = {filtre};
+            f.chkEnregistrerSousCPX->setChecked(true);
+            QTest::mouseClick(f.cmdSauveProfil[2], Qt::LeftButton);
+        };
+        // Cancel, the 2D project's name elsewhere, no extension, No over a 2D project.
+        sauver("");
+        sauver(bib + "/deux.kvx");
+        QCOMPARE((*d)->boites[0].prompt, Messages[81]);
+        sauver(bib + "/nom", 4);
+        QCOMPARE((*d)->boites[0].prompt, Messages[82]);
+        (*d)->Effacer();
+        (*d)->fichiers = {bib + "/projet2d.kvx"};
+        (*d)->reponses = {vbNo};
+        f.cmdSauveProfil_MouseUp(2);
+        QCOMPARE((*d)->boites[0].prompt, Messages[83]);
+        QCOMPARE(test::DossierTemporaire::lire(bib + "/projet2d.kvx"), std::string("[TypeProjet]\r\nOnglet=KV2D\r\n"));
+        QVERIFY(!fs::exists(bib + "/deux.kvx") && !fs::exists(bib + "/nom"));
+        QVERIFY(!ConceptionAvecFichier);
+        QVERIFY(!f.cmdSauverCPX->isEnabled());
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ini);
+        // ".KVX" in capitals: written and bound, the tree shows it previewed.
+        const std::string chemin = bib + "/Aile.KVX";
+        sauver(chemin);
+        QVERIFY((*d)->boites.empty());
+        QVERIFY(fs::exists(chemin));
+        QVERIFY(ConceptionAvecFichier);
+        QCOMPARE(ConceptionCourante.CheminFichier, chemin);
+        QVERIFY(f.cmdSauverCPX->isEnabled());
+        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), "Aile.KVX");
+        QVERIFY(!f.chkEnregistrerSousCPX->isChecked());
+        QCOMPARE(CleNoeud(f.TreeBibliothequeCPX->currentItem()), chemin);
+        QCOMPARE(CheminApercuCPX, chemin);
+        QVERIFY(ApercuCPXValide);
+        QCOMPARE(LireINI("Fichiers", "DernierRepertoire", ""), bib + "/");
+        // The container's save-as is the same action.
+        (*d)->Effacer();
+        QVERIFY(!f.SauverConceptionSous());  // cancelled
+        (*d)->fichiers = {bib + "/autre.kvx"};
+        QVERIFY(f.SauverConceptionSous());
+        QCOMPARE(ConceptionCourante.CheminFichier, bib + "/autre.kvx");
+    }
+};
+
+QTEST_MAIN(BibliothequeCPXTest)
+#include "bibliotheque_exports_test.moc"
