@@ -3,6 +3,7 @@
 
 #include "core/import_profil.h"
 #include "core/nombres.h"
+#include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     // The design window on the container's tab 0; its share of the settings
     // window goes in before the 2D window's, which forwards it.
     korvane::InstallerFenetreConceptionCPX();
+    // The cutting window on tab 1. RemplirListeFichiersCPX of the design window
+    // goes in its hook when it lands:
+    //   korvane::DefinirRemplirListePluginsD4X([] { ...RemplirListeFichiersCPX(); });
+    korvane::InstallerFenetreDecoupeD4X();
     korvane::InstallerListeModifications();
     korvane::InstallerFenetre2D();
     korvane::InstallerFenetreParametresTables();
