@@ -4,6 +4,7 @@
 
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -58,6 +59,7 @@ int16_t Choisi(const Boutons& b) {
 
 frmD4X_Principale::frmD4X_Principale() {
     Construire();
+    setFocusPolicy(Qt::ClickFocus);
     ControlesVueD4X c;
     c.pctDecoupe4X = pctDecoupe4X;
     c.lblCotationDepouille = lblCotationDepouille;
@@ -210,7 +212,10 @@ bool frmD4X_Principale::event(QEvent* e) {
                 connect(zone, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
                     if (!s) return;
                     const bool moi = s->widget() == this;
-                    if (moi && ciblePrecedente_ && ciblePrecedente_ != s && OngletActif == "D4X") Form_Activate();
+                    // After the container has shown the tab: the activation pumps
+                    // events (board detection) and must not run inside its switch.
+                    if (moi && ciblePrecedente_ && ciblePrecedente_ != s && OngletActif == "D4X")
+                        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
                     ciblePrecedente_ = s;
                 });
                 if (QMdiSubWindow* s = zone->activeSubWindow()) ciblePrecedente_ = s;
@@ -375,7 +380,15 @@ QWidget* frmD4X_Principale::Cible(const std::string& nom) const {
     return findChild<QWidget*>(n);
 }
 
+void frmD4X_Principale::GarderLeFocus() {
+    // A control disabled with the focus hands it to the next one, which may be
+    // in the design window: the area would bring that window back to the front.
+    // The window itself, never disabled, keeps it meanwhile.
+    if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w)) setFocus(Qt::OtherFocusReason);
+}
+
 void frmD4X_Principale::ActualiserEtatControlesD4X(const std::array<bool, 16>& actifs) {
+    GarderLeFocus();
     ChoixEtatD4X c;
     c.optEntrerBloc = Choisi(optEntrerBloc);
     c.optSortirBloc = Choisi(optSortirBloc);

@@ -283,6 +283,7 @@ private:
     void Installer();
     void Desinstaller();
     void AppliquerAlignementZ();
+    void GarderLeFocus();
     void cmdActualiserEnregistrementD4X_Click();
     QWidget* Cible(const std::string& nom) const;
 

@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <utility>
 
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design2d/ui/pictogrammes_2d.h"
@@ -121,7 +122,7 @@ void frmD4X_Principale::ConstruireGauche() {
     optSortirBloc[0]->setChecked(true);
     pctBoutonsTypeBF = Controle<QWidget>(frameEntreeBloc, "pctBoutonsTypeBF", 80, 14, 66, 74);
     pctBoutonsTypeBFRetour = Controle<QWidget>(frameSortieBloc, "pctBoutonsTypeBFRetour", 80, 14, 66, 74);
-    const char* pictos[] = {"approche_horizontale", "approche_alignee", "approche_parallele"};
+    const char* pictos[] = {"trajet_gauche", "trajet_diagonale", "sens"};
     for (int i = 0; i < 3; ++i) {
         optBFapproche[i] = Option(pctBoutonsTypeBF, NomElement("optBFapproche", i), 0, 2 + 24 * i, 60);
         optBFapproche[i]->setIcon(QIcon(Pictogramme2D(pictos[i], 20, 20)));
@@ -163,8 +164,8 @@ void frmD4X_Principale::ConstruireGauche() {
 
     framePositionBlocD4X[2] = Cadre(this, NomElement("framePositionBlocD4X", 2), 4, 346, 152, 46);
     txtEpaisseurLest = Boite(framePositionBlocD4X[2], "txtEpaisseurLest", 36, 22, 60);
-    imgEpaisseurLest = Image(framePositionBlocD4X[2], "imgEpaisseurLest", 8, 20, 24, "lest");
-    imgLestDesactive = Image(framePositionBlocD4X[2], "imgLestDesactive", 8, 20, 24, "lest", true);
+    imgEpaisseurLest = Image(framePositionBlocD4X[2], "imgEpaisseurLest", 8, 20, 24, "echelle_bloc");
+    imgLestDesactive = Image(framePositionBlocD4X[2], "imgLestDesactive", 8, 20, 24, "echelle_bloc", true);
 
     frameCote1ou2 = Cadre(this, "frameCote1ou2", 160, 346, 152, 46);
     optCoteD4X[0] = Option(frameCote1ou2, NomElement("optCoteD4X", 0), 6, 22, 70);
@@ -180,8 +181,8 @@ void frmD4X_Principale::ConstruireGauche() {
     chkMonteeRapide = Case(frameGuillotine, "chkMonteeRapide", 6, 42, 140);
     txtGuillotine[0] = Boite(frameGuillotine, NomElement("txtGuillotine", 0), 6, 68, 60);
     txtGuillotine[1] = Boite(frameGuillotine, NomElement("txtGuillotine", 1), 72, 68, 44);
-    imgGuillotine = Image(frameGuillotine, "imgGuillotine", 122, 64, 24, "guillotine");
-    imgGuillotineDesactive = Image(frameGuillotine, "imgGuillotineDesactive", 122, 64, 24, "guillotine", true);
+    imgGuillotine = Image(frameGuillotine, "imgGuillotine", 122, 64, 24, "outil_couper");
+    imgGuillotineDesactive = Image(frameGuillotine, "imgGuillotineDesactive", 122, 64, 24, "outil_couper", true);
 
     pctBoutonsFichiersEtParametres = Controle<QWidget>(this, "pctBoutonsFichiersEtParametres", 4, 490, 308, 62);
     cmdNouveauProjetD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdNouveauProjetD4X", 0, 0, 150, 28);
@@ -195,6 +196,15 @@ void frmD4X_Principale::ConstruireGauche() {
     lblInfoInterfaceD4X = Etiquette(this, "lblInfoInterfaceD4X", 40, 570, 130, 14, "Interface");
     lblCorrespondanceD4X = Etiquette(this, "lblCorrespondanceD4X", 174, 570, 136, 14, "Table");
     for (QLabel* e : {lblInfoInterfaceD4X, lblCorrespondanceD4X}) e->setAutoFillBackground(true);
+    const std::pair<QPushButton*, const char*> icones[] = {
+        {cmdNouveauProjetD4X, "nouveau"},         {cmdOuvrirFichierD4X, "ouvrir"},
+        {cmdEnregistrerSousD4X, "enregistrer_sous"}, {cmdActualiserEnregistrementD4X, "enregistrer"},
+        {cmdRafraichirUsbD4X, "rafraichir_usb"}};
+    for (const auto& [b, nom] : icones) {
+        b->setText({});
+        b->setIcon(QIcon(Pictogramme2D(nom, 22, 22)));
+        b->setIconSize(QSize(22, 22));
+    }
 
     cmdInformations = Bouton(this, "cmdInformations", 4, 586, 150, 26, Q(TexteAjoute("shell_bouton_parametres")));
     cmdRetourChoix = Bouton(this, "cmdRetourChoix", 160, 586, 152, 26, Q(TexteAjoute("shell_bouton_retour_choix")));
@@ -273,8 +283,8 @@ void frmD4X_Principale::ConstruireDroite() {
     imgAideVueDesactivee = Image(frameVueD4X, "imgAideVueDesactivee", 106, 30, 20, "i", true);
     hscOmegaD4X = Barre(frameVueD4X, "hscOmegaD4X", Qt::Horizontal, 6, 56, 98, 18, 0, 360, 10, 100, 120);
     vscAlphaD4X = Barre(frameVueD4X, "vscAlphaD4X", Qt::Vertical, 108, 56, 18, 98, 0, 360, 10, 100, 217);
-    imgSymboleRotationD4X = Image(frameVueD4X, "imgSymboleRotationD4X", 40, 78, 24, "tourner");
-    imgRotationsDesactive = Image(frameVueD4X, "imgRotationsDesactive", 40, 78, 24, "tourner", true);
+    imgSymboleRotationD4X = Image(frameVueD4X, "imgSymboleRotationD4X", 40, 78, 24, "outil_tourner");
+    imgRotationsDesactive = Image(frameVueD4X, "imgRotationsDesactive", 40, 78, 24, "outil_tourner", true);
     for (int i = 0; i < 3; ++i) {
         cmdZoomD4X[i] = Bouton(frameVueD4X, NomElement("cmdZoomD4X", i), 6 + 33 * i, 158, 31, 24, QString::number(i));
         cmdZoomD4X[i]->setToolTip(QString("Zoom %1").arg(i));
@@ -282,7 +292,7 @@ void frmD4X_Principale::ConstruireDroite() {
     cmdRAZPerspectiveD4X = Bouton(frameVueD4X, "cmdRAZPerspectiveD4X", 6, 106, 32, 22, "3D");
     cmdRAZVueCoteD4X = Bouton(frameVueD4X, "cmdRAZVueCoteD4X", 6, 130, 32, 22, "|");
     cmdVueDessusBloc = Bouton(frameVueD4X, "cmdVueDessusBloc", 40, 130, 32, 22, "_");
-    const char* voir[] = {"points", "chariots", "plateau", "bleu", "rouge", "depouille"};
+    const char* voir[] = {"voir_points", "trajet_diagonale", "echelle_bloc", "decalage_gauche", "decalage_droite", "retour_auto_y_bas"};
     for (int i = 0; i < 6; ++i) {
         const int x = 6 + 62 * (i % 2), y = 188 + 36 * (i / 2);
         chkVoir[i] = Case(frameVueD4X, NomElement("chkVoir", i), x, y + 8, 20);
@@ -319,7 +329,10 @@ void frmD4X_Principale::ConstruireDroite() {
     cmdStopDecoupeD4X = Bouton(this, "cmdStopDecoupeD4X", 895, 520, 125, 36);
     cmdMemoBloc = Bouton(this, "cmdMemoBloc", 895, 560, 125, 24);
     cmdMvtManuels = Bouton(this, "cmdMvtManuels", 892, 588, 64, 26);
-    cmdNettoyageFil = Bouton(this, "cmdNettoyageFil", 960, 588, 63, 26, "~");
+    cmdNettoyageFil = Bouton(this, "cmdNettoyageFil", 960, 588, 63, 26);
+    cmdNettoyageFil->setIcon(QIcon(Pictogramme2D("chauffe_on", 20, 20)));
+    cmdDecouperD4X->setIcon(QIcon(Pictogramme2D("lancer", 22, 22)));
+    cmdStopDecoupeD4X->setIcon(QIcon(Pictogramme2D("stop", 22, 22)));
 }
 
 }  // namespace korvane

@@ -51,6 +51,7 @@ void frmD4X_Principale::DessinerPositionFilD4X(int32_t i) { vue_->DessinerPositi
 int32_t frmD4X_Principale::ValeurChauffeD4X() { return hscChauffeDecoupe4X->value(); }
 void frmD4X_Principale::DessinerFilD4X(int32_t k, float f) { vue_->DessinerFilD4X(k, f); }
 void frmD4X_Principale::AfficherStopD4X(bool visible) {
+    GarderLeFocus();
     cmdStopDecoupeD4X->setEnabled(visible);
     cmdStopDecoupeD4X->setVisible(visible);
     if (visible) cmdStopDecoupeD4X->raise();
@@ -89,6 +90,7 @@ void frmD4X_Principale::RetablirAffichagesD4X() {
 }
 void frmD4X_Principale::ActiverMemoBlocD4X(bool actif) { cmdMemoBloc->setEnabled(actif); }
 void frmD4X_Principale::ActiverVueD4X(bool actif) {
+    GarderLeFocus();
     frameVueD4X->setEnabled(actif);
     pctDecoupe4X->setEnabled(actif);
     pctChoixTraitsD4X->setEnabled(actif);
@@ -98,6 +100,7 @@ void frmD4X_Principale::ActiverOngletsD4X(bool actif) {
 }
 void frmD4X_Principale::ActiverRafraichirUsbD4X(bool actif) { cmdRafraichirUsbD4X->setEnabled(actif); }
 void frmD4X_Principale::ActiverDecoupeD4X(bool actif) {
+    GarderLeFocus();
     cmdDecouperD4X->setEnabled(actif);
     chkExportGcode->setEnabled(actif);
 }

@@ -80,6 +80,7 @@ class FenetreD4XTest : public QObject {
         if (!projet.empty() && LireProjet4Axes(projet) != 1) qFatal("project not read");
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(1).center());
+        QCoreApplication::processEvents();  // the activation follows the tab's switch
         frmD4X_Principale* f = frmD4X_Principale::InstanceChargee();
         if (!f) qFatal("no cutting window");
         return *f;
@@ -87,6 +88,7 @@ class FenetreD4XTest : public QObject {
     void Onglet(int n) {
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(n).center());
+        QCoreApplication::processEvents();
     }
     void Fermer() {
         ConceptionPresente = false;
@@ -158,6 +160,7 @@ private slots:
         QCOMPARE(c.fenetresOnglets[1]->widget(), &f);
         QVERIFY(!c.findChild<QWidget*>("pageDecoupe"));
         QVERIFY(f.isVisible());
+        QCOMPARE(c.zoneEnfants->subWindowList(QMdiArea::StackingOrder).last(), c.fenetresOnglets[1]);
         // The texts of the table find their controls, but for the cutting
         // window's own settings and way back, which come with the project commands.
         const std::vector<std::string> manquants = AppliquerTextes(&f, "frmD4X_Principale", false);
