@@ -289,7 +289,9 @@ private:
 
     std::unique_ptr<VueDecoupeD4XQt> vue_;
     std::unique_ptr<InterfaceDecoupeConteneur> conteneur_;
-    bool dansModal_ = false;
+    // What MasquerAffichagesD4X hid, for RetablirAffichagesD4X.
+    bool decoupeImpossibleVisible_ = false;
+    bool voir5Coche_ = false;
     QPointer<QWidget> ciblePrecedente_;
     static inline QPointer<frmD4X_Principale> instance_;
 };

@@ -68,25 +68,15 @@ void frmD4X_Principale::AfficherPointParcoursD4X(int32_t i) {
     if (hscParcourir->value() == i) return;
     hscParcourir->setValue(i);
 }
-namespace {
-bool& DecoupeImpossibleVisible() {
-    static bool v = false;
-    return v;
-}
-bool& Voir5Coche() {
-    static bool v = false;
-    return v;
-}
-}  // namespace
 void frmD4X_Principale::MasquerAffichagesD4X() {
-    DecoupeImpossibleVisible() = lblDecoupeImpossible->isVisible();
-    Voir5Coche() = chkVoir[5]->isChecked();
+    decoupeImpossibleVisible_ = lblDecoupeImpossible->isVisible();
+    voir5Coche_ = chkVoir[5]->isChecked();
     lblDecoupeImpossible->hide();
     chkVoir[5]->setChecked(false);
 }
 void frmD4X_Principale::RetablirAffichagesD4X() {
-    lblDecoupeImpossible->setVisible(DecoupeImpossibleVisible());
-    chkVoir[5]->setChecked(Voir5Coche());
+    lblDecoupeImpossible->setVisible(decoupeImpossibleVisible_);
+    chkVoir[5]->setChecked(voir5Coche_);
 }
 void frmD4X_Principale::ActiverMemoBlocD4X(bool actif) { cmdMemoBloc->setEnabled(actif); }
 void frmD4X_Principale::ActiverVueD4X(bool actif) {

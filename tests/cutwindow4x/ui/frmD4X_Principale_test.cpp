@@ -511,8 +511,17 @@ private slots:
         QVERIFY(VueD4X.ZoomVue > avant.ZoomVue);
         // The middle button refits (as cmdZoomD4X(2)).
         QTest::mouseClick(p, Qt::MiddleButton, {}, milieu);
-        QCOMPARE(VueD4X.ZoomVue, avant.ZoomVue > 0 ? VueD4X.ZoomVue : 0.0f);
-        QVERIFY(VueD4X.ZoomVue < avant.ZoomVue * 2);
+        const EtatVueD4X milieuClic = VueD4X;
+        QVERIFY(!(milieuClic == avant));
+        VueD4X.ZoomVue *= 4;
+        QTest::mouseClick(f.cmdZoomD4X[2], Qt::LeftButton);
+        QCOMPARE(VueD4X, milieuClic);
+        // Hiding the displays for a run and putting them back.
+        f.chkVoir[5]->setChecked(true);
+        FenetreDecoupeD4X().MasquerAffichagesD4X();
+        QVERIFY(!f.chkVoir[5]->isChecked());
+        FenetreDecoupeD4X().RetablirAffichagesD4X();
+        QVERIFY(f.chkVoir[5]->isChecked());
     }
 
     void presetsCadragesEtAides() {
