@@ -3,6 +3,7 @@
 
 #include "core/import_profil.h"
 #include "core/nombres.h"
+#include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
@@ -29,6 +30,14 @@ int main(int argc, char** argv) {
     // The design window on the container's tab 0; its share of the settings
     // window goes in before the 2D window's, which forwards it.
     korvane::InstallerFenetreConceptionCPX();
+    // The cutting window on tab 1. RemplirListeFichiersCPX of the design window
+    // goes in its hook when it lands:
+    //   korvane::DefinirRemplirListePluginsD4X([] { ...RemplirListeFichiersCPX(); });
+    korvane::InstallerFenetreDecoupeD4X();
+    // The cutting window's initialisation fills the design window's plug-in list.
+    korvane::DefinirRemplirListePluginsD4X([] {
+        if (auto* f = korvane::frmCPX_Principale::InstanceChargee()) f->RemplirListeFichiersCPX();
+    });
     korvane::InstallerListeModifications();
     korvane::InstallerFenetre2D();
     korvane::InstallerFenetreVectorisation();

@@ -1,5 +1,7 @@
 #include "materials/charger_matieres.h"
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,10 +165,11 @@ int PositionVitesse2D(float vitesse, const Curseur& c) {
 
 namespace {
 
-// Slider limits are 16-bit: a value beyond stops at 32,767 (or -32,768).
+// Slider limits are 32-bit (a 16-bit product overflowed on large machines
+// and settings); a value beyond stops at the 32-bit ends.
 int LimiteCurseur(double v) {
-    if (!(v >= -32768.0)) return -32768;  // NaN too
-    if (v > 32767.0) return 32767;
+    if (!(v >= -2147483648.0)) return INT32_MIN;  // NaN too
+    if (v > 2147483647.0) return INT32_MAX;
     return static_cast<int>(v);
 }
 
@@ -174,8 +177,8 @@ int LimiteCurseur(double v) {
 
 CurseursMatiere CurseursMatiere4Axes(int16_t saigneeMaxiSoft) {
     const TypeMachine& m = MachineCourante;
-    // The speed times 10 as the single it is, then rounded.
-    const int vitesseMaxi = LimiteCurseur(ArrondiPair(m.VmaxSansAccXY * 10.0f));
+    // The speed times 10 in double (a single product rounds 33.35 up), then rounded.
+    const int vitesseMaxi = LimiteCurseur(ArrondiPair(static_cast<double>(m.VmaxSansAccXY) * 10.0));
     const int saigneeMaxi = LimiteCurseur(saigneeMaxiSoft * 100.0);
     return {{0, LimiteCurseur(2.0 * m.ChauffeMaxiSur100), 2},
             {1, vitesseMaxi, 10},

@@ -235,7 +235,8 @@ TEST_F(ChargementMatieres, ValeursEnUsageParLesCurseurs) {
     EXPECT_EQ(PositionVitesse2D(0.04f, c2.Vitesse), 1);  // below the minimum
 }
 
-// Slider limits are 16-bit: a machine or a setting beyond stops at 32,767.
+// Slider limits are 32-bit: a machine or a setting beyond 16 bits keeps its
+// range; the speed is rounded from the double product (33.35 gives 333).
 TEST_F(ChargementMatieres, LimitesDesCurseurs) {
     struct Cas {
         float vmax;
@@ -246,9 +247,10 @@ TEST_F(ChargementMatieres, LimitesDesCurseurs) {
         {12.345f, 80, 6, 123, 160, 60, 600},
         {12.25f, 80, 6, 122, 160, 60, 600},  // halves to even
         {12.75f, 80, 6, 128, 160, 60, 600},
-        {3276.7f, 16384, 3277, 32767, 32767, 32767, 32767},
-        {1e9f, 32767, 32767, 32767, 32767, 32767, 32767},
-        {-1e9f, 80, 6, -32768, 160, 60, 600},
+        {33.35f, 60, 6, 333, 120, 60, 600},
+        {3276.7f, 16384, 3277, 32767, 32768, 32770, 327700},
+        {1e9f, 32767, 32767, 2147483647, 65534, 327670, 3276700},
+        {-1e9f, 80, 6, -2147483647 - 1, 160, 60, 600},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.vmax);

@@ -1,8 +1,6 @@
 #include "shell/ui/ConteneurKRVN.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -20,7 +18,6 @@
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
-#include "shell/ui/frmInformations.h"
 
 namespace korvane {
 
@@ -35,27 +32,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int32_t Twips(int pixels) { return pixels * kTwipsParPixel; }
 int Pixels(int32_t twips) { return TwipsEnPixels(twips); }
-
-// The page of a tab whose window is not installed yet: what the 4-axis mode
-// already offers from there.
-QWidget* PageAttente(int16_t onglet) {
-    auto* page = new QWidget;
-    page->setObjectName(onglet == 0 ? "pageConception" : "pageDecoupe");
-    auto* l = new QVBoxLayout(page);
-    auto* texte = new QLabel(Q(TexteAjoute(onglet == 0 ? "shell_page_conception" : "shell_page_decoupe")), page);
-    texte->setWordWrap(true);
-    auto* parametres = new QPushButton(Q(TexteAjoute("shell_bouton_parametres")), page);
-    parametres->setObjectName("cmdInformations");
-    auto* retour = new QPushButton(Q(TexteAjoute("shell_bouton_retour_choix")), page);
-    retour->setObjectName("cmdRetourChoix");
-    QObject::connect(parametres, &QPushButton::clicked, page, [] { frmInformations::Afficher(); });
-    QObject::connect(retour, &QPushButton::clicked, page, [] { ConteneurKRVN::Instance().RetournerAuChoix(); });
-    l->addWidget(texte);
-    l->addWidget(parametres, 0, Qt::AlignLeft);
-    l->addWidget(retour, 0, Qt::AlignLeft);
-    l->addStretch();
-    return page;
-}
 
 // What the logic reaches through InterfaceConteneurKRVN: the container,
 // loaded on first use (never a window that has been closed).
@@ -100,7 +76,7 @@ ConteneurKRVN::ConteneurKRVN() {
 
     for (int16_t i = 0; i < 2; ++i) {
         QWidget* f = Createurs()[i] ? Createurs()[i]() : nullptr;
-        if (!f) f = PageAttente(i);
+        if (!f) f = new QWidget;  // no window installed (the program installs both)
         fenetresOnglets[i] = Enfant(f);
         fenetresOnglets[i]->setObjectName(i == 0 ? "sousFenetreConception" : "sousFenetreDecoupe");
     }

@@ -16,10 +16,9 @@
 
 namespace korvane {
 
-// The windows of the two tabs install their creator (the window, made on
-// first use, as a widget the container shows frameless). Until one is
-// installed, a tab shows a plain page with the settings and the way back to
-// the chooser.
+// The windows of the two tabs install their creator (the window, made each
+// time the container opens, as a widget the container shows frameless). A tab
+// without one shows an empty page.
 using CreateurFenetreConteneur = std::function<QWidget*()>;
 void InstallerCreateurFenetreConteneur(int16_t onglet, CreateurFenetreConteneur creer);
 

@@ -388,7 +388,7 @@ private slots:
         QVERIFY(!f.cmdGestionMatiere[1]->isEnabled());
         QVERIFY(!f.cmdGestionMatiere[2]->isEnabled());
         QCOMPARE(MatiereUtilisee.Nom, std::string("Par defaut"));
-        QCOMPARE(f.hscVitesseBDD->maximum(), 32767);
+        QCOMPARE(f.hscVitesseBDD->maximum(), 50000);  // slider ranges are 32-bit
     }
 
     void lesImagesSuiventLOrigineDeLaMachine() {

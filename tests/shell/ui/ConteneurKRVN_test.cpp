@@ -120,7 +120,8 @@ private slots:
         ConteneurKRVN& c = Ouvrir4X();
         QCOMPARE(c.fenetresOnglets[0]->widget(), page.data());
         QVERIFY(c.fenetresOnglets[0]->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(c.fenetresOnglets[1]->widget()->findChild<QPushButton*>("cmdRetourChoix"));
+        // No window installed on the cutting tab: an empty page.
+        QVERIFY(c.fenetresOnglets[1]->widget()->children().isEmpty());
     }
 
     void geometrieEtTaillesDesEnfants() {

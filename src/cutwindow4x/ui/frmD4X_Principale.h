@@ -1,0 +1,302 @@
+#pragma once
+// frmD4X_Principale, the 4-axis cutting window, on tab 1 of the 4-axis
+// container: block placement and path options on the left, the perspective
+// view pctDecoupe4X in the middle with its status line, the material sliders
+// and the path browser below it, the view controls, the wire offset and the
+// cut commands on the right.
+//
+// Every control is a member named as the window's text table names it, with
+// that name as objectName ("name_N" for element N of a control array).
+//
+// The container's tab creator makes the window; while it lives it is the
+// cutting window the logic reaches (InterfaceFenetreDecoupeD4X,
+// InterfaceDecoupeConteneur, the 4-axis FenetreTravail, the material list and
+// the board labels), and its destruction gives those back.
+//
+// The implementation is split by concern:
+//   frmD4X_Principale.cpp               creation, installation, load, activation, resize, Ctrl+S, enabling pass
+//   frmD4X_Principale_construction.cpp  the controls at their places
+//   frmD4X_Principale_vue.cpp           the view controls: zoom bar and timer, slider, mouse gestures,
+//                                       rotation bars, presets, fit buttons, show options, help pictures
+//   frmD4X_Principale_interfaces.cpp    what the logic and the container reach, InitialiserControles4Axes
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "cut4x/etat.h"
+#include "machine/fenetres_travail.h"
+#include "machine/memoires_qtr5x.h"
+#include "materials/listes_matieres_4axes.h"
+#include "shell/enfants_conteneur.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSlider;
+
+namespace korvane {
+
+class Minuterie;
+class Trait;
+class ZoneDessin;
+class VueDecoupeD4XQt;
+
+// The design window's plug-in list (RemplirListeFichiersCPX): the cutting
+// window's InitialiserControles4Axes runs it between the design window's
+// steps and its own. Set by main.
+void DefinirRemplirListePluginsD4X(std::function<void()> remplir);
+
+class frmD4X_Principale : public QWidget,
+                          public InterfaceFenetreDecoupeD4X,
+                          public FenetreTravail,
+                          public ListeMatieres4Axes,
+                          public EtiquettesLienQTR5X {
+    Q_OBJECT
+
+public:
+    // Made by the container's tab creator: built, installed and loaded.
+    frmD4X_Principale();
+    ~frmD4X_Principale() override;
+    static frmD4X_Principale* InstanceChargee();
+
+    // ---- left column ----
+    QGroupBox* frameEntreeBloc;
+    std::array<QRadioButton*, 3> optEntrerBloc{};
+    QWidget* pctBoutonsTypeBF;
+    std::array<QRadioButton*, 3> optBFapproche{};
+    QGroupBox* frameSortieBloc;
+    std::array<QRadioButton*, 3> optSortirBloc{};
+    QWidget* pctBoutonsTypeBFRetour;
+    std::array<QRadioButton*, 3> optBFretour{};
+    QGroupBox* frameSortieIntermediaire;
+    std::array<QRadioButton*, 3> optSortieBA{};
+    std::array<QScrollBar*, 3> hscPositionSortieIntermediaire{};  // 1, 2
+    std::array<QLabel*, 3> lblNumPtSortieIntermediaire{};         // 1, 2
+    std::array<QGroupBox*, 3> framePositionBlocD4X{};
+    std::array<QLineEdit*, 4> txtPositionBloc{};
+    QPushButton* cmdPositionnementAutomatique;
+    std::array<QRadioButton*, 4> optAlignementBlocZ{};
+    QPushButton* cmdPlacementAutoBlocZ;
+    QLineEdit* txtEpaisseurLest;
+    QLabel* imgEpaisseurLest;
+    QLabel* imgLestDesactive;
+    QGroupBox* frameCote1ou2;
+    std::array<QRadioButton*, 2> optCoteD4X{};
+    QGroupBox* frameDressage;
+    QCheckBox* chkDresser;
+    QCheckBox* chkSurfacer;
+    QGroupBox* frameGuillotine;
+    QCheckBox* chkGuillotine;
+    QCheckBox* chkMonteeRapide;
+    std::array<QLineEdit*, 2> txtGuillotine{};
+    QLabel* imgGuillotine;
+    QLabel* imgGuillotineDesactive;
+    QWidget* pctBoutonsFichiersEtParametres;
+    QPushButton* cmdNouveauProjetD4X;
+    QPushButton* cmdOuvrirFichierD4X;
+    QPushButton* cmdEnregistrerSousD4X;
+    QPushButton* cmdActualiserEnregistrementD4X;
+    QPushButton* cmdRafraichirUsbD4X;
+    QLabel* lblNomMachineIniD4X;
+    QLabel* lblInfoInterfaceD4X;
+    QLabel* lblCorrespondanceD4X;
+    // Until the cutting window's own settings and way back: the settings
+    // window and the return to the mode chooser, in the lower left corner.
+    QPushButton* cmdInformations;
+    QPushButton* cmdRetourChoix;
+
+    // ---- middle ----
+    ZoneDessin* pctDecoupe4X;
+    QWidget* pctChoixTraitsD4X;
+    std::array<QLabel*, 2> lblCotationDepouille{};
+    QSlider* sliderZoomD4X;
+    QLabel* lblStatusBarD4X;
+    QLabel* lblDecoupeImpossible;
+    QGroupBox* frameMateriaux;
+    QComboBox* comboMatieres;
+    QScrollBar* hscChauffeDecoupe4X;
+    QLabel* lblChauffeDecoupe;
+    QScrollBar* hscVitesseBDD;
+    QLabel* lblVitesseBDD;
+    QScrollBar* hscSaigneeBDD;
+    QLabel* lblSaigneeBDD;
+    QScrollBar* hscSaigneeVsur2BDD;
+    QLabel* lblSaigneeVsur2BDD;
+    QFrame* shapeChauffe;
+    QLabel* imgChauffe;
+    QLabel* imgChauffeDesac;
+    QLabel* imgVitesse;
+    QLabel* imgVDdesac;
+    std::array<QLabel*, 2> imgReglageSaignee{};
+    QLabel* imgSaigneeVDdesac;
+    QLabel* imgSaigneeVDsur2desac;
+    QPushButton* cmdDefinirMatieres;
+    QGroupBox* frameParcourir;
+    QScrollBar* hscParcourir;
+    std::array<QPushButton*, 2> cmdParcourirAuto{};
+
+    // ---- right column ----
+    QGroupBox* frameVueD4X;
+    QScrollBar* hscZoomD4X;
+    QLabel* lblZoomD4X;
+    QScrollBar* hscOmegaD4X;
+    QScrollBar* vscAlphaD4X;
+    std::array<QPushButton*, 3> cmdZoomD4X{};
+    QPushButton* cmdRAZPerspectiveD4X;
+    QPushButton* cmdRAZVueCoteD4X;
+    QPushButton* cmdVueDessusBloc;
+    std::array<QCheckBox*, 6> chkVoir{};
+    std::array<QLabel*, 6> imgVoir{};
+    QLabel* imgAideZoomD4X;
+    QLabel* imgAideVueDesactivee;
+    QLabel* imgSymboleRotationD4X;
+    QLabel* imgRotationsDesactive;
+    QGroupBox* frameDecalageD4X;
+    QGroupBox* frameCoteDecalage;
+    std::array<QRadioButton*, 3> optCoteDecalageFilD4X{};
+    QLabel* imgAideCoteDecalage;
+    QLabel* imgAideCoteDesactive;
+    QGroupBox* frameAlgo;
+    std::array<QRadioButton*, 2> optTypeDecalageFilD4X{};
+    QLabel* imgAideTypeDecalage;
+    QLabel* imgAideAlgoDesactive;
+    QCheckBox* chkBlocDresse;
+    QLabel* imgAideBlocDresse;
+    QLabel* imgAideBlocDresseDesac;
+    QCheckBox* chkExportGcode;
+    QPushButton* cmdDecouperD4X;
+    QPushButton* cmdStopDecoupeD4X;
+    QPushButton* cmdMemoBloc;
+    QGroupBox* frameArretD4X;
+    QPushButton* cmdPoursuivreD4X;
+    QPushButton* cmdAnnulerD4X;
+    QPushButton* cmdMvtManuels;
+    QPushButton* cmdNettoyageFil;
+    Trait* lineBordureD4X;
+    Minuterie* TimerZoomD4X;
+    Minuterie* tmrParcourir;
+
+    // ---- window state ----
+    int16_t ReferenceZoomD4X = 10000;
+    float LargeurVue = 0, HauteurVue = 0;
+    int32_t RecentrageZoom = 0;
+    int16_t ModeGlisser = 0;
+    float SourisDepartX = 0, SourisDepartY = 0, PanDepartX = 0, PanDepartY = 0;
+    float CadreZoomX1 = 0, CadreZoomY1 = 0;
+    int NombreActivations = 0;  // runs of the activation (tests)
+
+    // Load, activation, resize.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    // The options of the cut as the controls hold them.
+    OptionsDecoupeD4X Options() const;
+    // The view's operations.
+    VueDecoupeD4XQt& Vue() { return *vue_; }
+
+    // The view controls' handlers.
+    void hscZoomD4X_Change();
+    void hscZoomD4X_Scroll();
+    void TimerZoomD4X_Timer();
+    void sliderZoomD4X_Change();
+    void pctDecoupe4X_MouseDown(int bouton, int shift, double x, double y);
+    void pctDecoupe4X_MouseMove(int bouton, int shift, double x, double y);
+    void pctDecoupe4X_MouseUp(int bouton, int shift, double x, double y);
+    void Rotation_Change();
+    void cmdZoomD4X_Click(int16_t index);
+    void Preset_Click(int16_t omega, int16_t alpha, int16_t bouton);
+    void chkVoir_Click();
+    void imgVoir_Click(int i);
+    void AideImage_Click(QObject* image);
+
+    // InterfaceFenetreDecoupeD4X
+    void ActualiserEtatControlesD4X(const std::array<bool, 16>& actifs) override;
+    void ActiverEnregistrementD4X(bool actif) override;
+    void CalculerPerspectiveD4X(bool a, bool b, bool c) override;
+    void DefinirStatusBarD4X(const std::string& texte) override;
+    void DessinerDecoupeD4X() override;
+    void DefinirMaxParcourir(int32_t maximum) override;
+    void EffacerCalqueTemporaireD4X() override;
+    void DessinerPositionFilD4X(int32_t i) override;
+    int32_t ValeurChauffeD4X() override;
+    void DessinerFilD4X(int32_t k, float f) override;
+    void AfficherStopD4X(bool visible) override;
+    void AfficherCadreArretD4X(bool visible) override;
+    void ArreterParcoursAutoD4X() override;
+    void AfficherPointParcoursD4X(int32_t i) override;
+    void MasquerAffichagesD4X() override;
+    void RetablirAffichagesD4X() override;
+    void ActiverMemoBlocD4X(bool actif) override;
+    void ActiverVueD4X(bool actif) override;
+    void ActiverOngletsD4X(bool actif) override;
+    void ActiverRafraichirUsbD4X(bool actif) override;
+    void ActiverDecoupeD4X(bool actif) override;
+    void DefinirBlocDresseD4X(EtatBlocDresseD4X etat) override;
+    void ActiverActualiserEnregistrementD4X(bool actif) override;
+
+    // What the container reaches (InterfaceDecoupeConteneur, through a member:
+    // its accessors share the names of the check boxes).
+    void InitialiserControles4Axes();
+    void AfficherDecoupeImpossible(const std::string& texte);
+    void EffacerDessinTableD4X() override;
+
+    // FenetreTravail (4 axes)
+    void InitialiserCurseursChauffe() override;
+    void InitialiserCurseursVitesseSaignee() override;
+    void RemplirMatieres() override;
+    void PlacerBlocParDefaut(const PlacementBlocParDefaut& placement) override;
+
+    // ListeMatieres4Axes (comboMatieres)
+    void Remplir(const std::vector<std::string>& entrees, int selection) override;
+
+    // EtiquettesLienQTR5X
+    void NomMachine(const std::string& nom) override;
+    void CouleurInterface(int32_t couleurBGR) override;
+    void CouleurCorrespondance(int32_t couleurBGR) override;
+
+    // The step the slider ranges come from (InitialiserCurseursChauffe4Axes,
+    // InitialiserCurseursVitesseSaignee4Axes).
+    void InitialiserCurseursChauffe4Axes();
+    void InitialiserCurseursVitesseSaignee4Axes();
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Construire();
+    void ConstruireGauche();
+    void ConstruireMilieu();
+    void ConstruireDroite();
+    void ConnecterVue();
+    void Installer();
+    void Desinstaller();
+    void AppliquerAlignementZ();
+    void GarderLeFocus();
+    void cmdActualiserEnregistrementD4X_Click();
+    QWidget* Cible(const std::string& nom) const;
+
+    std::unique_ptr<VueDecoupeD4XQt> vue_;
+    std::unique_ptr<InterfaceDecoupeConteneur> conteneur_;
+    // What MasquerAffichagesD4X hid, for RetablirAffichagesD4X.
+    bool decoupeImpossibleVisible_ = false;
+    bool voir5Coche_ = false;
+    QPointer<QWidget> ciblePrecedente_;
+    static inline QPointer<frmD4X_Principale> instance_;
+};
+
+// The container's tab 1 makes the cutting window.
+void InstallerFenetreDecoupeD4X();
+
+}  // namespace korvane
