@@ -67,18 +67,6 @@ QCheckBox* Case(QWidget* p, const QString& nom, int x, int y, int l, const QStri
     return c;
 }
 
-QScrollBar* Barre(QWidget* p, const QString& nom, Qt::Orientation o, int x, int y, int l, int h, int min, int max,
-                  int petit, int grand, int valeur) {
-    auto* b = new QScrollBar(o, p);
-    b->setObjectName(nom);
-    b->setGeometry(x, y, l, h);
-    b->setRange(min, max);
-    b->setSingleStep(petit);
-    b->setPageStep(grand);
-    b->setValue(valeur);
-    return b;
-}
-
 // A picture of ours; its greyed twin is the same picture in Qt's disabled mode.
 QLabel* Image(QWidget* p, const QString& nom, int x, int y, int cote, const QString& image, bool grise = false) {
     auto* i = Etiquette(p, nom, x, y, cote, cote);
@@ -137,7 +125,7 @@ void frmD4X_Principale::ConstruireGauche() {
         optSortieBA[i] = Option(frameSortieIntermediaire, NomElement("optSortieBA", i), 6 + 34 * i, 14, 32, QString::number(i));
     optSortieBA[0]->setChecked(true);
     for (int i = 1; i <= 2; ++i) {
-        hscPositionSortieIntermediaire[i] = Barre(frameSortieIntermediaire,
+        hscPositionSortieIntermediaire[i] = BarreDefilement(frameSortieIntermediaire,
                                                   NomElement("hscPositionSortieIntermediaire", i), Qt::Horizontal, 6,
                                                   16 + 20 * i, 200, 16, 1, 7, 1, 1, 1);
         lblNumPtSortieIntermediaire[i] =
@@ -260,7 +248,7 @@ void frmD4X_Principale::ConstruireMilieu() {
         const int y = 46 + 18 * i;
         *l.image = Image(frameMateriaux, l.nomImage, 6, y, 16, l.picto);
         *l.grise = Image(frameMateriaux, l.nomGrise, 6, y, 16, l.picto, true);
-        *l.barre = Barre(frameMateriaux, l.nom, Qt::Horizontal, 28, y, 300, 16, 0, 100, 1, 10, 0);
+        *l.barre = BarreDefilement(frameMateriaux, l.nom, Qt::Horizontal, 28, y, 300, 16, 0, 100, 1, 10, 0);
         *l.valeur = Etiquette(frameMateriaux, l.nomValeur, 334, y, 80, 16);
     }
     shapeChauffe = Controle<QFrame>(frameMateriaux, "shapeChauffe", 3, 44, 414, 20);
@@ -270,7 +258,7 @@ void frmD4X_Principale::ConstruireMilieu() {
     shapeChauffe->hide();
 
     frameParcourir = Cadre(this, "frameParcourir", 740, 586, 152, 60);
-    hscParcourir = Barre(frameParcourir, "hscParcourir", Qt::Horizontal, 6, 20, 110, 18, 1, 1, 1, 10, 1);
+    hscParcourir = BarreDefilement(frameParcourir, "hscParcourir", Qt::Horizontal, 6, 20, 110, 18, 1, 1, 1, 10, 1);
     cmdParcourirAuto[0] = Bouton(frameParcourir, NomElement("cmdParcourirAuto", 0), 120, 18, 26, 22, ">");
     cmdParcourirAuto[1] = Bouton(frameParcourir, NomElement("cmdParcourirAuto", 1), 120, 40, 26, 22, "||");
 }
@@ -278,11 +266,11 @@ void frmD4X_Principale::ConstruireMilieu() {
 void frmD4X_Principale::ConstruireDroite() {
     frameVueD4X = Cadre(this, "frameVueD4X", 892, 2, 131, 300);
     lblZoomD4X = Etiquette(frameVueD4X, "lblZoomD4X", 6, 16, 100, 16, "- Zoom +");
-    hscZoomD4X = Barre(frameVueD4X, "hscZoomD4X", Qt::Horizontal, 6, 32, 98, 18, 0, 20000, 1, 1, 10000);
+    hscZoomD4X = BarreDefilement(frameVueD4X, "hscZoomD4X", Qt::Horizontal, 6, 32, 98, 18, 0, 20000, 1, 1, 10000);
     imgAideZoomD4X = Image(frameVueD4X, "imgAideZoomD4X", 106, 30, 20, "i");
     imgAideVueDesactivee = Image(frameVueD4X, "imgAideVueDesactivee", 106, 30, 20, "i", true);
-    hscOmegaD4X = Barre(frameVueD4X, "hscOmegaD4X", Qt::Horizontal, 6, 56, 98, 18, 0, 360, 10, 100, 120);
-    vscAlphaD4X = Barre(frameVueD4X, "vscAlphaD4X", Qt::Vertical, 108, 56, 18, 98, 0, 360, 10, 100, 217);
+    hscOmegaD4X = BarreDefilement(frameVueD4X, "hscOmegaD4X", Qt::Horizontal, 6, 56, 98, 18, 0, 360, 10, 100, 120);
+    vscAlphaD4X = BarreDefilement(frameVueD4X, "vscAlphaD4X", Qt::Vertical, 108, 56, 18, 98, 0, 360, 10, 100, 217);
     imgSymboleRotationD4X = Image(frameVueD4X, "imgSymboleRotationD4X", 40, 78, 24, "outil_tourner");
     imgRotationsDesactive = Image(frameVueD4X, "imgRotationsDesactive", 40, 78, 24, "outil_tourner", true);
     for (int i = 0; i < 3; ++i) {

@@ -80,18 +80,6 @@ QGroupBox* Cadre(QWidget* parent, const QString& nom, int x, int y, int l, int h
     return Controle<QGroupBox>(parent, nom, x, y, l, h);
 }
 
-QScrollBar* Barre(QWidget* parent, const QString& nom, Qt::Orientation o, int x, int y, int l, int h, int min, int max,
-                  int petit, int grand, int valeur) {
-    auto* b = new QScrollBar(o, parent);
-    b->setObjectName(nom);
-    b->setGeometry(x, y, l, h);
-    b->setRange(min, max);
-    b->setSingleStep(petit);
-    b->setPageStep(grand);
-    b->setValue(valeur);
-    return b;
-}
-
 // A picture that acts as a help button or a symbol.
 QLabel* Image(QWidget* parent, const QString& nom, int x, int y, int l, int h, const QString& image) {
     auto* i = Etiquette(parent, nom, x, y, l, h);
@@ -217,9 +205,9 @@ void frmCPX_Principale::ConstruireColonneGauche() {
                 e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
         }
-        barres[0] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 0), Qt::Vertical, 176, 14, 17, 100, 1, 10,
+        barres[0] = BarreDefilement(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 0), Qt::Vertical, 176, 14, 17, 100, 1, 10,
                           1, 10, 1);
-        barres[1] = Barre(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 1), Qt::Vertical, 166, 14, 17, 100, 0, 10,
+        barres[1] = BarreDefilement(f, NomElement(c == 0 ? "vscPointsE" : "vscPointsS", 1), Qt::Vertical, 166, 14, 17, 100, 0, 10,
                           1, 10, 0);
         cmdSelectAll[c] = BoutonMarque(f, NomElement("cmdSelectAll", c), 230, 14, 46, 22, "*");
         cmdRAZSelection[c] = BoutonMarque(f, NomElement("cmdRAZSelection", c), 280, 14, 46, 22, "∅");
@@ -309,7 +297,7 @@ void frmCPX_Principale::ConstruireVue() {
     imgAideSouris->installEventFilter(this);
     lblZoom = Etiquette(s, "lblZoom", 0, 1, 58, 15);
     lblZoom->setAlignment(Qt::AlignCenter);
-    hscZoom = Barre(s, "hscZoom", Qt::Horizontal, 0, 18, 58, 17, 0, 20000, 1, 1, MilieuBarreZoom);
+    hscZoom = BarreDefilement(s, "hscZoom", Qt::Horizontal, 0, 18, 58, 17, 0, 20000, 1, 1, MilieuBarreZoom);
     // A dragged thumb is refused: its value comes only at the release.
     hscZoom->setTracking(false);
     chkZoomSelection = Controle<QCheckBox>(s, "chkZoomSelection", 0, 12, 22, 20);
@@ -320,8 +308,8 @@ void frmCPX_Principale::ConstruireVue() {
     imgSymboleRotation = Etiquette(s, "imgSymboleRotation", 0, 1, 38, 15);
     imgSymboleRotation->setText("↻");
     imgSymboleRotation->setAlignment(Qt::AlignCenter);
-    hscOmega = Barre(s, "hscOmega", Qt::Horizontal, 0, 18, 38, 17, 0, 360, 10, 100, 120);
-    vscAlpha = Barre(s, "vscAlpha", Qt::Vertical, 0, 2, 17, 39, 0, 360, 10, 100, 217);
+    hscOmega = BarreDefilement(s, "hscOmega", Qt::Horizontal, 0, 18, 38, 17, 0, 360, 10, 100, 120);
+    vscAlpha = BarreDefilement(s, "vscAlpha", Qt::Vertical, 0, 2, 17, 39, 0, 360, 10, 100, 217);
     cmdVisu3DOpenGL = BoutonMarque(s, "cmdVisu3DOpenGL", 0, 6, 30, 30, "3D");
 
     pctProfils = Controle<ZoneDessin>(this, "pctProfils", P(5220), P(1440), P(8875), P(8875));

@@ -2,6 +2,7 @@
 // Building the controls of the windows in code: each one named as the design
 // names it and placed in pixels.
 
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,20 @@ T* Controle(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
     c->setObjectName(nom);
     c->setGeometry(x, y, l, h);
     return c;
+}
+
+// A scroll bar with its range, steps and value, in that order (the value
+// set after the range, which would clamp it).
+inline QScrollBar* BarreDefilement(QWidget* parent, const QString& nom, Qt::Orientation o, int x, int y, int l, int h,
+                                   int min, int max, int petit, int grand, int valeur) {
+    auto* b = new QScrollBar(o, parent);
+    b->setObjectName(nom);
+    b->setGeometry(x, y, l, h);
+    b->setRange(min, max);
+    b->setSingleStep(petit);
+    b->setPageStep(grand);
+    b->setValue(valeur);
+    return b;
 }
 
 // The objectName of element i of a control array: "name_i".
