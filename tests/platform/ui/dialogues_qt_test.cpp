@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -139,6 +140,7 @@ private slots:
         QTest::newRow("retour en") << "Back to home screen" << "Quit the 2D part of Korvane?";
         QTest::newRow("matieres fr") << "Base de données Matières" << "Nom de la matière :";
         QTest::newRow("matieres en") << "Materials database" << "Material name :";
+        QTest::newRow("texte plus long") << "Korvane" << "Zoom + et - uniquement par clic sur les flèches.";
     }
     void leTitreTientDansLaBoite() {
         QFETCH(QString, titre);
@@ -149,6 +151,10 @@ private slots:
         QuandModal([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), titre);
             QVERIFY2(w->width() >= besoin, qPrintable(QString("%1: %2 < %3").arg(w->metaObject()->className()).arg(w->width()).arg(besoin)));
+            // The whole text shows: the label is as wide as its text needs.
+            auto* etiquette = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(etiquette);
+            QVERIFY(etiquette->width() >= QFontMetrics(etiquette->font()).horizontalAdvance(texte));
             qobject_cast<QDialog*>(w)->reject();
         });
         MsgBox(texte.toStdString(), vbOKCancel, titre.toStdString());

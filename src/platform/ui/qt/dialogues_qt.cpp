@@ -103,8 +103,12 @@ void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int bou
         boite.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     // A short message would make the box narrower than its title: the box
     // sizes itself on its text, which is given the title's width at least.
-    if (auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        texte->setMinimumWidth(LargeurPourTitre(boite.windowTitle()));
+    // Only when the title is the wider: a minimum set on the label replaces
+    // its own, and a longer text would then be cut.
+    if (auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const int largeurTitre = LargeurPourTitre(boite.windowTitle());
+        if (largeurTitre > texte->sizeHint().width()) texte->setMinimumWidth(largeurTitre);
+    }
 }
 
 int ReponseBoiteMessage(const QMessageBox& boite) {
