@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "cutwindow4x/ui/frmD4X_Principale.h"
@@ -194,8 +195,16 @@ void frmD4X_Principale::ConstruireGauche() {
         b->setIconSize(QSize(22, 22));
     }
 
-    cmdInformations = Bouton(this, "cmdInformations", 4, 586, 150, 26, Q(TexteAjoute("shell_bouton_parametres")));
-    cmdRetourChoix = Bouton(this, "cmdRetourChoix", 160, 586, 152, 26, Q(TexteAjoute("shell_bouton_retour_choix")));
+    // The corner's two commands as pictures with their texts as tooltips:
+    // the settings' caption does not fit a button of this size.
+    cmdInformations = Bouton(this, "cmdInformations", 4, 586, 30, 26);
+    cmdRetourChoix = Bouton(this, "cmdRetourChoix", 38, 586, 30, 26);
+    for (const auto& [b, image, texte] : {std::tuple{cmdInformations, "parametres", "shell_bouton_parametres"},
+                                          std::tuple{cmdRetourChoix, "retour_choix", "shell_bouton_retour_choix"}}) {
+        b->setIcon(QIcon(Pictogramme2D(image, 20, 20)));
+        b->setIconSize(QSize(20, 20));
+        b->setToolTip(Q(TexteAjoute(texte)));
+    }
 }
 
 void frmD4X_Principale::ConstruireMilieu() {

@@ -135,7 +135,7 @@ void frmCPX_Principale::ConstruireBarreOutils() {
     chkEnregistrerSousCPX = BoutonBascule(this, "chkEnregistrerSousCPX", P(1170), y, l, h, "enregistrer_sous");
     cmdSauverCPX = Bouton(this, "cmdSauverCPX", P(1755), y, l, h, "enregistrer");
     cmdSettingsCPX = Bouton(this, "cmdSettingsCPX", P(2940), y, l, h, "parametres");
-    cmdInformationCPX = Bouton(this, "cmdInformationCPX", P(3540), y, l, h, "i");
+    cmdInformationCPX = Bouton(this, "cmdInformationCPX", P(3540), y, l, h, "info_normal");
     cmd4Xto2D_C4X = Bouton(this, "cmd4Xto2D_C4X", P(4560), y, l, h, "retour_choix");
 
     const int tops[3] = {P(480), P(920), P(1350)};
