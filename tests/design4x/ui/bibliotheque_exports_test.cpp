@@ -43,15 +43,17 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
+#include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::FermerConceptionCPX;
+using korvane::test::PreparerConceptionCPX;
+using korvane::test::Purger;
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
-
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
     for (QTreeWidgetItemIterator it(arbre); *it; ++it)
@@ -115,36 +117,16 @@ private slots:
         fs::create_directories(bib + "/dossier");
         DossierBibliotheque = bib;
         (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
+        PreparerConceptionCPX();
         ReinitialiserImportProfil();
         CheminApercuCPX.clear();
         ExtensionApercuCPX.clear();
         TypeProjetApercu.clear();
         ApercuCPXValide = false;
         FichierProjet2D.clear();
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerFenetre2D();
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
-        MachineCourante = TypeMachine{};
-        MachineCourante.EcartementUtile = 600;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        InstallerSourceVersionOutils({});
         CommandesEditionEnregistrees().appels.clear();
     }
-    void cleanup() {
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
-        InstallerCreateurFenetreConteneur(0, {});
-        InstallerReglagesFenetres(nullptr);
-    }
+    void cleanup() { FermerConceptionCPX(); }
 
     // ---- the viewer ----------------------------------------------------------
 

@@ -46,15 +46,16 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
+#include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::FermerConceptionCPX;
+using korvane::test::PreparerConceptionCPX;
+using korvane::test::Purger;
 
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-// Deletes what the closed windows left for deletion.
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace
 
@@ -101,25 +102,9 @@ private slots:
     }
     void init() {
         dossier->ecrire("Korvane.ini", "");
-        OublierProfilsEnCache();
         (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        // The program's wiring.
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerFenetre2D();  // its settings half forwards the 4-axis half to the design window's
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
-        MachineCourante = TypeMachine{};
-        MachineCourante.EcartementUtile = 600;
-        Langue = "Francais";
+        PreparerConceptionCPX([this] { ++choix; });  // the program's wiring
         DistNettoyage = 0.02f;
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        InstallerSourceVersionOutils({});
         CommandesEditionEnregistrees().appels.clear();
         fins = choix = 0;
     }

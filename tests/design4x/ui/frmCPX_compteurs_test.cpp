@@ -39,14 +39,16 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
+#include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::FermerConceptionCPX;
+using korvane::test::PreparerConceptionCPX;
+using korvane::test::Purger;
 
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 std::vector<std::string>& Appels() { return CommandesEditionEnregistrees().appels; }
 
@@ -144,33 +146,12 @@ private slots:
     }
     void init() {
         dossier->ecrire("Korvane.ini", "");
-        OublierProfilsEnCache();
         (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerFenetre2D();
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
-        MachineCourante = TypeMachine{};
-        MachineCourante.EcartementUtile = 600;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        InstallerSourceVersionOutils({});
+        PreparerConceptionCPX();
         Appels().clear();
         CommandesEditionEnregistrees().insertion = false;
     }
-    void cleanup() {
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
-        InstallerCreateurFenetreConteneur(0, {});
-        InstallerReglagesFenetres(nullptr);
-    }
+    void cleanup() { FermerConceptionCPX(); }
 
     // ---- counters ----------------------------------------------------------
 

@@ -35,15 +35,17 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
+#include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::FermerConceptionCPX;
+using korvane::test::PreparerConceptionCPX;
+using korvane::test::Purger;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 RectTwips EnTwips(const QRect& r) {
     return {r.x() * kTwipsParPixel, r.y() * kTwipsParPixel, r.width() * kTwipsParPixel, r.height() * kTwipsParPixel};
@@ -150,28 +152,13 @@ private slots:
     void init() {
         dossier->ecrire("Korvane.ini", "");
         (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
-        MachineCourante = TypeMachine{};
-        MachineCourante.EcartementUtile = 600;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        InstallerSourceVersionOutils([] { return 30; });
+        PreparerConceptionCPX([] {}, [] { return 30; });
         DossierPlugins = plugins.string();
     }
     void cleanup() {
         InstallerOuvreurVectorisationCPX(nullptr);
         InstallerOuvreurFenetreBlocCPX(nullptr);
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
-        InstallerCreateurFenetreConteneur(0, {});
+        FermerConceptionCPX();
     }
 
     void boutonsCachesSansOuvreur() {

@@ -34,18 +34,20 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
+#include "environnement_cpx.h"
 
 // The X and GL headers come last: their macros clash with Qt's names.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
 using namespace korvane;
+using korvane::test::FermerConceptionCPX;
+using korvane::test::PreparerConceptionCPX;
+using korvane::test::Purger;
 
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The preview window's X window, its context made current.
 Window FenetreX() {
@@ -159,20 +161,8 @@ private slots:
     void init() {
         dossier->ecrire("Korvane.ini", "");
         (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
+        PreparerConceptionCPX([this] { ++choix; }, [] { return 30; });
         ReinitialiserEtatVue3D();
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
-        MachineCourante = TypeMachine{};
-        MachineCourante.EcartementUtile = 600;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        InstallerSourceVersionOutils([] { return 30; });
         fins = choix = 0;
         doEventsPrecedent = InstallerDoEvents({});
     }
