@@ -1,12 +1,17 @@
-// A whole road through the editing: a project file read by the program's
-// reader, edited through the design window as a user does (a chord and the
+// A whole road through the editing: a project file of the library opened from
+// the design window's tree (read by the program's reader), edited through the design window as a user does (a chord and the
 // span typed, two stop points clicked in the root counter), saved and read
 // back; the stop points then end the batches of the 4-axis cut.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <filesystem>
 #include <QtTest>
 
 #include "../../cut4x/panneau_d4x.h"
@@ -16,6 +21,7 @@
 #include "core/projet.h"
 #include "core/projet_lecture.h"
 #include "core/tables_trigo.h"
+#include "core/ui/bibliotheque_arbre.h"
 #include "cut4x/decoupe_d4x.h"
 #include "cut4x/preparation_d4x.h"
 #include "design4x/commandes_cpx.h"
@@ -70,14 +76,28 @@ private slots:
     void cleanup() { test::FermerConceptionCPX(); }
 
     void lireEditerEnregistrerRelireDecouper() {
+        // The project in the library, opened from the tree and the viewer's E+S button.
+        const std::string bibliotheque = (*dossier) / "Bibliotheque";
+        std::filesystem::create_directories(bibliotheque);
+        DossierBibliotheque = bibliotheque;
+        const std::string projet = bibliotheque + "/aile.kvx";
+        std::filesystem::copy_file(kAile, projet, std::filesystem::copy_options::overwrite_existing);
         Ouvrir(FenetreMode::Conteneur4X);
         frmCPX_Principale& f = *frmCPX_Principale::InstanceChargee();
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         c.show();
         QApplication::setActiveWindow(&c);
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        QCOMPARE(LireProjet4Axes(kAile), int32_t{1});
-        CommandesEdition().MemoPourUndo();
+        QTreeWidgetItem* noeud = nullptr;
+        for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
+            if (CleNoeud(*it) == projet) noeud = *it;
+        QVERIFY(noeud);
+        QTest::mouseClick(f.TreeBibliothequeCPX->viewport(), Qt::LeftButton, {},
+                          f.TreeBibliothequeCPX->visualItemRect(noeud).center());
+        QTest::mouseClick(f.cmdImporterDepuisVisionneuseCPX[2], Qt::LeftButton);
+        QVERIFY(ConceptionPresente);
+        QCOMPARE(ConceptionCourante.CordeE, 200.0f);
+        QCOMPARE(PositionUndoCPX, 1.0f);
 
         // Root chord 200 -> 250, span 600 -> 700.
         Saisir(f.txtCorde[0], "250");
