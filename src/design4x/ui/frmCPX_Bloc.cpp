@@ -34,7 +34,7 @@ namespace {
 
 QPointer<frmCPX_Bloc> instance;
 
-constexpr int kLargeurFace = 262, kHauteurFace = 212;
+constexpr int kLargeurFace = 262, kHauteurFace = 234;
 
 // The background of a label (its window colour) or of a box (its base colour).
 void DefinirCouleurFond(QWidget* w, int32_t couleur) {
@@ -175,8 +175,12 @@ void frmCPX_Bloc::Construire() {
     frameBlocAuto = Controle<QGroupBox>(this, "frameBlocAuto", frameSaisieBlocSaumon->x() - 140, hautFaces, 134,
                                         kHauteurFace);
     for (int i = 0; i < 6; ++i) {
-        auto* b = Controle<QPushButton>(frameBlocAuto, NomElement("cmdBlocAuto", i), 6, 20 + i * 31, 122, 28);
+        auto* b = Controle<QPushButton>(frameBlocAuto, NomElement("cmdBlocAuto", i), 4, 22 + i * 35, 126, 30);
         b->setAutoDefault(false);
+        // The longer captions fit in a slightly smaller type.
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        b->setFont(f);
         cmdBlocAuto[static_cast<std::size_t>(i)] = b;
     }
 }
@@ -207,13 +211,12 @@ void frmCPX_Bloc::ConstruireFace(QGroupBox* cadre, bool emplanture) {
     }
     Controle<QLabel>(cadre, "lblMarges" + c, 80, 126, 100, 18)->setAlignment(Qt::AlignCenter);
     Legende(cadre, "bloc_legende_epaisseur", 14, 150, 170);
-    Legende(cadre, "bloc_legende_corde", 14, 170, 60);
-    Valeur(cadre, "lblCorde" + c, 70, 170, 56);
-    Legende(cadre, "bloc_legende_epaisseur_profil", 132, 170, 70)->setToolTip(
-        QString::fromStdString(TexteAjoute("bloc_legende_epaisseur_profil")));
-    Valeur(cadre, "lblEpaisseurProfil" + c, 200, 170, 50);
-    Legende(cadre, "bloc_legende_longueur", 14, 190, 120);
-    Valeur(cadre, "lblLongueurBloc" + c, 130, 190, 70);
+    Legende(cadre, "bloc_legende_corde", 14, 170, 170);
+    Valeur(cadre, "lblCorde" + c, 186, 170);
+    Legende(cadre, "bloc_legende_epaisseur_profil", 14, 190, 170);
+    Valeur(cadre, "lblEpaisseurProfil" + c, 186, 190);
+    Legende(cadre, "bloc_legende_longueur", 14, 210, 170);
+    Valeur(cadre, "lblLongueurBloc" + c, 186, 210);
 }
 
 void frmCPX_Bloc::Connecter() {
