@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "design4x/edition_cpx.h"
 #include "design4x/ui/frmCPX_Bloc.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     korvane::InstallerFenetreConceptionCPX();
     // The block window and the spar dialog behind the design window's openers.
     korvane::InstallerFenetresBlocEtLongeronsCPX();
+    // The profile editing behind the design window's commands.
+    korvane::InstallerEditionCPX();
     // The cutting window on tab 1. RemplirListeFichiersCPX of the design window
     // goes in its hook when it lands:
     //   korvane::DefinirRemplirListePluginsD4X([] { ...RemplirListeFichiersCPX(); });
