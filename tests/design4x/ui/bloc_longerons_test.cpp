@@ -24,6 +24,7 @@
 #include "core/projet_lecture.h"
 #include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
+#include "design4x/edition_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "design4x/lanceurs_cpx.h"
 #include "design4x/ui/frmCPX_Bloc.h"
@@ -224,6 +225,25 @@ private slots:
         lu << std::ifstream(fichier).rdbuf();
         QVERIFY(lu.str().find("MargeBaE=25") != std::string::npos);
         QVERIFY(lu.str().find("MargeBfE=12.5") != std::string::npos);
+    }
+
+    void annuleDepuisLaFenetreDeConception() {
+        // The program's editing: the block window's snapshots go to the design's undo history.
+        InstallerEditionCPX();
+        CommandesEdition().ReinitialiserUndo();
+        frmCPX_Principale& f = OuvrirAile();
+        CommandesEdition().MemoPourUndo();
+        OuvrirBloc(f, [&](frmCPX_Bloc& w) {
+            Taper(w.txtMargeBA_E, "25");
+            QTest::keyClick(w.txtMargeBA_E, Qt::Key_Return);
+            QCOMPARE(ConceptionCourante.Bloc.MargeBaE, 25.0f);
+            QTest::mousePress(w.imgCroixFermeClair, Qt::LeftButton);
+        });
+        QVERIFY(f.cmdUndoCPX[0]->isEnabled());
+        QTest::mouseClick(f.cmdUndoCPX[0], Qt::LeftButton);
+        QCOMPARE(ConceptionCourante.Bloc.MargeBaE, 10.0f);
+        QTest::mouseClick(f.cmdUndoCPX[1], Qt::LeftButton);
+        QCOMPARE(ConceptionCourante.Bloc.MargeBaE, 25.0f);
     }
 
     void echapCommeLaCroixEtAucunBlocSansProfil() {
