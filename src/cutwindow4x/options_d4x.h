@@ -11,6 +11,29 @@
 
 namespace korvane {
 
+// ---- the enabling combinations of the options and tools (flags 1 to 16) ----
+
+// A design ready, everything usable.
+inline constexpr std::array<bool, 16> EtatControlesCompletD4X{true, true, true, true, true, true, true, true,
+                                                               true, true, true, true, true, true, true, true};
+// Side "Symétrie": entry and exit, intermediate exits, block position and the
+// project buttons locked.
+inline constexpr std::array<bool, 16> EtatControlesSymetrieD4X{true, false, false, false, true, true,
+                                                                true, true,  false, true,  true, true,
+                                                                true, true,  true,  true};
+// A tool released under "Symétrie": path options, block position and wire offset locked.
+inline constexpr std::array<bool, 16> EtatControlesOutilSymetrieD4X{true, false, false, false, true, true,
+                                                                     true, true,  true,  true,  true, true,
+                                                                     true, true,  false, true};
+// The trimming tool ticked.
+inline constexpr std::array<bool, 16> EtatControlesDressageD4X{true, false, false, false, false, true,
+                                                                true, false, false, true,  true,  true,
+                                                                true, true,  false, true};
+// The guillotine ticked.
+inline constexpr std::array<bool, 16> EtatControlesGuillotineD4X{true, false, false, false, false, false,
+                                                                  true, true,  false, true,  true,  true,
+                                                                  true, true,  false, true};
+
 // ---- intermediate exits ------------------------------------------------------
 
 // The range and default points of the two intermediate-exit bars for a
