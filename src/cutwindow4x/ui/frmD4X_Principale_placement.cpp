@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -211,7 +212,10 @@ void frmD4X_Principale::optAlignementBlocZ_Click(int16_t Index) {
 void frmD4X_Principale::cmdPlacementAutoBlocZ_Click() {
     PlacementAutoZDecoupeD4X p;
     {
+        // Nothing is drawn per candidate: the browse bar's range follows each
+        // computation without its handler.
         Sablier s;
+        const QSignalBlocker bloque(hscParcourir);
         p = PlacementAutoZSurDecoupeD4X(Options());
     }
     if (!p.Resultat.Reussi) {
