@@ -141,6 +141,7 @@ void frmD4X_Principale::InitialiserControles4Axes() {
     lblDecoupeImpossible->hide();
     for (int i = 1; i <= 2; ++i) lblNumPtSortieIntermediaire[i]->setText(QString::fromUtf8("N°   "));
     cmdParcourirAuto[1]->move(cmdParcourirAuto[0]->pos());
+    cmdParcourirAuto[0]->raise();  // the walk's start button in front
     txtGuillotine[0]->setText(Q(FormatFichier(50.0, "#####0.0##")));
     txtGuillotine[1]->setText(Q(FormatFichier(90.0, "#####0.0##")));
     cmdActualiserEnregistrementD4X->setEnabled(false);

@@ -429,7 +429,8 @@ private slots:
         QVERIFY(QRegularExpression("Vx2 : \\d+,\\d{1,2}mm/s").match(f.lblStatusBarD4X->text()).hasMatch());
         f.chkGuillotine->click();
 
-        // The walk by ticks ends at 1, the start button in front.
+        // The walk by ticks ends at 1, the start button in front (as it starts).
+        QVERIFY(DevantDe(f.cmdParcourirAuto[0], f.cmdParcourirAuto[1]));
         f.hscParcourir->setValue(1);
         QTest::mouseClick(f.cmdParcourirAuto[0], Qt::LeftButton);
         QVERIFY(f.tmrParcourir->Enabled());
