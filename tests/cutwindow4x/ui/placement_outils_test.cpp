@@ -311,6 +311,21 @@ private slots:
         QCOMPARE(f.txtPositionBloc[3]->text(), "50.0");
     }
 
+    void miroirReappliqueAuRetour() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        f.optCoteD4X[1]->click();
+        QVERIFY(f.optAlignementBlocZ[0]->isChecked());
+        // Leaving the tab mirrors back, the way back mirrors again on the fresh cut.
+        Onglet(0);
+        QVERIFY(f.optCoteD4X[0]->isChecked() && CoteD4XARegler);
+        QVERIFY(f.optAlignementBlocZ[1]->isChecked());
+        Onglet(1);
+        QVERIFY(f.optCoteD4X[1]->isChecked());
+        QVERIFY(f.optAlignementBlocZ[0]->isChecked());
+        QCOMPARE(ZFaceSaumonD4X, kP);
+        QVERIFY(!f.frameEntreeBloc->isEnabled());
+    }
+
     // ---- options and tools -------------------------------------------------
 
     void outils() {
