@@ -9,6 +9,7 @@
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "cut4x/etat.h"
+#include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/placement_d4x.h"
 #include "messages/messages.h"
 
@@ -72,6 +73,19 @@ TEST_F(PlacementD4X, Z1EtZ2DansEtHorsDuPlateau) {
     DefinirSeparateurDecimal(",");
     EXPECT_EQ(SaisirZ1D4X(205.5, 500, 50, 300).Message.rfind("Le positionnement du bloc en Z1=205,5mm", 0), 0u);
     EXPECT_EQ(SaisirZ1D4X(205.5, 500, 50, 300).txtPositionBloc3, "200.0");
+}
+
+TEST_F(PlacementD4X, CentreQuandLaConceptionPrendToutLePlateau) {
+    // The option's own handler: no overflow check, the centred row with d = W.
+    const AlignementZD4X a = AlignerBlocZD4X(2, 300, 10, 300, 120, false);
+    EXPECT_EQ(a.OffsetBlocZ, 0);
+    EXPECT_EQ(a.ZFaceS, 10.0f);
+    EXPECT_EQ(a.txtPositionBloc3, "0.0");
+    EXPECT_EQ(a.txtPositionBloc2, "0.0");
+    // A typed distance that no longer fits is applied as it stands by the
+    // handler, and refused by the activation's check.
+    EXPECT_TRUE(AlignerBlocZD4X(3, 300, 10, 200, 150, false).applique);
+    EXPECT_TRUE(AlignerBlocZD4X(3, 300, 10, 200, 150).debordement);
 }
 
 TEST_F(PlacementD4X, MiroirAllerRetourParAlignement) {

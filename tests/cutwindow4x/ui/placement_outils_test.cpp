@@ -292,6 +292,11 @@ private slots:
         QTest::mouseClick(f.cmdMemoBloc, Qt::LeftButton);
         QCOMPARE((*d)->boites.back().titre, TexteAjoute("d4x_taille_bloc"));
         QVERIFY((*d)->boites.back().prompt.find(Messages[120]) != std::string::npos);
+        // The side already chosen: nothing is mirrored twice.
+        const int n = f.NombreRafraichissements;
+        f.optCoteD4X[1]->click();
+        QCOMPARE(f.NombreRafraichissements, n);
+        QVERIFY(f.optAlignementBlocZ[1]->isChecked());
         CoteD4XARegler = true;
         f.optCoteD4X[0]->click();
         QVERIFY(f.optAlignementBlocZ[0]->isChecked());
