@@ -6,12 +6,15 @@
 #include <cfloat>
 #include <vector>
 
+#include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/nombres.h"
 #include "cut4x/etat.h"
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/placement_d4x.h"
 #include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+#include "../cut4x/panneau_d4x.h"
 
 namespace korvane {
 namespace {
@@ -188,6 +191,42 @@ TEST_F(PlacementD4X, PlacementAutoZEgaliteGardeLePlusPetitEtEchecArrete) {
     EXPECT_FALSE(r.Reussi);
     EXPECT_TRUE(r.PointsInsuffisants);
     EXPECT_EQ(r.Candidats, 3);
+}
+
+TEST_F(PlacementD4X, PlacementAutoZSurLaDecoupeArreteAuPremierEchecEtRendLaFace) {
+    DialoguesDeTest d;
+    TypeConception4X k;
+    k.NombrePointsE = k.NombrePointsS = 3;
+    k.PointsE.ReDim(3);
+    k.PointsS.ReDim(3);
+    const double xy[3][2] = {{100, 0}, {0, 5}, {100, 0}};
+    for (int i = 1; i <= 3; ++i) {
+        k.PointsE[i].X = k.PointsS[i].X = xy[i - 1][0];
+        k.PointsE[i].Y = k.PointsS[i].Y = xy[i - 1][1];
+    }
+    test::DefinirBlocDeBase(k);
+    k.Ecartement = 300;
+    CalculerDimensionsProfilsCPX(k);
+    ConceptionCourante = k;
+    test::PreparerDecoupeD4X();
+    // A guillotine angle of 0 is refused by the computation, with its message.
+    OptionsDecoupeD4X o;
+    o.chkGuillotine = 1;
+    o.txtGuillotine = {"50", "0"};
+    PlacementAutoZDecoupeD4X p = PlacementAutoZSurDecoupeD4X(o);
+    EXPECT_FALSE(p.Resultat.Reussi);
+    EXPECT_EQ(p.Resultat.Candidats, 1);
+    EXPECT_EQ(p.Echec.Statut, StatutCalculD4X::Refuse);
+    EXPECT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(ZFaceSaumonD4X, 100.0f);
+    EXPECT_EQ(ZFaceEmplantureD4X, 700.0f);
+    // A sound cut: every millimetre of free plate (900 - 300) is tried.
+    o = {};
+    p = PlacementAutoZSurDecoupeD4X(o);
+    EXPECT_TRUE(p.Resultat.Reussi);
+    EXPECT_EQ(p.Resultat.Candidats, 601);
+    EXPECT_EQ(ZFaceSaumonD4X, 100.0f);
+    EXPECT_EQ(d->boites.size(), 1u);
 }
 
 TEST_F(PlacementD4X, CoutSurLesPointsInterieursDepuisLePoint2) {
