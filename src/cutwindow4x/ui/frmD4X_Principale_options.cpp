@@ -39,6 +39,14 @@ int16_t Choisi(const Boutons& b) {
     return -1;
 }
 
+// Enables or disables a control; a control that loses its use with the focus
+// hands it to the window, never to the next control (it may be in the design
+// window, which the container would bring to the front).
+void Activer(QWidget* fenetre, QWidget* w, bool actif) {
+    if (!actif && w->hasFocus()) fenetre->setFocus(Qt::OtherFocusReason);
+    w->setEnabled(actif);
+}
+
 template <size_t N, typename F>
 void ConnecterGroupe(QObject* contexte, const std::array<QRadioButton*, N>& boutons, F clic) {
     for (size_t i = 0; i < N; ++i)
@@ -78,8 +86,7 @@ void frmD4X_Principale::ConnecterOptions() {
 
 void frmD4X_Principale::optEntrerBloc_Click(int16_t /*Index*/) {
     if (!optEntrerBloc[0]->isEnabled()) return;
-    GarderLeFocus();
-    for (QRadioButton* b : optBFapproche) b->setEnabled(optEntrerBloc[0]->isChecked());
+    for (QRadioButton* b : optBFapproche) Activer(this, b, optEntrerBloc[0]->isChecked());
     RafraichirDecoupeD4X();
 }
 
@@ -90,8 +97,7 @@ void frmD4X_Principale::optBFapproche_Click(int16_t /*Index*/) {
 
 void frmD4X_Principale::optSortirBloc_Click(int16_t /*Index*/) {
     if (!optSortirBloc[0]->isEnabled()) return;
-    GarderLeFocus();
-    for (QRadioButton* b : optBFretour) b->setEnabled(optSortirBloc[0]->isChecked());
+    for (QRadioButton* b : optBFretour) Activer(this, b, optSortirBloc[0]->isChecked());
     RafraichirDecoupeD4X();
 }
 
@@ -102,12 +108,11 @@ void frmD4X_Principale::optBFretour_Click(int16_t /*Index*/) {
 
 void frmD4X_Principale::optSortieBA_Click(int16_t Index) {
     if (!optSortieBA[0]->isEnabled()) return;
-    GarderLeFocus();
     const BarresSortiesBAD4X b = BarresActivesSortiesBAD4X(Index);
-    hscPositionSortieIntermediaire[1]->setEnabled(b.Barre1);
-    lblNumPtSortieIntermediaire[1]->setEnabled(b.Barre1);
-    hscPositionSortieIntermediaire[2]->setEnabled(b.Barre2);
-    lblNumPtSortieIntermediaire[2]->setEnabled(b.Barre2);
+    Activer(this, hscPositionSortieIntermediaire[1], b.Barre1);
+    Activer(this, lblNumPtSortieIntermediaire[1], b.Barre1);
+    Activer(this, hscPositionSortieIntermediaire[2], b.Barre2);
+    Activer(this, lblNumPtSortieIntermediaire[2], b.Barre2);
     RafraichirDecoupeD4X();
 }
 

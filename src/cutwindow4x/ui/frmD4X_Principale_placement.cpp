@@ -186,9 +186,11 @@ void frmD4X_Principale::txtEpaisseurLest_KeyUp(int16_t& KeyCode, int16_t& /*Shif
 // ---- Z alignment ------------------------------------------------------------
 
 void frmD4X_Principale::optAlignementBlocZ_Click(int16_t Index) {
-    GarderLeFocus();
-    txtPositionBloc[2]->setEnabled(false);
-    txtPositionBloc[3]->setEnabled(false);
+    for (QLineEdit* b : {txtPositionBloc[2], txtPositionBloc[3]}) {
+        // The focus stays in the window (the next control may be in the design window).
+        if (b->hasFocus()) setFocus(Qt::OtherFocusReason);
+        b->setEnabled(false);
+    }
     const float d = ConceptionCourante.Ecartement;
     const AlignementZD4X a = AlignerBlocZD4X(Index, MachineCourante.EcartementUtile,
                                              MachineCourante.EcartementY1Plateau, d, ParametresDecoupe4X.OffsetBlocZ,
