@@ -29,6 +29,7 @@
 //   frmCPX_Principale_clavier.cpp       the keyboard shortcuts, seen before the focused control
 //   frmCPX_Principale_bibliotheque.cpp  the library panel: tree, viewer, imports, copy, refresh, delete, size
 //   frmCPX_Principale_exports.cpp       the save buttons: profile and design exports, the project save-as
+//   frmCPX_Principale_projets.cpp       new, open, save, comments, leaving the 4-axis mode
 // Each concern file connects its own controls in its Connecter... procedure.
 
 #include <QPointer>
@@ -338,6 +339,10 @@ public:
     // The save-as of the design (index 2): true when it was written as a
     // project and the design now has its file.
     bool SauverConceptionSous();
+
+    // The projects (frmCPX_Principale_projets.cpp).
+    // The one reset of the design and the window: "C4X", "D4X" or "InsertionProfil".
+    void NouveauProjet4X(const std::string& TypeProjet) override;
 
     // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;
