@@ -94,30 +94,30 @@ std::vector<TypePoint> FormeInsertionCPX(int16_t typeTrajet, float dimension1, f
     const double w = dimension1 / 2.0f;
     const double h = dimension2 / 2.0f;
     switch (typeTrajet) {
-    case LongeronRondParLeBas:
-    case LongeronRondParLeHaut: {
-        const double depart = typeTrajet == LongeronRondParLeBas ? 3 * Pi / 2 : Pi / 2;
+    case TrajetLongeronRondParLeBas:
+    case TrajetLongeronRondParLeHaut: {
+        const double depart = typeTrajet == TrajetLongeronRondParLeBas ? 3 * Pi / 2 : Pi / 2;
         for (int k = 0; k < NombrePointsCercle; ++k) {
             const double theta = depart + 2 * k * Pi / 30;
             forme.push_back(PointForme(r * std::cos(theta), r * std::sin(theta)));
         }
         break;
     }
-    case LongeronCarreParLeBas:
+    case TrajetLongeronCarreParLeBas:
         forme = {PointForme(0, -h), PointForme(w, -h), PointForme(w, h),
                  PointForme(-w, h), PointForme(-w, -h), PointForme(0, -h)};
         break;
-    case LongeronCarreParLeHaut:
+    case TrajetLongeronCarreParLeHaut:
         forme = {PointForme(0, h), PointForme(-w, h), PointForme(-w, -h),
                  PointForme(w, -h), PointForme(w, h), PointForme(0, h)};
         break;
-    case SortieEnX:
+    case TrajetSortieEnX:
         forme = {PointForme(0, -h), PointForme(2 * w, -h), PointForme(2 * w, h), PointForme(0, h)};
         break;
     default:
         return {};
     }
-    if (typeTrajet != SortieEnX) {
+    if (typeTrajet != TrajetSortieEnX) {
         forme.front().Drapeaux |= JonctionSansDecalage;
         forme.back().Drapeaux |= JonctionSansDecalage;
     }
@@ -127,11 +127,11 @@ std::vector<TypePoint> FormeInsertionCPX(int16_t typeTrajet, float dimension1, f
 DecalageInsertionCPX DecalageInsertion(int16_t typeTrajet, float dimension1, float dimension2,
                                        float dimension3) {
     switch (typeTrajet) {
-    case LongeronRondParLeBas: return {0, dimension1 / 2 + dimension3};
-    case LongeronRondParLeHaut: return {0, -dimension1 / 2 - dimension3};
-    case LongeronCarreParLeBas: return {0, dimension2 / 2 + dimension3};
-    case LongeronCarreParLeHaut: return {0, -dimension2 / 2 - dimension3};
-    case SortieEnX: return {dimension3, 0};
+    case TrajetLongeronRondParLeBas: return {0, dimension1 / 2 + dimension3};
+    case TrajetLongeronRondParLeHaut: return {0, -dimension1 / 2 - dimension3};
+    case TrajetLongeronCarreParLeBas: return {0, dimension2 / 2 + dimension3};
+    case TrajetLongeronCarreParLeHaut: return {0, -dimension2 / 2 - dimension3};
+    case TrajetSortieEnX: return {dimension3, 0};
     default: return {};
     }
 }
@@ -147,7 +147,7 @@ bool InsererFormeCPX(TypeConception4X& conception, int32_t indexE, int32_t index
     const std::vector<TypePoint> forme = FormeInsertionCPX(typeTrajet, dimension1, dimension2);
     if (forme.empty() || !IndexValides(conception, indexE, indexS)) return false;
     const DecalageInsertionCPX decalage = DecalageInsertion(typeTrajet, dimension1, dimension2, dimension3);
-    const bool jonction = typeTrajet != SortieEnX;
+    const bool jonction = typeTrajet != TrajetSortieEnX;
     InsererFormeCote(conception.PointsE, conception.NombrePointsE, indexE, jonction, forme, decalage);
     InsererFormeCote(conception.PointsS, conception.NombrePointsS, indexS, jonction, forme, decalage);
     conception.NomFichierE += "-mod";

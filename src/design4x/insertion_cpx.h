@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "core/types.h"
+#include "design4x/insertion_longeron.h"
 
 namespace korvane {
-
-// The paths of the spar dialog (its TypeTrajet).
-enum TrajetInsertion : int16_t {
-    LongeronRondParLeBas = 0,
-    LongeronRondParLeHaut = 1,
-    LongeronCarreParLeBas = 2,
-    LongeronCarreParLeHaut = 3,
-    SortieEnX = 4,
-    InsertionProfilQuelconque = 5,
-};
 
 // The shape of a path 0..4 relative to the insertion point, shift not
 // added: X, Y and flags only (31 points for the circles, 6 for the squares,

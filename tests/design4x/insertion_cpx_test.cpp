@@ -41,11 +41,11 @@ struct CasForme {
 
 TEST(InsertionCPX, FormesCarreesEtSortieAuPointPres) {
     const CasForme cas[] = {
-        {LongeronCarreParLeHaut, 20, 10, 2, 0, 0,
+        {TrajetLongeronCarreParLeHaut, 20, 10, 2, 0, 0,
          {{0, -2}, {-10, -2}, {-10, -12}, {10, -12}, {10, -2}, {0, -2}, {0, 0}}},
-        {LongeronCarreParLeBas, 20, 10, 2, 0, 0,
+        {TrajetLongeronCarreParLeBas, 20, 10, 2, 0, 0,
          {{0, 2}, {10, 2}, {10, 12}, {-10, 12}, {-10, 2}, {0, 2}, {0, 0}}},
-        {SortieEnX, 30, 8, 4, 50, 20, {{54, 16}, {84, 16}, {84, 24}, {54, 24}, {50, 20}}},
+        {TrajetSortieEnX, 30, 8, 4, 50, 20, {{54, 16}, {84, 16}, {84, 24}, {54, 24}, {50, 20}}},
     };
     for (const CasForme& k : cas) {
         SCOPED_TRACE(k.type);
@@ -62,7 +62,7 @@ TEST(InsertionCPX, FormesCarreesEtSortieAuPointPres) {
             EXPECT_EQ(c.PointsE[2 + j].X, k.attendus[j - 1].first) << j;
             EXPECT_EQ(c.PointsE[2 + j].Y, k.attendus[j - 1].second) << j;
         }
-        const bool jonction = k.type != SortieEnX;
+        const bool jonction = k.type != TrajetSortieEnX;
         const int16_t bout = jonction ? 17 : 1;
         EXPECT_EQ(c.PointsE[3].Drapeaux, bout);
         EXPECT_EQ(c.PointsE[2 + m - 1].Drapeaux, bout);
@@ -87,7 +87,7 @@ TEST(InsertionCPX, LongeronRondParLeBasSurLeCercle) {
     const int32_t s = PremierPointSelectionneCPX(c.PointsS, c.NombrePointsS);
     ASSERT_EQ(e, 12);
     ASSERT_EQ(s, 4);
-    ASSERT_TRUE(InsererFormeCPX(c, e, s, LongeronRondParLeBas, 10, 0, 5));
+    ASSERT_TRUE(InsererFormeCPX(c, e, s, TrajetLongeronRondParLeBas, 10, 0, 5));
     ASSERT_EQ(c.NombrePointsE, 52);
     EXPECT_EQ(c.NombrePointsS, 52);
     for (int32_t j = 13; j <= 43; ++j) {
@@ -113,8 +113,8 @@ TEST(InsertionCPX, SansPointDInsertionRienNeChange) {
     c.PointsE[2].Drapeaux = SelectionOutils;
     const TypeConception4X avant = c;
     EXPECT_EQ(PremierPointSelectionneCPX(c.PointsS, c.NombrePointsS), 0);
-    EXPECT_FALSE(InsererFormeCPX(c, 2, 0, LongeronRondParLeBas, 10, 0, 5));
-    EXPECT_FALSE(InsererFormeCPX(c, 2, 1, InsertionProfilQuelconque, 10, 0, 5));
+    EXPECT_FALSE(InsererFormeCPX(c, 2, 0, TrajetLongeronRondParLeBas, 10, 0, 5));
+    EXPECT_FALSE(InsererFormeCPX(c, 2, 1, TrajetProfilQuelconque, 10, 0, 5));
     EXPECT_FALSE(FusionnerInsertionCPX(c, Conception(2, 2), 0, 1));
     EXPECT_EQ(c, avant);
 }
