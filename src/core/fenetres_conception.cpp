@@ -76,6 +76,20 @@ void FenetreD4XMemoire::DefinirPositionSortieIntermediaire(int16_t element, int3
     if (element >= 1 && element <= 2) positionSortie_[element] = valeur;
 }
 
+void FenetreD4XMemoire::DefinirMaxPositionSortieIntermediaire(int16_t element, int32_t maximum) {
+    if (element < 1 || element > 2) return;
+    maxSortie_[element] = maximum;
+    if (positionSortie_[element] > maximum) positionSortie_[element] = maximum;
+}
+
+std::string FenetreD4XMemoire::LegendeNumPtSortieIntermediaire(int16_t element) const {
+    return element >= 1 && element <= 2 ? legendeSortie_[element] : std::string();
+}
+
+void FenetreD4XMemoire::DefinirLegendeNumPtSortieIntermediaire(int16_t element, const std::string& legende) {
+    if (element >= 1 && element <= 2) legendeSortie_[element] = legende;
+}
+
 // --- installation ----------------------------------------------------------
 
 namespace {

@@ -77,6 +77,12 @@ public:
     virtual void DefinirTexteCommentaire(const std::string& texte) = 0;
     // Back colour of chkVoirCommentaires.
     virtual void DefinirCouleurVoirCommentaires(int32_t couleur) = 0;
+
+    // The one reset of the design and of the window (NouveauProjet4X):
+    // TypeProjet "C4X" (New of this window), "D4X" (New of the cutting window)
+    // or "InsertionProfil" (an empty design that keeps block and span, for the
+    // profile insertion).
+    virtual void NouveauProjet4X(const std::string& TypeProjet) = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -114,7 +120,7 @@ public:
 
     virtual std::string TexteEpaisseurLest() const = 0;
     virtual void DefinirTexteEpaisseurLest(const std::string& texte) = 0;
-    // Elements of txtPositionBloc: 0 X offset, 1 Y shim, 3 Z distance.
+    // Elements of txtPositionBloc: 0 X offset, 1 Y shim, 2 Z position, 3 Z distance.
     virtual std::string TextePositionBloc(int16_t index) const = 0;
     virtual void DefinirTextePositionBloc(int16_t index, const std::string& texte) = 0;
 
@@ -130,6 +136,12 @@ public:
     virtual int32_t PositionSortieIntermediaire(int16_t element) const = 0;
     virtual int32_t MaxPositionSortieIntermediaire(int16_t element) const = 0;
     virtual void DefinirPositionSortieIntermediaire(int16_t element, int32_t valeur) = 0;
+    // Sets the maximum of element 1 or 2 of hscPositionSortieIntermediaire; a
+    // value beyond it comes back to it (the bar's change handling runs).
+    virtual void DefinirMaxPositionSortieIntermediaire(int16_t element, int32_t maximum) = 0;
+    // Captions of the exits' point labels lblNumPtSortieIntermediaire, elements 1 and 2.
+    virtual std::string LegendeNumPtSortieIntermediaire(int16_t element) const = 0;
+    virtual void DefinirLegendeNumPtSortieIntermediaire(int16_t element, const std::string& legende) = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -187,6 +199,7 @@ public:
     void DefinirTexteCommentaire(const std::string& texte) override { commentaire_ = texte; }
     void DefinirCouleurVoirCommentaires(int32_t couleur) override { couleurVoirCommentaires_ = couleur; }
     int32_t CouleurVoirCommentaires() const { return couleurVoirCommentaires_; }
+    void NouveauProjet4X(const std::string&) override {}
 
 private:
     static constexpr int kControles = 8;
@@ -213,6 +226,9 @@ public:
     int32_t PositionSortieIntermediaire(int16_t element) const override;
     int32_t MaxPositionSortieIntermediaire(int16_t element) const override;
     void DefinirPositionSortieIntermediaire(int16_t element, int32_t valeur) override;
+    void DefinirMaxPositionSortieIntermediaire(int16_t element, int32_t maximum) override;
+    std::string LegendeNumPtSortieIntermediaire(int16_t element) const override;
+    void DefinirLegendeNumPtSortieIntermediaire(int16_t element, const std::string& legende) override;
 
 protected:
     int16_t boutons_[8] = {};  // set button per group; 0 when the window is created
@@ -220,6 +236,7 @@ protected:
     std::string positionBloc_[4];
     int32_t positionSortie_[3] = {0, 1, 1};
     int32_t maxSortie_[3] = {0, 2, 2};
+    std::string legendeSortie_[3];
 };
 
 class FenetreKV2DMemoire : public InterfaceFenetreKV2D {
