@@ -380,6 +380,7 @@ public:
     std::string TexteBoite(const std::string& nom, int16_t index = 0) const override;
     void DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) override;
     void SelectionnerTexteBoite(const std::string& nom, int16_t index = 0) override;
+    void AfficherControle(const std::string& nom, int16_t index, bool visible) override;
     // AffichageDimensionsCPX
     void AfficherDimensionsCPX(const TextesDimensionsCPX& textes) override;
     // FenetreBibliotheque

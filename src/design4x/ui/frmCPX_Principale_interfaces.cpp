@@ -135,6 +135,10 @@ void frmCPX_Principale::ActiverControle(const std::string& nom, int16_t index, b
     if (QWidget* w = ControleParNom(nom, index)) w->setEnabled(actif);
 }
 
+void frmCPX_Principale::AfficherControle(const std::string& nom, int16_t index, bool visible) {
+    if (QWidget* w = ControleParNom(nom, index)) w->setVisible(visible);
+}
+
 std::string frmCPX_Principale::TexteBoite(const std::string& nom, int16_t index) const {
     auto* t = qobject_cast<QLineEdit*>(ControleParNom(nom, index));
     return t ? t->text().toStdString() : std::string();
