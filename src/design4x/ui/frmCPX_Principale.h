@@ -361,6 +361,7 @@ public:
     // InterfaceConceptionConteneur (the container's closing and tab change).
     bool SauverConception() override { return cmdSauverCPX_Click(); }
     void ActiverSauvegarde() override;
+    void TerminerModeTemporaire() override;
 
     // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;
