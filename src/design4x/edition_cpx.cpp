@@ -3,6 +3,7 @@
 #include "core/etat_projet.h"
 #include "design4x/dimensions_profils_cpx.h"
 #include "design4x/fenetre_edition_cpx.h"
+#include "design4x/insertion_commandes_cpx.h"
 #include "design4x/selection_cpx.h"
 #include "design4x/undo_cpx.h"
 
@@ -22,10 +23,10 @@ void EditionCPX::ReinitialiserUndo() {
     PasEncore().ReinitialiserUndo();
 }
 
-const TypeConception4X& EditionCPX::ProfilIntermediaire() const { return PasEncore().ProfilIntermediaire(); }
-float EditionCPX::DistanceProfilIntermediaire() const { return PasEncore().DistanceProfilIntermediaire(); }
-void EditionCPX::DefinirDistanceProfilIntermediaire(float d) { PasEncore().DefinirDistanceProfilIntermediaire(d); }
-bool EditionCPX::ModeInsertionProfils() const { return PasEncore().ModeInsertionProfils(); }
+const TypeConception4X& EditionCPX::ProfilIntermediaire() const { return korvane::ProfilIntermediaire; }
+float EditionCPX::DistanceProfilIntermediaire() const { return korvane::DistanceProfilIntermediaire; }
+void EditionCPX::DefinirDistanceProfilIntermediaire(float d) { korvane::DistanceProfilIntermediaire = d; }
+bool EditionCPX::ModeInsertionProfils() const { return korvane::ModeInsertionProfils; }
 
 void EditionCPX::optSelection_Click(int16_t index) { korvane::optSelection_Click(FenetreEditionCPX(), index); }
 
@@ -33,8 +34,13 @@ void EditionCPX::chkSelectionPointsCordes_Click(bool coche) {
     korvane::chkSelectionPointsCordes_Click(FenetreEditionCPX(), coche);
 }
 
-void EditionCPX::chkProfilIntermediaire_Click(bool coche) { PasEncore().chkProfilIntermediaire_Click(coche); }
-void EditionCPX::chkInsertionProfils_Click(bool coche) { PasEncore().chkInsertionProfils_Click(coche); }
+void EditionCPX::chkProfilIntermediaire_Click(bool coche) {
+    korvane::chkProfilIntermediaire_Click(FenetreEditionCPX(), coche);
+}
+
+void EditionCPX::chkInsertionProfils_Click(bool coche) {
+    korvane::chkInsertionProfils_Click(FenetreEditionCPX(), coche);
+}
 
 // One case per command; a command without its case is recorded by the stand-in.
 void EditionCPX::Executer(CommandeCPX c, int16_t index) {
@@ -49,6 +55,8 @@ void EditionCPX::Executer(CommandeCPX c, int16_t index) {
         case CommandeCPX::cmdDiedre: return cmdDiedre_Click(f, index);
         case CommandeCPX::cmdAligner: return cmdAligner_Click(f);
         case CommandeCPX::cmdInverserProfilsES: return cmdInverserProfilsES_Click(f);
+        case CommandeCPX::cmdIntermediaireToEmplanture: return cmdIntermediaireToEmplanture_Click(f);
+        case CommandeCPX::cmdIntermediaireToSaumon: return cmdIntermediaireToSaumon_Click(f);
         default: return PasEncore().Executer(c, index);
     }
 }
@@ -61,6 +69,7 @@ void EditionCPX::Saisie(const std::string& boite, int16_t index, const std::stri
     if (boite == "txtFleche") return txtFleche_KeyUp(f, texte);
     if (boite == "txtDiedreMm") return txtDiedreMm_KeyUp(f, texte);
     if (boite == "txtDiedreDeg") return txtDiedreDeg_KeyUp(f, texte);
+    if (boite == "txtEcartementIntermediaire") return txtEcartementIntermediaire_KeyUp(f, texte);
     PasEncore().Saisie(boite, index, texte);
 }
 
@@ -70,6 +79,7 @@ bool EditionCPX::SortieAppliquee(const std::string& boite, int16_t index, const 
     if (boite == "txtCorde" || boite == "txtEcartementZ" || boite == "txtFleche" || boite == "txtDiedreMm" ||
         boite == "txtDiedreDeg")
         return SortieDimensionApplique(boite, index, texte);
+    if (boite == "txtEcartementIntermediaire") return true;
     return false;
 }
 

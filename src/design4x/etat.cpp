@@ -1,5 +1,7 @@
 #include "design4x/etat.h"
 
+#include "design4x/insertion_commandes_cpx.h"
+
 namespace korvane {
 
 float ZoomCPX = 1.0f;
@@ -90,6 +92,7 @@ void ReinitialiserEtatDesign4X() {
     DebutSelectionX = DebutSelectionY = 0;
     DemiCoteSelectionClic = 60.0f;
     DecalagePanX = DecalagePanY = 0;
+    ReinitialiserInsertionCPX();
 }
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include "design4x/commandes_cpx.h"
 #include "design4x/compteurs_cpx.h"
 #include "design4x/etat.h"
+#include "design4x/projets_cpx.h"
 
 namespace korvane {
 
@@ -128,7 +129,20 @@ void FenetreEditionCPXEnregistree::DefinirValeurControle(const std::string& nom,
         CommandesEdition().optSelection_Click(index);
     } else if (nom == "chkSelectionPointsCordes") {
         CommandesEdition().chkSelectionPointsCordes_Click(v != 0);
+    } else if (nom == "chkInsertionProfils") {
+        CommandesEdition().chkInsertionProfils_Click(v != 0);
+    } else if (nom == "chkProfilIntermediaire") {
+        CommandesEdition().chkProfilIntermediaire_Click(v != 0);
     }
+}
+
+void FenetreEditionCPXEnregistree::AfficherControle(const std::string& nom, int16_t index, bool visible) {
+    appels.push_back("Visible " + nom + " " + Nombre(index) + " " + Nombre(visible ? 1 : 0));
+}
+
+void FenetreEditionCPXEnregistree::NouveauProjet4X(const std::string& TypeProjet) {
+    appels.push_back("NouveauProjet4X " + TypeProjet);
+    ReinitialiserProjet4X(TypeProjet, nullptr);
 }
 
 bool FenetreEditionCPXEnregistree::ControleActif(const std::string& nom, int16_t index) const {

@@ -42,6 +42,8 @@ public:
     virtual std::string TexteBoite(const std::string& nom, int16_t index = 0) const = 0;
     virtual void DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) = 0;
     virtual void SelectionnerTexteBoite(const std::string& nom, int16_t index = 0) = 0;
+    // Shows or hides a control (lblInsertionProfils).
+    virtual void AfficherControle(const std::string& nom, int16_t index, bool visible) = 0;
 };
 
 // The stand-in: the values of a freshly loaded window (optSelection(0) and the
@@ -49,8 +51,9 @@ public:
 // ("AfficheCompteurs", "cmdZoomAll_Click", "Valeur optSelection 3 1",
 // "Actif cmdAligner 0 0", "Texte txtCorde 0 120.0", "Selection txtCorde 0"...).
 // Its AfficheCompteurs recounts NbPointsSelectionnesE / S as the window does;
-// an option or chkSelectionPointsCordes set to a new value runs its Click on
-// the editing in use.
+// an option, chkSelectionPointsCordes, chkInsertionProfils or
+// chkProfilIntermediaire set to a new value runs its Click on the editing in
+// use.
 class FenetreEditionCPXEnregistree : public InterfaceFenetreEditionCPX {
 public:
     FenetreEditionCPXEnregistree();
@@ -81,6 +84,9 @@ public:
     std::string TexteBoite(const std::string& nom, int16_t index = 0) const override;
     void DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) override;
     void SelectionnerTexteBoite(const std::string& nom, int16_t index = 0) override;
+    void AfficherControle(const std::string& nom, int16_t index, bool visible) override;
+    // Recorded, then the data part of the reset.
+    void NouveauProjet4X(const std::string& TypeProjet) override;
 
     // The calls since the last Effacer.
     std::vector<std::string> appels;

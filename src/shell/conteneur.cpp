@@ -88,6 +88,7 @@ ChangementOnglet SSTabModeSoft_Click(int16_t ongletQuitte, int16_t nouvelOnglet)
 }
 
 IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const GeometrieTwips& place) {
+    ConceptionConteneur().TerminerModeTemporaire();
     if (ConceptionPresente && !RetourVers2D) {
         switch (MsgBox(Messages[5], vbYesNoCancel + vbExclamation, Titres[5])) {
             case vbYes: {

@@ -25,6 +25,10 @@ public:
     virtual bool SauverConceptionSous() = 0;
     // cmdSauverCPX is enabled (the design has its file).
     virtual void ActiverSauvegarde() = 0;
+    // Before the container asks to save as it closes: a mode that holds a
+    // temporary design (the profile insertion) ends and puts the real design
+    // back, so that the question is about it.
+    virtual void TerminerModeTemporaire() = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -80,6 +84,7 @@ public:
     bool SauverConception() override;
     bool SauverConceptionSous() override;
     void ActiverSauvegarde() override { appels.push_back("ActiverSauvegarde"); }
+    void TerminerModeTemporaire() override { appels.push_back("TerminerModeTemporaire"); }
     std::vector<std::string> appels;
     bool sauvegardeReussie = true;
     bool sauvegardeSousReussie = false;  // as a cancelled file choice

@@ -58,6 +58,7 @@ frmCPX_Principale::frmCPX_Principale() {
     ConnecterLanceurs();
     ConnecterBibliotheque();
     ConnecterExports();
+    ConnecterProjets();
     Installer();
     Form_Load();
 }
@@ -75,6 +76,8 @@ void frmCPX_Principale::Installer() {
     if (dynamic_cast<frmCPX_Principale*>(editionPrecedente_)) editionPrecedente_ = nullptr;
     affichagePrecedent_ = InstallerAffichageDimensionsCPX(this);
     if (dynamic_cast<frmCPX_Principale*>(affichagePrecedent_)) affichagePrecedent_ = nullptr;
+    conceptionPrecedente_ = InstallerConceptionConteneur(this);
+    if (dynamic_cast<frmCPX_Principale*>(conceptionPrecedente_)) conceptionPrecedente_ = nullptr;
     InstallerRafraichissementCPX([this] { AfficheCompteurs(); });
 }
 
@@ -85,6 +88,8 @@ void frmCPX_Principale::Desinstaller() {
         InstallerFenetreEditionCPX(f);
     if (AffichageDimensionsCPX* a = InstallerAffichageDimensionsCPX(affichagePrecedent_); a != this)
         InstallerAffichageDimensionsCPX(a);
+    if (InterfaceConceptionConteneur* c = InstallerConceptionConteneur(conceptionPrecedente_); c != this)
+        InstallerConceptionConteneur(c);
     if (instance_ == this || !instance_) {
         InstallerRafraichissementCPX({});
         instance_ = nullptr;
@@ -96,7 +101,6 @@ void frmCPX_Principale::ConnecterFenetre() {
     connect(chkOuvrirFichierCPX, &QPushButton::toggled, this, [this] { chkOuvrirFichierCPX_Click(); });
     connect(chkEnregistrerSousCPX, &QPushButton::toggled, this, [this] { chkEnregistrerSousCPX_Click(); });
     connect(TimerFermetureOutils, &Minuterie::Timer, this, [this] { TimerFermetureOutils_Timer(); });
-    connect(cmdRetourChoix, &QPushButton::clicked, this, [] { ConteneurKRVN::Instance().RetournerAuChoix(); });
 }
 
 // ---- load -------------------------------------------------------------------
@@ -274,7 +278,7 @@ void frmCPX_Principale::chkOuvrirFichierCPX_Click() {
         b->setVisible(ouvert);
         if (ouvert) b->raise();
     }
-    if (ouvert) TimerFermetureOutils->setEnabled(true);
+    TimerFermetureOutils->setEnabled(ouvert);
 }
 
 void frmCPX_Principale::chkEnregistrerSousCPX_Click() {
@@ -283,7 +287,7 @@ void frmCPX_Principale::chkEnregistrerSousCPX_Click() {
         b->setVisible(ouvert);
         if (ouvert) b->raise();
     }
-    if (ouvert) TimerFermetureOutils->setEnabled(true);
+    TimerFermetureOutils->setEnabled(ouvert);
 }
 
 void frmCPX_Principale::TimerFermetureOutils_Timer() {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "design4x/insertion_commandes_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "machine/fenetres_travail.h"
 #include "materials/ui/frmD4X_matieres.h"
@@ -133,6 +134,12 @@ bool frmCPX_Principale::ControleActif(const std::string& nom, int16_t index) con
 
 void frmCPX_Principale::ActiverControle(const std::string& nom, int16_t index, bool actif) {
     if (QWidget* w = ControleParNom(nom, index)) w->setEnabled(actif);
+}
+
+void frmCPX_Principale::TerminerModeTemporaire() { AbandonnerModeInsertion(*this); }
+
+void frmCPX_Principale::AfficherControle(const std::string& nom, int16_t index, bool visible) {
+    if (QWidget* w = ControleParNom(nom, index)) w->setVisible(visible);
 }
 
 std::string frmCPX_Principale::TexteBoite(const std::string& nom, int16_t index) const {

@@ -1,0 +1,275 @@
+#include "design4x/insertion_commandes_cpx.h"
+
+#include "core/conception4x.h"
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
+#include "core/import_profil.h"
+#include "core/nombres.h"
+#include "design4x/insertion_cpx.h"
+#include "design4x/insertion_longeron.h"
+#include "design4x/projets_cpx.h"
+#include "design4x/undo_cpx.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+#include "shell/plantage.h"
+
+namespace korvane {
+
+int32_t IndexInsertionE = 0;
+int32_t IndexInsertionS = 0;
+bool LongeronInsere = false;
+bool ModeInsertionProfils = false;
+Tableau<TypeUndoCPX, 1> BufferUndoAvantInsertion;
+float PositionUndoAvantInsertion = 0;
+TypeConception4X ProfilIntermediaire;
+float DistanceProfilIntermediaire = 0;
+
+namespace {
+
+// True while the box is unticked from here with nothing to do.
+bool DecocherSansEffet = false;
+
+// The controls the section locks besides the tool set.
+const char* const VerrousSection[] = {"chkPlusCPX", "cmdVectorisation", "comboPlugins", "cmdLancerPlugin"};
+
+void DecocherInsertion(InterfaceFenetreEditionCPX& f) {
+    DecocherSansEffet = true;
+    f.DefinirValeurControle("chkInsertionProfils", 0, 0);
+    DecocherSansEffet = false;
+}
+
+void OngletConceptionLibre() {
+    Conteneur4X().ActiverOnglets(true);
+    Conteneur4X().DefinirLegendeOnglet(0, Messages[90]);
+}
+
+// The design and the undo history set aside come back.
+void RemettreConceptionDeCote(InterfaceFenetreEditionCPX& f, TypeConception4X conception) {
+    ConceptionPresente = true;
+    ConceptionCourante = std::move(conception);
+    ConceptionAvecFichier = !ConceptionCourante.CheminFichier.empty();
+    f.Activer();
+    f.ActiverControle("cmdSauverCPX", 0, ConceptionAvecFichier);
+    ConceptionAvantInsertion = ConceptionVide;
+    BufferUndoCPX = BufferUndoAvantInsertion;
+    BufferUndoAvantInsertion.Erase();
+    PositionUndoCPX = PositionUndoAvantInsertion;
+    PositionUndoAvantInsertion = 0;
+}
+
+// The window after an insertion, a merge or the mode left: view refitted,
+// pair controls by the counts, every display box ticked, one snapshot.
+void RafraichirApresInsertion(InterfaceFenetreEditionCPX& f) {
+    LongeronInsere = false;
+    f.ActualiserAffichageCPX();
+    f.CalculerCoordonneesPerspectiveCPX(true);
+    f.InitialiserScrollbarsSuivantNbPoints();
+    const bool paire = ConceptionCourante.NombrePointsE == ConceptionCourante.NombrePointsS;
+    f.DefinirActif(ControleCPX::chkFil, 0, paire);
+    f.DefinirActif(ControleCPX::chkSurface, 0, paire);
+    if (paire) {
+        f.DefinirValeur(ControleCPX::chkFil, 0, 1);
+        f.DefinirValeur(ControleCPX::chkSurface, 0, 1);
+    }
+    f.DefinirActif(ControleCPX::optSelection, 3, paire);
+    f.DefinirValeur(ControleCPX::chkVoirBlocCPX, 0, 1);
+    f.DefinirValeur(ControleCPX::chkAfficherPoints, 0, 1);
+    f.DefinirValeur(ControleCPX::chkAfficherProfil, 0, 1);
+    f.DefinirValeur(ControleCPX::chkAfficherPoints, 1, 1);
+    f.DefinirValeur(ControleCPX::chkAfficherProfil, 1, 1);
+    f.AfficherControle("lblInsertionProfils", 0, false);
+    f.AfficheCompteurs();
+    MemoPourUndo(f);
+}
+
+void DebuterModeInsertion(InterfaceFenetreEditionCPX& f) {
+    if (f.Valeur(ControleCPX::chkVoirBlocCPX) != 0) f.DefinirValeur(ControleCPX::chkVoirBlocCPX, 0, 0);
+    Conteneur4X().DefinirLegendeOnglet(0, Messages[89]);
+    Conteneur4X().ActiverOnglets(false);
+    ModeInsertionProfils = true;
+    f.AfficherControle("lblInsertionProfils", 0, true);
+    MemoPourUndo(f);
+    CalculerDimensionsProfilsCPX(ConceptionCourante);
+    ConceptionAvantInsertion = ConceptionCourante;
+    BufferUndoAvantInsertion = BufferUndoCPX;
+    PositionUndoAvantInsertion = PositionUndoCPX;
+    BufferUndoCPX.ReDim(1);
+    PositionUndoCPX = 0;
+    f.NouveauProjet4X(NouveauProjetInsertion);
+    f.ActiverControle("chkInsertionProfils", 0, true);
+}
+
+void FinInsertion(InterfaceFenetreEditionCPX& f) {
+    const bool enMode = ModeInsertionProfils;
+    if (!enMode && !LongeronInsere) return;  // nothing was under way
+    ModeInsertionProfils = false;
+    OngletConceptionLibre();
+    if (!LongeronInsere) {
+        TypeConception4X base = ConceptionAvantInsertion;
+        if (ConceptionPresente)
+            FusionnerInsertionCPX(base, ConceptionCourante, IndexInsertionE, IndexInsertionS);
+        RemettreConceptionDeCote(f, std::move(base));
+    }
+    RafraichirApresInsertion(f);
+}
+
+void DebutInsertion(InterfaceFenetreEditionCPX& f) {
+    IndexInsertionE = PremierPointSelectionneCPX(ConceptionCourante.PointsE, ConceptionCourante.NombrePointsE);
+    IndexInsertionS = PremierPointSelectionneCPX(ConceptionCourante.PointsS, ConceptionCourante.NombrePointsS);
+    LongeronInsere = false;
+    // The insertion needs one selected point on each side.
+    if (IndexInsertionE == 0 || IndexInsertionS == 0) {
+        MsgBox(TexteAjoute("insertion_sans_point"), vbOKOnly + vbExclamation, TitreAjoute("insertion_sans_point"));
+        DecocherInsertion(f);
+        return;
+    }
+    // Closed without validating: nothing is inserted.
+    if (!ChoisirInsertionLongeron()) {
+        DecocherInsertion(f);
+        return;
+    }
+    const TypeInsertionLongeron& l = InsertionLongeron;
+    if (l.TypeTrajet == TrajetProfilQuelconque) {
+        DebuterModeInsertion(f);
+        return;
+    }
+    if (!InsererFormeCPX(ConceptionCourante, IndexInsertionE, IndexInsertionS, l.TypeTrajet, l.DimensionE,
+                         l.DimensionH, l.DimensionD)) {
+        DecocherInsertion(f);
+        return;
+    }
+    LongeronInsere = true;
+    f.DefinirValeurControle("chkInsertionProfils", 0, 0);
+}
+
+// The box of the distance shows the section's distance.
+void AfficherDistance(InterfaceFenetreEditionCPX& f, const char* boite, float valeur) {
+    f.DefinirTexteBoite(boite, 0, VirguleEnPoint(Format(valeur, "#####0.0##")));
+}
+
+void Refuser(InterfaceFenetreEditionCPX&) { MsgBox(Messages[11], vbOKOnly + vbCritical, Titres[11]); }
+
+void MontrerSection(InterfaceFenetreEditionCPX& f) {
+    f.Desactiver();
+    for (const char* nom : {"cmdIntermediaireToEmplanture", "cmdIntermediaireToSaumon", "chkProfilIntermediaire"})
+        f.ActiverControle(nom, 0, true);
+    f.ActiverControle("cmdOuvrirProfil", 0, false);
+    for (const char* nom : VerrousSection) f.ActiverControle(nom, 0, false);
+
+    const float d = static_cast<float>(ValeurNombre(NormaliserNombre(f.TexteBoite("txtEcartementIntermediaire"))));
+    DistanceProfilIntermediaire = d;
+    AfficherDistance(f, "txtEcartementIntermediaire", d);
+    f.ActiverControle("txtEcartementIntermediaire", 0, false);
+
+    const TypeConception4X& k = ConceptionCourante;
+    if (k.NombrePointsE != k.NombrePointsS || k.PointsS.UBound() < k.NombrePointsE) {
+        GererPlantage(9, "Subscript out of range", "chkProfilIntermediaire_Click");
+        return;
+    }
+    TypeConception4X section = SectionIntermediaireCPX(k, d);
+    if (!SectionFinie(section)) {
+        GererPlantage(6, "Overflow", "chkProfilIntermediaire_Click");
+        return;
+    }
+    ProfilIntermediaire = std::move(section);
+    f.CalculerCoordonneesPerspectiveCPX(false);
+    f.DessinerProfilsCPX();
+    f.ActiverControle("cmdSauveProfil", 3, true);
+}
+
+void QuitterSection(InterfaceFenetreEditionCPX& f) {
+    f.Activer();
+    f.ActiverControle("cmdOuvrirProfil", 0, true);
+    f.ActiverControle("txtEcartementIntermediaire", 0, true);
+    for (const char* nom : VerrousSection) f.ActiverControle(nom, 0, true);
+    f.ActiverControle("cmdSauveProfil", 3, false);
+    f.AfficheCompteurs();
+}
+
+// The common end of both replacements once the design changed.
+void TerminerRemplacement(InterfaceFenetreEditionCPX& f) {
+    AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
+    f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+}
+
+}  // namespace
+
+void ReinitialiserInsertionCPX() {
+    IndexInsertionE = IndexInsertionS = 0;
+    LongeronInsere = false;
+    ModeInsertionProfils = false;
+    ConceptionAvantInsertion = ConceptionVide;
+    BufferUndoAvantInsertion.Erase();
+    PositionUndoAvantInsertion = 0;
+    ProfilIntermediaire = TypeConception4X{};
+    DistanceProfilIntermediaire = 0;
+    DecocherSansEffet = false;
+}
+
+void chkInsertionProfils_Click(InterfaceFenetreEditionCPX& f, bool coche) {
+    if (DecocherSansEffet) return;
+    if (coche)
+        DebutInsertion(f);
+    else
+        FinInsertion(f);
+}
+
+void AbandonnerModeInsertion(InterfaceFenetreEditionCPX& f) {
+    if (!ModeInsertionProfils) return;
+    ModeInsertionProfils = false;
+    OngletConceptionLibre();
+    DecocherInsertion(f);
+    RemettreConceptionDeCote(f, ConceptionAvantInsertion);
+    f.AfficherControle("lblInsertionProfils", 0, false);
+    f.ActualiserAffichageCPX();
+    f.CalculerCoordonneesPerspectiveCPX(true);
+    f.InitialiserScrollbarsSuivantNbPoints();
+    f.AfficheCompteurs();
+}
+
+void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
+    std::string t = texte;
+    if (!EstNombreValide(t)) {
+        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        f.SelectionnerTexteBoite("txtEcartementIntermediaire");
+        return;
+    }
+    f.DefinirValeurControle("chkProfilIntermediaire", 0, 1);
+}
+
+void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche) {
+    if (coche)
+        MontrerSection(f);
+    else
+        QuitterSection(f);
+}
+
+void cmdIntermediaireToEmplanture_Click(InterfaceFenetreEditionCPX& f) {
+    if (DistanceProfilIntermediaire == 0) return;
+    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
+        // Nothing would be left on the tip side.
+        if (!SectionVersEmplanture(ConceptionCourante, ProfilIntermediaire)) return Refuser(f);
+        TerminerRemplacement(f);
+    }
+    f.ActualiserAffichageCPX();
+    f.InitialiserScrollbarsSuivantNbPoints();
+    f.ActualiserAffichage();
+    MemoPourUndo(f);
+}
+
+void cmdIntermediaireToSaumon_Click(InterfaceFenetreEditionCPX& f) {
+    if (DistanceProfilIntermediaire == 0) return;
+    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
+        // A section behind the root leaves no span.
+        if (!SectionVersSaumon(ConceptionCourante, ProfilIntermediaire)) return Refuser(f);
+        TerminerRemplacement(f);
+    }
+    f.ActualiserAffichageCPX();
+    f.InitialiserScrollbarsSuivantNbPoints();
+    f.CalculerCoordonneesPerspectiveCPX(true);
+    f.AfficheCompteurs();
+    MemoPourUndo(f);
+}
+
+}  // namespace korvane

@@ -1,0 +1,55 @@
+#pragma once
+// The insertion box of the design window (a spar, an excursion or a whole
+// profile put into both profiles) and the intermediate-profile frame (the
+// section at a distance from the root, and its two replacements), run on
+// ConceptionCourante through the window.
+
+#include <cstdint>
+#include <string>
+
+#include "core/types.h"
+#include "design4x/etat.h"
+#include "design4x/fenetre_edition_cpx.h"
+
+namespace korvane {
+
+// --- state --------------------------------------------------------------------
+// The insertion points chosen when the box was ticked (0: none on that side).
+extern int32_t IndexInsertionE;
+extern int32_t IndexInsertionS;
+// A shape was inserted and the box is being unticked after it.
+extern bool LongeronInsere;
+// The profile-insertion mode is on.
+extern bool ModeInsertionProfils;
+// During that mode: the undo history set aside (the design set aside is
+// ConceptionAvantInsertion, which the profile import reads).
+extern Tableau<TypeUndoCPX, 1> BufferUndoAvantInsertion;
+extern float PositionUndoAvantInsertion;
+// The section last generated and its distance from the root.
+extern TypeConception4X ProfilIntermediaire;
+extern float DistanceProfilIntermediaire;
+// All of it back to a freshly loaded window.
+void ReinitialiserInsertionCPX();
+
+// --- insertion ----------------------------------------------------------------
+// chkInsertionProfils ticked: the spar dialog, then the shape inserted at
+// once, or the profile-insertion mode started. Unticked: the mode ends (the
+// built profile merged) and the window is refreshed.
+void chkInsertionProfils_Click(InterfaceFenetreEditionCPX& f, bool coche);
+
+// Ends the profile-insertion mode without merging: the design and its
+// history set aside come back as they were. Nothing when the mode is off.
+// Leaving the 4-axis mode or closing its window runs it before asking to save.
+void AbandonnerModeInsertion(InterfaceFenetreEditionCPX& f);
+
+// --- intermediate profile -------------------------------------------------------
+// Enter in txtEcartementIntermediaire: the text checked, then the section shown.
+void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte);
+// chkProfilIntermediaire ticked (the section computed from the box and shown,
+// the other tools locked) or unticked (the tools back).
+void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche);
+// The section replaces the root (the tip side kept) or the tip (the root side kept).
+void cmdIntermediaireToEmplanture_Click(InterfaceFenetreEditionCPX& f);
+void cmdIntermediaireToSaumon_Click(InterfaceFenetreEditionCPX& f);
+
+}  // namespace korvane

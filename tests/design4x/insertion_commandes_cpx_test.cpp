@@ -1,0 +1,252 @@
+// The insertion box and the intermediate-profile frame run on the design
+// through the recording window: what changes, what is recorded in the
+// history, what the container's tabs show.
+
+#include "design4x/insertion_commandes_cpx.h"
+
+#include "design4x/insertion_longeron.h"
+#include "edition_aide.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// The spar dialog as a test scripts it: validated with the given choice, or closed.
+class DialogueScripte : public OuvreurDialogueLongeronsCPX {
+public:
+    bool AfficherModal() override {
+        ++ouvertures;
+        if (!valider) return false;
+        InsertionLongeron = choix;
+        return true;
+    }
+    bool valider = true;
+    TypeInsertionLongeron choix;
+    int ouvertures = 0;
+};
+
+class InsertionCommandes : public EditionTest {
+protected:
+    void SetUp() override {
+        EditionTest::SetUp();
+        precedent_ = InstallerOuvreurDialogueLongeronsCPX(&dialogue);
+        InsertionLongeron = {};
+        TypeConception4X k = Conception({{0, 0}, {50, 5}, {100, 0}, {50, -5}}, {{0, 0}, {40, 4}, {80, 0}, {40, -4}}, 600);
+        k.NomFichierE = "racine";
+        k.NomFichierS = "bout";
+        k.CheminFichier = "/projets/aile.kvx";
+        k.PointsE[2].Drapeaux = SelectionOutils;
+        k.PointsS[2].Drapeaux = SelectionOutils;
+        Charger(k);
+        MemoPourUndo();
+    }
+    void TearDown() override {
+        InstallerOuvreurDialogueLongeronsCPX(precedent_);
+        EditionTest::TearDown();
+    }
+    void MemoPourUndo() { edition().MemoPourUndo(); }
+    void Cocher(const char* boite, int16_t v) { fenetre.DefinirValeurControle(boite, 0, v); }
+    void Choisir(int16_t type, float e, float h = 0, float d = 0) { dialogue.choix = {type, e, h, d}; }
+
+    DialogueScripte dialogue;
+
+private:
+    OuvreurDialogueLongeronsCPX* precedent_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(InsertionCommandes, UnLongeronInsereDecocheLaBoiteEtEnregistreUnEtat) {
+    const float position = PositionUndoCPX;
+    Choisir(TrajetLongeronRondParLeBas, 10, 0, 5);
+    Cocher("chkInsertionProfils", 1);
+    EXPECT_EQ(dialogue.ouvertures, 1);
+    EXPECT_EQ(ConceptionCourante.NombrePointsE, 4 + 32);
+    EXPECT_EQ(ConceptionCourante.NombrePointsS, 4 + 32);
+    EXPECT_EQ(ConceptionCourante.NomFichierE, "racine-mod");
+    EXPECT_EQ(fenetre.ValeurControle("chkInsertionProfils"), 0);
+    EXPECT_FALSE(LongeronInsere);
+    EXPECT_EQ(PositionUndoCPX, position + 1);
+    EXPECT_EQ(BufferUndoCPX[static_cast<int>(PositionUndoCPX)].Conception.NombrePointsE, 36);
+    for (int16_t i : {0, 1}) {
+        EXPECT_EQ(fenetre.ValeurControle("chkAfficherPoints", i), 1);
+        EXPECT_EQ(fenetre.ValeurControle("chkAfficherProfil", i), 1);
+    }
+    EXPECT_EQ(fenetre.Appels("Visible lblInsertionProfils"), std::vector<std::string>{"Visible lblInsertionProfils 0 0"});
+    EXPECT_EQ(Conteneur4X().LegendeOnglet(0), Messages[90]);
+    // One step back removes the shape.
+    edition().Executer(CommandeCPX::cmdUndoCPX, 0);
+    EXPECT_EQ(ConceptionCourante.NombrePointsE, 4);
+}
+
+TEST_F(InsertionCommandes, RienNEstInsereSansValidationNiSansPointDeChaqueCote) {
+    const TypeConception4X avant = ConceptionCourante;
+    const float position = PositionUndoCPX;
+    // The dialog closed without "Valider".
+    dialogue.valider = false;
+    Cocher("chkInsertionProfils", 1);
+    EXPECT_EQ(dialogue.ouvertures, 1);
+    EXPECT_EQ(ConceptionCourante, avant);
+    EXPECT_EQ(fenetre.ValeurControle("chkInsertionProfils"), 0);
+    EXPECT_EQ(PositionUndoCPX, position);
+    EXPECT_TRUE(dialogues->boites.empty());
+    // No selected point on the tip: said, and the dialog is not even shown.
+    dialogue.valider = true;
+    ConceptionCourante.PointsS[2].Drapeaux = 0;
+    const TypeConception4X sansSaumon = ConceptionCourante;
+    Cocher("chkInsertionProfils", 1);
+    EXPECT_EQ(dialogue.ouvertures, 1);
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("insertion_sans_point"));
+    EXPECT_EQ(ConceptionCourante, sansSaumon);
+    EXPECT_EQ(fenetre.ValeurControle("chkInsertionProfils"), 0);
+    EXPECT_EQ(PositionUndoCPX, position);
+}
+
+TEST_F(InsertionCommandes, UnProfilConstruitPendantLeModeEstFusionne) {
+    const TypeConception4X avant = ConceptionCourante;
+    const int entrees = BufferUndoCPX.Count();
+    Choisir(TrajetProfilQuelconque, 0);
+    Cocher("chkInsertionProfils", 1);
+    // The mode: design and history set aside, tabs locked, an empty design keeping the span.
+    EXPECT_TRUE(ModeInsertionProfils);
+    EXPECT_TRUE(edition().ModeInsertionProfils());
+    EXPECT_FALSE(Conteneur4X().OngletsActifs());
+    EXPECT_EQ(Conteneur4X().LegendeOnglet(0), Messages[89]);
+    EXPECT_EQ(fenetre.ValeurControle("chkInsertionProfils"), 1);
+    EXPECT_TRUE(fenetre.ControleActif("chkInsertionProfils"));
+    EXPECT_FALSE(ConceptionPresente);
+    EXPECT_EQ(ConceptionCourante.NombrePointsE, 0);
+    EXPECT_EQ(ConceptionCourante.Ecartement, 600);
+    EXPECT_EQ(BufferUndoCPX.Count(), 1);
+    EXPECT_EQ(PositionUndoCPX, 0);
+    EXPECT_EQ(BufferUndoAvantInsertion.Count(), entrees + 1);
+
+    // A profile built in the temporary design, recorded in the fresh history.
+    ConceptionCourante.PointsE = Profil({{60, 20}, {70, 20}}, 300);
+    ConceptionCourante.NombrePointsE = 2;
+    ConceptionCourante.PointsE[1].Drapeaux = PointArret;
+    ConceptionPresente = true;
+    MemoPourUndo();
+    EXPECT_EQ(PositionUndoCPX, 1);
+
+    Cocher("chkInsertionProfils", 0);
+    EXPECT_FALSE(ModeInsertionProfils);
+    EXPECT_TRUE(Conteneur4X().OngletsActifs());
+    EXPECT_EQ(Conteneur4X().LegendeOnglet(0), Messages[90]);
+    ASSERT_EQ(ConceptionCourante.NombrePointsE, 4 + 3);
+    EXPECT_EQ(ConceptionCourante.PointsE[3].X, 60);
+    EXPECT_EQ(ConceptionCourante.PointsE[3].Drapeaux, SelectionOutils);
+    EXPECT_EQ(ConceptionCourante.PointsE[5].X, 50);
+    EXPECT_EQ(ConceptionCourante.PointsE[5].Drapeaux, 0);
+    ASSERT_EQ(ConceptionCourante.NombrePointsS, 4 + 1);  // an empty tip: only the copy
+    EXPECT_EQ(ConceptionCourante.NomFichierS, "bout-mod");
+    EXPECT_TRUE(ConceptionAvecFichier);  // the design's own file came back with it
+    // The history set aside, the merged design recorded on top of it.
+    EXPECT_EQ(BufferUndoCPX.Count(), entrees + 2);
+    EXPECT_EQ(BufferUndoAvantInsertion.Count(), 0);
+    edition().Executer(CommandeCPX::cmdUndoCPX, 0);
+    EXPECT_EQ(ConceptionCourante.PointsE, avant.PointsE);
+}
+
+TEST_F(InsertionCommandes, LeModeSansRienConstruireRendLaConceptionIntacte) {
+    const TypeConception4X avant = ConceptionCourante;
+    const int entrees = BufferUndoCPX.Count();
+    Choisir(TrajetProfilQuelconque, 0);
+    Cocher("chkInsertionProfils", 1);
+    Cocher("chkInsertionProfils", 0);
+    EXPECT_EQ(ConceptionCourante.PointsE, avant.PointsE);
+    EXPECT_EQ(ConceptionCourante.PointsS, avant.PointsS);
+    EXPECT_EQ(ConceptionCourante.NomFichierE, "racine");
+    EXPECT_EQ(BufferUndoCPX.Count(), entrees + 2);
+    EXPECT_EQ(BufferUndoCPX[entrees + 1].Conception.PointsE, avant.PointsE);
+    EXPECT_EQ(BufferUndoCPX[entrees + 2].Conception.PointsE, avant.PointsE);
+}
+
+TEST_F(InsertionCommandes, AbandonnerLeModeRemetLaConceptionSansFusion) {
+    const TypeConception4X avant = ConceptionCourante;
+    const int entrees = BufferUndoCPX.Count();
+    Choisir(TrajetProfilQuelconque, 0);
+    Cocher("chkInsertionProfils", 1);
+    ConceptionCourante.PointsE = Profil({{60, 20}}, 300);
+    ConceptionCourante.NombrePointsE = 1;
+    ConceptionPresente = true;
+    AbandonnerModeInsertion(fenetre);
+    EXPECT_FALSE(ModeInsertionProfils);
+    EXPECT_EQ(ConceptionCourante.PointsE, avant.PointsE);
+    EXPECT_EQ(ConceptionCourante.NomFichierE, "racine");
+    EXPECT_EQ(fenetre.ValeurControle("chkInsertionProfils"), 0);
+    EXPECT_TRUE(Conteneur4X().OngletsActifs());
+    EXPECT_EQ(BufferUndoCPX.Count(), entrees + 1);  // the state recorded as the mode began
+    // Outside the mode it does nothing.
+    const TypeConception4X apres = ConceptionCourante;
+    AbandonnerModeInsertion(fenetre);
+    EXPECT_EQ(ConceptionCourante, apres);
+}
+
+TEST_F(InsertionCommandes, SectionMontreePuisRemplacements) {
+    fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, "150");
+    edition().Saisie("txtEcartementIntermediaire", 0, "150");
+    EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 1);
+    EXPECT_EQ(DistanceProfilIntermediaire, 150);
+    EXPECT_EQ(fenetre.TexteBoite("txtEcartementIntermediaire"), "150.0");
+    EXPECT_FALSE(fenetre.ControleActif("txtEcartementIntermediaire"));
+    EXPECT_FALSE(fenetre.ControleActif("comboPlugins"));
+    EXPECT_TRUE(fenetre.ControleActif("cmdSauveProfil", 3));
+    EXPECT_EQ(fenetre.Appels("Desactiver").size(), 1u);
+    ASSERT_EQ(edition().ProfilIntermediaire().NombrePointsE, 4);
+    EXPECT_DOUBLE_EQ(edition().ProfilIntermediaire().PointsE[3].X, 100 - 20.0 / 4);
+
+    const float position = PositionUndoCPX;
+    edition().Executer(CommandeCPX::cmdIntermediaireToSaumon, 0);
+    EXPECT_EQ(ConceptionCourante.Ecartement, 150);
+    EXPECT_DOUBLE_EQ(ConceptionCourante.PointsS[3].X, 95);
+    EXPECT_EQ(fenetre.TexteBoite("txtEcartementZ"), "150.0");
+    EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 0);
+    EXPECT_TRUE(fenetre.ControleActif("comboPlugins"));
+    EXPECT_EQ(PositionUndoCPX, position + 1);
+    // Unticked, the buttons only refresh and record.
+    const TypeConception4X apres = ConceptionCourante;
+    edition().Executer(CommandeCPX::cmdIntermediaireToEmplanture, 0);
+    EXPECT_EQ(ConceptionCourante, apres);
+    EXPECT_EQ(PositionUndoCPX, position + 2);
+}
+
+TEST_F(InsertionCommandes, SectionsQuiNeLaissentRienRefuseesEtTexteInvalide) {
+    struct Cas {
+        const char* texte;
+        CommandeCPX commande;
+    };
+    for (const Cas& c : {Cas{"600", CommandeCPX::cmdIntermediaireToEmplanture},
+                         Cas{"-5", CommandeCPX::cmdIntermediaireToSaumon}}) {
+        SCOPED_TRACE(c.texte);
+        dialogues->Effacer();
+        Cocher("chkProfilIntermediaire", 0);
+        fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, c.texte);
+        edition().Saisie("txtEcartementIntermediaire", 0, c.texte);
+        const TypeConception4X avant = ConceptionCourante;
+        const float position = PositionUndoCPX;
+        edition().Executer(c.commande, 0);
+        ASSERT_EQ(dialogues->boites.size(), 1u);
+        EXPECT_EQ(dialogues->boites[0].prompt, Messages[11]);
+        EXPECT_EQ(ConceptionCourante, avant);
+        EXPECT_EQ(PositionUndoCPX, position);
+        EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 1);
+    }
+    Cocher("chkProfilIntermediaire", 0);
+    dialogues->Effacer();
+    edition().Saisie("txtEcartementIntermediaire", 0, "abc");
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, Messages[10]);
+    EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 0);
+    EXPECT_EQ(fenetre.Appels("Selection txtEcartementIntermediaire").size(), 1u);
+    // Ticked by hand with a text without digits: the root, and the buttons then do nothing.
+    fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, "abc");
+    Cocher("chkProfilIntermediaire", 1);
+    EXPECT_EQ(DistanceProfilIntermediaire, 0);
+    EXPECT_EQ(edition().ProfilIntermediaire().PointsE[3].X, 100);
+    const float position = PositionUndoCPX;
+    edition().Executer(CommandeCPX::cmdIntermediaireToSaumon, 0);
+    EXPECT_EQ(PositionUndoCPX, position);
+}
