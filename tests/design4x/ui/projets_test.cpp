@@ -62,7 +62,9 @@ namespace {
 
 std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
 
-QColor Fond(QWidget* w, QPalette::ColorRole role = QPalette::Window) { return w->palette().color(role); }
+// The colour a widget fills its background with (or of the role given).
+QColor Fond(QWidget* w) { return w->palette().color(w->backgroundRole()); }
+QColor Fond(QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
 
 DecoupeConteneurMemoire& Decoupe() { return dynamic_cast<DecoupeConteneurMemoire&>(DecoupeConteneur()); }
 FenetreD4XMemoire& D4X() { return dynamic_cast<FenetreD4XMemoire&>(FenetreD4X()); }
