@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <cmath>
@@ -643,7 +644,12 @@ private slots:
     void duVisionneurAuProjetEtRetour() {
         const std::string dat = Copier("toolslib/selig.dat", "p.dat");
         frmCPX_Principale& f = Ouvrir4X();
-        RemplirArbreBibliotheque(f, DossierBibliotheque, dat);  // the file's node clicked
+        f.cmdRafraichirCPX->click();
+        QTreeWidgetItem* noeud = nullptr;
+        for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
+            if (CleNoeud(*it) == dat) noeud = *it;
+        QVERIFY(noeud);
+        emit f.TreeBibliothequeCPX->itemClicked(noeud, 0);
         f.cmdImporterDepuisVisionneuseCPX[0]->click();
         f.cmdImporterDepuisVisionneuseCPX[1]->click();
         QVERIFY(ConceptionPresente);
