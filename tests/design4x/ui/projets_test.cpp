@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <cmath>
@@ -62,7 +63,9 @@ namespace {
 
 std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
 
-QColor Fond(QWidget* w, QPalette::ColorRole role = QPalette::Window) { return w->palette().color(role); }
+// The colour a widget fills its background with (or of the role given).
+QColor Fond(QWidget* w) { return w->palette().color(w->backgroundRole()); }
+QColor Fond(QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
 
 DecoupeConteneurMemoire& Decoupe() { return dynamic_cast<DecoupeConteneurMemoire&>(DecoupeConteneur()); }
 FenetreD4XMemoire& D4X() { return dynamic_cast<FenetreD4XMemoire&>(FenetreD4X()); }
@@ -641,7 +644,12 @@ private slots:
     void duVisionneurAuProjetEtRetour() {
         const std::string dat = Copier("toolslib/selig.dat", "p.dat");
         frmCPX_Principale& f = Ouvrir4X();
-        RemplirArbreBibliotheque(f, DossierBibliotheque, dat);  // the file's node clicked
+        f.cmdRafraichirCPX->click();
+        QTreeWidgetItem* noeud = nullptr;
+        for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
+            if (CleNoeud(*it) == dat) noeud = *it;
+        QVERIFY(noeud);
+        emit f.TreeBibliothequeCPX->itemClicked(noeud, 0);
         f.cmdImporterDepuisVisionneuseCPX[0]->click();
         f.cmdImporterDepuisVisionneuseCPX[1]->click();
         QVERIFY(ConceptionPresente);
