@@ -4,7 +4,9 @@
 // that dialog. The dialog writes InsertionLongeron only when it is validated;
 // the insertion command reads it once the dialog has closed.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace korvane {
 
@@ -64,5 +66,48 @@ OuvreurDialogueLongeronsFerme& DialogueLongeronsFerme();
 // What the insertion command does to ask: TypeTrajet set to 0, the dialog shown.
 // True when it was validated; false means insert nothing.
 bool ChoisirInsertionLongeron();
+
+// --- the dialog's logic ---------------------------------------------------------
+
+// The dialog's boxes: e, h, d (mm) and the opening angle a (degrees).
+inline constexpr int16_t BoiteLongeronE = 0;
+inline constexpr int16_t BoiteLongeronH = 1;
+inline constexpr int16_t BoiteLongeronD = 2;
+inline constexpr int16_t BoiteLongeronAngle = 3;
+
+// A value as the boxes show it: "#####0.0##" with the user's separator.
+std::string TexteDimensionLongeron(float valeur);
+// A box's text read through NormaliserNombre as a Single (0 when unreadable).
+float LireDimensionLongeron(const std::string& texte);
+
+// The link between d and the angle: tan(a / 2) = h / (2 d).
+struct LienDistanceAngle {
+    enum class Issue {
+        Lie,                // both values linked
+        NombreInvalide,     // message 10: the box's text is selected, nothing changes
+        AngleHorsLimites,   // the angle is not strictly between 0 and 180: refused the same way
+    };
+    Issue issue = Issue::Lie;
+    bool distanceNulle = false;  // d was 0: message 56 is due, d becomes 1
+    float distance = 0, angle = 0;
+    // The new texts of box 2 (d) and box 3 (angle).
+    std::string texteDistance, texteAngle;
+};
+// Enter in box 2 (d) or box 3 (angle), or leaving it: texte is that box's
+// text, texteH box 1's. The other box gets the linked value; box 2 shows 1
+// after a zero.
+LienDistanceAngle LierDistanceAngle(int16_t boite, const std::string& texte, const std::string& texteH);
+// The angle of a distance: 2 atan(h / (2 d)) in degrees.
+float AngleDeDistance(float h, float distance);
+
+// cmdValiderTypeInsertionProfil: the record from boxes 0 to 2 and the chosen
+// option (-1 when none is selected: the caller's TypeTrajet stays).
+struct ValidationLongeron {
+    TypeInsertionLongeron choix;
+    bool zerosRemplaces = false;  // message 55: zero sizes became 1 (not for "any profile")
+    bool attendre = false;        // the exit path: the dialog waits 800 ms before closing
+};
+ValidationLongeron ValiderTypeInsertionLongeron(const std::array<std::string, 3>& textes, int16_t option,
+                                                int16_t typeAvant);
 
 }  // namespace korvane

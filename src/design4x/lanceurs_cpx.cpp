@@ -74,6 +74,8 @@ void LancerVectorisationCPX(const RectTwips& conteneur) {
 void LancerFenetreBlocCPX(const RectTwips& conteneur) {
     OuvreurFenetreBlocCPX* o = Bloc();
     if (!o) return;
+    // No block around a design that lacks a profile.
+    if (ConceptionCourante.NombrePointsE <= 0 || ConceptionCourante.NombrePointsS <= 0) return;
     CalculerDimensionsProfilsCPX(ConceptionCourante);
     Conteneur4X().DefinirLegendeOnglet(0, Messages[61]);
     Conteneur4X().ActiverOnglets(false);

@@ -81,7 +81,8 @@ OuvreurFenetreBlocCPX* OuvreurFenetreBlocCPXInstalle();
 void LancerVectorisationCPX(const RectTwips& conteneur);
 // cmdDefinirBloc, in this order: the design's dimensions, tab 0 captioned with
 // message 61 and the tabs disabled, the window placed over the container, its
-// panels laid out, the window shown. Nothing without an opener.
+// panels laid out, the window shown. Nothing without an opener, nor for a
+// design without root or tip points.
 void LancerFenetreBlocCPX(const RectTwips& conteneur);
 
 // --- plug-ins -----------------------------------------------------------------

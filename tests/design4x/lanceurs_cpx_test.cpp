@@ -115,6 +115,8 @@ TEST(LanceursCPX, FenetresOuvertesDansLOrdre) {
     ConceptionCourante.PointsE.ReDim(2);
     ConceptionCourante.PointsE[2].X = 120;
     ConceptionCourante.NombrePointsE = 2;
+    ConceptionCourante.PointsS.ReDim(1);
+    ConceptionCourante.NombrePointsS = 1;
     // Without openers nothing happens.
     LancerFenetreBlocCPX(kConteneur);
     LancerVectorisationCPX(kConteneur);
@@ -131,6 +133,16 @@ TEST(LanceursCPX, FenetresOuvertesDansLOrdre) {
     EXPECT_EQ(bloc.recus.frameSaisieBlocEmplanture, (RectTwips{12940, 6940, 2000, 2000}));
     EXPECT_EQ(bloc.legendePendant, Messages[61]);
     EXPECT_FALSE(bloc.ongletsActifsPendant);
+
+    // No block window for a design without tip (or root) points: the tabs stay.
+    Conteneur4X().ActiverOnglets(true);
+    Conteneur4X().DefinirLegendeOnglet(0, Messages[53]);
+    bloc.appels.clear();
+    ConceptionCourante.NombrePointsS = 0;
+    LancerFenetreBlocCPX(kConteneur);
+    EXPECT_TRUE(bloc.appels.empty());
+    EXPECT_TRUE(Conteneur4X().OngletsActifs());
+    EXPECT_EQ(Conteneur4X().LegendeOnglet(0), Messages[53]);
 
     LancerVectorisationCPX(kConteneur);
     EXPECT_EQ(vecto.appels, (std::vector<std::string>{"Placer", "Sauvee faux", "AfficherModal"}));
