@@ -31,7 +31,10 @@
 #include "core/ui/bibliotheque_arbre.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
+#include "design4x/insertion_commandes_cpx.h"
 #include "design4x/projets_cpx.h"
+#include "design4x/ui/frmCPX_Bloc.h"
+#include "design4x/ui/frmCPX_Longerons.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "design4x/ui/relachement_souris.h"
@@ -381,11 +384,15 @@ void frmCPX_Principale::txtCommentaire_Change() {
 // ---- back to the chooser ------------------------------------------------------
 
 void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
+    // The questions are about the real design, not a profile being inserted.
+    AbandonnerModeInsertion(*this);
     if (!AccepterRetourAuChoix()) return;
     // A loop running under a handler keeps its windows: the way back waits for it.
     ApresBoucleImbriquee([] {
         RetourVers2D = true;
         if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
+        if (frmCPX_Bloc* b = frmCPX_Bloc::InstanceChargee()) b->reject();
+        if (frmCPX_Longerons* l = frmCPX_Longerons::InstanceChargee()) l->reject();
         if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
         RetourVers2D = false;
         // The design goes only with the mode: a container that stayed open keeps it.

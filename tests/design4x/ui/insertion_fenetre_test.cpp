@@ -138,6 +138,23 @@ private slots:
         QCOMPARE(ConceptionCourante.PointsE, racine);
     }
 
+    // Leaving the 4-axis mode during the mode: its questions are about the real design.
+    void quitterPendantLeModeRendLaConception() {
+        frmCPX_Principale& f = ChargerAile();
+        const Tableau<TypePoint, 1> racine = ConceptionCourante.PointsE;
+        dialogue.choix = {TrajetProfilQuelconque, 0, 0, 0};
+        f.chkInsertionProfils->click();
+        QVERIFY(ModeInsertionProfils);
+        (*d)->reponses = {vbCancel};
+        QTest::mouseClick(f.cmd4Xto2D_C4X, Qt::LeftButton);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[170]);
+        QVERIFY(!ModeInsertionProfils);
+        QVERIFY(ConceptionPresente);
+        QCOMPARE(ConceptionCourante.PointsE, racine);
+        QVERIFY(ConteneurKRVN::Instance().SSTabModeSoft->isEnabled());
+    }
+
     void laSectionRemplaceLeSaumon() {
         frmCPX_Principale& f = ChargerAile();
         QVERIFY(f.chkProfilIntermediaire->isEnabled());
