@@ -106,6 +106,10 @@ bool RemplirArbreEtChoisirNoeud(FenetreBibliotheque& fenetre, const std::string&
         arbre->scrollToItem(*it);
         return true;
     }
+    // A file outside the library: no node is shown chosen.
+    const QSignalBlocker silence(arbre);
+    arbre->setCurrentItem(nullptr);
+    arbre->clearSelection();
     return false;
 }
 

@@ -39,7 +39,8 @@ void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& d
                               const std::string& cheminFichier);
 // The same refill with no file, then the node keyed by cheminFichier expanded
 // and selected without being loaded: NodeClick and the tree's signals do not
-// run. False when no node has that key (a file outside the library).
+// run. False when no node has that key (a file outside the library): then
+// no node is left chosen.
 bool RemplirArbreEtChoisirNoeud(FenetreBibliotheque& fenetre, const std::string& dossierBibliotheque,
                                 const std::string& cheminFichier);
 

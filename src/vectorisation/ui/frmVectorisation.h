@@ -8,18 +8,22 @@
 // The window's files, by concern: _construction (the controls at their
 // places), this one's .cpp (load, activation, keyboard, modes and groups,
 // smoothing, help, opening), _image (opening, pasting, scaled redraw, zoom),
-// _spline (the spline tool).
+// _spline (the spline tool), _contours (black-and-white preview, vectorise,
+// the drawn contours, their save, the spline export, closing and the
+// hand-over to the 2D window).
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/tableau.h"
 #include "design2d/projet2d.h"
 #include "vectorisation/affichage_image.h"
+#include "vectorisation/noir_blanc.h"
 #include "vectorisation/splines.h"
 
 class QAction;
@@ -131,6 +135,11 @@ public:
     bool ImageRecadree = false;
     float EchelleAffichageImage = 0;
     bool EncombrementVectoCalcule = false;
+    // A black-and-white conversion is running (it lets events through): the
+    // commands that would free or replace its arrays are refused meanwhile,
+    // and a close asked for then waits for its end.
+    bool ConversionEnCours = false;
+    bool FermetureDemandee = false;
 
     // --- The spline tool ---
     int32_t NbrePtsControle = 0;
@@ -201,6 +210,20 @@ public:
     void chkVisuPointSpline_Click();
     void cmdCouleursSpline_Click(int index);
 
+    // --- Contours (frmVectorisation_contours.cpp) ---
+    void optApercu_Click(int index);
+    void hscSensibilite_Change();
+    void cmdContoursLissageTransfert_Click();
+    void DessinerVectorisation();
+    void MettreAEchelleVectorisation();
+    void chkVoirPointsVecto_Click();
+    void cmdSauverVecto_Click();
+    void cmdExport_Click(int index);
+    // The close request: false keeps the window open.
+    bool Form_QueryUnload();
+    // The hand-over to the 2D window and the release of the data.
+    void Form_Unload();
+
     // The background colour a colour button shows (0x00BBGGRR).
     static int32_t CouleurFond(const QPushButton* bouton);
 
@@ -210,6 +233,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Construire();
@@ -224,6 +248,11 @@ private:
     QString TexteTaille() const;
     void DefinirImageTravail(const QImage& image);
     void ErreurAffichageImage();
+    void ConnecterContours();
+    // Runs a conversion step with the progress bar and the re-entry guard.
+    void Convertir(const std::function<void(const ProgressionConversion&)>& etape);
+    void EtatApercu(bool noirEtBlanc);
+    void FermerSiDemande();
 
     bool active_ = false;
     std::optional<RectangleTwips> cadre_;

@@ -98,7 +98,8 @@ private slots:
         d.ecrire("Bibliotheque/cercle.dxf", "");
         FenetreFactice f("frmKorvane2D");
         int signaux = 0;
-        QObject::connect(&f.arbre, &QTreeWidget::currentItemChanged, [&] { ++signaux; });
+        // The 2D window reads the node a change of the current node brings.
+        QObject::connect(&f.arbre, &QTreeWidget::currentItemChanged, [&](QTreeWidgetItem* n) { signaux += n != nullptr; });
         const std::string cle = racine + "/Contours/piece.dxf";
         QVERIFY(RemplirArbreEtChoisirNoeud(f, racine, cle));
         QCOMPARE(CleNoeud(f.arbre.currentItem()), cle);
@@ -108,7 +109,10 @@ private slots:
         QCOMPARE(signaux, 0);
         // Outside the library: the tree refilled, no node chosen.
         QVERIFY(!RemplirArbreEtChoisirNoeud(f, racine, "/ailleurs/piece.dxf"));
+        QVERIFY(!f.arbre.currentItem());
+        QVERIFY(f.arbre.selectedItems().isEmpty());
         QVERIFY(f.clics.empty());
+        QCOMPARE(signaux, 0);
         QCOMPARE(f.arbre.topLevelItemCount(), 1);
     }
 
