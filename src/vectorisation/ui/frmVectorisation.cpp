@@ -463,6 +463,7 @@ void frmVectorisation::Connecter() {
         connect(cmdCouleursSpline[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { cmdCouleursSpline_Click(i); });
     ConnecterContours();
+    ConnecterEdition();
 }
 
 // ---- opening -----------------------------------------------------------------

@@ -10,7 +10,8 @@
 // smoothing, help, opening), _image (opening, pasting, scaled redraw, zoom),
 // _spline (the spline tool), _contours (black-and-white preview, vectorise,
 // the drawn contours, their save, the spline export, closing and the
-// hand-over to the 2D window).
+// hand-over to the 2D window), _edition (crop, straightening, mirrors, quarter
+// turns, scrolling and the pointer on the picture).
 
 #include <QDialog>
 
@@ -139,6 +140,17 @@ public:
     // commands that would free or replace its arrays are refused meanwhile,
     // and a close asked for then waits for its end.
     bool ConversionEnCours = false;
+    // The zone on the displayed picture (its pixels) and the pointer's state.
+    int16_t ZoneGauche = 0;
+    int16_t ZoneHaut = 0;
+    int16_t ZoneDroite = 0;
+    int16_t ZoneBas = 0;
+    int16_t ZoneDepartX = 0;
+    int16_t ZoneDepartY = 0;
+    int16_t BordZoneSurvole = 0;
+    bool ModeHorizontale = false;
+    float HorizontaleDepartX = 0;
+    float HorizontaleDepartY = 0;
     bool FermetureDemandee = false;
 
     // --- The spline tool ---
@@ -224,6 +236,18 @@ public:
     // The hand-over to the 2D window and the release of the data.
     void Form_Unload();
 
+    // --- Image editing and the pointer (frmVectorisation_edition.cpp) ---
+    void cmdRecadrer_Click();
+    void RedresserImage(float xA, float yA, float xB, float yB);
+    void cmdFlip_Click(int index);
+    void cmdRotation_Click(int index);
+    void chkDefinirHorizontale_Click();
+    void hscBougerImage_Change();
+    void vscBougerImage_Change();
+    void pctCouleurRedim_MouseDown(int bouton, int shift, float x, float y);
+    void pctCouleurRedim_MouseMove(int boutons, int shift, float x, float y);
+    void pctCouleurRedim_MouseUp(int bouton, int shift, float x, float y);
+
     // The background colour a colour button shows (0x00BBGGRR).
     static int32_t CouleurFond(const QPushButton* bouton);
 
@@ -249,6 +273,10 @@ private:
     void DefinirImageTravail(const QImage& image);
     void ErreurAffichageImage();
     void ConnecterContours();
+    void ConnecterEdition();
+    void PlacerShape1();
+    // The working picture replaced, shown again at zoom 1.
+    void RemplacerImageTravail(ImageBitmap image);
     // Runs a conversion step with the progress bar and the re-entry guard.
     void Convertir(const std::function<void(const ProgressionConversion&)>& etape);
     void EtatApercu(bool noirEtBlanc);
