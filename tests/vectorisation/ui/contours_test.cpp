@@ -227,7 +227,12 @@ private slots:
     }
 
     void aucunContourGardeLesPrecedents() {
+        InstallerIni();
         Vectoriser();
+        // Saved: in millimetres now.
+        b->d->fichiers = {dossier / "avant.dxf"};
+        f->cmdSauverVecto->click();
+        QVERIFY(f->EncombrementVectoCalcule);
         const auto avant = SequencesVecto;
         const int32_t nombre = NbSequencesVecto;
         // At 50 the grey shapes are all background.
@@ -242,6 +247,9 @@ private slots:
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(NbSequencesVecto, nombre);
         QCOMPARE(SequencesVecto, avant);
+        // The former contours are still in millimetres: they are not to be
+        // scaled again, whatever the preview options did meanwhile.
+        QVERIFY(f->EncombrementVectoCalcule);
     }
 
     void sauverDansLaBibliotheque() {
