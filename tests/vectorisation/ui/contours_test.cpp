@@ -485,7 +485,8 @@ private slots:
             for (int32_t j = 1; j <= lue.NombrePoints; ++j) {
                 bool trouve = false;
                 for (int32_t m = 1; m <= remise.NombrePoints && !trouve; ++m)
-                    trouve = proches(lue.Points[j].X, remise.Points[m].X) && proches(lue.Points[j].Y, remise.Points[m].Y);
+                    trouve =
+                        proches(lue.Points[j].X, remise.Points[m].X) && proches(lue.Points[j].Y, remise.Points[m].Y);
                 QVERIFY(trouve);
             }
         }
