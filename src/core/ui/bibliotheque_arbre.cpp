@@ -92,6 +92,27 @@ void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& d
     if (nom == "frmCPX_Principale") fenetre.DefinirStatut("Fichier extérieur à la bibliothèque");
 }
 
+bool RemplirArbreEtChoisirNoeud(FenetreBibliotheque& fenetre, const std::string& dossierBibliotheque,
+                                const std::string& cheminFichier) {
+    RemplirArbreBibliotheque(fenetre, dossierBibliotheque, "");
+    QTreeWidget* arbre = fenetre.ArbreBibliotheque();
+    if (!arbre || cheminFichier.empty()) return false;
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+        if (CleNoeud(*it) != cheminFichier) continue;
+        const QSignalBlocker silence(arbre);
+        (*it)->setExpanded(true);
+        arbre->setCurrentItem(*it);
+        (*it)->setSelected(true);
+        arbre->scrollToItem(*it);
+        return true;
+    }
+    // A file outside the library: no node is shown chosen.
+    const QSignalBlocker silence(arbre);
+    arbre->setCurrentItem(nullptr);
+    arbre->clearSelection();
+    return false;
+}
+
 bool DessinerVisionneuseCPX(ZoneDessin& visionneuse, const std::string& extension, bool tailleVisu) {
     const int32_t largeur = visionneuse.width() * kTwipsParPixel;
     const int32_t hauteur = visionneuse.height() * kTwipsParPixel;

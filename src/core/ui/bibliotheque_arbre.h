@@ -37,6 +37,12 @@ std::string CleNoeud(const QTreeWidgetItem* noeud);
 // bibliothèque". Any error while walking stops the fill silently.
 void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& dossierBibliotheque,
                               const std::string& cheminFichier);
+// The same refill with no file, then the node keyed by cheminFichier expanded
+// and selected without being loaded: NodeClick and the tree's signals do not
+// run. False when no node has that key (a file outside the library): then
+// no node is left chosen.
+bool RemplirArbreEtChoisirNoeud(FenetreBibliotheque& fenetre, const std::string& dossierBibliotheque,
+                                const std::string& cheminFichier);
 
 // Fits SequencesImportees into the viewer and draws it (tailleVisu: the viewer
 // is enlarged, start marks are drawn). False when there is nothing to draw.

@@ -29,6 +29,8 @@
 #include "platform/ui/qt/zone_dessin.h"
 #include "vectorisation/etat.h"
 #include "vectorisation/outil_spline.h"
+#include "vectorisation/ui/bibliotheques.h"
+#include "design4x/ui/frmCPX_Principale.h"
 #include "vectorisation/ui/image_travail.h"
 #include "vectorisation/vectoriser.h"
 
@@ -175,6 +177,7 @@ void frmVectorisation::Form_Activate() {
 void frmVectorisation::Form_Resize() {
     LargeurZoneVisible = CoteZoneVisible(pctConteneur->width());
     HauteurZoneVisible = CoteZoneVisible(pctConteneur->height());
+    if (pctVisuVecto->isVisible()) DessinerVectorisation();
 }
 
 void frmVectorisation::showEvent(QShowEvent* e) {
@@ -459,6 +462,8 @@ void frmVectorisation::Connecter() {
     for (int i = 0; i < 3; ++i)
         connect(cmdCouleursSpline[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { cmdCouleursSpline_Click(i); });
+    ConnecterContours();
+    ConnecterEdition();
 }
 
 // ---- opening -----------------------------------------------------------------
@@ -476,6 +481,7 @@ void OuvrirFenetreVectorisation(const RectangleTwips& cadreAppelant, AppelantVec
 
 void InstallerFenetreVectorisation() {
     InstallerOuvreurVectorisationConception();
+    InstallerBibliothequeConception([]() -> FenetreBibliotheque* { return frmCPX_Principale::InstanceChargee(); });
     InstallerOuvreurVectorisation([](const RectangleTwips& place) {
         OuvrirFenetreVectorisationPlacee(place, AppelantVectorisation::Fenetre2D);
     });

@@ -8,18 +8,23 @@
 // The window's files, by concern: _construction (the controls at their
 // places), this one's .cpp (load, activation, keyboard, modes and groups,
 // smoothing, help, opening), _image (opening, pasting, scaled redraw, zoom),
-// _spline (the spline tool).
+// _spline (the spline tool), _contours (black-and-white preview, vectorise,
+// the drawn contours, their save, the spline export, closing and the
+// hand-over to the 2D window), _edition (crop, straightening, mirrors, quarter
+// turns, scrolling and the pointer on the picture).
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/tableau.h"
 #include "design2d/projet2d.h"
 #include "vectorisation/affichage_image.h"
+#include "vectorisation/noir_blanc.h"
 #include "vectorisation/splines.h"
 
 class QAction;
@@ -131,6 +136,22 @@ public:
     bool ImageRecadree = false;
     float EchelleAffichageImage = 0;
     bool EncombrementVectoCalcule = false;
+    // A black-and-white conversion is running (it lets events through): the
+    // commands that would free or replace its arrays are refused meanwhile,
+    // and a close asked for then waits for its end.
+    bool ConversionEnCours = false;
+    // The zone on the displayed picture (its pixels) and the pointer's state.
+    int16_t ZoneGauche = 0;
+    int16_t ZoneHaut = 0;
+    int16_t ZoneDroite = 0;
+    int16_t ZoneBas = 0;
+    int16_t ZoneDepartX = 0;
+    int16_t ZoneDepartY = 0;
+    int16_t BordZoneSurvole = 0;
+    bool ModeHorizontale = false;
+    float HorizontaleDepartX = 0;
+    float HorizontaleDepartY = 0;
+    bool FermetureDemandee = false;
 
     // --- The spline tool ---
     int32_t NbrePtsControle = 0;
@@ -201,6 +222,32 @@ public:
     void chkVisuPointSpline_Click();
     void cmdCouleursSpline_Click(int index);
 
+    // --- Contours (frmVectorisation_contours.cpp) ---
+    void optApercu_Click(int index);
+    void hscSensibilite_Change();
+    void cmdContoursLissageTransfert_Click();
+    void DessinerVectorisation();
+    void MettreAEchelleVectorisation();
+    void chkVoirPointsVecto_Click();
+    void cmdSauverVecto_Click();
+    void cmdExport_Click(int index);
+    // The close request: false keeps the window open.
+    bool Form_QueryUnload();
+    // The hand-over to the 2D window and the release of the data.
+    void Form_Unload();
+
+    // --- Image editing and the pointer (frmVectorisation_edition.cpp) ---
+    void cmdRecadrer_Click();
+    void RedresserImage(float xA, float yA, float xB, float yB);
+    void cmdFlip_Click(int index);
+    void cmdRotation_Click(int index);
+    void chkDefinirHorizontale_Click();
+    void hscBougerImage_Change();
+    void vscBougerImage_Change();
+    void pctCouleurRedim_MouseDown(int bouton, int shift, float x, float y);
+    void pctCouleurRedim_MouseMove(int boutons, int shift, float x, float y);
+    void pctCouleurRedim_MouseUp(int bouton, int shift, float x, float y);
+
     // The background colour a colour button shows (0x00BBGGRR).
     static int32_t CouleurFond(const QPushButton* bouton);
 
@@ -210,6 +257,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Construire();
@@ -224,6 +272,15 @@ private:
     QString TexteTaille() const;
     void DefinirImageTravail(const QImage& image);
     void ErreurAffichageImage();
+    void ConnecterContours();
+    void ConnecterEdition();
+    void PlacerShape1();
+    // The working picture replaced, shown again at zoom 1.
+    void RemplacerImageTravail(ImageBitmap image);
+    // Runs a conversion step with the progress bar and the re-entry guard.
+    void Convertir(const std::function<void(const ProgressionConversion&)>& etape);
+    void EtatApercu(bool noirEtBlanc);
+    void FermerSiDemande();
 
     bool active_ = false;
     std::optional<RectangleTwips> cadre_;

@@ -31,6 +31,8 @@ QString frmVectorisation::TexteTaille() const {
 void frmVectorisation::ErreurAffichageImage() { MsgBox(MessageImpossibleAfficher, vbOKOnly, ""); }
 
 void frmVectorisation::cmdOuvrirOuCollerImage_Click(int index) {
+    // A conversion running reads the pictures and arrays this would replace.
+    if (ConversionEnCours) return;
     EncombrementVectoCalcule = false;
     for (ZoneDessin* z : {pctCouleurRedim, pctNoirBlancRedim, pctVisuVecto}) {
         const bool persistant = z->AutoRedraw();

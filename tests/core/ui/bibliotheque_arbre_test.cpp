@@ -91,6 +91,31 @@ private slots:
         QCOMPARE(f.clics.size(), size_t(1));
     }
 
+    void choisirSansCharger() {
+        test::DossierTemporaire d;
+        const std::string racine = (d.chemin() / "Bibliotheque").string();
+        d.ecrire("Bibliotheque/Contours/piece.dxf", "");
+        d.ecrire("Bibliotheque/cercle.dxf", "");
+        FenetreFactice f("frmKorvane2D");
+        int signaux = 0;
+        // The 2D window reads the node a change of the current node brings.
+        QObject::connect(&f.arbre, &QTreeWidget::currentItemChanged, [&](QTreeWidgetItem* n) { signaux += n != nullptr; });
+        const std::string cle = racine + "/Contours/piece.dxf";
+        QVERIFY(RemplirArbreEtChoisirNoeud(f, racine, cle));
+        QCOMPARE(CleNoeud(f.arbre.currentItem()), cle);
+        QVERIFY(f.arbre.currentItem()->isSelected());
+        QVERIFY(f.arbre.currentItem()->parent()->isExpanded());
+        QVERIFY(f.clics.empty());
+        QCOMPARE(signaux, 0);
+        // Outside the library: the tree refilled, no node chosen.
+        QVERIFY(!RemplirArbreEtChoisirNoeud(f, racine, "/ailleurs/piece.dxf"));
+        QVERIFY(!f.arbre.currentItem());
+        QVERIFY(f.arbre.selectedItems().isEmpty());
+        QVERIFY(f.clics.empty());
+        QCOMPARE(signaux, 0);
+        QCOMPARE(f.arbre.topLevelItemCount(), 1);
+    }
+
     void nomsQuiNeSontPasEnUtf8() {
         // A name written on another system (Windows-1252 bytes): the key keeps its bytes.
         test::DossierTemporaire d;

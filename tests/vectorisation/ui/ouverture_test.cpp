@@ -4,11 +4,17 @@
 // destroyed when it closes.
 
 #include <QPointer>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <filesystem>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
+#include "core/ui/bibliotheque_arbre.h"
+#include "design2d/etat_edition.h"
 #include "design2d/ui/aide_fenetre_2d.h"
 #include "design2d/ui/ouvreur_vectorisation.h"
 #include "core/arrondi.h"
@@ -83,6 +89,31 @@ private slots:
         QVERIFY(!v.fenetre);
         QVERIFY(!frmVectorisation::Courante());
         InstallerOuvreurVectorisation(nullptr);
+    }
+
+    void vectoriserDepuisLaFenetre2DJusquALaListeDesSources() {
+        // The user's road as the program wires it: the 2D window's image
+        // import, an image, the preview, vectorise, save, close.
+        FenetreOuverte2D deux;
+        InstallerFenetreVectorisation();
+        std::filesystem::create_directories(DossierBibliotheque);
+        const std::string chemin = DossierBibliotheque + "piece.dxf";
+        deux.dialogues->fichiers = {KORVANE_TEST_DATA "/vectorisation/formes.bmp", chemin};
+        int32_t contours = 0;
+        PendantOuverture([&] { deux.f->cmdImporterImage->click(); },
+                         [&](frmVectorisation* f) {
+                             f->cmdOuvrirOuCollerImage[0]->click();
+                             f->optApercu[0]->click();
+                             f->cmdContoursLissageTransfert->click();
+                             contours = NbSequencesVecto;
+                             f->cmdSauverVecto->click();
+                         });
+        QCOMPARE(contours, 3);
+        QVERIFY(std::filesystem::exists(chemin));
+        QCOMPARE(NbSequencesSource, 3);
+        QCOMPARE(CleNoeud(deux.f->TreeBibliothequeKV2D->currentItem()), chemin);
+        InstallerOuvreurVectorisation(nullptr);
+        InstallerOuvreurVectorisationCPX(nullptr);
     }
 
     void depuisLaFenetreDeConception4Axes() {
