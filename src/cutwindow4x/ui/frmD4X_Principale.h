@@ -19,6 +19,9 @@
 //   frmD4X_Principale_vue.cpp           the view controls: zoom bar and timer, slider, mouse gestures,
 //                                       rotation bars, presets, fit buttons, show options, help pictures
 //   frmD4X_Principale_interfaces.cpp    what the logic and the container reach, InitialiserControles4Axes
+//   frmD4X_Principale_matieres.cpp      the material bars and list, the materials and manual-moves windows
+//   frmD4X_Principale_projet.cpp        new, open, save as, save, machine tables, back to the chooser
+//   frmD4X_Principale_decoupe.cpp       the cut, its STOP and breakpoint buttons, G-code, wire cleaning
 
 #include <QPointer>
 #include <QWidget>
@@ -28,8 +31,10 @@
 #include <memory>
 
 #include "cut4x/etat.h"
+#include "cutwindow4x/projet_d4x.h"
 #include "machine/fenetres_travail.h"
 #include "machine/memoires_qtr5x.h"
+#include "materials/decoupe_matieres_4axes.h"
 #include "materials/listes_matieres_4axes.h"
 #include "shell/enfants_conteneur.h"
 
@@ -110,10 +115,8 @@ public:
     QLabel* lblNomMachineIniD4X;
     QLabel* lblInfoInterfaceD4X;
     QLabel* lblCorrespondanceD4X;
-    // Until the cutting window's own settings and way back: the settings
-    // window and the return to the mode chooser, in the lower left corner.
-    QPushButton* cmdInformations;
-    QPushButton* cmdRetourChoix;
+    QPushButton* cmdSettingsD4X;
+    QPushButton* cmd4Xto2D_D4X;
 
     // ---- middle ----
     ZoneDessin* pctDecoupe4X;
@@ -127,11 +130,11 @@ public:
     QScrollBar* hscChauffeDecoupe4X;
     QLabel* lblChauffeDecoupe;
     QScrollBar* hscVitesseBDD;
-    QLabel* lblVitesseBDD;
+    QLabel* lblVitesseDecoupe;
     QScrollBar* hscSaigneeBDD;
-    QLabel* lblSaigneeBDD;
+    QLabel* lblValeurSaignee;
     QScrollBar* hscSaigneeVsur2BDD;
-    QLabel* lblSaigneeVsur2BDD;
+    QLabel* lblValeurSaigneeVsur2;
     QFrame* shapeChauffe;
     QLabel* imgChauffe;
     QLabel* imgChauffeDesac;
@@ -264,6 +267,32 @@ public:
     void CouleurInterface(int32_t couleurBGR) override;
     void CouleurCorrespondance(int32_t couleurBGR) override;
 
+    // ---- the material frame ----
+    void hscChauffeDecoupe4X_Change();
+    void hscVitesseBDD_Change();
+    void hscSaigneeBDD_Change();
+    void hscSaigneeVsur2BDD_Change();
+    // A thumb dragged: only the bar's label follows.
+    void BarreMatiere_Scroll(QScrollBar* barre, int valeur);
+    void comboMatieres_Click();
+    void cmdDefinirMatieres_Click();
+    void cmdMvtManuels_Click();
+    // "Valider et sortir" of the materials window: the list entry, then the bars.
+    void ReprendreMatiere(const PositionsMatieres4Axes& p);
+
+    // ---- the project commands (the saves say whether the design now has its file) ----
+    void cmdNouveauProjetD4X_Click();
+    bool cmdOuvrirFichierD4X_Click();
+    bool cmdEnregistrerSousD4X_Click();
+    bool cmdActualiserEnregistrementD4X_Click();
+    void cmdSettingsD4X_Click();
+    void cmd4Xto2D_D4X_Click();
+
+    // ---- the run ----
+    void cmdDecouperD4X_Click();
+    void chkExportGcode_Click();
+    void cmdNettoyageFil_Click();
+
     // The step the slider ranges come from (InitialiserCurseursChauffe4Axes,
     // InitialiserCurseursVitesseSaignee4Axes).
     void InitialiserCurseursChauffe4Axes();
@@ -284,7 +313,15 @@ private:
     void Desinstaller();
     void AppliquerAlignementZ();
     void GarderLeFocus();
-    void cmdActualiserEnregistrementD4X_Click();
+    void ConnecterMatieres();
+    void ConnecterProjet();
+    void ConnecterDecoupe();
+    void InstallerMatieres();
+    void DesinstallerMatieres();
+    // The bars and labels show the values in use, without running their handlers.
+    void AfficherValeursEnUsageD4X();
+    // The cut recomputed and drawn again after a speed or kerf change.
+    void RecalculerMatiereD4X();
     QWidget* Cible(const std::string& nom) const;
 
     std::unique_ptr<VueDecoupeD4XQt> vue_;
@@ -293,6 +330,10 @@ private:
     bool decoupeImpossibleVisible_ = false;
     bool voir5Coche_ = false;
     QPointer<QWidget> ciblePrecedente_;
+    std::unique_ptr<DecoupeMatieres4Axes> matieres_;
+    std::unique_ptr<CommandesProjetD4X> projet_;
+    // The bars' ranges are being set: a value the range moves is no choice of the user.
+    bool rangesEnCours_ = false;
     static inline QPointer<frmD4X_Principale> instance_;
 };
 
