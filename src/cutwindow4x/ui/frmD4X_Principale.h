@@ -197,6 +197,7 @@ public:
     float SourisDepartX = 0, SourisDepartY = 0, PanDepartX = 0, PanDepartY = 0;
     float CadreZoomX1 = 0, CadreZoomY1 = 0;
     int NombreActivations = 0;  // runs of the activation (tests)
+    int NombreRecalculsMatiere = 0;  // cuts recomputed by a speed or kerf change (tests)
 
     // Load, activation, resize.
     void Form_Load();

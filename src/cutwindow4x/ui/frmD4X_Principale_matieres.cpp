@@ -100,6 +100,7 @@ void frmD4X_Principale::AfficherValeursEnUsageD4X() {
 
 void frmD4X_Principale::RecalculerMatiereD4X() {
     if (ProjetD4XCharge) {
+        ++NombreRecalculsMatiere;
         const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
         if (r.Statut == StatutCalculD4X::Plantage) {
             GererPlantage(r);
