@@ -58,6 +58,7 @@ frmCPX_Principale::frmCPX_Principale() {
     ConnecterLanceurs();
     ConnecterBibliotheque();
     ConnecterExports();
+    ConnecterProjets();
     Installer();
     Form_Load();
 }
@@ -73,6 +74,8 @@ void frmCPX_Principale::Installer() {
     if (dynamic_cast<frmCPX_Principale*>(fenetrePrecedente_)) fenetrePrecedente_ = nullptr;
     affichagePrecedent_ = InstallerAffichageDimensionsCPX(this);
     if (dynamic_cast<frmCPX_Principale*>(affichagePrecedent_)) affichagePrecedent_ = nullptr;
+    conceptionPrecedente_ = InstallerConceptionConteneur(this);
+    if (dynamic_cast<frmCPX_Principale*>(conceptionPrecedente_)) conceptionPrecedente_ = nullptr;
     InstallerRafraichissementCPX([this] { AfficheCompteurs(); });
 }
 
@@ -81,6 +84,8 @@ void frmCPX_Principale::Desinstaller() {
     if (InterfaceFenetreCPX* f = InstallerFenetreCPX(fenetrePrecedente_); f != this) InstallerFenetreCPX(f);
     if (AffichageDimensionsCPX* a = InstallerAffichageDimensionsCPX(affichagePrecedent_); a != this)
         InstallerAffichageDimensionsCPX(a);
+    if (InterfaceConceptionConteneur* c = InstallerConceptionConteneur(conceptionPrecedente_); c != this)
+        InstallerConceptionConteneur(c);
     if (instance_ == this || !instance_) {
         InstallerRafraichissementCPX({});
         instance_ = nullptr;
@@ -92,7 +97,6 @@ void frmCPX_Principale::ConnecterFenetre() {
     connect(chkOuvrirFichierCPX, &QPushButton::toggled, this, [this] { chkOuvrirFichierCPX_Click(); });
     connect(chkEnregistrerSousCPX, &QPushButton::toggled, this, [this] { chkEnregistrerSousCPX_Click(); });
     connect(TimerFermetureOutils, &Minuterie::Timer, this, [this] { TimerFermetureOutils_Timer(); });
-    connect(cmdRetourChoix, &QPushButton::clicked, this, [] { ConteneurKRVN::Instance().RetournerAuChoix(); });
 }
 
 // ---- load -------------------------------------------------------------------
@@ -270,7 +274,7 @@ void frmCPX_Principale::chkOuvrirFichierCPX_Click() {
         b->setVisible(ouvert);
         if (ouvert) b->raise();
     }
-    if (ouvert) TimerFermetureOutils->setEnabled(true);
+    TimerFermetureOutils->setEnabled(ouvert);
 }
 
 void frmCPX_Principale::chkEnregistrerSousCPX_Click() {
@@ -279,7 +283,7 @@ void frmCPX_Principale::chkEnregistrerSousCPX_Click() {
         b->setVisible(ouvert);
         if (ouvert) b->raise();
     }
-    if (ouvert) TimerFermetureOutils->setEnabled(true);
+    TimerFermetureOutils->setEnabled(ouvert);
 }
 
 void frmCPX_Principale::TimerFermetureOutils_Timer() {

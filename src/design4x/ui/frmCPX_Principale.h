@@ -45,6 +45,7 @@
 #include "core/ui/bibliotheque_arbre.h"
 #include "design4x/disposition_cpx.h"
 #include "design4x/vue_oblique.h"
+#include "shell/enfants_conteneur.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,7 +71,8 @@ struct EtatControle;
 class frmCPX_Principale : public QWidget,
                           public InterfaceFenetreCPX,
                           public AffichageDimensionsCPX,
-                          public FenetreBibliotheque {
+                          public FenetreBibliotheque,
+                          public InterfaceConceptionConteneur {
     Q_OBJECT
 
 public:
@@ -91,8 +93,6 @@ public:
     std::array<QPushButton*, 2> cmdOuvrirProfil{};  // 0 root, 1 tip
     QPushButton* cmdOuvrirProjet;
     std::array<QPushButton*, 4> cmdSauveProfil{};  // 0..2 the save flyout, 3 the intermediate profile
-    // The way back to the chooser, until the toolbar's own button gets its handler.
-    QPushButton* cmdRetourChoix;
 
     // ---- library frame ----
     QGroupBox* frameProfilsCPX;
@@ -336,12 +336,30 @@ public:
     // 2 the design, 3 the intermediate profile; the other arguments unused.
     void cmdSauveProfil_MouseUp(int16_t index, int16_t bouton = 1, int16_t shift = 0, float x = 0, float y = 0);
     // The save-as of the design (index 2): true when it was written as a
-    // project and the design now has its file.
-    bool SauverConceptionSous();
+    // project and the design now has its file (also the container's).
+    bool SauverConceptionSous() override;
 
     // The projects (frmCPX_Principale_projets.cpp).
     // The one reset of the design and the window: "C4X", "D4X" or "InsertionProfil".
     void NouveauProjet4X(const std::string& TypeProjet) override;
+    void cmdNouveauProjetCPX_Click();
+    // Index 0 root, 1 tip; the other arguments unused.
+    void cmdOuvrirProfil_MouseUp(int16_t index, int16_t bouton = 1, int16_t shift = 0, float x = 0, float y = 0);
+    void cmdOuvrirProjet_MouseUp(int16_t bouton = 1, int16_t shift = 0, float x = 0, float y = 0);
+    // Save: true when the design is written to its file (through the save-as
+    // when it has none of its own).
+    bool cmdSauverCPX_Click();
+    void chkVoirCommentaires_Click();
+    void txtCommentaire_Click();
+    void txtCommentaire_LostFocus();
+    // KeyAscii set to 0 refuses the typed character.
+    void txtCommentaire_KeyPress(int16_t& KeyAscii);
+    void txtCommentaire_Change();
+    // Back to the mode chooser, after the window's questions.
+    void cmd4Xto2D_C4X_Click();
+    // InterfaceConceptionConteneur (the container's closing and tab change).
+    bool SauverConception() override { return cmdSauverCPX_Click(); }
+    void ActiverSauvegarde() override;
 
     // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;
@@ -392,6 +410,9 @@ private:
     void DessinerMarqueursCPX();
     void ConnecterBibliotheque();
     void ConnecterExports();
+    void ConnecterProjets();
+    // Steps of a 2D project's conversion once read: the design in, the view and the window.
+    void AppliquerConversionProjet2D(TypeConception4X conception, const std::string& fichier);
     void AppliquerPanneauBibliotheque(int valeur);
     void EffacerVisionneuse();
     bool DessinerApercu();
@@ -404,6 +425,7 @@ private:
 
     InterfaceFenetreCPX* fenetrePrecedente_ = nullptr;
     AffichageDimensionsCPX* affichagePrecedent_ = nullptr;
+    InterfaceConceptionConteneur* conceptionPrecedente_ = nullptr;
     static inline QPointer<frmCPX_Principale> instance_;
 };
 

@@ -145,11 +145,6 @@ void frmCPX_Principale::ConstruireBarreOutils() {
     cmdSauveProfil[2] = Bouton(this, NomElement("cmdSauveProfil", 2), P(1170), tops[0], l, 28, "enregistrer_sous");
     cmdSauveProfil[1] = BoutonMarque(this, NomElement("cmdSauveProfil", 1), P(1170), tops[1], l, 28, "S");
     cmdSauveProfil[0] = BoutonMarque(this, NomElement("cmdSauveProfil", 0), P(1170), tops[2], l, 28, "E");
-
-    // The way back to the chooser, in the toolbar's gap (seen at any size of
-    // the container).
-    cmdRetourChoix = Bouton(this, "cmdRetourChoix", 149, y, 22, h, "retour_choix");
-    cmdRetourChoix->setToolTip(QString::fromStdString(TexteAjoute("shell_bouton_retour_choix")));
 }
 
 void frmCPX_Principale::ConstruireColonneGauche() {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/chemins.h"
@@ -15,45 +14,12 @@
 #include "design2d/etat.h"
 #include "design4x/exports_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
+#include "design4x/ui/relachement_souris.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "shell/etat.h"
 #include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
-
-namespace {
-
-// Runs its action when a mouse button is released over the button it watches.
-class RelachementSouris : public QObject {
-public:
-    RelachementSouris(QPushButton* bouton, std::function<void(int16_t, int16_t, float, float)> action)
-        : QObject(bouton), action_(std::move(action)) {
-        bouton->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            auto* w = static_cast<QWidget*>(o);
-            const auto* m = static_cast<QMouseEvent*>(e);
-            if (w->isEnabled() && w->rect().contains(m->position().toPoint())) {
-                const int16_t bouton = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
-                int16_t shift = 0;
-                if (m->modifiers() & Qt::ShiftModifier) shift += 1;
-                if (m->modifiers() & Qt::ControlModifier) shift += 2;
-                if (m->modifiers() & Qt::AltModifier) shift += 4;
-                action_(bouton, shift, static_cast<float>(m->position().x() * kTwipsParPixel),
-                        static_cast<float>(m->position().y() * kTwipsParPixel));
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void(int16_t, int16_t, float, float)> action_;
-};
-
-}  // namespace
 
 void frmCPX_Principale::ConnecterExports() {
     for (int16_t i = 0; i < 4; ++i) {

@@ -1,12 +1,396 @@
-// The projects of the design window: new, open, save, comments, leaving the
-// 4-axis mode.
+// The projects of the design window: the reset NouveauProjet4X and New, the
+// opening of a profile into the root or the tip and of a project (4-axis or
+// 2D project, .cpx, .kv), Save, the comments panel, and the way back to the
+// mode chooser.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "core/chemins.h"
+#include "core/dimensions_cpx.h"
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fichier_cpx.h"
+#include "core/fichier_kv.h"
+#include "core/gestion_ini.h"
+#include "core/import_profil.h"
+#include "core/nombres.h"
+#include "core/projet.h"
+#include "core/projet_lecture.h"
+#include "core/ui/bibliotheque_arbre.h"
+#include "design4x/commandes_cpx.h"
+#include "design4x/etat.h"
+#include "design4x/projets_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
+#include "design4x/ui/frmCPX_Sequences.h"
+#include "design4x/ui/relachement_souris.h"
+#include "messages/adresses.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/zone_dessin.h"
+#include "shell/boucle_imbriquee.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
 
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The open dialogs: their titles and filters are the same in both languages.
+constexpr const char* kTitreOuvertureProfil = "Importation d'un fichier profil (.dxf, .dat, .plt, .eps, .txt)";
+constexpr const char* kFiltreOuvertureProjet =
+    "Projet Korvane et autres (*.kvx;*.cpx;*.kv)|*.kvx;*.cpx;*.kv|Tous les fichiers (*.*)|*.*";
+// The container's caption without a project file.
+constexpr const char* kLegendeConteneurSansFichier = "Korvane - 4 axes";
+
+std::string FiltreOuvertureProfil() {
+    return "DAO (*.dxf)|*.dxf|Profil (*.dat)|*.dat|Plotter (*.plt)|*.plt|Encapsulated PostScript (*.eps)|*.eps|"
+           "Texte, voir " +
+           std::string(SiteWebFrancais) +
+           " (*.txt)|*.txt|Tous les fichiers profil connus|*.dxf;*.dat;*.plt;*.eps;*.txt";
+}
+
+void LegendeConteneur(const std::string& legende) {
+    if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().setWindowTitle(Q(legende));
+}
+
+void FondEtiquette(QWidget* w, const QColor& couleur, QPalette::ColorRole role = QPalette::Window) {
+    QPalette p = w->palette();
+    p.setColor(role, couleur);
+    w->setPalette(p);
+}
+
+QColor FaceBouton(const QWidget* w) { return w->palette().color(QPalette::Button); }
+
+// What the comment box reports that its signals do not: a click, a key typed
+// (before the box takes it) and the loss of focus.
+class EvenementsCommentaire : public QObject {
+public:
+    explicit EvenementsCommentaire(frmCPX_Principale* f) : QObject(f), f_(f) {
+        f->txtCommentaire->installEventFilter(this);
+        f->txtCommentaire->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && o == f_->txtCommentaire->viewport()) f_->txtCommentaire_Click();
+        if (e->type() == QEvent::FocusOut && o == f_->txtCommentaire) f_->txtCommentaire_LostFocus();
+        if (e->type() == QEvent::KeyPress && o == f_->txtCommentaire) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            // The keys that bring a character: their code as the box gets it.
+            int16_t code = 0;
+            if (k->key() == Qt::Key_Backspace) code = 8;
+            else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) code = 13;
+            else if (k->key() == Qt::Key_Tab) code = 9;
+            else if (!k->text().isEmpty()) code = static_cast<int16_t>(std::min<uint32_t>(k->text().toUcs4().value(0), 0x7FFF));
+            if (code != 0) {
+                int16_t KeyAscii = code;
+                f_->txtCommentaire_KeyPress(KeyAscii);
+                if (KeyAscii == 0) return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    frmCPX_Principale* f_;
+};
+
+}  // namespace
+
+void frmCPX_Principale::ConnecterProjets() {
+    connect(cmdNouveauProjetCPX, &QPushButton::clicked, this, [this] { cmdNouveauProjetCPX_Click(); });
+    for (int16_t i = 0; i < 2; ++i) {
+        cmdOuvrirProfil[i]->setFocusPolicy(Qt::NoFocus);
+        new RelachementSouris(cmdOuvrirProfil[i], [this, i](int16_t bouton, int16_t shift, float x, float y) {
+            cmdOuvrirProfil_MouseUp(i, bouton, shift, x, y);
+        });
+    }
+    cmdOuvrirProjet->setFocusPolicy(Qt::NoFocus);
+    new RelachementSouris(cmdOuvrirProjet, [this](int16_t bouton, int16_t shift, float x, float y) {
+        cmdOuvrirProjet_MouseUp(bouton, shift, x, y);
+    });
+    connect(cmdSauverCPX, &QPushButton::clicked, this, [this] { cmdSauverCPX_Click(); });
+    connect(chkVoirCommentaires, &QCheckBox::toggled, this, [this] { chkVoirCommentaires_Click(); });
+    connect(txtCommentaire, &QPlainTextEdit::textChanged, this, [this] { txtCommentaire_Change(); });
+    new EvenementsCommentaire(this);
+    connect(cmd4Xto2D_C4X, &QPushButton::clicked, this, [this] { cmd4Xto2D_C4X_Click(); });
+}
+
+// ---- new ----------------------------------------------------------------------
+
+void frmCPX_Principale::cmdNouveauProjetCPX_Click() {
+    if (!ConceptionPresente) return;
+    if (MsgBox(Messages[58], vbOKCancel + vbExclamation, Titres[58]) != vbOK) return;
+    NouveauProjet4X(NouveauProjetC4X);
+}
+
 void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
-    (void)TypeProjet;  // the reset itself follows
+    ReinitialiserProjet4X(TypeProjet, [this] {
+        lblNomFichier[0]->clear();
+        lblNomFichier[1]->clear();
+        cmdSauverCPX->setEnabled(false);
+        Desactiver();
+
+        PerspectiveE.Erase();
+        PerspectiveS.Erase();
+        EcranE.Erase();
+        EcranS.Erase();
+        pctProfils->Cls();
+        // Nothing to draw again until a design is there.
+        CoordonneesEcranCalculees = false;
+
+        auto vider = [](QLabel* e) {
+            e->clear();
+            FondEtiquette(e, FaceBouton(e));
+        };
+        for (int i = 0; i < 5; ++i) vider(lblNumPtE[i]), vider(lblNumPtS[i]);
+        for (int i = 0; i < 10; ++i) vider(lblCoordPtE[i]), vider(lblCoordPtS[i]);
+
+        const TypeConception4X& c = ConceptionCourante;
+        auto valeur = [](float v) { return Q(VirguleEnPoint(Format(v, "#####0.0##"))); };
+        txtCorde[0]->setText(valeur(c.CordeE));
+        txtCorde[1]->setText(valeur(c.CordeS));
+        txtEcartementZ->setText(valeur(c.Ecartement));
+        txtFleche->setText(valeur(c.Fleche));
+        lblFleche->clear();
+        txtDiedreMm->setText(valeur(c.DiedreMm));
+        txtDiedreDeg->setText(valeur(c.DiedreDeg));
+
+        lblHauteur[0]->clear();
+        lblHauteur[1]->clear();
+        lblDiedre->clear();
+        lblStatusBarCPX->clear();
+
+        txtCommentaire->clear();
+        DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
+
+        frmPoints[0]->setTitle("Emplanture");
+        frmPoints[1]->setTitle("Saumon");
+        LegendeConteneur(kLegendeConteneurSansFichier);
+    });
+}
+
+// ---- open ---------------------------------------------------------------------
+
+void frmCPX_Principale::cmdOuvrirProfil_MouseUp(int16_t index, int16_t, int16_t, float, float) {
+    DemandeFichier d;
+    d.titre = kTitreOuvertureProfil;
+    d.filtre = FiltreOuvertureProfil();
+    d.filtreInitial = 6;
+    d.dossierInitial = LireINI("Fichiers", "DernierRepertoire", DossierBibliotheque);
+    const std::string fichier = dialogues().ChoisirFichierOuvrir(d);
+    if (fichier.empty()) return;
+    EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(fichier));
+    // Only a success changes anything; every failure (a reader's, the tools
+    // library's) is said.
+    const int16_t r = ImporterProfilCPX(index == 0 ? "E" : "S", fichier);
+    if (r == ImportProfilNonValide) return;
+    if (r != ImportProfilReussi) {
+        MsgBox(Messages[71], vbOKOnly + vbCritical, Titres[71]);
+        return;
+    }
+    Activer();
+    ActualiserAffichageCPX();
+    ConceptionPresente = true;
+    CalculerCoordonneesPerspectiveCPX(true);
+    InitialiserScrollbarsSuivantNbPoints();
+    AfficheCompteurs();
+    CommandesEdition().MemoPourUndo();
+}
+
+void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) {
+    if (ConceptionPresente && MsgBox(Messages[72], vbOKCancel + vbExclamation, Titres[72]) != vbOK) return;
+    DemandeFichier d;
+    d.titre = Messages[73];
+    d.filtre = kFiltreOuvertureProjet;
+    d.filtreInitial = 1;
+    d.dossierInitial = LireINI("Fichiers", "DernierRepertoire", DossierRacine);
+    const std::string fichier = dialogues().ChoisirFichierOuvrir(d);
+    if (fichier.empty()) return;
+    EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(fichier));
+
+    auto echec = [] { MsgBox(Messages[75], vbOKOnly + vbCritical, Titres[75]); };
+    switch (GenreFichierProjet(fichier)) {
+        case GenreFichierProjetCPX::Autre:
+            MsgBox(Messages[74], vbOKOnly + vbCritical, Titres[74]);
+            return;
+        case GenreFichierProjetCPX::Kvx:
+            switch (GenreProjetKvxFichier(fichier)) {
+                case GenreProjetKvx::Inconnu: echec(); return;
+                case GenreProjetKvx::QuatreAxes:
+                    if (LireProjet4Axes(fichier) == -101) {
+                        echec();
+                        return;
+                    }
+                    LegendeConteneur(ExtraireNomFichier(fichier));
+                    ConceptionAvecFichier = true;
+                    cmdSauverCPX->setEnabled(true);
+                    DecoupeConteneur().ActiverActualiserEnregistrement();
+                    CommandesEdition().MemoPourUndo();
+                    break;
+                case GenreProjetKvx::Projet2D: {
+                    std::optional<TypeConception4X> c = ConvertirProjet2DEn4Axes(fichier);
+                    if (!c) {
+                        echec();
+                        return;
+                    }
+                    AppliquerConversionProjet2D(std::move(*c), fichier);
+                    break;
+                }
+            }
+            break;
+        case GenreFichierProjetCPX::Cpx:
+            if (LireFichierCPX(fichier) == -101) {
+                echec();
+                return;
+            }
+            cmdZoomAll->click();
+            CommandesEdition().MemoPourUndo();
+            break;
+        case GenreFichierProjetCPX::Kv: {
+            TypeConception4X lue;
+            if (LireFichierKV(fichier, lue) == -101) {
+                echec();
+                return;
+            }
+            cmdZoomAll->click();
+            CommandesEdition().MemoPourUndo();
+            break;
+        }
+    }
+    if (chkOuvrirFichierCPX->isChecked()) chkOuvrirFichierCPX->setChecked(false);
+}
+
+void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception, const std::string& fichier) {
+    ConceptionPresente = true;
+    ConceptionCourante = std::move(conception);
+    Activer();
+    CalculerCoordonneesPerspectiveCPX(true);
+    InitialiserScrollbarsSuivantNbPoints();
+    ActualiserAffichageCPX();
+    // Each angle bar redraws as it moves.
+    OmegaProjet = 120;
+    AlphaProjet = 217;
+    hscOmega->setValue(OmegaProjet);
+    vscAlpha->setValue(AlphaProjet);
+    chkFil->setEnabled(true);
+    chkFil->setChecked(true);
+    chkSurface->setEnabled(true);
+    chkSurface->setChecked(true);
+    optSelection[3]->setEnabled(true);
+    chkVoirBlocCPX->setChecked(true);
+    chkAfficherPoints[0]->setChecked(true);
+    chkAfficherProfil[0]->setChecked(true);
+    chkAfficherPoints[1]->setChecked(true);
+    chkAfficherProfil[1]->setChecked(true);
+    ActualiserAffichage();
+    CommentaireProjet.clear();
+    txtCommentaire->clear();
+    DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
+    Conteneur4X().AfficherOnglet(0);
+    LegendeConteneur(ExtraireNomFichier(fichier));
+    ConceptionAvecFichier = true;
+    cmdSauverCPX->setEnabled(true);
+    DecoupeConteneur().ActiverActualiserEnregistrement();
+    CommandesEdition().MemoPourUndo();
+}
+
+// ---- save ---------------------------------------------------------------------
+
+bool frmCPX_Principale::cmdSauverCPX_Click() {
+    const std::string chemin = ConceptionCourante.CheminFichier;
+    switch (DecisionSauvegardeCPX(ConceptionAvecFichier, chemin)) {
+        case DecisionSauverCPX::SauverSous: return SauverConceptionSous();
+        case DecisionSauverCPX::NomVide: MsgBox(Messages[59], vbOKOnly, ""); return false;
+        case DecisionSauverCPX::Ecrire: break;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int16_t r = EnregistrerProjet(chemin);
+    QApplication::restoreOverrideCursor();
+    if (r != 1) {
+        MsgBox(Messages[60], vbOKOnly, "");
+        return false;
+    }
+    RemplirArbreBibliotheque(*this, DossierBibliotheque, chemin);
+    return true;
+}
+
+void frmCPX_Principale::ActiverSauvegarde() { cmdSauverCPX->setEnabled(true); }
+
+// ---- comments -----------------------------------------------------------------
+
+void frmCPX_Principale::chkVoirCommentaires_Click() {
+    if (chkVoirCommentaires->isChecked()) {
+        txtCommentaire->show();
+        txtTitreCommentaire->show();
+        txtTitreCommentaire->raise();
+        txtCommentaire->raise();
+        return;
+    }
+    txtCommentaire->hide();
+    txtTitreCommentaire->hide();
+    DefinirCouleurVoirCommentaires(CouleurVoirCommentaires(TexteCommentaire()));
+}
+
+void frmCPX_Principale::txtCommentaire_Click() { FondEtiquette(txtCommentaire, Qt::white, QPalette::Base); }
+
+void frmCPX_Principale::txtCommentaire_LostFocus() {
+    FondEtiquette(txtCommentaire, FaceBouton(txtCommentaire), QPalette::Base);
+}
+
+void frmCPX_Principale::txtCommentaire_KeyPress(int16_t& KeyAscii) {
+    const QString texte = txtCommentaire->toPlainText();
+    const QTextCursor curseur = txtCommentaire->textCursor();
+    const QString selection = curseur.selectedText();
+    if (ToucheCommentaireRefusee(static_cast<int32_t>(texte.toUcs4().size()),
+                                 static_cast<int32_t>(selection.toUcs4().size()), KeyAscii))
+        KeyAscii = 0;
+}
+
+void frmCPX_Principale::txtCommentaire_Change() {
+    const std::string texte = txtCommentaire->toPlainText().toStdString();
+    bool coupe = false;
+    const std::string debut = CouperCommentaire(texte, coupe);
+    if (coupe) {
+        // A paste beyond the limit: its first 256 characters, the caret after them.
+        const QSignalBlocker b(txtCommentaire);
+        txtCommentaire->setPlainText(Q(debut));
+        QTextCursor c = txtCommentaire->textCursor();
+        c.movePosition(QTextCursor::End);
+        txtCommentaire->setTextCursor(c);
+    }
+    DefinirCouleurVoirCommentaires(CouleurVoirCommentaires(debut));
+}
+
+// ---- back to the chooser ------------------------------------------------------
+
+void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
+    if (!AccepterRetourAuChoix()) return;
+    // A loop running under a handler keeps its windows: the way back waits for it.
+    ApresBoucleImbriquee([] {
+        RetourVers2D = true;
+        if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
+        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
+        RetourVers2D = false;
+        // The design goes only with the mode: a container that stayed open keeps it.
+        if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) ViderConceptionApresRetour();
+    });
 }
 
 }  // namespace korvane

@@ -198,11 +198,13 @@ private slots:
         QVERIFY(!f.CoordonneesEcranCalculees);
         QCOMPARE(LargeurVueCPX, static_cast<float>(f.width() * 15 - 6530));
         QCOMPARE(CommandesEditionEnregistrees().appels.front(), "ReinitialiserUndo");
-        // The way back to the chooser from the window's corner, within the
-        // smallest size the container gives its windows (9270 twips high).
-        QVERIFY(f.cmdRetourChoix->geometry().bottom() < 9270 / 15);
-        QVERIFY(f.cmdRetourChoix->geometry().right() < f.cmdSettingsCPX->x());
-        QTest::mouseClick(f.cmdRetourChoix, Qt::LeftButton);
+        // The way back to the chooser from the toolbar, within the smallest
+        // size the container gives its windows (9270 twips high); message 170
+        // answered OK, no design to save.
+        QVERIFY(f.cmd4Xto2D_C4X->geometry().bottom() < 9270 / 15);
+        QTest::mouseClick(f.cmd4Xto2D_C4X, Qt::LeftButton);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[170]);
         QCOMPARE(choix, 1);
         QVERIFY(!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden());
     }
