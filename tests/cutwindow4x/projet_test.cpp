@@ -144,9 +144,10 @@ TEST_F(ProjetD4X, OuvrirRefusesEtSilences) {
         EXPECT_FALSE(ConceptionAvecFichier);
         EXPECT_TRUE(c.journal.empty());
         if (k.fichier == abime) {
+            // 144, then the reader's reason on a line of its own.
             ASSERT_EQ(d->boites.size(), 1u);
-            EXPECT_EQ(d->boites[0].prompt.rfind(Messages[144] + "\r\n", 0), 0u);
-            EXPECT_GT(d->boites[0].prompt.size(), Messages[144].size() + 2);
+            EXPECT_EQ(d->boites[0].prompt, Messages[144] + "\r\nnombre négatif (section "
+                                                             "[Conception4axes_Emplanture], clé NombrePoints)");
             EXPECT_EQ(d->boites[0].boutons, vbOKOnly + vbCritical);
         } else {
             EXPECT_EQ(Affiches(), k.messages);
@@ -160,6 +161,18 @@ TEST_F(ProjetD4X, OuvrirRefusesEtSilences) {
     EXPECT_EQ(d->demandes[0].dossierInitial, DossierRacine);
     EXPECT_EQ(d->demandes[1].dossierInitial, DossierRacine);
     EXPECT_EQ(d->demandes[2].dossierInitial, dossier.chemin().string() + "/");
+}
+
+TEST_F(ProjetD4X, LaRaisonDUnProjetAbimeEnAnglais) {
+    const std::string abime = dossier.ecrire("abime.kvx", "[TypeProjet]\r\nOnglet=D4X\r\n"
+                                                          "[Conception4axes_Emplanture]\r\nNombrePoints=2\r\n1=1:2\r\n");
+    TraduireMessages_En({});
+    d->fichiers = {abime};
+    EXPECT_FALSE(cmdOuvrirFichierD4X_Click(c));
+    TraduireMessages({});
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt,
+              "Open file error\r\nitem 2 missing (section [Conception4axes_Emplanture], key NombrePoints)");
 }
 
 TEST_F(ProjetD4X, OuvrirAvecUneConceptionDemandeDAbord) {
