@@ -137,8 +137,14 @@ private slots:
     }
 
     void chauffeSansConception() {
+        ChauffeUtilisee = 32.5f;
         frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QVERIFY(!ProjetD4XCharge);
+        // The bars start on the values in use, and setting them up changed none.
+        QCOMPARE(f.hscChauffeDecoupe4X->value(), 65);
+        QCOMPARE(f.lblChauffeDecoupe->text(), "32.5 %");
+        QCOMPARE(f.hscVitesseBDD->value(), PositionVitesse2D(VitesseUtilisee, {1, 60, 10}));
+        QCOMPARE(ChauffeUtilisee, 32.5f);
         ChauffeModifiee = false;
         f.hscChauffeDecoupe4X->setValue(f.hscChauffeDecoupe4X->value() == 71 ? 72 : 71);
         QVERIFY(ChauffeModifiee);

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 
+#include "design4x/ui/frmCPX_Sequences.h"
 #include "environnement_d4x.h"
 #include "machine/ui/frmParametresTables.h"
 
@@ -171,13 +172,17 @@ private slots:
         QCOMPARE(e->choix, 0);
         QCOMPARE(e->d->boites.size(), 3u);
         QCOMPARE(e->d->boites[2].prompt, Messages[153]);
-        // No: nothing saved, the container goes without another question, the chooser shows.
+        // No: nothing saved; the sequence editor, then the container go without
+        // another question; the chooser shows.
+        frmCPX_Sequences::Instance();
+        QVERIFY(frmCPX_Sequences::EstChargee());
         e->d->boites.clear();
         e->d->reponses = {vbOK, vbNo};
         QTest::mouseClick(f.cmd4Xto2D_D4X, Qt::LeftButton);
         test::PurgerD4X();
         QVERIFY(!ConteneurKRVN::EstCharge());
         QVERIFY(!frmD4X_Principale::InstanceChargee());
+        QVERIFY(!frmCPX_Sequences::EstChargee());
         QCOMPARE(e->choix, 1);
         QCOMPARE(e->d->boites.size(), 2u);
         QVERIFY(!RetourVers2D);
