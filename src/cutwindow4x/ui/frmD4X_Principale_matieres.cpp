@@ -49,7 +49,8 @@ void frmD4X_Principale::InstallerMatieres() {
 void frmD4X_Principale::DesinstallerMatieres() {
     if (DecoupeMatieres4Axes* d = InstallerDecoupeMatieres(nullptr); d != matieres_.get())
         InstallerDecoupeMatieres(d);
-    InstallerLecteurChauffeDecoupe4X({});
+    // A newer window may already read its own heat bar.
+    if (InstanceChargee() == this || !InstanceChargee()) InstallerLecteurChauffeDecoupe4X({});
 }
 
 void frmD4X_Principale::ConnecterMatieres() {
