@@ -166,7 +166,7 @@ bool RegleOptionDecalageFilD4X(int16_t type, int16_t cote) {
     return !((type == 1 && cote == 2) || type == 0);
 }
 
-AlignementZD4X AlignerBlocZD4X(int16_t option, float W, float P, float d, double offsetBlocZ) {
+AlignementZD4X AlignerBlocZD4X(int16_t option, float W, float P, float d, double offsetBlocZ, bool controler) {
     AlignementZD4X r;
     const float reste = W - d;
     auto boite = [](double v) { return FormatFichier(v, "#####0.0##"); };
@@ -191,7 +191,7 @@ AlignementZD4X AlignerBlocZD4X(int16_t option, float W, float P, float d, double
             break;
         case 3:
             // The sum is compared as the single it is stored in.
-            if (static_cast<float>(static_cast<double>(d) + offsetBlocZ) > W) {
+            if (controler && static_cast<float>(static_cast<double>(d) + offsetBlocZ) > W) {
                 r.debordement = true;
                 r.OffsetBlocZ = offsetBlocZ;
                 return r;

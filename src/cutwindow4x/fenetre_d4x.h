@@ -56,7 +56,8 @@ bool RegleOptionDecalageFilD4X(int16_t optTypeDecalageFilD4X, int16_t optCoteDec
 
 // The Z alignment of the block for option (0 edge 1, 1 edge 2, 2 centred,
 // 3 typed distance; -1 none), the usable width W, the plate edge P, the span
-// d and the stored OffsetBlocZ.
+// d and the stored OffsetBlocZ. The activation checks that a typed distance
+// still fits (controler); the option's own handler applies it as it is.
 struct AlignementZD4X {
     bool applique = false;      // a row was applied (false: nothing changes)
     bool debordement = false;   // option 3 overflows: message 110/111, then option 1 chosen
@@ -65,7 +66,8 @@ struct AlignementZD4X {
     std::string txtPositionBloc3, txtPositionBloc2;  // "#####0.0##"
     bool boitesActives = false;  // txtPositionBloc (2) and (3) enabled again (option 3)
 };
-AlignementZD4X AlignerBlocZD4X(int16_t option, float W, float P, float d, double offsetBlocZ);
+AlignementZD4X AlignerBlocZD4X(int16_t option, float W, float P, float d, double offsetBlocZ,
+                               bool controler = true);
 
 // " Point n° 1 / max - Vx2 : ...mm/s - Vy2 : ...mm/s - Vx1 : ...mm/s - Vy1 : ...mm/s",
 // with debut the text of message 112.

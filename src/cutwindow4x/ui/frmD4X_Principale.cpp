@@ -77,6 +77,9 @@ frmD4X_Principale::frmD4X_Principale() {
     vue_ = std::make_unique<VueDecoupeD4XQt>(std::move(c));
     EchelleTwipsD4X(*pctDecoupe4X);
     ConnecterVue();
+    ConnecterPlacement();
+    ConnecterOptions();
+    ConnecterParcours();
     ConnecterMatieres();
     ConnecterProjet();
     ConnecterDecoupe();
@@ -141,6 +144,7 @@ void frmD4X_Principale::Installer() {
     instance_ = this;
     conteneur_ = std::make_unique<DecoupeConteneurD4X>(*this);
     InstallerFenetreDecoupeD4X(this);
+    InstallerFenetreD4X(this);
     InstallerDecoupeConteneur(conteneur_.get());
     InstallerFenetreTravail(ModeTravail::Axes4, this);
     InstallerListeMatieres4Axes(FenetreMatieres4Axes::Decoupe, this);
@@ -151,6 +155,7 @@ void frmD4X_Principale::Desinstaller() {
     // Only what is still this window's goes back to the stand-in (or nothing):
     // a newer window may already have taken a seam.
     if (InterfaceFenetreDecoupeD4X* f = InstallerFenetreDecoupeD4X(nullptr); f != this) InstallerFenetreDecoupeD4X(f);
+    if (InterfaceFenetreD4X* f = InstallerFenetreD4X(nullptr); f != this) InstallerFenetreD4X(f);
     if (InterfaceDecoupeConteneur* f = InstallerDecoupeConteneur(nullptr); f != conteneur_.get())
         InstallerDecoupeConteneur(f);
     if (FenetreTravail* f = InstallerFenetreTravail(ModeTravail::Axes4, nullptr); f != this)
@@ -261,9 +266,8 @@ void frmD4X_Principale::AppliquerAlignementZ() {
     if (a.debordement) {
         MsgBox(Messages[110] + FormatFichier(ParametresDecoupe4X.OffsetBlocZ, "#####0.0##") + Messages[111],
                vbOKOnly + vbExclamation, Titres[110]);
-        // The edge-2 row, as option 1's own handler applies it.
+        // Option 1's own handler applies the edge-2 row.
         optAlignementBlocZ[1]->setChecked(true);
-        AppliquerAlignementZ();
         return;
     }
     if (!a.applique) return;
@@ -323,8 +327,8 @@ void frmD4X_Principale::Form_Activate() {
         lblStatusBarD4X->clear();
     }
     DessinerDecoupeD4X();  // 9
-    // Step 10 (the mirror chosen before the tab was left) comes with the
-    // side option's handler.
+    // 10: the mirror chosen before the tab was left, on the fresh cut.
+    if (CoteD4XARegler && optCoteD4X[1]->isEnabled()) optCoteD4X[1]->setChecked(true);
 }
 
 // ---- layout -----------------------------------------------------------------

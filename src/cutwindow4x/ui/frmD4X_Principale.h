@@ -19,6 +19,11 @@
 //   frmD4X_Principale_vue.cpp           the view controls: zoom bar and timer, slider, mouse gestures,
 //                                       rotation bars, presets, fit buttons, show options, help pictures
 //   frmD4X_Principale_interfaces.cpp    what the logic and the container reach, InitialiserControles4Axes
+//   frmD4X_Principale_placement.cpp     the refresh sequence, the block placement, what the project reader
+//                                       reaches (InterfaceFenetreD4X)
+//   frmD4X_Principale_options.cpp       the path options, the intermediate exits, the trimming and
+//                                       guillotine tools
+//   frmD4X_Principale_parcours.cpp      browsing the computed path
 //   frmD4X_Principale_matieres.cpp      the material bars and list, the materials and manual-moves windows
 //   frmD4X_Principale_projet.cpp        new, open, save as, save, machine tables, back to the chooser
 //   frmD4X_Principale_decoupe.cpp       the cut, its STOP and breakpoint buttons, G-code, wire cleaning
@@ -30,8 +35,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/fenetres_conception.h"
 #include "cut4x/etat.h"
 #include "cutwindow4x/projet_d4x.h"
+#include "cutwindow4x/options_d4x.h"
 #include "machine/fenetres_travail.h"
 #include "machine/memoires_qtr5x.h"
 #include "materials/decoupe_matieres_4axes.h"
@@ -63,6 +70,7 @@ void DefinirRemplirListePluginsD4X(std::function<void()> remplir);
 
 class frmD4X_Principale : public QWidget,
                           public InterfaceFenetreDecoupeD4X,
+                          public InterfaceFenetreD4X,
                           public FenetreTravail,
                           public ListeMatieres4Axes,
                           public EtiquettesLienQTR5X {
@@ -268,6 +276,51 @@ public:
     void CouleurInterface(int32_t couleurBGR) override;
     void CouleurCorrespondance(int32_t couleurBGR) override;
 
+    // ---- placement, path options, tools and browsing ----
+    // The refresh sequence after a change: the cut, the projection with the
+    // zoom kept, the drawing and the browsed point.
+    void RafraichirDecoupeD4X();
+    int NombreRafraichissements = 0;  // refresh sequences run (tests)
+    MemoOptionsDressageD4X MemoOptionsDressage;
+    void optAlignementBlocZ_Click(int16_t Index);
+    void cmdPlacementAutoBlocZ_Click();
+    void cmdPositionnementAutomatique_Click();
+    void optCoteD4X_Click(int16_t Index);
+    void chkBlocDresse_Click();
+    void cmdMemoBloc_Click();
+    void optEntrerBloc_Click(int16_t Index);
+    void optBFapproche_Click(int16_t Index);
+    void optSortirBloc_Click(int16_t Index);
+    void optBFretour_Click(int16_t Index);
+    void optSortieBA_Click(int16_t Index);
+    void hscPositionSortieIntermediaire_Change(int16_t Index);
+    void optTypeDecalageFilD4X_Click(int16_t Index);
+    void optCoteDecalageFilD4X_Click(int16_t Index);
+    void chkDresser_Click();
+    void chkSurfacer_Click();
+    void chkGuillotine_Click();
+    void chkMonteeRapide_Click();
+    void txtGuillotine_KeyUp(int16_t Index, int16_t KeyCode);
+    void hscParcourir_Change();
+    void cmdParcourirAuto_Click(int16_t Index);
+    void tmrParcourir_Timer();
+
+    // InterfaceFenetreD4X (the project reader and writer, the design window's reset)
+    int16_t BoutonChoisi(GroupeD4X g) const override;
+    void ChoisirBouton(GroupeD4X g, int16_t index) override;
+    std::string TexteEpaisseurLest() const override;
+    void DefinirTexteEpaisseurLest(const std::string& texte) override;
+    std::string TextePositionBloc(int16_t index) const override;
+    void DefinirTextePositionBloc(int16_t index, const std::string& texte) override;
+    void txtEpaisseurLest_KeyUp(int16_t& KeyCode, int16_t& Shift) override;
+    void txtPositionBloc_KeyUp(int16_t& Index, int16_t& KeyCode, int16_t& Shift) override;
+    void DefinirMaxisScrollBarsSortiesBA() override;
+    int32_t PositionSortieIntermediaire(int16_t element) const override;
+    int32_t MaxPositionSortieIntermediaire(int16_t element) const override;
+    void DefinirPositionSortieIntermediaire(int16_t element, int32_t valeur) override;
+    void DefinirMaxPositionSortieIntermediaire(int16_t element, int32_t maximum) override;
+    std::string LegendeNumPtSortieIntermediaire(int16_t element) const override;
+    void DefinirLegendeNumPtSortieIntermediaire(int16_t element, const std::string& legende) override;
     // ---- the material frame ----
     void hscChauffeDecoupe4X_Change();
     void hscVitesseBDD_Change();
@@ -310,6 +363,13 @@ private:
     void ConstruireMilieu();
     void ConstruireDroite();
     void ConnecterVue();
+    void ConnecterPlacement();
+    void ConnecterOptions();
+    void ConnecterParcours();
+    // The enabling by the side option after a tool is released (design loaded).
+    void EtatApresOutilD4X();
+    // The enabling without a design, after a tool is released.
+    void EtatSansConceptionApresOutilD4X();
     void Installer();
     void Desinstaller();
     void AppliquerAlignementZ();

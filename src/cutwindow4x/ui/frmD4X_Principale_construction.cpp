@@ -128,7 +128,7 @@ void frmD4X_Principale::ConstruireGauche() {
     for (int i = 1; i <= 2; ++i) {
         hscPositionSortieIntermediaire[i] = BarreDefilement(frameSortieIntermediaire,
                                                   NomElement("hscPositionSortieIntermediaire", i), Qt::Horizontal, 6,
-                                                  16 + 20 * i, 200, 16, 1, 7, 1, 1, 1);
+                                                  16 + 20 * i, 200, 16, 1, 2, 1, 1, 2);
         lblNumPtSortieIntermediaire[i] =
             Etiquette(frameSortieIntermediaire, NomElement("lblNumPtSortieIntermediaire", i), 212, 16 + 20 * i, 90, 16);
     }

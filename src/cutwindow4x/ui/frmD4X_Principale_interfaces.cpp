@@ -63,7 +63,7 @@ void frmD4X_Principale::AfficherCadreArretD4X(bool visible) {
         cmdPoursuivreD4X->setFocus();
     }
 }
-void frmD4X_Principale::ArreterParcoursAutoD4X() { tmrParcourir->setEnabled(false); }
+void frmD4X_Principale::ArreterParcoursAutoD4X() { cmdParcourirAuto_Click(1); }
 void frmD4X_Principale::AfficherPointParcoursD4X(int32_t i) {
     if (hscParcourir->value() == i) return;
     hscParcourir->setValue(i);
@@ -133,6 +133,8 @@ void frmD4X_Principale::InitialiserControles4Axes() {
     // plug-in list is filled here, between its steps and this window's.
     RemplirListePluginsD4X();
     txtEpaisseurLest->setText(Q(FormatFichier(ValeurNombre(LireINI("Parametres", "EpaisseurLests", "30")), "#####0")));
+    // The ballast the cut uses is the one the box shows.
+    ParametresDecoupe4X.EpaisseurLests = ValeurNombre(txtEpaisseurLest->text().toStdString());
     txtPositionBloc[0]->setText(Q(FormatFichier(MachineCourante.MargeOrigineBloc, "###0.0##")));
     txtPositionBloc[1]->setText(Q(FormatFichier(0.0, "#####0.0##")));
     txtPositionBloc[2]->setText(Q(FormatFichier(0.0, "#####0.0##")));
@@ -141,6 +143,7 @@ void frmD4X_Principale::InitialiserControles4Axes() {
     lblDecoupeImpossible->hide();
     for (int i = 1; i <= 2; ++i) lblNumPtSortieIntermediaire[i]->setText(QString::fromUtf8("N°   "));
     cmdParcourirAuto[1]->move(cmdParcourirAuto[0]->pos());
+    cmdParcourirAuto[0]->raise();  // the walk's start button in front
     txtGuillotine[0]->setText(Q(FormatFichier(50.0, "#####0.0##")));
     txtGuillotine[1]->setText(Q(FormatFichier(90.0, "#####0.0##")));
     cmdActualiserEnregistrementD4X->setEnabled(false);

@@ -9,7 +9,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
-#include "cut4x/decoupe_d4x.h"
 #include "cutwindow4x/matieres_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "machine/chauffe_decoupe_d4x.h"
@@ -17,7 +16,6 @@
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/etat.h"
 #include "materials/ui/frmD4X_matieres.h"
-#include "shell/plantage.h"
 #include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
@@ -102,16 +100,11 @@ void frmD4X_Principale::AfficherValeursEnUsageD4X() {
 void frmD4X_Principale::RecalculerMatiereD4X() {
     if (ProjetD4XCharge) {
         ++NombreRecalculsMatiere;
-        const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
-        if (r.Statut == StatutCalculD4X::Plantage) {
-            GererPlantage(r);
-            return;
-        }
-        CalculerPerspectiveD4X(false, false, false);
-        DessinerDecoupeD4X();
+        RafraichirDecoupeD4X();  // the browsed point's speeds included
+        return;
     }
     // The status line shows the per-axis speeds of the browsed point again.
-    if (hscParcourir->isEnabled()) emit hscParcourir->valueChanged(hscParcourir->value());
+    if (hscParcourir->isEnabled()) hscParcourir_Change();
 }
 
 void frmD4X_Principale::hscChauffeDecoupe4X_Change() {

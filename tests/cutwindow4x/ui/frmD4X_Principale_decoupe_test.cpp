@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -70,7 +71,15 @@ class DecoupeD4XTest : public QObject {
                 carte->carte.Position(Carte::Y2)};
     }
 
-    // Chooser, 4 axes, cutting tab, "Ouvrir un projet", a material.
+    // A value typed into a box and Enter.
+    static void Taper(QLineEdit* b, const QString& texte) {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, texte);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
+    // ballast typed, a material.
     frmD4X_Principale& Preparer() {
         frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         e->d->fichiers = {kAile};
@@ -79,8 +88,11 @@ class DecoupeD4XTest : public QObject {
         if (!ProjetD4XCharge) qFatal("project not loaded");
         // The block 60 mm from the origin, on 20 mm weights: the root's
         // leading edge, carried to carriage 2, stays inside the travel.
-        ParametresDecoupe4X.OffsetBlocX = 60;
-        ParametresDecoupe4X.EpaisseurLests = 20;
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        Taper(f.txtPositionBloc[0], "60");
+        Taper(f.txtEpaisseurLest, "20");
+        if (ParametresDecoupe4X.OffsetBlocX != 60.0 || ParametresDecoupe4X.EpaisseurLests != 20.0)
+            qFatal("placement not taken");
         f.comboMatieres->setCurrentIndex(1);
         emit f.comboMatieres->activated(1);
         QApplication::setActiveWindow(&ConteneurKRVN::Instance());

@@ -1,0 +1,513 @@
+// The cutting window's block placement, path options, tools and browsing,
+// reached as the user reaches them (chooser, 4 axes, a project, the cutting
+// tab), keys sent to the boxes; and the project reader through the window.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
+#include "core/gestion_ini.h"
+#include "core/nombres.h"
+#include "core/projet_lecture.h"
+#include "core/tables_trigo.h"
+#include "cut4x/etat.h"
+#include "cut4x/preparation_d4x.h"
+#include "cutwindow4x/etat.h"
+#include "cutwindow4x/ui/frmD4X_Principale.h"
+#include "design4x/etat.h"
+#include "design4x/ui/frmCPX_Principale.h"
+#include "machine/etat.h"
+#include "machine/tables_predefinies.h"
+#include "materials/charger_matieres.h"
+#include "materials/etat.h"
+#include "messages/messages.h"
+#include "platform/ini/profil.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/qt/minuterie.h"
+#include "platform/ui/qt/zone_dessin.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
+#include "shell/ui/ConteneurKRVN.h"
+#include "support/dossier_temporaire.h"
+
+using namespace korvane;
+
+namespace {
+
+const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_300.kvx";
+
+// The default machine: P = 10, W = 500; the project's span d = 300.
+constexpr float kP = 10, kW = 500, kD = 300;
+
+void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Of two overlapping siblings, the one in front comes later among the parent's children.
+bool DevantDe(QWidget* a, QWidget* b) {
+    const QObjectList& l = a->parentWidget()->children();
+    return l.indexOf(a) > l.indexOf(b);
+}
+
+}  // namespace
+
+class PlacementOutilsD4XTest : public QObject {
+    Q_OBJECT
+
+    test::DossierTemporaire* dossier = nullptr;
+    DialoguesDeTest* d = nullptr;
+
+    frmD4X_Principale& OuvrirDecoupe(const std::string& projet = {}) {
+        Ouvrir(FenetreMode::Conteneur4X);
+        if (!projet.empty() && LireProjet4Axes(projet) != 1) qFatal("project not read");
+        Onglet(1);
+        frmD4X_Principale* f = frmD4X_Principale::InstanceChargee();
+        if (!f) qFatal("no cutting window");
+        return *f;
+    }
+    void Onglet(int n) {
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(n).center());
+        QCoreApplication::processEvents();
+    }
+    void Activer() {
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        QVERIFY(QTest::qWaitForWindowActive(&ConteneurKRVN::Instance()));
+    }
+    // Text typed into a box that has the focus, over its whole text.
+    static void Taper(QLineEdit* b, const QString& texte) {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, texte);
+    }
+    // The fixture with other values in its cutting section.
+    std::string ProjetAvec(const std::string& section) {
+        std::string octets = test::DossierTemporaire::lire(kAile);
+        octets = octets.substr(0, octets.find("[Decoupe4axes]")) + section;
+        return dossier->ecrire("autre.kvx", octets);
+    }
+
+private slots:
+    void initTestCase() {
+        dossier = new test::DossierTemporaire;
+        d = new DialoguesDeTest;
+        CheminINI = (*dossier) / "Korvane.ini";
+        DossierBibliotheque = dossier->chemin().string();
+        InstallerFinProgramme([] {});
+        CalculerTablesTrigo();
+    }
+    void cleanupTestCase() {
+        InstallerFinProgramme({});
+        delete d;
+        delete dossier;
+    }
+    void init() {
+        dossier->ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=25\r\n");
+        OublierProfilsEnCache();
+        (*d)->Effacer();
+        ReinitialiserOuvreurs();
+        ReinitialiserFenetresConception();
+        ReinitialiserEtatProjet();
+        ReinitialiserEtatDesign4X();
+        ReinitialiserEtatDecoupeD4X();
+        ReinitialiserEtatVueD4X();
+        InstallerConteneurKRVN();
+        InstallerFenetreConceptionCPX();
+        InstallerFenetreDecoupeD4X();
+        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
+        MachineCourante = TypeMachine{};
+        AppliquerTablePredefinie(MachineCourante, "(Defaut)");
+        MachineCourante.Nom = "(Defaut)";
+        SaigneeMaxiSoft = 6;
+        Langue = "Francais";
+        DefinirSeparateurDecimal(".");
+        TraduireMessages({});
+        (void)ChargerMatieres();
+        MatiereUtilisee = MatieresMachine[0];
+        ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
+        VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
+        SaigneeUtilisee = MatiereUtilisee.SaigneeVD;
+        SaigneeVsur2Utilisee = MatiereUtilisee.SaigneeVDsur2;
+        CoteD4XARegler = false;
+    }
+    void cleanup() {
+        ConceptionPresente = false;
+        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
+        Purger();
+        InstallerCreateurFenetreConteneur(0, {});
+        InstallerCreateurFenetreConteneur(1, {});
+        DefinirSeparateurDecimal(".");
+    }
+
+    // ---- the boxes ---------------------------------------------------------
+
+    void boitesDePosition() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        Activer();
+        QLineEdit* x = f.txtPositionBloc[0];
+        QLineEdit* y = f.txtPositionBloc[1];
+        int n = f.NombreRafraichissements;
+        // Enter stores, rewrites the box and recomputes once.
+        Taper(x, "12,5");
+        QTest::keyClick(x, Qt::Key_Return);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 12.5);
+        QCOMPARE(x->text(), "12.5");
+        QCOMPARE(f.NombreRafraichissements, ++n);
+        // Letters never reach the box.
+        QTest::keyClicks(x, "a");
+        QVERIFY(!x->text().contains('a'));
+        // Leaving it: a change of 0.0009 or more is applied, a smaller one is not.
+        Taper(x, "13");
+        y->setFocus();
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.0);
+        QCOMPARE(f.NombreRafraichissements, ++n);
+        Taper(x, "13.0005");
+        y->setFocus();
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.0);
+        QCOMPARE(f.NombreRafraichissements, n);
+        Taper(x, "13.001");
+        y->setFocus();
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.001);
+        QCOMPARE(f.NombreRafraichissements, ++n);
+        // Not a number, or beyond a 32-bit float: message 10, nothing stored or computed.
+        for (const QString& mauvais : {QString("1.2.3"), "1" + QString(40, '0')}) {
+            (*d)->Effacer();
+            x->setText(mauvais);
+            x->setFocus();
+            QTest::keyClick(x, Qt::Key_Return);
+            QCOMPARE((*d)->boites.size(), 1u);
+            QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+            QCOMPARE((*d)->boites[0].titre, Titres[10]);
+            QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.001);
+            QCOMPARE(f.NombreRafraichissements, n);
+            QCOMPARE(x->selectedText(), x->text());
+        }
+        x->setText("13.001");
+        // Tab held on leaving the Y box takes the focus back to X.
+        Taper(y, "4");
+        QTest::keyPress(y, Qt::Key_Tab);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocY, 4.0);
+        QCOMPARE(QApplication::focusWidget(), x);
+        QTest::keyRelease(x, Qt::Key_Tab);
+    }
+
+    void boiteDesLests() {
+        // From the start the ballast in use is the one the box shows.
+        Ouvrir(FenetreMode::Conteneur4X);
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 25.0);
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        Activer();
+        const int n = f.NombreRafraichissements;
+        Taper(f.txtEpaisseurLest, "33");
+        QTest::keyClick(f.txtEpaisseurLest, Qt::Key_Return);
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 33.0);
+        QCOMPARE(f.txtEpaisseurLest->text(), "33");
+        QCOMPARE(LireINI("Parametres", "EpaisseurLests", ""), "33");
+        QCOMPARE(f.NombreRafraichissements, n + 1);
+        // Only digits can be typed.
+        QTest::keyClicks(f.txtEpaisseurLest, ".,-");
+        QCOMPARE(f.txtEpaisseurLest->text(), "33");
+    }
+
+    void boitesZ() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        Activer();
+        // Another alignment: the boxes are off.
+        QVERIFY(!f.txtPositionBloc[3]->isEnabled());
+        f.optAlignementBlocZ[3]->click();
+        QVERIFY(f.txtPositionBloc[3]->isEnabled() && f.txtPositionBloc[2]->isEnabled());
+        // Z1 beyond the plate: message 138 with the typed value, the block against edge 2.
+        Taper(f.txtPositionBloc[3], "205");
+        QTest::keyClick(f.txtPositionBloc[3], Qt::Key_Return);
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, Messages[138] + "205.0" + Titres[138]);
+        QCOMPARE((*d)->boites[0].boutons, int{vbOKOnly});
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 200.0);
+        QCOMPARE(f.txtPositionBloc[2]->text(), "0.0");
+        // Z2 typed.
+        Taper(f.txtPositionBloc[2], "150");
+        QTest::keyClick(f.txtPositionBloc[2], Qt::Key_Return);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 50.0);
+        QCOMPARE(f.txtPositionBloc[3]->text(), "50.0");
+        QCOMPARE(ZFaceSaumonD4X, kP + 50);
+        QCOMPARE(ZFaceEmplantureD4X, kP + 50 + kD);
+        // The Enter handling under another alignment only recomputes.
+        f.optAlignementBlocZ[0]->click();
+        f.txtPositionBloc[3]->setText("30");
+        const int n = f.NombreRafraichissements;
+        int16_t i = 3, k = 13, s = 0;
+        f.txtPositionBloc_KeyUp(i, k, s);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 0.0);
+        QCOMPARE(f.NombreRafraichissements, n + 1);
+    }
+
+    // ---- automatic placements, mirror, memo --------------------------------
+
+    void placementsAutomatiques() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        QTest::mouseClick(f.cmdPlacementAutoBlocZ, Qt::LeftButton);
+        QVERIFY((*d)->boites.empty());
+        QVERIFY(f.optAlignementBlocZ[3]->isChecked());
+        QCOMPARE(f.txtPositionBloc[3]->text(), QString::number(ParametresDecoupe4X.OffsetBlocZ) + ".0");
+        QVERIFY(ParametresDecoupe4X.OffsetBlocZ >= 0 && ParametresDecoupe4X.OffsetBlocZ <= kW - kD);
+        QCOMPARE(ZFaceSaumonD4X, static_cast<float>(kP + ParametresDecoupe4X.OffsetBlocZ));
+        QCOMPARE(ZFaceEmplantureD4X, ZFaceSaumonD4X + kD);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        // X and Y: the carriage paths come back onto the plate by whole millimetres.
+        QTest::mouseClick(f.cmdPositionnementAutomatique, Qt::LeftButton);
+        QVERIFY(ParametresDecoupe4X.OffsetBlocX >= 10);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, std::floor(ParametresDecoupe4X.OffsetBlocX));
+        QCOMPARE(f.txtPositionBloc[0]->text().toStdString(), FormatFichier(ParametresDecoupe4X.OffsetBlocX, "#####0.0##"));
+        float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        CalculerEncombrementD4X(TrajetMachineD4X, x1, x2, y1, y2);
+        QVERIFY(x1 >= 0 && y1 >= 0);
+    }
+
+    void miroir() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        f.optAlignementBlocZ[0]->click();
+        f.optCoteD4X[1]->click();
+        QVERIFY(f.optAlignementBlocZ[1]->isChecked());
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 200.0);
+        // The placement and the path options are locked, the offset and the tools are not.
+        for (const char* nom : {"frameEntreeBloc", "frameSortieIntermediaire", "framePositionBlocD4X_0",
+                                "cmdNouveauProjetD4X"})
+            QVERIFY2(!f.findChild<QWidget*>(nom)->isEnabled(), nom);
+        for (const char* nom : {"frameCote1ou2", "frameDressage", "frameGuillotine", "frameDecalageD4X"})
+            QVERIFY2(f.findChild<QWidget*>(nom)->isEnabled(), nom);
+        // The memo speaks of the mirrored sides.
+        QTest::mouseClick(f.cmdMemoBloc, Qt::LeftButton);
+        QCOMPARE((*d)->boites.back().titre, TexteAjoute("d4x_taille_bloc"));
+        QVERIFY((*d)->boites.back().prompt.find(Messages[120]) != std::string::npos);
+        // The side already chosen: nothing is mirrored twice.
+        const int n = f.NombreRafraichissements;
+        f.optCoteD4X[1]->click();
+        QCOMPARE(f.NombreRafraichissements, n);
+        QVERIFY(f.optAlignementBlocZ[1]->isChecked());
+        CoteD4XARegler = true;
+        f.optCoteD4X[0]->click();
+        QVERIFY(f.optAlignementBlocZ[0]->isChecked());
+        QVERIFY(!CoteD4XARegler);
+        QVERIFY(f.findChild<QWidget*>("framePositionBlocD4X_0")->isEnabled());
+        // The distance: 50 becomes 150 and back.
+        f.optAlignementBlocZ[3]->click();
+        f.txtPositionBloc[3]->setText("50");
+        int16_t i = 3, k = 13, s = 0;
+        f.txtPositionBloc_KeyUp(i, k, s);
+        f.optCoteD4X[1]->click();
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 150.0);
+        QCOMPARE(f.txtPositionBloc[2]->text(), "50.0");
+        QCOMPARE(ZFaceEmplantureD4X, ZFaceSaumonD4X + kD);
+        f.optCoteD4X[0]->click();
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 50.0);
+        QCOMPARE(f.txtPositionBloc[3]->text(), "50.0");
+    }
+
+    void miroirReappliqueAuRetour() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        f.optCoteD4X[1]->click();
+        QVERIFY(f.optAlignementBlocZ[0]->isChecked());
+        // Leaving the tab mirrors back, the way back mirrors again on the fresh cut.
+        Onglet(0);
+        QVERIFY(f.optCoteD4X[0]->isChecked() && CoteD4XARegler);
+        QVERIFY(f.optAlignementBlocZ[1]->isChecked());
+        Onglet(1);
+        QVERIFY(f.optCoteD4X[1]->isChecked());
+        QVERIFY(f.optAlignementBlocZ[0]->isChecked());
+        QCOMPARE(ZFaceSaumonD4X, kP);
+        QVERIFY(!f.frameEntreeBloc->isEnabled());
+    }
+
+    // ---- options and tools -------------------------------------------------
+
+    void outils() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        f.optSortieBA[2]->click();
+        QVERIFY(f.hscPositionSortieIntermediaire[2]->isEnabled());
+        f.hscPositionSortieIntermediaire[1]->setValue(2);
+        f.hscPositionSortieIntermediaire[2]->setValue(4);
+        QCOMPARE(f.lblNumPtSortieIntermediaire[2]->text(), QString::fromUtf8("N° 4"));
+
+        // The guillotine: the tabs are locked, the design page is not disabled.
+        f.chkGuillotine->click();
+        QCOMPARE(f.chkGuillotine->text().toStdString(), Messages[157]);
+        QVERIFY(!c.SSTabModeSoft->isEnabled());
+        QVERIFY(c.fenetresOnglets[0]->widget()->isEnabled());
+        QVERIFY(!f.frameDressage->isEnabled() && !f.chkBlocDresse->isEnabled());
+
+        // Trimming while the guillotine is ticked: the guillotine goes first.
+        f.chkDresser->setChecked(true);
+        QVERIFY(!f.chkGuillotine->isChecked());
+        QCOMPARE(f.chkGuillotine->text().toStdString(), Messages[158]);
+        QCOMPARE(f.lblDecoupeImpossible->text().toStdString(), Titres[157]);
+        QVERIFY(f.lblDecoupeImpossible->isVisible());
+        QVERIFY(!c.SSTabModeSoft->isEnabled());
+        QVERIFY(f.frameDressage->isEnabled() && !f.frameGuillotine->isEnabled() && !f.frameEntreeBloc->isEnabled());
+        QVERIFY(f.optEntrerBloc[1]->isChecked() && f.optSortirBloc[1]->isChecked());
+
+        // Options set in code while their groups are disabled compute nothing.
+        const int n = f.NombreRafraichissements;
+        f.optBFretour[1]->setChecked(true);
+        f.optSortieBA[1]->setChecked(true);
+        f.optCoteDecalageFilD4X[2]->setChecked(true);
+        QCOMPARE(f.NombreRafraichissements, n);
+        f.hscPositionSortieIntermediaire[1]->setValue(5);
+        f.hscPositionSortieIntermediaire[2]->setValue(5);
+
+        // Its release gives back the options and the bars.
+        f.chkDresser->click();
+        QCOMPARE(f.chkDresser->text().toStdString(), Messages[158]);
+        QVERIFY(c.SSTabModeSoft->isEnabled());
+        QVERIFY(!f.lblDecoupeImpossible->isVisible());
+        QVERIFY(f.optEntrerBloc[0]->isChecked() && f.optSortirBloc[0]->isChecked());
+        QVERIFY(f.optBFretour[0]->isChecked() && f.optSortieBA[2]->isChecked());
+        QCOMPARE(f.hscPositionSortieIntermediaire[1]->value(), 2);
+        QCOMPARE(f.hscPositionSortieIntermediaire[2]->value(), 4);
+        QVERIFY(f.frameEntreeBloc->isEnabled() && f.hscPositionSortieIntermediaire[2]->isEnabled());
+        QCOMPARE(f.hscParcourir->value(), 1);
+
+        // Rapid rise changes nothing without the guillotine; leaving a
+        // guillotine box always recomputes.
+        int m = f.NombreRafraichissements;
+        f.chkMonteeRapide->click();
+        QCOMPARE(f.NombreRafraichissements, m);
+        Activer();
+        f.txtGuillotine[0]->setFocus();
+        f.txtGuillotine[1]->setFocus();
+        QCOMPARE(f.NombreRafraichissements, ++m);
+        f.txtPositionBloc[0]->setFocus();
+        QCOMPARE(f.NombreRafraichissements, ++m);
+    }
+
+    void decalageDuFil() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        f.optCoteDecalageFilD4X[2]->click();
+        QVERIFY(!OptionDecalageFilD4X);
+        QCOMPARE(ParametresDecoupe4X.CoteDecalage, int16_t{2});
+        f.optCoteDecalageFilD4X[1]->click();
+        QVERIFY(OptionDecalageFilD4X);
+        f.optTypeDecalageFilD4X[0]->click();
+        QVERIFY(!OptionDecalageFilD4X);
+        QCOMPARE(ParametresDecoupe4X.TypeAlgorithmeDecalage, int16_t{0});
+    }
+
+    void guillotineSansConception() {
+        frmD4X_Principale& f = OuvrirDecoupe();
+        QVERIFY(!ProjetD4XCharge && f.frameGuillotine->isEnabled());
+        f.chkGuillotine->click();
+        QVERIFY(TrajetD4X.NombrePointsE == 3 || TrajetD4X.NombrePointsE == 5);
+        QVERIFY(f.hscParcourir->isEnabled());
+        QCOMPARE(f.hscParcourir->maximum(), TrajetD4X.NombrePointsE);
+        QVERIFY(!ConteneurKRVN::Instance().SSTabModeSoft->isEnabled());
+        f.chkGuillotine->click();
+        QVERIFY(ConteneurKRVN::Instance().SSTabModeSoft->isEnabled());
+        QVERIFY(!f.hscParcourir->isEnabled() && !f.frameEntreeBloc->isEnabled());
+        QVERIFY(!f.cmdEnregistrerSousD4X->isEnabled() && !f.cmdActualiserEnregistrementD4X->isEnabled());
+        QVERIFY(f.lblStatusBarD4X->text().isEmpty());
+        QVERIFY((*d)->boites.empty());
+    }
+
+    // ---- browsing ----------------------------------------------------------
+
+    void parcourir() {
+        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        // The guillotine's top point is a breakpoint.
+        f.chkGuillotine->click();
+        const int N = f.hscParcourir->maximum();
+        int haut = 0;
+        for (int i = 1; i <= TrajetD4X.NombrePointsE; ++i)
+            if (TrajetD4X.PointsE[i].Drapeaux & PointArret) haut = i;
+        QVERIFY(haut > 1);
+        const QImage avant = f.pctDecoupe4X->Image();
+        f.hscParcourir->setValue(haut);
+        const QString ligne = f.lblStatusBarD4X->text();
+        QVERIFY2(ligne.startsWith(QString::fromStdString(Messages[112]) + QString::number(haut) + " /" +
+                                  QString::number(N) + " - " + QString::fromStdString(Messages[156]) + " - Vx2 : "),
+                 qPrintable(ligne));
+        QVERIFY(QRegularExpression("Vy1 : \\d+\\.\\d{1,2}mm/s$").match(ligne).hasMatch());
+        // The wire on the overlay only.
+        QCOMPARE(f.pctDecoupe4X->Image(), avant);
+        QVERIFY(f.pctDecoupe4X->ImageAffichee() != avant);
+        f.hscParcourir->setValue(1);
+        QVERIFY(!f.lblStatusBarD4X->text().contains(QString::fromStdString(Messages[156])));
+        DefinirSeparateurDecimal(",");
+        f.hscParcourir->setValue(2);
+        QVERIFY(QRegularExpression("Vx2 : \\d+,\\d{1,2}mm/s").match(f.lblStatusBarD4X->text()).hasMatch());
+        f.chkGuillotine->click();
+
+        // The walk by ticks ends at 1, the start button in front (as it starts).
+        QVERIFY(DevantDe(f.cmdParcourirAuto[0], f.cmdParcourirAuto[1]));
+        f.hscParcourir->setValue(1);
+        QTest::mouseClick(f.cmdParcourirAuto[0], Qt::LeftButton);
+        QVERIFY(f.tmrParcourir->Enabled());
+        QVERIFY(DevantDe(f.cmdParcourirAuto[1], f.cmdParcourirAuto[0]));
+        QSignalSpy valeurs(f.hscParcourir, &QScrollBar::valueChanged);
+        int tics = 0;
+        while (f.tmrParcourir->Enabled() && tics < 10000) {
+            f.tmrParcourir_Timer();
+            ++tics;
+        }
+        QVERIFY(tics < f.hscParcourir->maximum());
+        QCOMPARE(f.hscParcourir->value(), 1);
+        QCOMPARE(valeurs.at(valeurs.size() - 2).at(0).toInt(), f.hscParcourir->maximum());
+        QVERIFY(DevantDe(f.cmdParcourirAuto[0], f.cmdParcourirAuto[1]));
+    }
+
+    void parcourirInertSansCalcul() {
+        frmD4X_Principale& f = OuvrirDecoupe();
+        QVERIFY(!f.hscParcourir->isEnabled());
+        f.lblStatusBarD4X->setText("x");
+        const QImage avant = f.pctDecoupe4X->ImageAffichee();
+        f.hscParcourir_Change();
+        QCOMPARE(f.lblStatusBarD4X->text(), "x");
+        QCOMPARE(f.pctDecoupe4X->ImageAffichee(), avant);
+    }
+
+    // ---- the project reader through the window ------------------------------
+
+    void lectureDUnProjet() {
+        const std::string projet = ProjetAvec(
+            "[Decoupe4axes]\r\nTypeEntree=2\r\nTypeSortie=0\r\nTypeRetourBF=2\r\nSortieIntermediaire=2\r\n"
+            "CurseurSortieIntermediaire=3\r\nCurseurSortieIntermediaire2=4\r\nTypePositionZ=3\r\n"
+            "CoteDecalage=2\r\nTypeAlgorithmeDecalage=0\r\nEpaisseurLests=33\r\nOffsetBlocX=12.5\r\n"
+            "OffsetBlocY=4\r\nOffsetBlocZ=50\r\n"
+            "[ParametresFichier]\r\nNumeroMajorVersionKRVN=5\r\n");
+        frmD4X_Principale& f = OuvrirDecoupe(projet);
+        QVERIFY((*d)->boites.empty());
+        QVERIFY(f.optEntrerBloc[2]->isChecked() && f.optSortirBloc[0]->isChecked() && f.optBFretour[2]->isChecked());
+        QVERIFY(f.optSortieBA[2]->isChecked());
+        QCOMPARE(f.hscPositionSortieIntermediaire[1]->maximum(), 5);
+        QCOMPARE(f.hscPositionSortieIntermediaire[1]->value(), 3);
+        QCOMPARE(f.hscPositionSortieIntermediaire[2]->value(), 4);
+        QVERIFY(f.optAlignementBlocZ[3]->isChecked());
+        QVERIFY(f.optCoteDecalageFilD4X[2]->isChecked() && f.optTypeDecalageFilD4X[0]->isChecked());
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 50.0);
+        QCOMPARE(f.txtPositionBloc[3]->text(), "50.0");
+        QCOMPARE(f.txtPositionBloc[2]->text(), "150.0");
+        QCOMPARE(ZFaceSaumonD4X, kP + 50);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 12.5);
+        QCOMPARE(ParametresDecoupe4X.OffsetBlocY, 4.0);
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 33.0);
+        QCOMPARE(f.txtEpaisseurLest->text(), "33");
+        QCOMPARE(LireINI("Parametres", "EpaisseurLests", ""), "33");
+        QVERIFY(f.hscPositionSortieIntermediaire[2]->isEnabled());
+        QVERIFY(!f.optBFapproche[0]->isEnabled());
+    }
+};
+
+QTEST_MAIN(PlacementOutilsD4XTest)
+#include "placement_outils_test.moc"
