@@ -146,9 +146,12 @@ private slots:
         pendant = [&] {
             if (EtapeRunD4X == EtapeDecoupeD4X::Lot) {
                 stopVisible = stopVisible || f.cmdStopDecoupeD4X->isVisible();
-                // Only the heat can be changed while the wire moves.
+                // Only the heat can be changed while the wire moves: no project
+                // command, no other run.
                 if (f.hscChauffeDecoupe4X->isEnabled() && !f.hscVitesseBDD->isEnabled() &&
-                    !f.cmdDecouperD4X->isEnabled())
+                    !f.cmdDecouperD4X->isEnabled() && !f.cmdOuvrirFichierD4X->isEnabled() &&
+                    !f.cmdSettingsD4X->isEnabled() && !f.cmd4Xto2D_D4X->isEnabled() &&
+                    !f.cmdNettoyageFil->isEnabled())
                     lotsVus = std::max(lotsVus, LotEnCoursD4X);
             }
             if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible() && !attendu) {
