@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "core/arrondi.h"
 #include "core/chemins.h"
@@ -149,10 +150,9 @@ std::optional<TypeConception4X> ConvertirProjet2DEn4Axes(const std::string& fich
     const std::optional<int16_t> n = CIntOpt(*valeurN);
     if (!n || *n <= 0) return std::nullopt;
 
-    TypeConception4X c;
-    c.CheminFichier = fichier;
-    c.NomFichierE = ExtraireNomFichier(fichier) + " - 2D";
-    c.NomFichierS = c.NomFichierE;
+    // Every count first, against the limits and the lines present, before
+    // anything is sized from them.
+    std::vector<int32_t> nombres(static_cast<std::size_t>(*n) + 1, 0);
     int64_t total = 0;
     for (int32_t i = 1; i <= *n; ++i) {
         const std::string section = "Decoupe2D_Sequence" + std::to_string(i);
@@ -160,12 +160,23 @@ std::optional<TypeConception4X> ConvertirProjet2DEn4Axes(const std::string& fich
         if (!nb) return std::nullopt;
         total += *nb;
         if (total > MaxPointsProjet) return std::nullopt;
-        // The last line must be there before the arrays grow for the count.
         if (*nb > 0 && lire(section, std::to_string(*nb)).find(':') == std::string::npos) return std::nullopt;
-        const int32_t decalage = c.NombrePointsE;
-        c.PointsE.ReDimPreserve(static_cast<int>(total));
-        c.PointsS.ReDimPreserve(static_cast<int>(total));
-        for (int32_t j = 1; j <= *nb; ++j) {
+        nombres[static_cast<std::size_t>(i)] = *nb;
+    }
+    if (total == 0) return std::nullopt;
+
+    TypeConception4X c;
+    c.CheminFichier = fichier;
+    c.NomFichierE = ExtraireNomFichier(fichier) + " - 2D";
+    c.NomFichierS = c.NomFichierE;
+    c.NombrePointsE = c.NombrePointsS = static_cast<int32_t>(total);
+    c.PointsE.ReDim(c.NombrePointsE);
+    c.PointsS.ReDim(c.NombrePointsS);
+    int32_t decalage = 0;
+    for (int32_t i = 1; i <= *n; ++i) {
+        const std::string section = "Decoupe2D_Sequence" + std::to_string(i);
+        const int32_t nb = nombres[static_cast<std::size_t>(i)];
+        for (int32_t j = 1; j <= nb; ++j) {
             const std::string ligne = lire(section, std::to_string(j));
             const std::size_t p1 = ligne.find(':');
             if (p1 == std::string::npos) return std::nullopt;
@@ -180,9 +191,8 @@ std::optional<TypeConception4X> ConvertirProjet2DEn4Axes(const std::string& fich
             e.Drapeaux = 0;
             c.PointsS[decalage + j] = e;
         }
-        c.NombrePointsE = c.NombrePointsS = static_cast<int32_t>(total);
+        decalage += nb;
     }
-    if (total == 0) return std::nullopt;
 
     c.Ecartement = 60.0f;
     const double z = static_cast<double>(c.Ecartement / 2);

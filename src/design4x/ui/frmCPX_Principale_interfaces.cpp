@@ -81,8 +81,10 @@ void frmCPX_Principale::DefinirTexteCommentaire(const std::string& texte) {
 }
 
 void frmCPX_Principale::DefinirCouleurVoirCommentaires(int32_t couleur) {
+    // A check box fills its background with its background role (the button's).
     QPalette p = chkVoirCommentaires->palette();
     p.setColor(QPalette::Window, CouleurQt(couleur));
+    p.setColor(chkVoirCommentaires->backgroundRole(), CouleurQt(couleur));
     chkVoirCommentaires->setPalette(p);
 }
 

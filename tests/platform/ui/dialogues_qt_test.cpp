@@ -183,6 +183,19 @@ private slots:
         QCOMPARE(dialogues().ChoisirFichierOuvrir({"Ouvrir", dt.chemin().string(), "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*", ""}),
                  aile);
 
+        // The filter asked for shows first, for one file as for several.
+        for (bool plusieurs : {false, true}) {
+            QuandModal([&](QWidget* w) {
+                auto* d = qobject_cast<QFileDialog*>(w);
+                QVERIFY(d);
+                QCOMPARE(d->selectedNameFilter(), "Tous (*.*)");
+                d->reject();
+            });
+            DemandeFichier demande{"Ouvrir", dt.chemin().string(), "DXF (*.dxf)|*.dxf|Tous (*.*)|*.*", "", plusieurs};
+            demande.filtreInitial = 2;
+            QCOMPARE(dialogues().ChoisirFichierOuvrir(demande), "");
+        }
+
         QuandModal([&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             QVERIFY(d);

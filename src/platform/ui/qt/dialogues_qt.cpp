@@ -165,10 +165,12 @@ QString Depart(const DemandeFichier& d) {
 }  // namespace
 
 std::string DialoguesQt::ChoisirFichierOuvrir(const DemandeFichier& d) {
+    // The filter shown first, as the request asks.
+    const QString filtres = FiltreQt(d.filtre);
+    QString premier = filtres.split(";;").value(d.filtreInitial - 1);
     if (!d.plusieurs)
-        return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre)).toStdString();
-    const QStringList choisis =
-        QFileDialog::getOpenFileNames(Proprietaire(), Q(d.titre), Depart(d), FiltreQt(d.filtre));
+        return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), filtres, &premier).toStdString();
+    const QStringList choisis = QFileDialog::getOpenFileNames(Proprietaire(), Q(d.titre), Depart(d), filtres, &premier);
     return ReponseChoixMultiple(choisis);
 }
 
