@@ -18,6 +18,7 @@
 #include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "core/sequences.h"
+#include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 
@@ -60,7 +61,8 @@ struct Ou {
 };
 
 std::string operator+(const std::string& raison, const Ou& ou) {
-    return raison + " (section [" + std::string(ou.section) + "], clé " + std::string(ou.cle) + ")";
+    return raison + TexteAjoute("lecture_section") + std::string(ou.section) + TexteAjoute("lecture_cle") +
+           std::string(ou.cle) + ")";
 }
 
 // "number": a decimal with "." as separator read from the start of the text,
@@ -88,14 +90,14 @@ std::optional<double> nombre(std::string_view s) {
 
 double nombreOuEchec(std::string_view s, const Ou& ou) {
     const auto v = nombre(s);
-    if (!v) throw Echec{std::string("nombre trop grand") + ou};
+    if (!v) throw Echec{TexteAjoute("lecture_nombre_trop_grand") + ou};
     return *v;
 }
 
 // v, refused when it lies beyond the range of a 32-bit float.
 double dansPlageSimpleOuEchec(double v, const Ou& ou) {
     if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-        throw Echec{std::string("nombre trop grand") + ou};
+        throw Echec{TexteAjoute("lecture_nombre_trop_grand") + ou};
     }
     return v;
 }
@@ -105,13 +107,13 @@ float simpleOuEchec(double v, const Ou& ou) { return static_cast<float>(dansPlag
 // "whole number": the number rounded half to even, in a 16-bit integer.
 int16_t entier16(std::string_view s, const Ou& ou) {
     const auto v = CIntOpt(nombreOuEchec(s, ou));
-    if (!v) throw Echec{"nombre entier hors limites" + ou};
+    if (!v) throw Echec{TexteAjoute("lecture_entier_hors_limites") + ou};
     return *v;
 }
 
 int32_t entier32(double v, const Ou& ou) {
     const auto r = CLngOpt(v);
-    if (!r) throw Echec{"nombre entier hors limites" + ou};
+    if (!r) throw Echec{TexteAjoute("lecture_entier_hors_limites") + ou};
     return *r;
 }
 
@@ -121,15 +123,15 @@ double tolerant(const std::string& s) { return LireNombreTolerant(s).value_or(HU
 
 // A count of points or sequences: present, 0 or more, at most maxi.
 int32_t compte(int32_t n, int32_t maxi, const Ou& ou) {
-    if (n < 0) throw Echec{"nombre négatif" + ou};
-    if (n > maxi) throw Echec{"plus de " + std::to_string(maxi) + " éléments" + ou};
+    if (n < 0) throw Echec{TexteAjoute("lecture_nombre_negatif") + ou};
+    if (n > maxi) throw Echec{TexteAjoute("lecture_plus_de") + std::to_string(maxi) + TexteAjoute("lecture_elements") + ou};
     return n;
 }
 
 // Before an array is sized from a count read in the file, its last element
 // must be there: a damaged count fails without reserving memory for it.
 void dernierPresent(const Lecteur& l, const std::string& section, const std::string& cle, const Ou& ou) {
-    if (!l.texteSiPresent(section, cle)) throw Echec{"élément " + cle + " absent" + ou};
+    if (!l.texteSiPresent(section, cle)) throw Echec{TexteAjoute("lecture_element") + cle + TexteAjoute("lecture_absent") + ou};
 }
 
 // Splits a point line at ":" into its first nb fields; fewer fields fail.
@@ -137,7 +139,7 @@ void champs(std::string_view ligne, std::string_view* sortie, int nb, const Ou& 
     for (int k = 0; k < nb; ++k) {
         const auto p = ligne.find(':');
         if (p == std::string_view::npos) {
-            if (k < nb - 1) throw Echec{"ligne de point incomplète" + ou};
+            if (k < nb - 1) throw Echec{TexteAjoute("lecture_ligne_incomplete") + ou};
             sortie[k] = ligne;
             return;
         }
@@ -151,7 +153,7 @@ void lireProfil(const Lecteur& l, const std::string& section, int32_t& nombrePoi
                 Tableau<TypePoint, 1>& points) {
     const auto texteN = l.texteSiPresent(section, "NombrePoints");
     const Ou ouN{section, "NombrePoints"};
-    if (!texteN) throw Echec{"nombre de points absent" + ouN};
+    if (!texteN) throw Echec{TexteAjoute("lecture_nombre_points_absent") + ouN};
     const int32_t n = compte(entier32(nombreOuEchec(*texteN, ouN), ouN), MaxPointsProjet, ouN);
     if (n > 0) dernierPresent(l, section, std::to_string(n), ouN);
     Tableau<TypePoint, 1> lus(n);
@@ -159,7 +161,7 @@ void lireProfil(const Lecteur& l, const std::string& section, int32_t& nombrePoi
         const std::string cle = std::to_string(j);
         const auto ligne = l.texteSiPresent(section, cle);
         const Ou ou{section, cle};
-        if (!ligne) throw Echec{"point absent" + ou};
+        if (!ligne) throw Echec{TexteAjoute("lecture_point_absent") + ou};
         std::string_view f[3];
         champs(*ligne, f, 3, ou);
         TypePoint& p = lus[j];
@@ -220,14 +222,14 @@ std::string decoderCommentaire(const std::string& valeur) {
 int16_t option(const Lecteur& l, const char* cle, GroupeD4X groupe) {
     const Ou ou{"Decoupe4axes", cle};
     const int16_t v = entier16(l.texte("Decoupe4axes", cle), ou);
-    if (v < 0 || v >= NombreBoutons(groupe)) throw Echec{"option inconnue " + std::to_string(v) + ou};
+    if (v < 0 || v >= NombreBoutons(groupe)) throw Echec{TexteAjoute("lecture_option_inconnue") + std::to_string(v) + ou};
     return v;
 }
 
 int16_t angle(const Lecteur& l, const char* cle) {
     const Ou ou{"Conception4axes_Affichage", cle};
     const int16_t v = entier16(l.texte("Conception4axes_Affichage", cle), ou);
-    if (v < 0 || v > 360) throw Echec{"angle de vue hors de 0 à 360" + ou};
+    if (v < 0 || v > 360) throw Echec{TexteAjoute("lecture_angle_hors_limites") + ou};
     return v;
 }
 
@@ -288,7 +290,7 @@ bool AnalyserProjet4Axes(const std::string& fichier, Projet4AxesLu& projet, std:
         erreur = e.raison;
         return false;
     } catch (const std::exception&) {
-        erreur = "valeurs hors limites dans le dessin";
+        erreur = TexteAjoute("lecture_valeurs_hors_limites");
         return false;
     }
     projet = std::move(p);
@@ -415,7 +417,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
         const std::string s0 = "Decoupe2D_ParametresSequences";
         const auto texteN = l.texteSiPresent(s0, "NombreSequences");
         const Ou ouN{s0, "NombreSequences"};
-        if (!texteN) throw Echec{"nombre de séquences absent" + ouN};
+        if (!texteN) throw Echec{TexteAjoute("lecture_nombre_sequences_absent") + ouN};
         const int32_t n = compte(entier32(tolerant(*texteN) + 1, ouN) - 1, MaxSequencesProjet, ouN);
 
         if (n > 0) dernierPresent(l, "Decoupe2D_Sequence" + std::to_string(n), "NombrePoints", ouN);
@@ -425,7 +427,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
             const std::string section = "Decoupe2D_Sequence" + std::to_string(i);
             const Ou ouP{section, "NombrePoints"};
             const auto texteP = l.texteSiPresent(section, "NombrePoints");
-            if (!texteP) throw Echec{"nombre de points absent" + ouP};
+            if (!texteP) throw Echec{TexteAjoute("lecture_nombre_points_absent") + ouP};
             TypeSequence& seq = lues[i];
             seq.NombrePoints = compte(entier32(tolerant(*texteP), ouP), MaxPointsProjet, ouP);
             if (seq.NombrePoints > 0) dernierPresent(l, section, std::to_string(seq.NombrePoints), ouP);
@@ -434,7 +436,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
                 const std::string cle = std::to_string(j);
                 const Ou ou{section, cle};
                 const auto ligne = l.texteSiPresent(section, cle);
-                if (!ligne) throw Echec{"point absent" + ou};
+                if (!ligne) throw Echec{TexteAjoute("lecture_point_absent") + ou};
                 std::string_view f[2];
                 champs(*ligne, f, 2, ou);
                 // The point keeps the double that was read; its box holds
@@ -445,7 +447,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
             CalculerEncombrementSequence(seq);
             total += seq.NombrePoints;
         }
-        if (total > MaxPointsProjet) throw Echec{"trop de points"};
+        if (total > MaxPointsProjet) throw Echec{TexteAjoute("lecture_trop_de_points")};
 
         TypeSequence& fusion = lues[n + 1];
         fusion.NombrePoints = static_cast<int32_t>(total);
@@ -460,7 +462,7 @@ int16_t LireSequencesDecoupe2D(Tableau<TypeSequence, 1>& sequences, const std::s
             fusion.Points[j].X = (largeur + fusion.Points[j].X) + largeur * 0.1;
         }
         CalculerEncombrementSequence(fusion);
-        if (!std::isfinite(fusion.Largeur)) throw Echec{"copie fusionnée hors limites"};
+        if (!std::isfinite(fusion.Largeur)) throw Echec{TexteAjoute("lecture_copie_hors_limites")};
         sequences = std::move(lues);
     } catch (const Echec&) {
         return -101;

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
@@ -39,7 +40,6 @@
 #include "shell/etat.h"
 #include "shell/plantage.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "shell/ui/frmInformations.h"
 
 namespace korvane {
 
@@ -80,8 +80,9 @@ frmD4X_Principale::frmD4X_Principale() {
     ConnecterPlacement();
     ConnecterOptions();
     ConnecterParcours();
-    connect(cmdInformations, &QPushButton::clicked, this, [] { frmInformations::Afficher(); });
-    connect(cmdRetourChoix, &QPushButton::clicked, this, [] { ConteneurKRVN::Instance().RetournerAuChoix(); });
+    ConnecterMatieres();
+    ConnecterProjet();
+    ConnecterDecoupe();
     // Ctrl+S whatever has the focus inside the window.
     auto* s = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     s->setContext(Qt::WidgetWithChildrenShortcut);
@@ -89,10 +90,14 @@ frmD4X_Principale::frmD4X_Principale() {
         if (cmdActualiserEnregistrementD4X->isEnabled()) cmdActualiserEnregistrementD4X_Click();
     });
     Installer();
+    InstallerMatieres();
     Form_Load();
 }
 
-frmD4X_Principale::~frmD4X_Principale() { Desinstaller(); }
+frmD4X_Principale::~frmD4X_Principale() {
+    DesinstallerMatieres();
+    Desinstaller();
+}
 
 frmD4X_Principale* frmD4X_Principale::InstanceChargee() { return instance_.data(); }
 
@@ -172,6 +177,7 @@ void frmD4X_Principale::Form_Load() {
         Traduire_frmD4X_Principale(this);
     InitialiserCurseursVitesseSaignee4Axes();
     InitialiserCurseursChauffe4Axes();
+    AfficherValeursEnUsageD4X();
     VueD4X.DessinD4XPret = false;
     sliderZoomD4X->lower();
     chkDresser->setEnabled(false);
@@ -190,6 +196,7 @@ void frmD4X_Principale::Form_Load() {
 }
 
 void frmD4X_Principale::InitialiserCurseursChauffe4Axes() {
+    const QScopedValueRollback r(rangesEnCours_, true);
     const CurseursMatiere c = CurseursMatiere4Axes(SaigneeMaxiSoft);
     hscChauffeDecoupe4X->setSingleStep(1);
     hscChauffeDecoupe4X->setPageStep(10);
@@ -197,6 +204,7 @@ void frmD4X_Principale::InitialiserCurseursChauffe4Axes() {
 }
 
 void frmD4X_Principale::InitialiserCurseursVitesseSaignee4Axes() {
+    const QScopedValueRollback r(rangesEnCours_, true);
     const CurseursMatiere c = CurseursMatiere4Axes(SaigneeMaxiSoft);
     hscVitesseBDD->setRange(1, c.Vitesse.Max);
     hscSaigneeBDD->setRange(0, c.Saignee.Max);
@@ -366,14 +374,6 @@ void frmD4X_Principale::Form_Resize() {
         vue_->PreparerDessinD4X();
         vue_->DessinerDecoupeD4X();
     }
-}
-
-// ---- Ctrl+S -----------------------------------------------------------------
-
-void frmD4X_Principale::cmdActualiserEnregistrementD4X_Click() {
-    // The save of the project comes with the project commands; the button is
-    // the one Ctrl+S presses.
-    cmdActualiserEnregistrementD4X->click();
 }
 
 // ---- the enabling pass ------------------------------------------------------

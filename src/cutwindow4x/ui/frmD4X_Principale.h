@@ -24,6 +24,9 @@
 //   frmD4X_Principale_options.cpp       the path options, the intermediate exits, the trimming and
 //                                       guillotine tools
 //   frmD4X_Principale_parcours.cpp      browsing the computed path
+//   frmD4X_Principale_matieres.cpp      the material bars and list, the materials and manual-moves windows
+//   frmD4X_Principale_projet.cpp        new, open, save as, save, machine tables, back to the chooser
+//   frmD4X_Principale_decoupe.cpp       the cut, its STOP and breakpoint buttons, G-code, wire cleaning
 
 #include <QPointer>
 #include <QWidget>
@@ -34,9 +37,11 @@
 
 #include "core/fenetres_conception.h"
 #include "cut4x/etat.h"
+#include "cutwindow4x/projet_d4x.h"
 #include "cutwindow4x/options_d4x.h"
 #include "machine/fenetres_travail.h"
 #include "machine/memoires_qtr5x.h"
+#include "materials/decoupe_matieres_4axes.h"
 #include "materials/listes_matieres_4axes.h"
 #include "shell/enfants_conteneur.h"
 
@@ -118,10 +123,8 @@ public:
     QLabel* lblNomMachineIniD4X;
     QLabel* lblInfoInterfaceD4X;
     QLabel* lblCorrespondanceD4X;
-    // Until the cutting window's own settings and way back: the settings
-    // window and the return to the mode chooser, in the lower left corner.
-    QPushButton* cmdInformations;
-    QPushButton* cmdRetourChoix;
+    QPushButton* cmdSettingsD4X;
+    QPushButton* cmd4Xto2D_D4X;
 
     // ---- middle ----
     ZoneDessin* pctDecoupe4X;
@@ -135,11 +138,11 @@ public:
     QScrollBar* hscChauffeDecoupe4X;
     QLabel* lblChauffeDecoupe;
     QScrollBar* hscVitesseBDD;
-    QLabel* lblVitesseBDD;
+    QLabel* lblVitesseDecoupe;
     QScrollBar* hscSaigneeBDD;
-    QLabel* lblSaigneeBDD;
+    QLabel* lblValeurSaignee;
     QScrollBar* hscSaigneeVsur2BDD;
-    QLabel* lblSaigneeVsur2BDD;
+    QLabel* lblValeurSaigneeVsur2;
     QFrame* shapeChauffe;
     QLabel* imgChauffe;
     QLabel* imgChauffeDesac;
@@ -202,6 +205,7 @@ public:
     float SourisDepartX = 0, SourisDepartY = 0, PanDepartX = 0, PanDepartY = 0;
     float CadreZoomX1 = 0, CadreZoomY1 = 0;
     int NombreActivations = 0;  // runs of the activation (tests)
+    int NombreRecalculsMatiere = 0;  // cuts recomputed by a speed or kerf change (tests)
 
     // Load, activation, resize.
     void Form_Load();
@@ -317,6 +321,31 @@ public:
     void DefinirMaxPositionSortieIntermediaire(int16_t element, int32_t maximum) override;
     std::string LegendeNumPtSortieIntermediaire(int16_t element) const override;
     void DefinirLegendeNumPtSortieIntermediaire(int16_t element, const std::string& legende) override;
+    // ---- the material frame ----
+    void hscChauffeDecoupe4X_Change();
+    void hscVitesseBDD_Change();
+    void hscSaigneeBDD_Change();
+    void hscSaigneeVsur2BDD_Change();
+    // A thumb dragged: only the bar's label follows.
+    void BarreMatiere_Scroll(QScrollBar* barre, int valeur);
+    void comboMatieres_Click();
+    void cmdDefinirMatieres_Click();
+    void cmdMvtManuels_Click();
+    // "Valider et sortir" of the materials window: the list entry, then the bars.
+    void ReprendreMatiere(const PositionsMatieres4Axes& p);
+
+    // ---- the project commands (the saves say whether the design now has its file) ----
+    void cmdNouveauProjetD4X_Click();
+    bool cmdOuvrirFichierD4X_Click();
+    bool cmdEnregistrerSousD4X_Click();
+    bool cmdActualiserEnregistrementD4X_Click();
+    void cmdSettingsD4X_Click();
+    void cmd4Xto2D_D4X_Click();
+
+    // ---- the run ----
+    void cmdDecouperD4X_Click();
+    void chkExportGcode_Click();
+    void cmdNettoyageFil_Click();
 
     // The step the slider ranges come from (InitialiserCurseursChauffe4Axes,
     // InitialiserCurseursVitesseSaignee4Axes).
@@ -345,7 +374,15 @@ private:
     void Desinstaller();
     void AppliquerAlignementZ();
     void GarderLeFocus();
-    void cmdActualiserEnregistrementD4X_Click();
+    void ConnecterMatieres();
+    void ConnecterProjet();
+    void ConnecterDecoupe();
+    void InstallerMatieres();
+    void DesinstallerMatieres();
+    // The bars and labels show the values in use, without running their handlers.
+    void AfficherValeursEnUsageD4X();
+    // The cut recomputed and drawn again after a speed or kerf change.
+    void RecalculerMatiereD4X();
     QWidget* Cible(const std::string& nom) const;
 
     std::unique_ptr<VueDecoupeD4XQt> vue_;
@@ -354,6 +391,10 @@ private:
     bool decoupeImpossibleVisible_ = false;
     bool voir5Coche_ = false;
     QPointer<QWidget> ciblePrecedente_;
+    std::unique_ptr<DecoupeMatieres4Axes> matieres_;
+    std::unique_ptr<CommandesProjetD4X> projet_;
+    // The bars' ranges are being set: a value the range moves is no choice of the user.
+    bool rangesEnCours_ = false;
     static inline QPointer<frmD4X_Principale> instance_;
 };
 

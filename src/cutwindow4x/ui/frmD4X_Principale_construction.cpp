@@ -173,12 +173,15 @@ void frmD4X_Principale::ConstruireGauche() {
     imgGuillotine = Image(frameGuillotine, "imgGuillotine", 122, 64, 24, "outil_couper");
     imgGuillotineDesactive = Image(frameGuillotine, "imgGuillotineDesactive", 122, 64, 24, "outil_couper", true);
 
+    // The project commands and the machine tables as pictures, their texts as tooltips.
     pctBoutonsFichiersEtParametres = Controle<QWidget>(this, "pctBoutonsFichiersEtParametres", 4, 490, 308, 62);
-    cmdNouveauProjetD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdNouveauProjetD4X", 0, 0, 150, 28);
-    cmdOuvrirFichierD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdOuvrirFichierD4X", 154, 0, 154, 28);
-    cmdEnregistrerSousD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdEnregistrerSousD4X", 0, 32, 150, 28);
+    cmdNouveauProjetD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdNouveauProjetD4X", 0, 0, 100, 28);
+    cmdOuvrirFichierD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdOuvrirFichierD4X", 104, 0, 100, 28);
+    cmdSettingsD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdSettingsD4X", 208, 0, 100, 28);
+    cmdEnregistrerSousD4X = Bouton(pctBoutonsFichiersEtParametres, "cmdEnregistrerSousD4X", 0, 32, 100, 28);
     cmdActualiserEnregistrementD4X =
-        Bouton(pctBoutonsFichiersEtParametres, "cmdActualiserEnregistrementD4X", 154, 32, 154, 28);
+        Bouton(pctBoutonsFichiersEtParametres, "cmdActualiserEnregistrementD4X", 104, 32, 100, 28);
+    cmd4Xto2D_D4X = Bouton(pctBoutonsFichiersEtParametres, "cmd4Xto2D_D4X", 208, 32, 100, 28);
 
     cmdRafraichirUsbD4X = Bouton(this, "cmdRafraichirUsbD4X", 4, 554, 30, 28, "USB");
     lblNomMachineIniD4X = Etiquette(this, "lblNomMachineIniD4X", 40, 554, 270, 14);
@@ -188,22 +191,12 @@ void frmD4X_Principale::ConstruireGauche() {
     const std::pair<QPushButton*, const char*> icones[] = {
         {cmdNouveauProjetD4X, "nouveau"},         {cmdOuvrirFichierD4X, "ouvrir"},
         {cmdEnregistrerSousD4X, "enregistrer_sous"}, {cmdActualiserEnregistrementD4X, "enregistrer"},
-        {cmdRafraichirUsbD4X, "rafraichir_usb"}};
+        {cmdRafraichirUsbD4X, "rafraichir_usb"},  {cmdSettingsD4X, "parametres"},
+        {cmd4Xto2D_D4X, "retour_choix"}};
     for (const auto& [b, nom] : icones) {
         b->setText({});
         b->setIcon(QIcon(Pictogramme2D(nom, 22, 22)));
         b->setIconSize(QSize(22, 22));
-    }
-
-    // The corner's two commands as pictures with their texts as tooltips:
-    // the settings' caption does not fit a button of this size.
-    cmdInformations = Bouton(this, "cmdInformations", 4, 586, 30, 26);
-    cmdRetourChoix = Bouton(this, "cmdRetourChoix", 38, 586, 30, 26);
-    for (const auto& [b, image, texte] : {std::tuple{cmdInformations, "parametres", "shell_bouton_parametres"},
-                                          std::tuple{cmdRetourChoix, "retour_choix", "shell_bouton_retour_choix"}}) {
-        b->setIcon(QIcon(Pictogramme2D(image, 20, 20)));
-        b->setIconSize(QSize(20, 20));
-        b->setToolTip(Q(TexteAjoute(texte)));
     }
 }
 
@@ -245,12 +238,12 @@ void frmD4X_Principale::ConstruireMilieu() {
     const Ligne lignes[] = {
         {&hscChauffeDecoupe4X, &lblChauffeDecoupe, &imgChauffe, &imgChauffeDesac, "hscChauffeDecoupe4X",
          "lblChauffeDecoupe", "imgChauffe", "imgChauffeDesac", "chauffe"},
-        {&hscVitesseBDD, &lblVitesseBDD, &imgVitesse, &imgVDdesac, "hscVitesseBDD", "lblVitesseBDD", "imgVitesse",
+        {&hscVitesseBDD, &lblVitesseDecoupe, &imgVitesse, &imgVDdesac, "hscVitesseBDD", "lblVitesseDecoupe", "imgVitesse",
          "imgVDdesac", "vitesse"},
-        {&hscSaigneeBDD, &lblSaigneeBDD, &imgReglageSaignee[0], &imgSaigneeVDdesac, "hscSaigneeBDD",
-         "lblSaigneeBDD", "imgReglageSaignee_0", "imgSaigneeVDdesac", "saignee"},
-        {&hscSaigneeVsur2BDD, &lblSaigneeVsur2BDD, &imgReglageSaignee[1], &imgSaigneeVDsur2desac,
-         "hscSaigneeVsur2BDD", "lblSaigneeVsur2BDD", "imgReglageSaignee_1", "imgSaigneeVDsur2desac", "saignee"},
+        {&hscSaigneeBDD, &lblValeurSaignee, &imgReglageSaignee[0], &imgSaigneeVDdesac, "hscSaigneeBDD",
+         "lblValeurSaignee", "imgReglageSaignee_0", "imgSaigneeVDdesac", "saignee"},
+        {&hscSaigneeVsur2BDD, &lblValeurSaigneeVsur2, &imgReglageSaignee[1], &imgSaigneeVDsur2desac,
+         "hscSaigneeVsur2BDD", "lblValeurSaigneeVsur2", "imgReglageSaignee_1", "imgSaigneeVDsur2desac", "saignee"},
     };
     for (int i = 0; i < 4; ++i) {
         const Ligne& l = lignes[i];

@@ -51,7 +51,7 @@ void frmD4X_Principale::DessinerPositionFilD4X(int32_t i) { vue_->DessinerPositi
 int32_t frmD4X_Principale::ValeurChauffeD4X() { return hscChauffeDecoupe4X->value(); }
 void frmD4X_Principale::DessinerFilD4X(int32_t k, float f) { vue_->DessinerFilD4X(k, f); }
 void frmD4X_Principale::AfficherStopD4X(bool visible) {
-    GarderLeFocus();
+    if (!visible) GarderLeFocus();
     cmdStopDecoupeD4X->setEnabled(visible);
     cmdStopDecoupeD4X->setVisible(visible);
     if (visible) cmdStopDecoupeD4X->raise();
@@ -80,7 +80,9 @@ void frmD4X_Principale::RetablirAffichagesD4X() {
 }
 void frmD4X_Principale::ActiverMemoBlocD4X(bool actif) { cmdMemoBloc->setEnabled(actif); }
 void frmD4X_Principale::ActiverVueD4X(bool actif) {
-    GarderLeFocus();
+    // Only a control losing its state gives the focus away: enabling the view
+    // at a breakpoint leaves it on "Poursuivre la découpe".
+    if (!actif) GarderLeFocus();
     frameVueD4X->setEnabled(actif);
     pctDecoupe4X->setEnabled(actif);
     pctChoixTraitsD4X->setEnabled(actif);
@@ -90,7 +92,7 @@ void frmD4X_Principale::ActiverOngletsD4X(bool actif) {
 }
 void frmD4X_Principale::ActiverRafraichirUsbD4X(bool actif) { cmdRafraichirUsbD4X->setEnabled(actif); }
 void frmD4X_Principale::ActiverDecoupeD4X(bool actif) {
-    GarderLeFocus();
+    if (!actif) GarderLeFocus();
     cmdDecouperD4X->setEnabled(actif);
     chkExportGcode->setEnabled(actif);
 }

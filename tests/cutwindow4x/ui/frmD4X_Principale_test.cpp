@@ -4,6 +4,8 @@
 // pass, the initialisation of its controls, the layout and the view
 // controls, and its life cycle with the container.
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -161,10 +163,8 @@ private slots:
         QVERIFY(!c.findChild<QWidget*>("pageDecoupe"));
         QVERIFY(f.isVisible());
         QCOMPARE(c.zoneEnfants->subWindowList(QMdiArea::StackingOrder).last(), c.fenetresOnglets[1]);
-        // The texts of the table find their controls, but for the cutting
-        // window's own settings and way back, which come with the project commands.
-        const std::vector<std::string> manquants = AppliquerTextes(&f, "frmD4X_Principale", false);
-        QCOMPARE(manquants.size(), 2u);
+        // The texts of the table find their controls.
+        QVERIFY(AppliquerTextes(&f, "frmD4X_Principale", false).empty());
         QVERIFY(AppliquerTextesDeConception(&f, "frmD4X_Principale").empty());
         QCOMPARE(f.frameVueD4X->title(), "Vue");
         // The design window's plug-in list, once at the container's load.
@@ -188,11 +188,12 @@ private slots:
         QCOMPARE(f.frameArretD4X->x(), f.frameDecalageD4X->x());
         QVERIFY(f.TimerZoomD4X->Interval() == 800 && !f.TimerZoomD4X->Enabled());
         QVERIFY(f.tmrParcourir->Interval() == 100 && !f.tmrParcourir->Enabled());
-        // The corner keeps the settings and the way back to the chooser.
-        QVERIFY(f.cmdInformations->isEnabled() && f.cmdRetourChoix->isEnabled());
-        QVERIFY(f.cmdRetourChoix->geometry().bottom() < 9270 / 15);
-        QTest::mouseClick(f.cmdRetourChoix, Qt::LeftButton);
+        // Back to the chooser without a design: message 170 alone.
+        QVERIFY(f.cmd4Xto2D_D4X->isEnabled());
+        QTest::mouseClick(f.cmd4Xto2D_D4X, Qt::LeftButton);
         Purger();
+        QCOMPARE((*d)->boites.size(), 1u);
+        QCOMPARE((*d)->boites[0].prompt, Messages[170]);
         QVERIFY(!ConteneurKRVN::EstCharge());
         QCOMPARE(choix, 1);
     }
@@ -277,18 +278,22 @@ private slots:
         QCOMPARE(f.txtPositionBloc[2]->text(), "0.0");
         QVERIFY(!f.txtPositionBloc[2]->isEnabled() && !f.txtPositionBloc[3]->isEnabled());
         // Ctrl+S does nothing while the save is off.
-        QSignalSpy clics(f.cmdActualiserEnregistrementD4X, &QPushButton::clicked);
+        const std::filesystem::path fichier = (*dossier) / "ctrl_s.kvx";
+        ConceptionAvecFichier = true;
+        ConceptionCourante.CheminFichier = fichier.string();
         QTest::keyClick(f.hscZoomD4X, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(clics.count(), 0);
-        // With a file, Ctrl+S presses the save from any control.
+        QVERIFY(!std::filesystem::exists(fichier));
+        // With a file, Ctrl+S saves it from any control.
         QApplication::setActiveWindow(&ConteneurKRVN::Instance());
         QVERIFY(QTest::qWaitForWindowActive(&ConteneurKRVN::Instance()));
         f.cmdActualiserEnregistrementD4X->setEnabled(true);
         f.txtEpaisseurLest->setFocus();
         QTest::keyClick(f.txtEpaisseurLest, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(clics.count(), 1);
+        QVERIFY(std::filesystem::exists(fichier));
+        std::filesystem::remove(fichier);
         QTest::keyClick(f.txtEpaisseurLest, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(clics.count(), 1);
+        QVERIFY(!std::filesystem::exists(fichier));
+        ConceptionAvecFichier = false;
         // The design tab and back: activation again; not for a return from a dialog.
         Onglet(0);
         Onglet(1);

@@ -1,0 +1,42 @@
+// The cut of the cutting window: "Découper" (on the board, or written as
+// G-code when "Export Gcode" is ticked), STOP, the two buttons of the
+// breakpoint frame, the wire cleaning and the board refresh. The runs are
+// loops of cut4x that reach the window through InterfaceFenetreDecoupeD4X.
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "cut4x/decoupe_carte_d4x.h"
+#include "cut4x/nettoyage_d4x.h"
+#include "cutwindow4x/ui/frmD4X_Principale.h"
+#include "shell/boucle_imbriquee.h"
+
+namespace korvane {
+
+void frmD4X_Principale::ConnecterDecoupe() {
+    connect(cmdDecouperD4X, &QPushButton::clicked, this, [this] { cmdDecouperD4X_Click(); });
+    connect(cmdStopDecoupeD4X, &QPushButton::clicked, this, [] { korvane::cmdStopDecoupeD4X_Click(); });
+    connect(cmdPoursuivreD4X, &QPushButton::clicked, this, [] { korvane::cmdPoursuivreD4X_Click(); });
+    connect(cmdAnnulerD4X, &QPushButton::clicked, this, [] { korvane::cmdAnnulerD4X_Click(); });
+    connect(chkExportGcode, &QCheckBox::toggled, this, [this] { chkExportGcode_Click(); });
+    connect(cmdNettoyageFil, &QPushButton::clicked, this, [this] { cmdNettoyageFil_Click(); });
+    connect(cmdRafraichirUsbD4X, &QPushButton::clicked, this, [] { korvane::cmdRafraichirUsbD4X_Click(); });
+}
+
+void frmD4X_Principale::cmdDecouperD4X_Click() {
+    // The run serves the events while it waits on the board: leaving the
+    // 4-axis mode meanwhile waits until it has returned.
+    const BoucleImbriquee boucle;
+    korvane::cmdDecouperD4X_Click(Options(), chkExportGcode->isChecked());
+}
+
+void frmD4X_Principale::chkExportGcode_Click() {
+    cmdDecouperD4X->setText(QString::fromStdString(LibelleDecoupeD4X(chkExportGcode->isChecked() ? 1 : 0)));
+}
+
+void frmD4X_Principale::cmdNettoyageFil_Click() {
+    const BoucleImbriquee boucle;
+    korvane::cmdNettoyageFil_Click(Options());
+}
+
+}  // namespace korvane

@@ -1,0 +1,124 @@
+#pragma once
+// The cutting window as the program wires it, for its window tests: the
+// container, the design and cutting windows installed, the default machine
+// (origin at the bottom, plate 500 mm), its materials, French, "." as the
+// separator, an INI in a temporary folder; and the user's road to the
+// cutting tab.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTabBar>
+#include <QtTest>
+
+#include <string>
+
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
+#include "core/gestion_ini.h"
+#include "core/nombres.h"
+#include "core/projet_lecture.h"
+#include "core/tables_trigo.h"
+#include "cut4x/etat.h"
+#include "cutwindow4x/etat.h"
+#include "cutwindow4x/ui/frmD4X_Principale.h"
+#include "design2d/etat.h"
+#include "design4x/etat.h"
+#include "design4x/ui/frmCPX_Principale.h"
+#include "machine/etat.h"
+#include "machine/tables_predefinies.h"
+#include "materials/charger_matieres.h"
+#include "materials/etat.h"
+#include "messages/messages.h"
+#include "platform/ini/profil.h"
+#include "platform/ui/dialogues.h"
+#include "shell/enfants_conteneur.h"
+#include "shell/etat.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
+#include "shell/ui/ConteneurKRVN.h"
+#include "support/dossier_temporaire.h"
+
+namespace korvane::test {
+
+inline void PurgerD4X() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Created in initTestCase, deleted in cleanupTestCase; Preparer in init,
+// Fermer in cleanup.
+class EnvironnementD4X {
+public:
+    DossierTemporaire dossier;
+    DialoguesDeTest d;
+    int choix = 0;  // the chooser shown
+
+    EnvironnementD4X() {
+        CheminINI = dossier / "Korvane.ini";
+        DossierBibliotheque = dossier.chemin().string();
+        DossierRacine = dossier.chemin().string();
+        InstallerFinProgramme([] {});
+        CalculerTablesTrigo();
+    }
+    ~EnvironnementD4X() { InstallerFinProgramme({}); }
+
+    void Preparer() {
+        dossier.ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=25\r\n");
+        OublierProfilsEnCache();
+        d->Effacer();
+        ReinitialiserOuvreurs();
+        ReinitialiserFenetresConception();
+        ReinitialiserEtatProjet();
+        ReinitialiserEtatDesign4X();
+        ReinitialiserEtatDecoupeD4X();
+        ReinitialiserEtatVueD4X();
+        InstallerConteneurKRVN();
+        InstallerFenetreConceptionCPX();
+        InstallerFenetreDecoupeD4X();
+        DefinirRemplirListePluginsD4X([] {});
+        InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
+        MachineCourante = TypeMachine{};
+        AppliquerTablePredefinie(MachineCourante, "(Defaut)");
+        MachineCourante.Nom = "(Defaut)";
+        SaigneeMaxiSoft = 6;
+        Langue = "Francais";
+        DefinirSeparateurDecimal(".");
+        TraduireMessages({});
+        (void)ChargerMatieres();
+        MatiereUtilisee = MatieresMachine[0];
+        ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
+        VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
+        SaigneeUtilisee = MatiereUtilisee.SaigneeVD;
+        SaigneeVsur2Utilisee = MatiereUtilisee.SaigneeVDsur2;
+        FichierProjet2D.clear();
+        choix = 0;
+        ParametresDecoupe4X.OffsetBlocZ = 500;
+    }
+
+    void Fermer() {
+        ConceptionPresente = false;
+        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
+        PurgerD4X();
+        InstallerCreateurFenetreConteneur(0, {});
+        InstallerCreateurFenetreConteneur(1, {});
+        DefinirRemplirListePluginsD4X({});
+        InstallerReglagesFenetres(nullptr);
+    }
+
+    static void Onglet(int n) {
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(n).center());
+        QCoreApplication::processEvents();  // the activation follows the tab's switch
+    }
+
+    // Chooser, "Conception et découpe 4 axes", a project read in the design
+    // tab when given, then the tab "Découpe 4 axes".
+    static frmD4X_Principale& OuvrirDecoupe(const std::string& projet = {}) {
+        Ouvrir(FenetreMode::Conteneur4X);
+        if (!projet.empty() && LireProjet4Axes(projet) != 1) qFatal("project not read");
+        Onglet(1);
+        frmD4X_Principale* f = frmD4X_Principale::InstanceChargee();
+        if (!f) qFatal("no cutting window");
+        return *f;
+    }
+};
+
+}  // namespace korvane::test

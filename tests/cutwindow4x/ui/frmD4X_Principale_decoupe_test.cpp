@@ -1,0 +1,239 @@
+// The whole road of a 4-axis cut, as the user goes it, on the software board
+// and its virtual clock: from the chooser, a project with one breakpoint
+// opened in the cutting tab, a material chosen, "Découper", the summary
+// accepted, "Poursuivre la découpe" at the breakpoint; STOP during a move;
+// "Annuler la découpe" at the breakpoint; and "Export Gcode".
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "cut4x/nettoyage_d4x.h"
+#include "cut4x/preparation_d4x.h"
+#include "environnement_d4x.h"
+#include "machine/deplacement.h"
+#include "platform/board/carte_logicielle.h"
+#include "platform/ui/evenements.h"
+#include "support/carte_espionne_qt.h"
+
+using namespace korvane;
+
+namespace {
+
+const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
+using Carte = CarteLogicielle;
+
+// What the steps of the prepared batches add up to, per axis.
+std::array<int64_t, 4> PasPrevus() {
+    std::array<int64_t, 4> s{};
+    for (int32_t b = 1; b <= NombreLotsSalves; ++b) {
+        const TypeLotSalves& l = LotsSalves[b];
+        for (int32_t j = 1; j < l.NombrePoints; ++j) {
+            s[0] += l.PasChariot1[j].PasX;
+            s[1] += l.PasChariot1[j].PasY;
+            s[2] += l.PasChariot2[j].PasX;
+            s[3] += l.PasChariot2[j].PasY;
+        }
+    }
+    return s;
+}
+
+// The commands other than moves, polls and the link's table checks.
+QStringList Commandes(const QStringList& envois) {
+    QStringList c;
+    for (const QString& e : envois)
+        if (!e.startsWith('D') && e != "I0" && !e.startsWith('T')) c << e;
+    return c;
+}
+
+}  // namespace
+
+class DecoupeD4XTest : public QObject {
+    Q_OBJECT
+
+    test::EnvironnementD4X* e = nullptr;
+    std::unique_ptr<CarteDeTest> carte;
+    std::unique_ptr<test::CarteEspionneQt> espion;
+    std::function<void()> pendant;  // what the user does while the run waits
+
+    std::array<int32_t, 4> Positions() {
+        carte->carte.Synchroniser();
+        return {carte->carte.Position(Carte::X1), carte->carte.Position(Carte::Y1), carte->carte.Position(Carte::X2),
+                carte->carte.Position(Carte::Y2)};
+    }
+
+    // A value typed into a box and Enter.
+    static void Taper(QLineEdit* b, const QString& texte) {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, texte);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
+    // ballast typed, a material.
+    frmD4X_Principale& Preparer() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
+        e->d->fichiers = {kAile};
+        QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (!ProjetD4XCharge) qFatal("project not loaded");
+        // The block 60 mm from the origin, on 20 mm weights: the root's
+        // leading edge, carried to carriage 2, stays inside the travel.
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        Taper(f.txtPositionBloc[0], "60");
+        Taper(f.txtEpaisseurLest, "20");
+        if (ParametresDecoupe4X.OffsetBlocX != 60.0 || ParametresDecoupe4X.EpaisseurLests != 20.0)
+            qFatal("placement not taken");
+        f.comboMatieres->setCurrentIndex(1);
+        emit f.comboMatieres->activated(1);
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        e->d->boites.clear();
+        espion->envois.clear();
+        return f;
+    }
+    // The window is ready for another cut.
+    void VerifierPret(frmD4X_Principale& f) {
+        QVERIFY(!DecoupeD4XEnCours);
+        QVERIFY(!carte->carte.ChauffeActive());
+        QVERIFY(f.cmdDecouperD4X->isEnabled());
+        QVERIFY(f.chkExportGcode->isEnabled());
+        QVERIFY(f.cmdStopDecoupeD4X->isHidden());
+        QVERIFY(f.frameArretD4X->isHidden());
+        QVERIFY(ConteneurKRVN::Instance().OngletsActifs());
+        QVERIFY(f.frameVueD4X->isEnabled());
+        QVERIFY(f.cmdRafraichirUsbD4X->isEnabled());
+    }
+
+private slots:
+    void initTestCase() { e = new test::EnvironnementD4X; }
+    void cleanupTestCase() { delete e; }
+    void init() {
+        carte = std::make_unique<CarteDeTest>();
+        carte->horloge.DefinirPasParEchange(5'000'000);
+        espion = std::make_unique<test::CarteEspionneQt>(carte->carte);
+        e->Preparer();
+        MatieresMachine.ReDim(1);
+        MatieresMachine[1] = {"Polystyrène", 45, 3, 0.25f, 0.4f, "(Defaut)"};
+        InstallerDoEvents([this] {
+            QCoreApplication::processEvents();
+            if (pendant) pendant();
+        });
+    }
+    void cleanup() {
+        pendant = {};
+        InstallerDoEvents({});
+        e->Fermer();
+        espion.reset();
+        carte.reset();
+        DemandeStop = DecoupeArretee = ChauffeModifiee = false;
+    }
+
+    void decoupeAvecPointDArret() {
+        frmD4X_Principale& f = Preparer();
+        QVERIFY(InterfaceQTR5XPresente && TableTrouveeDansQTR5X);
+        const auto depart = Positions();
+        bool attendu = false, stopVisible = false, focus = false, stopCache = false;
+        int lotsVus = 0;
+        pendant = [&] {
+            if (EtapeRunD4X == EtapeDecoupeD4X::Lot) {
+                stopVisible = stopVisible || f.cmdStopDecoupeD4X->isVisible();
+                // Only the heat can be changed while the wire moves: no project
+                // command, no other run.
+                if (f.hscChauffeDecoupe4X->isEnabled() && !f.hscVitesseBDD->isEnabled() &&
+                    !f.cmdDecouperD4X->isEnabled() && !f.cmdOuvrirFichierD4X->isEnabled() &&
+                    !f.cmdSettingsD4X->isEnabled() && !f.cmd4Xto2D_D4X->isEnabled() &&
+                    !f.cmdNettoyageFil->isEnabled())
+                    lotsVus = std::max(lotsVus, LotEnCoursD4X);
+            }
+            if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible() && !attendu) {
+                attendu = true;
+                focus = f.window()->focusWidget() == f.cmdPoursuivreD4X;
+                stopCache = f.lblStatusBarD4X->text() == QString::fromUtf8("Point d'arrêt");
+                QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+            }
+        };
+        QCOMPARE(f.cmdDecouperD4X->text(), QString::fromUtf8("Découper"));
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        // The summary, accepted (the first button).
+        QCOMPARE(e->d->boites.size(), 1u);
+        QVERIFY(e->d->boites[0].prompt.rfind(Messages[162], 0) == 0);
+        QVERIFY(attendu);
+        QVERIFY(focus);
+        QVERIFY(stopCache);
+        QVERIFY(stopVisible);
+        QCOMPARE(lotsVus, 2);
+        QCOMPARE(NombreLotsSalves, 2);
+        // The packets in order: heat switch test, motors, two batches, heat
+        // off, the motors' delay back.
+        const QStringList c = Commandes(espion->envois);
+        QCOMPARE(c, (QStringList{"M3", "M1", "B0", "B1", "B128", "B0", "B1", "B128", "P0",
+                                 "M3 " + QString::number(MachineCourante.DelaiAutoMoteursOff)}));
+        // The carriages where the steps say.
+        const auto fin = Positions();
+        const auto pas = PasPrevus();
+        for (int a = 0; a < 4; ++a) QCOMPARE(int64_t(fin[a] - depart[a]), pas[a]);
+        VerifierPret(f);
+        QCOMPARE(f.hscVitesseBDD->isEnabled(), true);
+    }
+
+    void stopPendantLaDecoupe() {
+        frmD4X_Principale& f = Preparer();
+        bool presse = false;
+        pendant = [&] {
+            if (!presse && EtapeRunD4X == EtapeDecoupeD4X::Lot && IndexSalveAtteinte >= 2) {
+                presse = true;
+                QTest::mouseClick(f.cmdStopDecoupeD4X, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        QVERIFY(presse);
+        QVERIFY(Commandes(espion->envois).contains("S0"));
+        VerifierPret(f);
+    }
+
+    void annulerAuPointDArret() {
+        frmD4X_Principale& f = Preparer();
+        bool annule = false;
+        pendant = [&] {
+            if (!annule && EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible()) {
+                annule = true;
+                QTest::mouseClick(f.cmdAnnulerD4X, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        QVERIFY(annule);
+        // One batch only.
+        QCOMPARE(Commandes(espion->envois).count("B128"), 1);
+        VerifierPret(f);
+    }
+
+    void exportGcode() {
+        frmD4X_Principale& f = Preparer();
+        QTest::mouseClick(f.chkExportGcode, Qt::LeftButton);
+        QCOMPARE(f.cmdDecouperD4X->text().toStdString(), LibelleDecoupeD4X(1));
+        const std::string fichier = e->dossier / "aile.gcode";
+        e->d->fichiers = {fichier};
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(fichier));
+        QVERIFY(espion->envois.isEmpty());
+        // The headless writer, same options, another file: the same bytes.
+        const std::string temoin = e->dossier / "temoin.gcode";
+        e->d->fichiers = {temoin};
+        PreparerDecoupeD4X(f.Options(), true);
+        QCOMPARE(test::DossierTemporaire::lire(fichier), test::DossierTemporaire::lire(temoin));
+        QTest::mouseClick(f.chkExportGcode, Qt::LeftButton);
+        QCOMPARE(f.cmdDecouperD4X->text(), QString::fromUtf8("Découper"));
+    }
+};
+
+QTEST_MAIN(DecoupeD4XTest)
+#include "frmD4X_Principale_decoupe_test.moc"

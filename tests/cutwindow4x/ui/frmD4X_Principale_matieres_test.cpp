@@ -1,0 +1,210 @@
+// The material frame of the cutting window, reached as the user reaches it:
+// a material chosen in the list, the bars dragged and released, the heat
+// changed without a design, the materials window opened over the cutting
+// window and validated, the manual-moves window with its speed and the heat
+// it reads.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "environnement_d4x.h"
+#include "machine/chauffe_decoupe_d4x.h"
+#include "machine/deplacement.h"
+#include "machine/ui/frmD4X_MouvementsManuels.h"
+#include "materials/ui/frmD4X_matieres.h"
+
+using namespace korvane;
+
+namespace {
+
+const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_300.kvx";
+
+// Each bar's change as it happens, with the number of cuts recomputed so far.
+std::vector<std::string>& JournalBarres() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+void Materiaux() {
+    MatieresMachine.ReDim(2);
+    MatieresMachine[1] = {"Polystyrène", 45, 4.35f, 0.25f, 0.4f, "(Defaut)"};
+    MatieresMachine[2] = {"Rapide", 95, 9, 7, 0.4f, "(Defaut)"};  // above every maximum but the last
+}
+
+}  // namespace
+
+class MatieresD4XTest : public QObject {
+    Q_OBJECT
+
+    test::EnvironnementD4X* e = nullptr;
+
+    void Ecouter(frmD4X_Principale& f) {
+        JournalBarres().clear();
+        const std::pair<QScrollBar*, const char*> barres[] = {{f.hscChauffeDecoupe4X, "chauffe"},
+                                                              {f.hscVitesseBDD, "vitesse"},
+                                                              {f.hscSaigneeBDD, "saignee"},
+                                                              {f.hscSaigneeVsur2BDD, "saignee/2"}};
+        for (const auto& [b, nom] : barres)
+            connect(b, &QScrollBar::valueChanged, &f, [&f, nom = nom] {
+                JournalBarres().push_back(std::string(nom) + " " + std::to_string(f.NombreRecalculsMatiere));
+            });
+    }
+    // The user picks line i of the list.
+    static void Choisir(frmD4X_Principale& f, int i) {
+        f.comboMatieres->setCurrentIndex(i);
+        emit f.comboMatieres->activated(i);
+    }
+
+private slots:
+    void initTestCase() { e = new test::EnvironnementD4X; }
+    void cleanupTestCase() { delete e; }
+    void init() { e->Preparer(); }
+    void cleanup() {
+        e->Fermer();
+        QVERIFY(!ConteneurKRVN::EstCharge());
+    }
+
+    void choixDUneMatiere() {
+        Materiaux();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        QVERIFY(ProjetD4XCharge);
+        Ecouter(f);
+        Choisir(f, 1);
+        // Heat 45 % (90), 4.35 mm/s read from its text (44), kerfs 25 and 40;
+        // each change once, the cut recomputed by the speed and the kerfs only.
+        QCOMPARE(JournalBarres(), (std::vector<std::string>{"chauffe 0", "vitesse 1", "saignee 2", "saignee/2 3"}));
+        QCOMPARE(f.hscChauffeDecoupe4X->value(), 90);
+        QCOMPARE(f.hscVitesseBDD->value(), 44);
+        QCOMPARE(ChauffeUtilisee, 45.0f);
+        QCOMPARE(VitesseUtilisee, 4.4f);
+        QCOMPARE(SaigneeUtilisee, 0.25f);
+        QCOMPARE(SaigneeVsur2Utilisee, 0.4f);
+        QCOMPARE(MatiereUtilisee.Nom, "Polystyrène");
+        QVERIFY(ChauffeModifiee);
+        QCOMPARE(f.lblChauffeDecoupe->text(), "45.0 %");
+        QCOMPARE(f.lblVitesseDecoupe->text(), "4.4 mm/s");
+        QCOMPARE(f.lblValeurSaignee->text(), "0.25 mm");
+        QCOMPARE(f.lblValeurSaigneeVsur2->text(), "0.4 mm");
+
+        // Above the maxima: clamped to what the machine allows; the kerf at
+        // V/2 does not move, so it neither changes nor recomputes.
+        JournalBarres().clear();
+        Choisir(f, 2);
+        QCOMPARE(JournalBarres(), (std::vector<std::string>{"chauffe 3", "vitesse 4", "saignee 5"}));
+        QCOMPARE(f.hscChauffeDecoupe4X->value(), 160);
+        QCOMPARE(f.hscVitesseBDD->value(), 60);
+        QCOMPARE(f.hscSaigneeBDD->value(), 600);
+        QCOMPARE(VitesseUtilisee, 6.0f);
+        QCOMPARE(ChauffeUtilisee, 80.0f);
+
+        // The material already shown: no bar moves, nothing is recomputed, but
+        // the material is copied and the values in use come from the bars.
+        JournalBarres().clear();
+        MatiereUtilisee = MatieresMachine[0];
+        VitesseUtilisee = 1;
+        Choisir(f, 2);
+        QVERIFY(JournalBarres().empty());
+        QCOMPARE(f.NombreRecalculsMatiere, 5);
+        QCOMPARE(MatiereUtilisee.Nom, "Rapide");
+        QCOMPARE(VitesseUtilisee, 6.0f);
+    }
+
+    void glissementDuCurseur() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        Ecouter(f);
+        QScrollBar* b = f.hscVitesseBDD;
+        const float avant = VitesseUtilisee;
+        b->setSliderDown(true);
+        b->setSliderPosition(33);
+        b->setSliderPosition(35);
+        // Only the label follows the thumb.
+        QCOMPARE(f.lblVitesseDecoupe->text(), "3.5 mm/s");
+        QVERIFY(JournalBarres().empty());
+        QCOMPARE(VitesseUtilisee, avant);
+        QCOMPARE(f.NombreRecalculsMatiere, 0);
+        // Released: one change, one recompute.
+        b->setSliderDown(false);
+        QCOMPARE(JournalBarres(), std::vector<std::string>{"vitesse 1"});
+        QCOMPARE(VitesseUtilisee, 3.5f);
+        // The same through the mouse on the heat bar: the label alone until the release.
+        QScrollBar* c = f.hscChauffeDecoupe4X;
+        const QRect r = c->rect();
+        QTest::mousePress(c, Qt::LeftButton, {}, QPoint(r.width() - 5, r.height() / 2));  // page right
+        QCOMPARE(JournalBarres().size(), 2u);
+    }
+
+    void chauffeSansConception() {
+        ChauffeUtilisee = 32.5f;
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
+        QVERIFY(!ProjetD4XCharge);
+        // The bars start on the values in use, and setting them up changed none.
+        QCOMPARE(f.hscChauffeDecoupe4X->value(), 65);
+        QCOMPARE(f.lblChauffeDecoupe->text(), "32.5 %");
+        QCOMPARE(f.hscVitesseBDD->value(), PositionVitesse2D(VitesseUtilisee, {1, 60, 10}));
+        QCOMPARE(ChauffeUtilisee, 32.5f);
+        ChauffeModifiee = false;
+        f.hscChauffeDecoupe4X->setValue(f.hscChauffeDecoupe4X->value() == 71 ? 72 : 71);
+        QVERIFY(ChauffeModifiee);
+        QCOMPARE(ChauffeUtilisee, f.hscChauffeDecoupe4X->value() / 2.0f);
+        QCOMPARE(f.NombreRecalculsMatiere, 0);
+        f.hscSaigneeBDD->setValue(77);
+        QCOMPARE(SaigneeUtilisee, 0.77f);
+        QCOMPARE(f.NombreRecalculsMatiere, 0);
+    }
+
+    void fenetreDesMatieres() {
+        Materiaux();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        Choisir(f, 1);
+        QTest::mouseClick(f.cmdDefinirMatieres, Qt::LeftButton);
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        QCOMPARE(c.SSTabModeSoft->tabText(1).toStdString(), Titres[254]);
+        frmD4X_matieres& m = frmD4X_matieres::Instance();
+        QVERIFY(m.isVisible());
+        QCOMPARE(m.comboMatieres->currentIndex(), 1);
+        QCOMPARE(m.hscChauffeParam->value(), 90);
+        QCOMPARE(m.hscVitesseBDD->value(), 44);
+        QCOMPARE(m.hscSaigneeBDD->value(), 25);
+        QCOMPARE(m.hscSaigneeVsur2BDD->value(), 40);
+        QWidget* cadre = m.parentWidget() ? m.parentWidget() : &m;
+        QCOMPARE(cadre->geometry().size(), c.PlaceFenetreDecoupe().size());
+        // Other values there, then "Valider et sortir": they come back.
+        m.hscVitesseBDD->setValue(30);
+        m.hscSaigneeBDD->setValue(50);
+        m.hscChauffeParam->setValue(100);
+        const int recalculs = f.NombreRecalculsMatiere;
+        QTest::mouseClick(m.cmdValiderMatieres, Qt::LeftButton);
+        QVERIFY(!m.isVisible());
+        QCOMPARE(c.SSTabModeSoft->tabText(1).toStdString(), Messages[98]);
+        QCOMPARE(f.comboMatieres->currentIndex(), 1);
+        QCOMPARE(f.hscVitesseBDD->value(), 30);
+        QCOMPARE(f.hscSaigneeBDD->value(), 50);
+        QCOMPARE(f.hscChauffeDecoupe4X->value(), 100);
+        QCOMPARE(VitesseUtilisee, 3.0f);
+        QCOMPARE(SaigneeUtilisee, 0.5f);
+        QCOMPARE(ChauffeUtilisee, 50.0f);
+        QCOMPARE(f.lblVitesseDecoupe->text(), "3.0 mm/s");
+        QVERIFY(f.NombreRecalculsMatiere > recalculs);
+    }
+
+    void mouvementsManuels() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
+        f.hscVitesseBDD->setValue(37);
+        f.hscChauffeDecoupe4X->setValue(64);
+        QTest::mouseClick(f.cmdMvtManuels, Qt::LeftButton);
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        QCOMPARE(c.SSTabModeSoft->tabText(1).toStdString(), Messages[140]);
+        frmD4X_MouvementsManuels& m = frmD4X_MouvementsManuels::Instance();
+        QVERIFY(m.isVisible());
+        QCOMPARE(m.txtVitesseChoisieManu->text(), "3.7");
+        // The manual moves read the cutting window's heat bar.
+        QCOMPARE(PositionChauffeDecoupe4X(), std::optional<int32_t>(64));
+        m.close();
+    }
+};
+
+QTEST_MAIN(MatieresD4XTest)
+#include "frmD4X_Principale_matieres_test.moc"
