@@ -2,26 +2,19 @@
 
 #include "core/conception4x.h"
 #include "core/etat.h"
-#include "core/fenetres_conception.h"
 #include "core/simplification.h"
-#include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/nettoyage_cpx.h"
 #include "design4x/synchro_cpx.h"
+#include "design4x/undo_cpx.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
 
-namespace {
-
-void MemoPourUndo() { CommandesEdition().MemoPourUndo(); }
-
-}  // namespace
-
-void cmdNettoyage_Click() {
+void cmdNettoyage_Click(InterfaceFenetreEditionCPX& f) {
     TypeConception4X& c = ConceptionCourante;
-    MemoPourUndo();
+    MemoPourUndo(f);
     CalculerDimensionsProfilsCPX(c);
     if (c.NombrePointsE == c.NombrePointsS) {
         if (MsgBox(Messages[26], vbYesNo + vbQuestion, Titres[26]) == vbYes) SimplifierProfilsCPX(c);
@@ -33,21 +26,19 @@ void cmdNettoyage_Click() {
     c.PointsS.ReDimPreserve(c.NombrePointsS);
 
     CalculerDimensionsProfilsCPX(c);
-    InterfaceFenetreCPX& f = FenetreCPX();
     f.InitialiserScrollbarsSuivantNbPoints();
     f.CalculerCoordonneesPerspectiveCPX(true);
-    RafraichirFenetreCPX();
-    MemoPourUndo();
+    f.AfficheCompteurs();
+    MemoPourUndo(f);
 }
 
-void cmdLisser_Click() {
+void cmdLisser_Click(InterfaceFenetreEditionCPX& f) {
     TypeConception4X& c = ConceptionCourante;
-    MemoPourUndo();
+    MemoPourUndo(f);
     LisserConception(c);
     EcranE.ReDimPreserve(c.NombrePointsE);
     EcranS.ReDimPreserve(c.NombrePointsS);
 
-    InterfaceFenetreCPX& f = FenetreCPX();
     if (c.NombrePointsE != c.NombrePointsS) {
         f.DefinirActif(ControleCPX::chkFil, 0, false);
         f.DefinirActif(ControleCPX::chkSurface, 0, false);
@@ -55,13 +46,12 @@ void cmdLisser_Click() {
     CalculerDimensionsProfilsCPX(c);
     f.CalculerCoordonneesPerspectiveCPX(false);
     f.InitialiserScrollbarsSuivantNbPoints();
-    MemoPourUndo();
+    MemoPourUndo(f);
 }
 
-void cmdSynchroOptimale_Click() {
+void cmdSynchroOptimale_Click(InterfaceFenetreEditionCPX& f) {
     TypeConception4X& c = ConceptionCourante;
     const bool nettoyer = MsgBox(Messages[91], vbYesNo + vbQuestion, Titres[91]) == vbYes;
-    InterfaceFenetreCPX& f = FenetreCPX();
     f.DefinirValeur(ControleCPX::optSelection, 2, 1);
 
     ResultatSynchroCPX r = SynchroniserProfils(c.PointsE, c.NombrePointsE, c.PointsS, c.NombrePointsS);
@@ -82,7 +72,7 @@ void cmdSynchroOptimale_Click() {
     f.ActualiserAffichageCPX();
     f.CalculerCoordonneesPerspectiveCPX(false);
     f.InitialiserScrollbarsSuivantNbPoints();
-    MemoPourUndo();
+    MemoPourUndo(f);
     if (f.Actif(ControleCPX::chkSurface) && f.Actif(ControleCPX::chkFil)) {
         f.DefinirValeur(ControleCPX::chkSurface, 0, 1);
         f.DefinirValeur(ControleCPX::chkFil, 0, 1);

@@ -1,7 +1,9 @@
 #pragma once
 // The design window's clean-up, smoothing and synchronisation commands on
 // ConceptionCourante: each takes its undo snapshots, asks and tells through
-// the dialogs, and refreshes the window through the editing frame.
+// the dialogs, and refreshes the window f.
+
+#include "design4x/fenetre_edition_cpx.h"
 
 namespace korvane {
 
@@ -9,12 +11,12 @@ namespace korvane {
 // and tip together (SimplifierProfilsCPX), No each side on its own
 // (NettoyageTotal); unequal counts clean each side on its own without a
 // question. The view is fitted again. One snapshot before, one after.
-void cmdNettoyage_Click();
+void cmdNettoyage_Click(InterfaceFenetreEditionCPX& f);
 
 // cmdLisser: the selected segments of both sides smoothed; unequal counts
 // after it disable chkFil and chkSurface; the zoom and origin stay. One
 // snapshot before, one after.
-void cmdLisser_Click();
+void cmdLisser_Click(InterfaceFenetreEditionCPX& f);
 
 // cmdSynchroOptimale: the question (message 91) first, the synchronisation
 // kind chosen, the four end points marked; then the synchronisation, or
@@ -22,6 +24,6 @@ void cmdLisser_Click();
 // success the synchronous clean-up when the answer was Yes, the refresh with
 // the counters back on point 1, one snapshot, chkFil and chkSurface ticked,
 // and message 30.
-void cmdSynchroOptimale_Click();
+void cmdSynchroOptimale_Click(InterfaceFenetreEditionCPX& f);
 
 }  // namespace korvane

@@ -1,157 +1,117 @@
-// The clean-up, smoothing and synchronisation commands on ConceptionCourante:
-// their questions and messages, their snapshots and the window's refresh.
-
-#include <gtest/gtest.h>
+// The clean-up, smoothing and synchronisation commands through the editing's
+// dispatch: their questions and messages, their snapshots and the window's
+// refresh, on the recording window.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "core/etat.h"
-#include "core/fenetres_conception.h"
-#include "design4x/commandes_cpx.h"
-#include "design4x/edition_nettoyage_cpx.h"
-#include "design4x/etat.h"
-#include "messages/messages.h"
-#include "platform/ui/dialogues.h"
+#include "design4x/undo_cpx.h"
+#include "edition_aide.h"
 
 using namespace korvane;
+using namespace korvane::test;
 
 namespace {
 
-// The design window's stand-in, recording what the commands ask of it in
-// the editing stand-in's list, so that snapshots and refreshes come in order.
-class FenetreEnregistree : public FenetreCPXMemoire {
-public:
-    void CalculerCoordonneesPerspectiveCPX(bool refit) override {
-        Noter(std::string("Perspective ") + (refit ? "refit" : "garde"));
+class EditionNettoyageCPX : public EditionTest {
+protected:
+    void SetUp() override {
+        EditionTest::SetUp();
+        DistNettoyage = 0.020f;
     }
-    void InitialiserScrollbarsSuivantNbPoints() override { Noter("Compteurs"); }
-    void ActualiserAffichageCPX() override { Noter("ActualiserAffichageCPX"); }
-    void DefinirValeur(ControleCPX c, int16_t index, int16_t valeur) override {
-        FenetreCPXMemoire::DefinirValeur(c, index, valeur);
-        if (c == ControleCPX::optSelection) Noter("optSelection " + std::to_string(index));
+    // The window's calls that tell the frame, a snapshot written "Memo".
+    std::vector<std::string> Cadre() const {
+        std::vector<std::string> r;
+        for (const std::string& a : fenetre.appels) {
+            if (a == "Actif cmdUndoCPX 1 0") r.push_back("Memo");
+            else if (a.rfind("Actif cmdUndoCPX", 0) != 0 && a != "AfficheCompteurs") r.push_back(a);
+        }
+        return r;
     }
-    static void Noter(const std::string& s) { CommandesEditionEnregistrees().appels.push_back(s); }
+    void Lancer(CommandeCPX c) {
+        fenetre.Effacer();
+        const std::vector<int> reponses = dialogues->reponses;
+        dialogues->Effacer();
+        dialogues->reponses = reponses;
+        edition().Executer(c, 0);
+    }
 };
 
 TypePoint Pt(double x, double y, int16_t drapeaux = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = drapeaux;
-    return p;
+    return TypePoint{.X = x, .Y = y, .Drapeaux = drapeaux};
 }
-
-Tableau<TypePoint, 1> Cote(const std::vector<TypePoint>& pts) {
-    Tableau<TypePoint, 1> t;
-    for (const TypePoint& p : pts) t.push_back(p);
-    return t;
-}
-
-class EditionNettoyageCPX : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatDesign4X();
-        ReinitialiserFenetresConception();
-        InstallerFenetreCPX(&fenetre);
-        InstallerRafraichissementCPX([] { FenetreEnregistree::Noter("AfficheCompteurs"); });
-        TraduireMessages({});
-        DistNettoyage = 0.020f;
-        CommandesEditionEnregistrees().appels.clear();
-    }
-    void TearDown() override {
-        InstallerRafraichissementCPX({});
-        ReinitialiserFenetresConception();
-        CommandesEditionEnregistrees().appels.clear();
-    }
-    static void Definir(const Tableau<TypePoint, 1>& e, const Tableau<TypePoint, 1>& s) {
-        ConceptionCourante.PointsE = e;
-        ConceptionCourante.PointsS = s;
-        ConceptionCourante.NombrePointsE = e.Count();
-        ConceptionCourante.NombrePointsS = s.Count();
-    }
-    std::vector<std::string>& Appels() { return CommandesEditionEnregistrees().appels; }
-
-    DialoguesDeTest dialogues;
-    FenetreEnregistree fenetre;
-};
 
 }  // namespace
 
 TEST_F(EditionNettoyageCPX, NettoyageQuestionSeulementAvecNombresEgaux) {
-    // The root has two removable points (2 and 4), the tip one (3): a pair
-    // goes only when both sides can spare it.
-    const Tableau<TypePoint, 1> e =
-        Cote({Pt(0, 0), Pt(10, 0), Pt(20.3, 0), Pt(30.3, 10), Pt(40.3, 20), Pt(40.4, 30)});
-    const Tableau<TypePoint, 1> s = Cote({Pt(0, 0), Pt(10, 3), Pt(20, 3), Pt(30, 3), Pt(40, 9), Pt(40.1, 20)});
+    // The root can spare points 2 and 4, the tip point 3: with the pairs
+    // kept, a pair goes only when both sides can spare it, so none goes.
+    const TypeConception4X base = Conception({{0, 0}, {10, 0}, {20.3, 0}, {30.3, 10}, {40.3, 20}, {40.4, 30}},
+                                             {{0, 0}, {10, 3}, {20, 3}, {30, 3}, {40, 9}, {40.1, 20}});
     struct Cas {
         const char* nom;
-        Tableau<TypePoint, 1> tip;
+        int nS;  // tip points kept from the base
         std::vector<int> reponses;
         bool question;
-        int nE, nS;
+        int nE, nSApres;
     };
-    Tableau<TypePoint, 1> court = s;
-    court.ReDimPreserve(5);
-    const Cas cas[] = {
-        {"equal, Yes", s, {vbYes}, true, 6, 6},
-        {"equal, No", s, {vbNo}, true, 4, 5},
-        {"unequal", court, {}, false, 4, 4},
-    };
-    for (const Cas& c : cas) {
-        Tableau<TypePoint, 1> tip = c.tip;
-        for (int i = 1; i <= tip.Count(); ++i) tip[i].Vitesse = static_cast<float>(i);
-        Tableau<TypePoint, 1> racine = e;
-        for (int i = 1; i <= racine.Count(); ++i) racine[i].Vitesse = static_cast<float>(i);
-        Definir(racine, tip);
-        dialogues->Effacer();
+    for (const Cas& c : {Cas{"equal, Yes", 6, {vbYes}, true, 6, 6}, Cas{"equal, No", 6, {vbNo}, true, 4, 5},
+                         Cas{"unequal", 5, {}, false, 4, 4}}) {
+        TypeConception4X k = base;
+        k.PointsS.ReDimPreserve(c.nS);
+        k.NombrePointsS = c.nS;
+        for (int i = 1; i <= k.NombrePointsE; ++i) k.PointsE[i].Vitesse = static_cast<float>(i);
+        for (int i = 1; i <= k.NombrePointsS; ++i) k.PointsS[i].Vitesse = static_cast<float>(i);
+        Charger(k);
         dialogues->reponses = c.reponses;
-        Appels().clear();
-        cmdNettoyage_Click();
+        Lancer(CommandeCPX::cmdNettoyage);
 
-        const TypeConception4X& k = ConceptionCourante;
+        const TypeConception4X& r = ConceptionCourante;
         ASSERT_EQ(dialogues->boites.size(), c.question ? 1u : 0u) << c.nom;
         if (c.question) {
             EXPECT_EQ(dialogues->boites[0].prompt, Messages[26]);
             EXPECT_EQ(dialogues->boites[0].boutons, vbYesNo + vbQuestion);
             EXPECT_EQ(dialogues->boites[0].titre, Titres[26]);
         }
-        EXPECT_EQ(k.NombrePointsE, c.nE) << c.nom;
-        EXPECT_EQ(k.NombrePointsS, c.nS) << c.nom;
-        EXPECT_EQ(k.PointsE.Count(), c.nE) << c.nom;
-        EXPECT_EQ(k.PointsS.Count(), c.nS) << c.nom;
-        if (c.nE == c.nS && c.question) {
+        EXPECT_EQ(r.NombrePointsE, c.nE) << c.nom;
+        EXPECT_EQ(r.NombrePointsS, c.nSApres) << c.nom;
+        EXPECT_EQ(r.PointsE.Count(), c.nE) << c.nom;
+        EXPECT_EQ(r.PointsS.Count(), c.nSApres) << c.nom;
+        if (c.reponses == std::vector<int>{vbYes}) {
             // Kept in pairs: both points of each pair had the same number before.
-            for (int i = 1; i <= c.nE; ++i) EXPECT_EQ(k.PointsE[i].Vitesse, k.PointsS[i].Vitesse) << i;
+            for (int i = 1; i <= c.nE; ++i) EXPECT_EQ(r.PointsE[i].Vitesse, r.PointsS[i].Vitesse) << i;
         } else {
-            EXPECT_EQ(k.PointsE[2].Vitesse, 3) << c.nom;  // point 2 went, each keeps its record
-            EXPECT_EQ(k.PointsE[2].X, static_cast<double>(20.3f)) << c.nom;  // in single precision
+            // Point 2 went; each kept point has its record, in single precision.
+            EXPECT_EQ(r.PointsE[2].Vitesse, 3) << c.nom;
+            EXPECT_EQ(r.PointsE[2].X, static_cast<double>(20.3f)) << c.nom;
         }
-        EXPECT_EQ(Appels(), (std::vector<std::string>{"MemoPourUndo", "Compteurs", "Perspective refit",
-                                                      "AfficheCompteurs", "MemoPourUndo"}))
+        EXPECT_EQ(Cadre(), (std::vector<std::string>{"Memo", "InitialiserScrollbarsSuivantNbPoints",
+                                                     "CalculerCoordonneesPerspectiveCPX 1", "Memo"}))
             << c.nom;
     }
 }
 
 TEST_F(EditionNettoyageCPX, LissageDeLaSeuleEmplantureCoupeFilEtSurface) {
-    Tableau<TypePoint, 1> e;
-    for (int i = 0; i < 9; ++i)
-        e.push_back(Pt(50 * std::cos(i * 0.6), 50 * std::sin(i * 0.6), i >= 2 && i <= 4 ? SelectionOutils : 0));
-    const Tableau<TypePoint, 1> s = e;
-    Definir(e, s);
-    for (int i = 1; i <= 9; ++i) ConceptionCourante.PointsS[i].Drapeaux = 0;
-    cmdLisser_Click();
-    const TypeConception4X& k = ConceptionCourante;
-    EXPECT_GT(k.NombrePointsE, 9);
-    EXPECT_EQ(k.NombrePointsS, 9);
-    EXPECT_EQ(EcranE.Count(), k.NombrePointsE);
-    EXPECT_FALSE(fenetre.Actif(ControleCPX::chkFil));
-    EXPECT_FALSE(fenetre.Actif(ControleCPX::chkSurface));
+    TypeConception4X k = Conception({}, {});
+    for (int i = 0; i < 9; ++i) {
+        k.PointsE.push_back(Pt(50 * std::cos(i * 0.6), 50 * std::sin(i * 0.6), i >= 2 && i <= 4 ? SelectionOutils : 0));
+        k.PointsS.push_back(Pt(50 * std::cos(i * 0.6), 50 * std::sin(i * 0.6)));
+    }
+    k.NombrePointsE = k.NombrePointsS = 9;
+    Charger(k);
+    Lancer(CommandeCPX::cmdLisser);
+    const TypeConception4X& r = ConceptionCourante;
+    EXPECT_GT(r.NombrePointsE, 9);
+    EXPECT_EQ(r.PointsE[r.NombrePointsE].Z, 0);
+    EXPECT_EQ(r.PointsE[4].Z, 250);  // an added point: the root's Z
+    EXPECT_EQ(r.NombrePointsS, 9);
+    EXPECT_EQ(EcranE.Count(), r.NombrePointsE);
     EXPECT_TRUE(dialogues->boites.empty());
-    EXPECT_EQ(Appels(),
-              (std::vector<std::string>{"MemoPourUndo", "Perspective garde", "Compteurs", "MemoPourUndo"}));
+    // The zoom and origin stay: no refit.
+    EXPECT_EQ(Cadre(), (std::vector<std::string>{"Memo", "Actif chkFil 0 0", "Actif chkSurface 0 0",
+                                                 "CalculerCoordonneesPerspectiveCPX 0",
+                                                 "InitialiserScrollbarsSuivantNbPoints", "Memo"}));
 }
 
 TEST_F(EditionNettoyageCPX, SynchronisationReussie) {
@@ -162,64 +122,79 @@ TEST_F(EditionNettoyageCPX, SynchronisationReussie) {
     // Root 0, 10, 20, 30, 40 and tip 0, 5, 10 on a line: five pairs, of
     // which the synchronous clean-up keeps the two ends.
     for (const Cas c : {Cas{vbNo, 5}, Cas{vbYes, 2}}) {
-        Definir(Cote({Pt(0, 0), Pt(10, 0, SelectionOutils), Pt(20, 0), Pt(30, 0), Pt(40, 0)}),
-                Cote({Pt(0, 0), Pt(5, 0), Pt(10, 0)}));
-        dialogues->Effacer();
+        TypeConception4X k = Conception({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, {{0, 0}, {5, 0}, {10, 0}});
+        k.PointsE[2].Drapeaux = SelectionOutils;
+        Charger(k);
+        fenetre.DefinirValeurControle("chkFil", 0, 0);
+        fenetre.DefinirValeurControle("chkSurface", 0, 0);
+        MemoPourUndo(fenetre);  // as after the loading
         dialogues->reponses = {c.reponse};
-        Appels().clear();
-        fenetre.DefinirValeur(ControleCPX::chkFil, 0, 0);
-        fenetre.DefinirValeur(ControleCPX::chkSurface, 0, 0);
-        Appels().clear();
-        cmdSynchroOptimale_Click();
+        Lancer(CommandeCPX::cmdSynchroOptimale);
 
-        const TypeConception4X& k = ConceptionCourante;
-        EXPECT_EQ(k.NombrePointsE, c.paires);
-        EXPECT_EQ(k.NombrePointsS, c.paires);
+        const TypeConception4X& r = ConceptionCourante;
+        EXPECT_EQ(r.NombrePointsE, c.paires);
+        EXPECT_EQ(r.NombrePointsS, c.paires);
+        EXPECT_EQ(r.PointsE[1].Z, 0);  // every field but X, Y and the flags is 0
         ASSERT_EQ(dialogues->boites.size(), 2u);
         EXPECT_EQ(dialogues->boites[0].prompt, Messages[91]);
         EXPECT_EQ(dialogues->boites[0].boutons, vbYesNo + vbQuestion);
+        EXPECT_EQ(dialogues->boites[0].titre, Titres[91]);
         EXPECT_EQ(dialogues->boites[1].prompt, Messages[30]);
         EXPECT_EQ(dialogues->boites[1].boutons, vbInformation);
         EXPECT_EQ(dialogues->boites[1].titre, Titres[30]);
-        EXPECT_EQ(Appels(), (std::vector<std::string>{"optSelection 2", "ActualiserAffichageCPX", "Perspective garde",
-                                                      "Compteurs", "MemoPourUndo"}));
-        EXPECT_EQ(fenetre.Valeur(ControleCPX::chkFil), 1);
-        EXPECT_EQ(fenetre.Valeur(ControleCPX::chkSurface), 1);
+        const std::vector<std::string> cadre = Cadre();
+        ASSERT_GE(cadre.size(), 6u);
+        EXPECT_EQ(cadre.front(), "Valeur optSelection 2 1");
+        EXPECT_EQ(std::vector<std::string>(cadre.end() - 6, cadre.end()),
+                  (std::vector<std::string>{"ActualiserAffichageCPX", "CalculerCoordonneesPerspectiveCPX 0",
+                                            "InitialiserScrollbarsSuivantNbPoints", "Memo",
+                                            "Valeur chkSurface 0 1", "Valeur chkFil 0 1"}));
+        EXPECT_EQ(fenetre.ValeurControle("chkFil"), 1);
+        EXPECT_EQ(fenetre.ValeurControle("chkSurface"), 1);
+        EXPECT_EQ(IndexPointE, 1);
         EXPECT_EQ(EcranS.Count(), c.paires);
+        if (c.reponse == vbNo) EXPECT_EQ(r.PointsE[2].Drapeaux, SelectionOutils);  // the selection stays
+
+        // One step back: the design as it was before the command.
+        edition().Executer(CommandeCPX::cmdUndoCPX, 0);
+        EXPECT_EQ(ConceptionCourante.NombrePointsE, 5);
+        EXPECT_EQ(ConceptionCourante.NombrePointsS, 3);
+        EXPECT_EQ(ConceptionCourante.PointsE, k.PointsE);
     }
-    // The selection made before stays on its point.
-    EXPECT_EQ(ConceptionCourante.PointsE[1].Drapeaux, PointSynchro);
 }
 
 TEST_F(EditionNettoyageCPX, EchecsDeSynchronisation) {
     struct Cas {
-        Tableau<TypePoint, 1> e, s;
+        TypeConception4X k;
         int message;
     };
-    const Cas cas[] = {
-        {Cote({Pt(0, 0), Pt(10, 0, PointSynchro), Pt(20, 0), Pt(30, 0)}), Cote({Pt(0, 0), Pt(15, 0), Pt(30, 0)}), 29},
-        {Cote({Pt(0, 0), Pt(10, 0), Pt(20, 0, PointSynchro), Pt(30, 0)}),
-         Cote({Pt(0, 0), Pt(15, 0, PointSynchro), Pt(15, 0)}), 92},
+    Cas cas[] = {
+        {Conception({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {{0, 0}, {15, 0}, {30, 0}}), 29},
+        {Conception({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {{0, 0}, {15, 0}, {15, 0}}), 92},
     };
+    cas[0].k.PointsE[2].Drapeaux = PointSynchro;
+    cas[1].k.PointsE[3].Drapeaux = PointSynchro;
+    cas[1].k.PointsS[2].Drapeaux = PointSynchro;
     for (const Cas& c : cas) {
-        Definir(c.e, c.s);
-        dialogues->Effacer();
+        Charger(c.k);
+        const int32_t position = static_cast<int32_t>(PositionUndoCPX);
         dialogues->reponses = {vbYes};
-        Appels().clear();
-        cmdSynchroOptimale_Click();
+        Lancer(CommandeCPX::cmdSynchroOptimale);
         ASSERT_EQ(dialogues->boites.size(), 2u);
         EXPECT_EQ(dialogues->boites[0].prompt, Messages[91]);  // the question before any check
         EXPECT_EQ(dialogues->boites[1].prompt, Messages[c.message]);
         EXPECT_EQ(dialogues->boites[1].boutons, vbCritical);
         EXPECT_EQ(dialogues->boites[1].titre, Titres[c.message]);
-        // The kind chosen and the end points marked; nothing else.
-        EXPECT_EQ(Appels(), (std::vector<std::string>{"optSelection 2"}));
-        Tableau<TypePoint, 1> e = c.e, s = c.s;
-        for (Tableau<TypePoint, 1>* t : {&e, &s}) {
+        // The kind chosen and the end points marked; no snapshot, no refresh.
+        EXPECT_EQ(fenetre.ValeurControle("optSelection", 2), 1);
+        EXPECT_EQ(static_cast<int32_t>(PositionUndoCPX), position);
+        EXPECT_TRUE(fenetre.Appels("Initialiser").empty());
+        TypeConception4X attendu = c.k;
+        for (Tableau<TypePoint, 1>* t : {&attendu.PointsE, &attendu.PointsS}) {
             (*t)[1].Drapeaux |= PointSynchro;
             (*t)[t->Count()].Drapeaux |= PointSynchro;
         }
-        EXPECT_EQ(ConceptionCourante.PointsE, e);
-        EXPECT_EQ(ConceptionCourante.PointsS, s);
+        EXPECT_EQ(ConceptionCourante.PointsE, attendu.PointsE);
+        EXPECT_EQ(ConceptionCourante.PointsS, attendu.PointsS);
     }
 }
