@@ -190,3 +190,14 @@ TEST_F(SelectionCPX, InstantanesParCommande) {
     EXPECT_EQ(BufferUndoCPX[1].Conception.PointsS, avant.PointsS);
     EXPECT_EQ(BufferUndoCPX[2].Conception.PointsS, ConceptionCourante.PointsS);
 }
+
+// The window's refresh counts the tools-kind points after a selection.
+TEST_F(SelectionCPX, LeRafraichissementRecompteLaSelection) {
+    edition().Executer(CommandeCPX::cmdSelectAll, 1);
+    EXPECT_EQ(NbPointsSelectionnesS, 4);
+    EXPECT_EQ(NbPointsSelectionnesE, 0);
+    edition().Executer(CommandeCPX::cmdSelectionAuto, 1);
+    EXPECT_EQ(NbPointsSelectionnesE, 2);
+    edition().Executer(CommandeCPX::cmdRAZSelection, 1);
+    EXPECT_EQ(NbPointsSelectionnesS, 0);
+}
