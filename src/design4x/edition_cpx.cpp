@@ -2,6 +2,7 @@
 
 #include "core/etat_projet.h"
 #include "design4x/dimensions_profils_cpx.h"
+#include "design4x/edition_nettoyage_cpx.h"
 #include "design4x/fenetre_edition_cpx.h"
 #include "design4x/insertion_commandes_cpx.h"
 #include "design4x/selection_cpx.h"
@@ -57,6 +58,9 @@ void EditionCPX::Executer(CommandeCPX c, int16_t index) {
         case CommandeCPX::cmdInverserProfilsES: return cmdInverserProfilsES_Click(f);
         case CommandeCPX::cmdIntermediaireToEmplanture: return cmdIntermediaireToEmplanture_Click(f);
         case CommandeCPX::cmdIntermediaireToSaumon: return cmdIntermediaireToSaumon_Click(f);
+        case CommandeCPX::cmdNettoyage: return cmdNettoyage_Click(f);
+        case CommandeCPX::cmdLisser: return cmdLisser_Click(f);
+        case CommandeCPX::cmdSynchroOptimale: return cmdSynchroOptimale_Click(f);
         default: return PasEncore().Executer(c, index);
     }
 }
