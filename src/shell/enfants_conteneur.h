@@ -84,8 +84,9 @@ public:
     bool SauverConception() override;
     bool SauverConceptionSous() override;
     void ActiverSauvegarde() override { appels.push_back("ActiverSauvegarde"); }
-    void TerminerModeTemporaire() override { appels.push_back("TerminerModeTemporaire"); }
+    void TerminerModeTemporaire() override { ++modesTermines; }
     std::vector<std::string> appels;
+    int modesTermines = 0;
     bool sauvegardeReussie = true;
     bool sauvegardeSousReussie = false;  // as a cancelled file choice
 };

@@ -214,6 +214,7 @@ TEST_F(Conteneur, QuestionALaFermeture) {
         d->Effacer();
         d->reponses = c.reponses;
         conception.appels.clear();
+        conception.modesTermines = 0;
         conception.sauvegardeReussie = c.sauvegardeReussie;
         conception.sauvegardeSousReussie = c.sauvegardeSousReussie;
         ConceptionPresente = c.presente;
@@ -222,6 +223,7 @@ TEST_F(Conteneur, QuestionALaFermeture) {
         const IssueFermeture issue = FermetureConteneur(1, vbNormal, {true, 150, 300, 12000, 9000});
         EXPECT_EQ(issue, c.issue) << c.nom;
         EXPECT_EQ(conception.appels, c.appels) << c.nom;
+        EXPECT_EQ(conception.modesTermines, 1) << c.nom;  // before any question
         ASSERT_EQ(d->boites.size(), c.question ? 1u : 0u) << c.nom;
         if (c.question) {
             EXPECT_EQ(d->boites[0].prompt, "Sauvegarder avant de quitter?");
