@@ -162,7 +162,7 @@ void InsererPointsMilieux(TypeConception4X& c) {
         const auto& ancien = PointsCote(c, cote).donnees();
         const auto n = static_cast<std::size_t>(std::max(Compte(c, cote), 0));
         std::vector<TypePoint> nouveau;
-        nouveau.reserve(n + n / 2 + 1);
+        nouveau.reserve(2 * n);
         for (std::size_t i = 0; i < n; ++i) {
             nouveau.push_back(ancien[i]);
             if (i + 1 >= n || !EstSelectionne(ancien[i]) || !EstSelectionne(ancien[i + 1])) continue;
