@@ -52,6 +52,9 @@ float DemiCoteSelectionClic = 60.0f;
 float DecalagePanX = 0;
 float DecalagePanY = 0;
 
+TypeConception4X PressePapierPointsCPX;
+bool CouperSelection = false;
+
 void ReinitialiserEtatDesign4X() {
     ZoomCPX = 1.0f;
     OrigineVueCPXX = OrigineVueCPXY = 0;
@@ -85,6 +88,8 @@ void ReinitialiserEtatDesign4X() {
     DebutSelectionX = DebutSelectionY = 0;
     DemiCoteSelectionClic = 60.0f;
     DecalagePanX = DecalagePanY = 0;
+    PressePapierPointsCPX = TypeConception4X{};
+    CouperSelection = false;
 }
 
 }  // namespace korvane
