@@ -5,6 +5,7 @@
 #include "core/nombres.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "design4x/edition_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     // The design window on the container's tab 0; its share of the settings
     // window goes in before the 2D window's, which forwards it.
     korvane::InstallerFenetreConceptionCPX();
+    // The profile editing behind the design window's commands.
+    korvane::InstallerEditionCPX();
     // The cutting window on tab 1. RemplirListeFichiersCPX of the design window
     // goes in its hook when it lands:
     //   korvane::DefinirRemplirListePluginsD4X([] { ...RemplirListeFichiersCPX(); });

@@ -67,9 +67,17 @@ public:
     virtual void chkInsertionProfils_Click(bool coche) = 0;
     // A command button (index for the arrays).
     virtual void Executer(CommandeCPX commande, int16_t index) = 0;
-    // A value box validated with Enter: txtDeplacer (0, 1), txtEtirer (0, 1),
-    // txtTourner, txtDecaler.
+    // A value box validated with Enter (its KeyUp with key code 13): txtCorde
+    // (0, 1), txtEcartementZ, txtFleche, txtDiedreMm, txtDiedreDeg, txtDeplacer
+    // (0, 1), txtEtirer (0, 1), txtTourner, txtDecaler, txtEcartementAiles,
+    // txtEcartementIntermediaire.
     virtual void Saisie(const std::string& boite, int16_t index, const std::string& texte) = 0;
+    // Leaving such a box with texte typed, a design being present: true when
+    // its Enter operation must run. By default leaving applies nothing.
+    virtual bool SortieAppliquee(const std::string& boite, int16_t index, const std::string& texte) {
+        (void)boite, (void)index, (void)texte;
+        return false;
+    }
 };
 
 // The stand-in: every call recorded by name ("Executer cmdSupprimer 0"...).

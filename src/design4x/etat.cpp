@@ -52,6 +52,9 @@ float DemiCoteSelectionClic = 60.0f;
 float DecalagePanX = 0;
 float DecalagePanY = 0;
 
+Tableau<TypeUndoCPX, 1> BufferUndoCPX(1);
+float PositionUndoCPX = 0;
+
 TypeConception4X PressePapierPointsCPX;
 bool CouperSelection = false;
 
@@ -76,6 +79,8 @@ void ReinitialiserEtatDesign4X() {
     DessinCPXEnCours = false;
     VueCPXDessinee = false;
     MasqueSelection = SelectionOutils;
+    BufferUndoCPX.ReDim(1);
+    PositionUndoCPX = 0;
     IndexPointE = IndexPointS = 0;
     FenetreVue3D = 0;
     SelectionModifiee = false;

@@ -116,6 +116,29 @@ extern float DemiCoteSelectionClic;
 extern float DecalagePanX;
 extern float DecalagePanY;
 
+// --- undo snapshots ---------------------------------------------------------
+
+// One recorded state of the design window.
+struct TypeUndoCPX {
+    TypeConception4X Conception;    // a complete copy of ConceptionCourante
+    int32_t IndexPointE = 0;        // the counters when recorded (a restore puts them on point 1)
+    int32_t IndexPointS = 0;
+    int16_t OptionSelection = 0;    // the ticked optSelection among 0..2
+    int16_t ProfilEAffiche = 0;     // chkAfficherProfil(0) ticked (-1 true, 0 false)
+    int16_t ProfilSAffiche = 0;     // chkAfficherProfil(1)
+    int16_t PointsEAffiches = 0;    // chkAfficherPoints(0)
+    int16_t PointsSAffiches = 0;    // chkAfficherPoints(1)
+
+    bool operator==(const TypeUndoCPX&) const = default;
+};
+
+// At most this many states are kept.
+inline constexpr int32_t TailleMaxUndoCPX = 40;
+// The recorded states, from 1; one blank entry when the window loads.
+extern Tableau<TypeUndoCPX, 1> BufferUndoCPX;
+// The entry that matches the state shown (a whole value); 0: nothing recorded yet.
+extern float PositionUndoCPX;
+
 // --- point clipboard --------------------------------------------------------
 
 // The copied points: only the root and tip counts and arrays are used (root

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "design4x/decalage_cpx.h"
-#include "edition_aide.h"
+#include "outils_aide.h"
 
 using namespace korvane;
 using namespace korvane::test;

@@ -1,54 +1,76 @@
 #pragma once
-// Builders for the editing tools' tests: a side from (x, y, flags) triples, a
-// design from two sides, and a side read back as triples.
+// The editing without the window: a fresh state, the program's editing
+// installed over the recording window, and small designs.
 
-#include <cstdint>
-#include <vector>
+#include <gtest/gtest.h>
 
-#include "core/types.h"
+#include <initializer_list>
+#include <utility>
+
+#include "core/conception4x.h"
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/fenetres_conception.h"
+#include "core/nombres.h"
+#include "design4x/commandes_cpx.h"
+#include "design4x/edition_cpx.h"
+#include "design4x/etat.h"
+#include "design4x/fenetre_edition_cpx.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
 
 namespace korvane::test {
 
-struct Pt {
-    double x = 0, y = 0;
-    int16_t drapeaux = 0;
-    bool operator==(const Pt&) const = default;
-};
-using Cote = std::vector<Pt>;
+using Points = std::initializer_list<std::pair<double, double>>;
 
-inline void RemplirCote(Tableau<TypePoint, 1>& points, int32_t& nombre, const Cote& cote) {
-    points.ReDim(static_cast<int>(cote.size()));
-    for (std::size_t i = 0; i < cote.size(); ++i) {
-        TypePoint& p = points[static_cast<int>(i) + 1];
-        p.X = cote[i].x;
-        p.Y = cote[i].y;
-        p.Drapeaux = cote[i].drapeaux;
+inline Tableau<TypePoint, 1> Profil(Points xy, double z = 0) {
+    Tableau<TypePoint, 1> t;
+    for (auto [x, y] : xy) t.push_back(TypePoint{.X = x, .Y = y, .Z = z});
+    return t;
+}
+
+// A design of span ecartement (Z = +span/2 on the root, -span/2 on the tip).
+inline TypeConception4X Conception(Points racine, Points saumon, float ecartement = 500) {
+    TypeConception4X k;
+    k.PointsE = Profil(racine, ecartement / 2);
+    k.PointsS = Profil(saumon, -ecartement / 2);
+    k.NombrePointsE = k.PointsE.Count();
+    k.NombrePointsS = k.PointsS.Count();
+    k.Ecartement = ecartement;
+    k.Bloc.Epaisseur = 40;
+    k.Bloc.MargeBaE = k.Bloc.MargeBaS = k.Bloc.MargeBfE = k.Bloc.MargeBfS = k.Bloc.DistProfilDessousE = 10;
+    return k;
+}
+
+class EditionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReinitialiserEtatGeometrie();
+        ReinitialiserEtatProjet();
+        ReinitialiserEtatDesign4X();
+        ReinitialiserFenetresConception();
+        DefinirSeparateurDecimal(".");
+        TraduireMessages({});
+        precedente_ = InstallerFenetreEditionCPX(&fenetre);
+        InstallerEditionCPX();
+        ConceptionPresente = true;
     }
-    nombre = static_cast<int32_t>(cote.size());
-}
+    void TearDown() override {
+        InstallerCommandesEdition(nullptr);
+        InstallerFenetreEditionCPX(precedente_);
+    }
+    // The design in place, its dimensions computed, as a loaded design stands.
+    void Charger(TypeConception4X k) {
+        ConceptionCourante = std::move(k);
+        CalculerDimensionsProfilsCPX(ConceptionCourante);
+    }
+    CommandesEditionCPX& edition() { return CommandesEdition(); }
 
-inline TypeConception4X Design(const Cote& racine, const Cote& saumon, float ecartement = 100) {
-    TypeConception4X c;
-    RemplirCote(c.PointsE, c.NombrePointsE, racine);
-    RemplirCote(c.PointsS, c.NombrePointsS, saumon);
-    c.Ecartement = ecartement;
-    return c;
-}
+    FenetreEditionCPXEnregistree fenetre;
+    DialoguesDeTest dialogues;
 
-inline Cote Lire(const Tableau<TypePoint, 1>& points, int32_t nombre) {
-    Cote c;
-    for (int32_t i = 1; i <= nombre; ++i) c.push_back({points[i].X, points[i].Y, points[i].Drapeaux});
-    return c;
-}
-inline Cote Racine(const TypeConception4X& c) { return Lire(c.PointsE, c.NombrePointsE); }
-inline Cote Saumon(const TypeConception4X& c) { return Lire(c.PointsS, c.NombrePointsS); }
-
-// A straight side of n points at X = 1..n, Y = 0, with the given points selected.
-inline Cote Ligne(int32_t n, std::vector<int32_t> choisis = {}) {
-    Cote c;
-    for (int32_t i = 1; i <= n; ++i) c.push_back({static_cast<double>(i), 0, 0});
-    for (int32_t i : choisis) c[static_cast<std::size_t>(i - 1)].drapeaux = SelectionOutils;
-    return c;
-}
+private:
+    InterfaceFenetreEditionCPX* precedente_ = nullptr;
+};
 
 }  // namespace korvane::test

@@ -7,7 +7,7 @@
 
 #include "core/depassement.h"
 #include "design4x/intersection_cpx.h"
-#include "edition_aide.h"
+#include "outils_aide.h"
 
 using namespace korvane;
 using namespace korvane::test;

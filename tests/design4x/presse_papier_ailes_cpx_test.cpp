@@ -7,7 +7,7 @@
 
 #include "design4x/ailes_cpx.h"
 #include "design4x/presse_papier_cpx.h"
-#include "edition_aide.h"
+#include "outils_aide.h"
 
 using namespace korvane;
 using namespace korvane::test;

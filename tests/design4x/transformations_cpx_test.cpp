@@ -7,7 +7,7 @@
 
 #include "core/nombres.h"
 #include "design4x/transformations_cpx.h"
-#include "edition_aide.h"
+#include "outils_aide.h"
 #include "messages/messages.h"
 
 using namespace korvane;

@@ -71,6 +71,8 @@ void frmCPX_Principale::Installer() {
     // A window of a container still closing is never given back later.
     fenetrePrecedente_ = InstallerFenetreCPX(this);
     if (dynamic_cast<frmCPX_Principale*>(fenetrePrecedente_)) fenetrePrecedente_ = nullptr;
+    editionPrecedente_ = InstallerFenetreEditionCPX(this);
+    if (dynamic_cast<frmCPX_Principale*>(editionPrecedente_)) editionPrecedente_ = nullptr;
     affichagePrecedent_ = InstallerAffichageDimensionsCPX(this);
     if (dynamic_cast<frmCPX_Principale*>(affichagePrecedent_)) affichagePrecedent_ = nullptr;
     InstallerRafraichissementCPX([this] { AfficheCompteurs(); });
@@ -79,6 +81,8 @@ void frmCPX_Principale::Installer() {
 void frmCPX_Principale::Desinstaller() {
     // Only what is still this window's goes back (the stand-in or nothing).
     if (InterfaceFenetreCPX* f = InstallerFenetreCPX(fenetrePrecedente_); f != this) InstallerFenetreCPX(f);
+    if (InterfaceFenetreEditionCPX* f = InstallerFenetreEditionCPX(editionPrecedente_); f != this)
+        InstallerFenetreEditionCPX(f);
     if (AffichageDimensionsCPX* a = InstallerAffichageDimensionsCPX(affichagePrecedent_); a != this)
         InstallerAffichageDimensionsCPX(a);
     if (instance_ == this || !instance_) {

@@ -20,8 +20,8 @@
 //   frmCPX_Principale_vue.cpp           projection, screen coordinates, angle and zoom bars, presets
 //   frmCPX_Principale_dessin.cpp        the drawing of the view and the display check boxes
 //   frmCPX_Principale_outils.cpp        the tool set (Desactiver, Activer), counters and refresh entry points,
-//                                       the editing commands' wiring
-//   frmCPX_Principale_interfaces.cpp    what the logic reaches: InterfaceFenetreCPX, the dimensions, settings
+//                                       the editing commands' wiring, the value boxes
+//   frmCPX_Principale_interfaces.cpp    what the logic reaches: InterfaceFenetreEditionCPX, the dimensions, settings
 //   frmCPX_Principale_vue3d.cpp         the 3D preview's button
 //   frmCPX_Principale_lanceurs.cpp      settings, machine tables, vectorisation and block windows, plug-ins
 //   frmCPX_Principale_compteurs.cpp     the point counters, the general refresh, the status bar, the markers
@@ -43,6 +43,7 @@
 #include "core/fenetres_conception.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "design4x/disposition_cpx.h"
+#include "design4x/fenetre_edition_cpx.h"
 #include "design4x/vue_oblique.h"
 
 class QCheckBox;
@@ -67,7 +68,7 @@ struct OptionsDessinCPX;
 struct EtatControle;
 
 class frmCPX_Principale : public QWidget,
-                          public InterfaceFenetreCPX,
+                          public InterfaceFenetreEditionCPX,
                           public AffichageDimensionsCPX,
                           public FenetreBibliotheque {
     Q_OBJECT
@@ -263,12 +264,12 @@ public:
     OptionsVueCPX OptionsVue() const;
     void hscZoom_Change(int valeur);
     void TimerZoom_Timer();
-    void cmdZoomAll_Click();
+    void cmdZoomAll_Click() override;
     void chkVoirBlocCPX_Click();
     void Preselection(AnglesVue angles);
 
     // The drawing (frmCPX_Principale_dessin.cpp).
-    void DessinerProfilsCPX();
+    void DessinerProfilsCPX() override;
     OptionsDessinCPX OptionsDessin() const;
     void chkAfficherProfil_Click(int index);
     void chkAfficherPoints_Click(int index);
@@ -276,10 +277,10 @@ public:
     void chkSurface_Click();
 
     // The tool set and the refresh (frmCPX_Principale_outils.cpp).
-    void Desactiver();
+    void Desactiver() override;
     void Activer() override;
     void InitialiserScrollbarsSuivantNbPoints() override;
-    void AfficheCompteurs();
+    void AfficheCompteurs() override;
     // The controls Desactiver switches off.
     std::vector<QWidget*> JeuOutils() const;
     // Sets each named control's enabled state.
@@ -348,6 +349,14 @@ public:
     std::string TexteCommentaire() const override;
     void DefinirTexteCommentaire(const std::string& texte) override;
     void DefinirCouleurVoirCommentaires(int32_t couleur) override;
+    // InterfaceFenetreEditionCPX: the controls by name (frmCPX_Principale_interfaces.cpp).
+    int16_t ValeurControle(const std::string& nom, int16_t index = 0) const override;
+    void DefinirValeurControle(const std::string& nom, int16_t index, int16_t valeur) override;
+    bool ControleActif(const std::string& nom, int16_t index = 0) const override;
+    void ActiverControle(const std::string& nom, int16_t index, bool actif) override;
+    std::string TexteBoite(const std::string& nom, int16_t index = 0) const override;
+    void DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) override;
+    void SelectionnerTexteBoite(const std::string& nom, int16_t index = 0) override;
     // AffichageDimensionsCPX
     void AfficherDimensionsCPX(const TextesDimensionsCPX& textes) override;
     // FenetreBibliotheque
@@ -396,8 +405,13 @@ private:
     // Places the moving regions from the layout.
     void AppliquerDisposition();
     QWidget* ControleDe(ControleCPX c, int16_t index) const;
+    // The control named nom ("name_index" for an element of an array).
+    QWidget* ControleParNom(const std::string& nom, int16_t index) const;
+    // The value boxes' Enter and LostFocus sent to the editing.
+    void ConnecterSaisies();
 
     InterfaceFenetreCPX* fenetrePrecedente_ = nullptr;
+    InterfaceFenetreEditionCPX* editionPrecedente_ = nullptr;
     AffichageDimensionsCPX* affichagePrecedent_ = nullptr;
     static inline QPointer<frmCPX_Principale> instance_;
 };

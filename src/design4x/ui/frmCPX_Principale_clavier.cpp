@@ -107,8 +107,10 @@ void frmCPX_Principale::ToucheRelachee(int16_t KeyCode, int16_t Shift, bool sais
         case RaccourciCPX::Coller: edition.Executer(CommandeCPX::cmdColler, 0); break;
         case RaccourciCPX::Copier: edition.Executer(CommandeCPX::cmdCopier, 0); break;
         case RaccourciCPX::ToutSelectionner:
-            if (chkAfficherPoints[0]->isChecked()) edition.Executer(CommandeCPX::cmdSelectAll, 0);
-            if (chkAfficherPoints[1]->isChecked()) edition.Executer(CommandeCPX::cmdSelectAll, 1);
+            // Not in the stop-point kind, whose select-all buttons are off.
+            for (int16_t i = 0; i < 2; ++i)
+                if (chkAfficherPoints[i]->isChecked() && cmdSelectAll[i]->isEnabled())
+                    edition.Executer(CommandeCPX::cmdSelectAll, i);
             break;
         case RaccourciCPX::Annuler: edition.Executer(CommandeCPX::cmdUndoCPX, 0); break;
         case RaccourciCPX::Sauver: cmdSauverCPX->click(); break;

@@ -13,6 +13,7 @@
 #include "design4x/ui/frmCPX_Principale.h"
 #include "machine/fenetres_travail.h"
 #include "materials/ui/frmD4X_matieres.h"
+#include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
@@ -84,6 +85,67 @@ void frmCPX_Principale::DefinirCouleurVoirCommentaires(int32_t couleur) {
     QPalette p = chkVoirCommentaires->palette();
     p.setColor(QPalette::Window, CouleurQt(couleur));
     chkVoirCommentaires->setPalette(p);
+}
+
+// ---- the controls by name ------------------------------------------------------
+
+QWidget* frmCPX_Principale::ControleParNom(const std::string& nom, int16_t index) const {
+    if (auto* w = findChild<QWidget*>(NomElement(nom.c_str(), index))) return w;
+    if (index == 0)
+        if (auto* w = findChild<QWidget*>(Q(nom))) return w;
+    qWarning("frmCPX_Principale: no control %s(%d)", nom.c_str(), index);
+    return nullptr;
+}
+
+int16_t frmCPX_Principale::ValeurControle(const std::string& nom, int16_t index) const {
+    if (auto* b = qobject_cast<QAbstractButton*>(ControleParNom(nom, index)))
+        return b->isCheckable() && b->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void frmCPX_Principale::DefinirValeurControle(const std::string& nom, int16_t index, int16_t valeur) {
+    auto* b = qobject_cast<QAbstractButton*>(ControleParNom(nom, index));
+    if (!b) return;
+    if (!b->isCheckable()) {
+        // A button pressed from code runs its Click.
+        if (valeur == 0) return;
+        if (b == cmdZoomAll)
+            cmdZoomAll_Click();
+        else
+            b->click();
+        return;
+    }
+    if (valeur == 0 && b->autoExclusive()) {
+        // An option unticked with none ticked in its place.
+        if (!b->isChecked()) return;
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+        return;
+    }
+    b->setChecked(valeur != 0);  // its Click runs only on a real change
+}
+
+bool frmCPX_Principale::ControleActif(const std::string& nom, int16_t index) const {
+    const QWidget* w = ControleParNom(nom, index);
+    return !w || w->isEnabled();
+}
+
+void frmCPX_Principale::ActiverControle(const std::string& nom, int16_t index, bool actif) {
+    if (QWidget* w = ControleParNom(nom, index)) w->setEnabled(actif);
+}
+
+std::string frmCPX_Principale::TexteBoite(const std::string& nom, int16_t index) const {
+    auto* t = qobject_cast<QLineEdit*>(ControleParNom(nom, index));
+    return t ? t->text().toStdString() : std::string();
+}
+
+void frmCPX_Principale::DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) {
+    if (auto* t = qobject_cast<QLineEdit*>(ControleParNom(nom, index))) t->setText(Q(texte));
+}
+
+void frmCPX_Principale::SelectionnerTexteBoite(const std::string& nom, int16_t index) {
+    if (auto* t = qobject_cast<QLineEdit*>(ControleParNom(nom, index))) t->selectAll();
 }
 
 void frmCPX_Principale::AfficherDimensionsCPX(const TextesDimensionsCPX& t) {

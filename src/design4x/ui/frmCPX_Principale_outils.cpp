@@ -11,9 +11,11 @@
 #include <QScrollBar>
 
 #include "core/etat_projet.h"
+#include "core/nombres.h"
 #include "design4x/activation_cpx.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/zone_dessin.h"
 
 namespace korvane {
@@ -83,9 +85,37 @@ void frmCPX_Principale::ConnecterOutils() {
     for (int16_t i = 0; i < 5; ++i) relier(cmdDiedre[i], CommandeCPX::cmdDiedre, i);
     for (int16_t i = 0; i < 3; ++i) relier(cmdFleche[i], CommandeCPX::cmdFleche, i);
 
+    ConnecterSaisies();
     ConnecterCompteurs();
     ConnecterSouris();
     ConnecterClavier();
+}
+
+// The value boxes: the shared entry-box behaviour, Enter and LostFocus sent to
+// the editing with the box's name and text.
+void frmCPX_Principale::ConnecterSaisies() {
+    auto relier = [](QLineEdit* t, const char* nom, int16_t index, void (*filtre)(int16_t&)) {
+        auto texte = [t] { return t->text().toStdString(); };
+        RelierBoiteSaisie(t, {.filtre = filtre,
+                              .entree = [=] { CommandesEdition().Saisie(nom, index, texte()); },
+                              .sortie = [=] {
+                                  return ConceptionPresente != 0 &&
+                                         CommandesEdition().SortieAppliquee(nom, index, texte());
+                              }});
+    };
+    for (int16_t i = 0; i < 2; ++i) {
+        relier(txtCorde[i], "txtCorde", i, FiltrerToucheDecimalPositif);
+        relier(txtEtirer[i], "txtEtirer", i, FiltrerToucheDecimalPositif);
+        relier(txtDeplacer[i], "txtDeplacer", i, FiltrerToucheDecimalSigne);
+    }
+    relier(txtEcartementZ, "txtEcartementZ", 0, FiltrerToucheDecimalPositif);
+    relier(txtFleche, "txtFleche", 0, FiltrerToucheDecimalSigne);
+    relier(txtDiedreMm, "txtDiedreMm", 0, FiltrerToucheDecimalSigne);
+    relier(txtDiedreDeg, "txtDiedreDeg", 0, FiltrerToucheDecimalSigne);
+    relier(txtTourner, "txtTourner", 0, FiltrerToucheDecimalSigne);
+    relier(txtDecaler, "txtDecaler", 0, FiltrerToucheDecimalSigne);
+    relier(txtEcartementAiles, "txtEcartementAiles", 0, FiltrerToucheDecimalSigne);
+    relier(txtEcartementIntermediaire, "txtEcartementIntermediaire", 0, FiltrerToucheDecimalSigne);
 }
 
 }  // namespace korvane

@@ -14,6 +14,8 @@
 #include "core/fenetres_conception.h"
 #include "core/nombres.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "design4x/commandes_cpx.h"
+#include "design4x/edition_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/version_outils.h"
@@ -48,6 +50,14 @@ inline void PreparerConceptionCPX(std::function<void()> retourAuChoix = [] {},
     DefinirSeparateurDecimal(".");
     TraduireMessages({});
     InstallerSourceVersionOutils(std::move(versionOutils));
+    // The editing's recording stand-in, unless a test installs the program's.
+    InstallerCommandesEdition(nullptr);
+}
+
+// The same with the program's editing behind the window's commands.
+inline void PreparerEditionCPX(std::function<void()> retourAuChoix = [] {}) {
+    PreparerConceptionCPX(std::move(retourAuChoix));
+    InstallerEditionCPX();
 }
 
 // Back to the chooser if the container is open, then the installations undone.

@@ -1,0 +1,83 @@
+#include "design4x/edition_cpx.h"
+
+#include "core/etat_projet.h"
+#include "design4x/dimensions_profils_cpx.h"
+#include "design4x/fenetre_edition_cpx.h"
+#include "design4x/selection_cpx.h"
+#include "design4x/undo_cpx.h"
+
+namespace korvane {
+
+namespace {
+
+// What is not built yet.
+CommandesEditionCPXEnregistrees& PasEncore() { return CommandesEditionEnregistrees(); }
+
+}  // namespace
+
+void EditionCPX::MemoPourUndo() { korvane::MemoPourUndo(FenetreEditionCPX()); }
+
+void EditionCPX::ReinitialiserUndo() {
+    ReinitialiserUndoCPX();
+    PasEncore().ReinitialiserUndo();
+}
+
+const TypeConception4X& EditionCPX::ProfilIntermediaire() const { return PasEncore().ProfilIntermediaire(); }
+float EditionCPX::DistanceProfilIntermediaire() const { return PasEncore().DistanceProfilIntermediaire(); }
+void EditionCPX::DefinirDistanceProfilIntermediaire(float d) { PasEncore().DefinirDistanceProfilIntermediaire(d); }
+bool EditionCPX::ModeInsertionProfils() const { return PasEncore().ModeInsertionProfils(); }
+
+void EditionCPX::optSelection_Click(int16_t index) { korvane::optSelection_Click(FenetreEditionCPX(), index); }
+
+void EditionCPX::chkSelectionPointsCordes_Click(bool coche) {
+    korvane::chkSelectionPointsCordes_Click(FenetreEditionCPX(), coche);
+}
+
+void EditionCPX::chkProfilIntermediaire_Click(bool coche) { PasEncore().chkProfilIntermediaire_Click(coche); }
+void EditionCPX::chkInsertionProfils_Click(bool coche) { PasEncore().chkInsertionProfils_Click(coche); }
+
+// One case per command; a command without its case is recorded by the stand-in.
+void EditionCPX::Executer(CommandeCPX c, int16_t index) {
+    InterfaceFenetreEditionCPX& f = FenetreEditionCPX();
+    switch (c) {
+        case CommandeCPX::cmdUndoCPX: return cmdUndoCPX_Click(f, index);
+        case CommandeCPX::cmdSelectAll: return cmdSelectAll_Click(f, index);
+        case CommandeCPX::cmdRAZSelection: return cmdRAZSelection_Click(f, index);
+        case CommandeCPX::cmdSelectionAuto: return cmdSelectionAuto_Click(f, index);
+        case CommandeCPX::cmdSelectionAngle: return cmdSelectionAngle_Click(f, index);
+        case CommandeCPX::cmdFleche: return cmdFleche_Click(f, index);
+        case CommandeCPX::cmdDiedre: return cmdDiedre_Click(f, index);
+        case CommandeCPX::cmdAligner: return cmdAligner_Click(f);
+        case CommandeCPX::cmdInverserProfilsES: return cmdInverserProfilsES_Click(f);
+        default: return PasEncore().Executer(c, index);
+    }
+}
+
+// One line per box.
+void EditionCPX::Saisie(const std::string& boite, int16_t index, const std::string& texte) {
+    InterfaceFenetreEditionCPX& f = FenetreEditionCPX();
+    if (boite == "txtCorde") return txtCorde_KeyUp(f, index, texte);
+    if (boite == "txtEcartementZ") return txtEcartementZ_KeyUp(f, texte);
+    if (boite == "txtFleche") return txtFleche_KeyUp(f, texte);
+    if (boite == "txtDiedreMm") return txtDiedreMm_KeyUp(f, texte);
+    if (boite == "txtDiedreDeg") return txtDiedreDeg_KeyUp(f, texte);
+    PasEncore().Saisie(boite, index, texte);
+}
+
+// The LostFocus conditions, one line per box (no line: leaving applies nothing).
+bool EditionCPX::SortieAppliquee(const std::string& boite, int16_t index, const std::string& texte) {
+    if (!ConceptionPresente) return false;
+    if (boite == "txtCorde" || boite == "txtEcartementZ" || boite == "txtFleche" || boite == "txtDiedreMm" ||
+        boite == "txtDiedreDeg")
+        return SortieDimensionApplique(boite, index, texte);
+    return false;
+}
+
+EditionCPX& EditionDuProgramme() {
+    static EditionCPX e;
+    return e;
+}
+
+void InstallerEditionCPX() { InstallerCommandesEdition(&EditionDuProgramme()); }
+
+}  // namespace korvane

@@ -1,0 +1,92 @@
+#include "design4x/undo_cpx.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/etat.h"
+#include "design4x/etat.h"
+
+namespace korvane {
+
+namespace {
+
+int16_t Booleen(bool b) { return b ? -1 : 0; }
+
+void Ecrire(InterfaceFenetreEditionCPX& f, TypeUndoCPX& u) {
+    u.Conception = ConceptionCourante;
+    u.IndexPointE = IndexPointE;
+    u.IndexPointS = IndexPointS;
+    // Stop points, junctions and chord points leave the field as the entry had it.
+    for (int16_t i = 0; i <= 2; ++i)
+        if (f.ValeurControle("optSelection", i) == 1) u.OptionSelection = i;
+    u.ProfilEAffiche = Booleen(f.ValeurControle("chkAfficherProfil", 0) == 1);
+    u.ProfilSAffiche = Booleen(f.ValeurControle("chkAfficherProfil", 1) == 1);
+    u.PointsEAffiches = Booleen(f.ValeurControle("chkAfficherPoints", 0) == 1);
+    u.PointsSAffiches = Booleen(f.ValeurControle("chkAfficherPoints", 1) == 1);
+}
+
+}  // namespace
+
+void MemoPourUndo(InterfaceFenetreEditionCPX& f) {
+    int32_t position;
+    if (BufferUndoCPX.UBound() >= TailleMaxUndoCPX) {
+        // Entries 2..40 move down to 1..39; entry 40 keeps its small fields
+        // until written (its design is moved out, then copied in once).
+        auto& v = BufferUndoCPX.donnees();
+        std::move(v.begin() + 1, v.begin() + TailleMaxUndoCPX, v.begin());
+        position = TailleMaxUndoCPX;
+    } else {
+        position = static_cast<int32_t>(PositionUndoCPX) + 1;
+        BufferUndoCPX.ReDimPreserve(position);
+    }
+    Ecrire(f, BufferUndoCPX[position]);
+    PositionUndoCPX = static_cast<float>(position);
+    f.ActiverControle("cmdUndoCPX", 1, false);
+    f.ActiverControle("cmdUndoCPX", 0, PositionUndoCPX > 1);
+}
+
+void cmdUndoCPX_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
+    int32_t position = static_cast<int32_t>(PositionUndoCPX);
+    // Nothing recorded yet: there is no entry to put back.
+    if (position < 1 || position > BufferUndoCPX.UBound()) return;
+    if (index == 0) {
+        if (position >= 2) {
+            --position;
+            f.ActiverControle("cmdUndoCPX", 1, true);
+            if (position == 1) f.ActiverControle("cmdUndoCPX", 0, false);
+        }
+    } else if (position < BufferUndoCPX.UBound()) {
+        ++position;
+        f.ActiverControle("cmdUndoCPX", 0, true);
+        if (position == BufferUndoCPX.UBound()) f.ActiverControle("cmdUndoCPX", 1, false);
+    }
+    PositionUndoCPX = static_cast<float>(position);
+    RestaurerUndo(f, position);
+}
+
+void RestaurerUndo(InterfaceFenetreEditionCPX& f, int32_t p) {
+    const TypeUndoCPX& u = BufferUndoCPX[p];
+    ConceptionCourante = u.Conception;
+    f.ActualiserAffichageCPX();
+    // Its Click runs only when the option really changes.
+    f.DefinirValeurControle("optSelection", u.OptionSelection, 1);
+    const std::pair<const char*, int16_t> boites[] = {
+        {"chkAfficherProfil", 0}, {"chkAfficherProfil", 1}, {"chkAfficherPoints", 0}, {"chkAfficherPoints", 1}};
+    const int16_t champs[] = {u.ProfilEAffiche, u.ProfilSAffiche, u.PointsEAffiches, u.PointsSAffiches};
+    for (int i = 0; i < 4; ++i)
+        if (champs[i] != 0) f.DefinirValeurControle(boites[i].first, boites[i].second, 1);
+    if (ConceptionCourante.NombrePointsE != ConceptionCourante.NombrePointsS) {
+        f.ActiverControle("chkFil", 0, false);
+        f.ActiverControle("chkSurface", 0, false);
+        f.ActiverControle("optSelection", 3, false);
+    }
+    f.CalculerCoordonneesPerspectiveCPX(false);
+    f.InitialiserScrollbarsSuivantNbPoints();
+}
+
+void ReinitialiserUndoCPX() {
+    BufferUndoCPX.ReDim(1);
+    PositionUndoCPX = 0;
+}
+
+}  // namespace korvane

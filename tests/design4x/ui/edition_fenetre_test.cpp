@@ -1,0 +1,198 @@
+// The editing through the real design window, as the program wires it: the
+// dimension boxes typed into, the undo buttons and Ctrl+Z, the selection
+// kinds, and a refused number.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "core/etat.h"
+#include "core/etat_projet.h"
+#include "core/gestion_ini.h"
+#include "platform/ui/qt/zone_dessin.h"
+#include "shell/etat.h"
+#include "core/projet_lecture.h"
+#include "core/tables_trigo.h"
+#include "design4x/commandes_cpx.h"
+#include "design4x/etat.h"
+#include "design4x/ui/frmCPX_Principale.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
+#include "shell/fin_programme.h"
+#include "shell/ouvreurs.h"
+#include "shell/ui/ConteneurKRVN.h"
+#include "support/dossier_temporaire.h"
+#include "environnement_cpx.h"
+
+using namespace korvane;
+using korvane::test::FermerConceptionCPX;
+using korvane::test::PreparerEditionCPX;
+
+namespace {
+
+const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
+
+// Types texte into the box as the user does: focus, then the keys.
+void Taper(QLineEdit* t, const QString& texte) {
+    t->setFocus(Qt::TabFocusReason);
+    t->selectAll();
+    QTest::keyClicks(t, texte);
+}
+
+void Entree(QLineEdit* t) { QTest::keyClick(t, Qt::Key_Return); }
+
+}  // namespace
+
+class EditionFenetreTest : public QObject {
+    Q_OBJECT
+
+    test::DossierTemporaire* dossier = nullptr;
+    DialoguesDeTest* d = nullptr;
+
+    // The container shown and active, the fixture read in, recorded once as an opening does.
+    frmCPX_Principale& ChargerAile() {
+        Ouvrir(FenetreMode::Conteneur4X);
+        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
+        if (!f) qFatal("no design window");
+        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
+        CommandesEdition().MemoPourUndo();
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        c.show();
+        QApplication::setActiveWindow(&c);
+        if (!QTest::qWaitForWindowActive(&c)) qFatal("container not active");
+        return *f;
+    }
+
+private slots:
+    void initTestCase() {
+        dossier = new test::DossierTemporaire;
+        d = new DialoguesDeTest;
+        CheminINI = (*dossier) / "Korvane.ini";
+        DossierBibliotheque = dossier->chemin().string();
+        InstallerFinProgramme([] {});
+        CalculerTablesTrigo();
+    }
+    void cleanupTestCase() {
+        InstallerFinProgramme({});
+        delete d;
+        delete dossier;
+    }
+    void init() {
+        dossier->ecrire("Korvane.ini", "");
+        (*d)->Effacer();
+        PreparerEditionCPX();
+    }
+    void cleanup() { FermerConceptionCPX(); }
+
+    // Typed, Enter, then Tab away: the chord changes once (a snapshot before
+    // and after); leaving with the value now current applies nothing more.
+    void cordeTapeeEntreePuisTab() {
+        frmCPX_Principale& f = ChargerAile();
+        QCOMPARE(ConceptionCourante.CordeE, 200.0f);
+        QCOMPARE(f.txtCorde[0]->text(), "200.0");
+        const float position = PositionUndoCPX;
+        Taper(f.txtCorde[0], "250");
+        Entree(f.txtCorde[0]);
+        QCOMPARE(ConceptionCourante.CordeE, 250.0f);
+        QCOMPARE(ConceptionCourante.PointsE[1].X, 250.0);
+        QCOMPARE(PositionUndoCPX, position + 2);
+        QTest::keyClick(f.txtCorde[0], Qt::Key_Tab);
+        QVERIFY(!f.txtCorde[0]->hasFocus());
+        QCOMPARE(PositionUndoCPX, position + 2);
+        QCOMPARE(f.txtCorde[0]->text(), "250.0");
+        // Typed and left with Tab alone: applied as if Enter had been pressed.
+        Taper(f.txtCorde[1], "100");
+        QTest::keyClick(f.txtCorde[1], Qt::Key_Tab);
+        QCOMPARE(ConceptionCourante.CordeS, 100.0f);
+        QVERIFY((*d)->boites.empty());
+    }
+
+    void undoParLesBoutonsEtCtrlZ() {
+        frmCPX_Principale& f = ChargerAile();
+        QVERIFY(!f.cmdUndoCPX[0]->isEnabled());
+        Taper(f.txtEcartementZ, "700");
+        Entree(f.txtEcartementZ);
+        QCOMPARE(ConceptionCourante.Ecartement, 700.0f);
+        QVERIFY(f.cmdUndoCPX[0]->isEnabled());
+        QVERIFY(!f.cmdUndoCPX[1]->isEnabled());
+        // The opening, the state before the change, the change: back to the first.
+        QCOMPARE(PositionUndoCPX, 3.0f);
+        QTest::mouseClick(f.cmdUndoCPX[0], Qt::LeftButton);
+        QCOMPARE(ConceptionCourante.Ecartement, 600.0f);
+        QTest::mouseClick(f.cmdUndoCPX[0], Qt::LeftButton);
+        QCOMPARE(PositionUndoCPX, 1.0f);
+        QCOMPARE(f.txtEcartementZ->text(), "600.0");
+        QVERIFY(!f.cmdUndoCPX[0]->isEnabled());
+        QVERIFY(f.cmdUndoCPX[1]->isEnabled());
+        QTest::mouseClick(f.cmdUndoCPX[1], Qt::LeftButton);
+        QTest::mouseClick(f.cmdUndoCPX[1], Qt::LeftButton);
+        QCOMPARE(ConceptionCourante.Ecartement, 700.0f);
+        QVERIFY(!f.cmdUndoCPX[1]->isEnabled());
+        // Ctrl+Z from the view steps back.
+        QTest::keyClick(f.pctProfils, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(PositionUndoCPX, 2.0f);
+        QCOMPARE(ConceptionCourante.Ecartement, 600.0f);
+        QTest::keyClick(f.pctProfils, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(PositionUndoCPX, 1.0f);
+        QVERIFY(!f.cmdUndoCPX[0]->isEnabled());
+    }
+
+    void lesPointsDArretCoupentLesNeufBoutons() {
+        frmCPX_Principale& f = ChargerAile();
+        const std::vector<QWidget*> neuf = {f.cmdSelectAll[0],     f.cmdSelectAll[1],     f.cmdSelectionAuto[0],
+                                            f.cmdSelectionAuto[1], f.cmdSelectionAuto[2], f.cmdSelectionAuto[3],
+                                            f.cmdSelectionAngle[0], f.cmdSelectionAngle[1], f.cmdNettoyage};
+        QTest::mouseClick(f.optSelection[3], Qt::LeftButton);
+        QVERIFY(f.optSelection[3]->isChecked());
+        QCOMPARE(MasqueSelection, PointArret);
+        for (QWidget* w : neuf) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(!f.cmdAligner->isEnabled());
+        // Ctrl+A does not mark the root alone in this kind.
+        QTest::keyClick(f.pctProfils, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(ConceptionCourante.PointsE[1].Drapeaux & PointArret, 0);
+        QTest::mouseClick(f.optSelection[1], Qt::LeftButton);
+        for (QWidget* w : neuf) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(f.cmdAligner->isEnabled());
+        QCOMPARE(MasqueSelection, PointAlignement);
+        // The chord box: no option left ticked; unticked by hand, back to the tools kind.
+        f.chkSelectionPointsCordes->click();
+        QCOMPARE(MasqueSelection, PointCorde);
+        for (QRadioButton* o : f.optSelection) QVERIFY(!o->isChecked());
+        QVERIFY(f.cmdAligner->isEnabled());
+        f.chkSelectionPointsCordes->click();
+        QVERIFY(f.optSelection[0]->isChecked());
+        QCOMPARE(MasqueSelection, SelectionOutils);
+    }
+
+    // A refused number: message 10 once, the text selected again. The Enter
+    // that closes the message box is released over the box: it does nothing.
+    void unNombreRefuseMontreLeMessage10UneFois() {
+        frmCPX_Principale& f = ChargerAile();
+        QLineEdit* t = f.txtCorde[0];
+        (*d)->surBoite = [t](const DialoguesScriptes::Boite&) {
+            // The message box takes the focus, and gives it back when it closes.
+            QFocusEvent sortie(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(t, &sortie);
+            QFocusEvent retour(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(t, &retour);
+        };
+        const float position = PositionUndoCPX;
+        Taper(t, "1..2");
+        Entree(t);
+        QTest::keyRelease(t, Qt::Key_Return);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+        QCOMPARE((*d)->boites[0].titre, Titres[10]);
+        QCOMPARE(t->selectedText(), "1..2");
+        QCOMPARE(ConceptionCourante.CordeE, 200.0f);
+        QCOMPARE(PositionUndoCPX, position);
+        (*d)->surBoite = {};
+    }
+};
+
+QTEST_MAIN(EditionFenetreTest)
+#include "edition_fenetre_test.moc"
