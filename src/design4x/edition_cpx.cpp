@@ -1,6 +1,7 @@
 #include "design4x/edition_cpx.h"
 
 #include "core/etat_projet.h"
+#include "design4x/commandes_outils_cpx.h"
 #include "design4x/dimensions_profils_cpx.h"
 #include "design4x/fenetre_edition_cpx.h"
 #include "design4x/selection_cpx.h"
@@ -49,6 +50,12 @@ void EditionCPX::Executer(CommandeCPX c, int16_t index) {
         case CommandeCPX::cmdDiedre: return cmdDiedre_Click(f, index);
         case CommandeCPX::cmdAligner: return cmdAligner_Click(f);
         case CommandeCPX::cmdInverserProfilsES: return cmdInverserProfilsES_Click(f);
+        case CommandeCPX::cmdSymetrie: return cmdSymetrie_Click(f, index);
+        case CommandeCPX::cmdInverserSelection: return cmdInverserSelection_Click(f);
+        case CommandeCPX::cmdSupprimer: return cmdSupprimer_Click(f);
+        case CommandeCPX::cmdInsererPoint: return cmdInsererPoint_Click(f);
+        case CommandeCPX::cmdMesurerCPX: return cmdMesurerCPX_Click(f);
+        case CommandeCPX::cmdIntersection: return cmdIntersection_Click(f);
         default: return PasEncore().Executer(c, index);
     }
 }
@@ -61,6 +68,10 @@ void EditionCPX::Saisie(const std::string& boite, int16_t index, const std::stri
     if (boite == "txtFleche") return txtFleche_KeyUp(f, texte);
     if (boite == "txtDiedreMm") return txtDiedreMm_KeyUp(f, texte);
     if (boite == "txtDiedreDeg") return txtDiedreDeg_KeyUp(f, texte);
+    if (boite == "txtEtirer") return txtEtirer_KeyUp(f, index, texte);
+    if (boite == "txtTourner") return txtTourner_KeyUp(f, texte);
+    if (boite == "txtDeplacer") return txtDeplacer_KeyUp(f, index, texte);
+    if (boite == "txtDecaler") return txtDecaler_KeyUp(f, texte);
     PasEncore().Saisie(boite, index, texte);
 }
 
@@ -70,6 +81,8 @@ bool EditionCPX::SortieAppliquee(const std::string& boite, int16_t index, const 
     if (boite == "txtCorde" || boite == "txtEcartementZ" || boite == "txtFleche" || boite == "txtDiedreMm" ||
         boite == "txtDiedreDeg")
         return SortieDimensionApplique(boite, index, texte);
+    if (boite == "txtEtirer" || boite == "txtTourner" || boite == "txtDeplacer" || boite == "txtDecaler")
+        return SortieOutilApplique(boite, texte);
     return false;
 }
 

@@ -2,7 +2,7 @@
 // The editing tools of the design window on the points selected for the tools
 // (SelectionOutils): mirror, stretch, rotation, move, reversal of the runs,
 // deletion, mid-points and the measure. Each is a function of the design and
-// of the typed value; the window's procedures (edition_transformations_cpx.h)
+// of the typed value; the window's procedures (commandes_outils_cpx.h)
 // add the snapshots, the refresh and the messages around them.
 //
 // Every tool works on the root and on the tip at once, each side with its own
