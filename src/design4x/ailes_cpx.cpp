@@ -66,9 +66,15 @@ void DupliquerAileMiroir(TypeConception4X& c, float e) {
     }
 }
 
+bool ProfilFerme(const TypeConception4X& c, int cote) {
+    const auto& p = PointsCote(c, cote);
+    const int32_t n = std::min(NombreCote(c, cote), p.UBound());
+    return n < 1 || (p[1].X == p[n].X && p[1].Y == p[n].Y);
+}
+
 bool FermerProfil(TypeConception4X& c, int cote) {
+    if (ProfilFerme(c, cote)) return false;
     std::vector<TypePoint>& v = Points(c, cote);
-    if (v.empty() || (v.front().X == v.back().X && v.front().Y == v.back().Y)) return false;
     v.push_back(v.front());
     NombreCote(c, cote) = static_cast<int32_t>(v.size());
     return true;

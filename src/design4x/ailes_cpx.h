@@ -1,7 +1,7 @@
 #pragma once
 // Two wings in one block (a second wing below the first, so one cut makes
 // both) and the closing of a profile, as functions of the design. The
-// window's procedures (edition_ailes_cpx.h) add the snapshots, the dihedral's
+// window's procedures (commandes_presse_papier_cpx.h) add the snapshots, the dihedral's
 // confirmation and the refresh.
 
 #include <cstdint>
@@ -25,6 +25,8 @@ void DupliquerAileInversee(TypeConception4X& c, float e);
 // the images are selected, the rest keeps its marks.
 void DupliquerAileMiroir(TypeConception4X& c, float e);
 
+// The ends of side cote are exactly equal (a side without points counts as closed).
+bool ProfilFerme(const TypeConception4X& c, int cote);
 // Appends a copy of the first point to side cote (0 root, 1 tip); false when
 // its ends are already exactly equal (nothing changes).
 bool FermerProfil(TypeConception4X& c, int cote);

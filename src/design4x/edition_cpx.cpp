@@ -2,6 +2,7 @@
 
 #include "core/etat_projet.h"
 #include "design4x/commandes_outils_cpx.h"
+#include "design4x/commandes_presse_papier_cpx.h"
 #include "design4x/dimensions_profils_cpx.h"
 #include "design4x/fenetre_edition_cpx.h"
 #include "design4x/selection_cpx.h"
@@ -56,6 +57,12 @@ void EditionCPX::Executer(CommandeCPX c, int16_t index) {
         case CommandeCPX::cmdInsererPoint: return cmdInsererPoint_Click(f);
         case CommandeCPX::cmdMesurerCPX: return cmdMesurerCPX_Click(f);
         case CommandeCPX::cmdIntersection: return cmdIntersection_Click(f);
+        case CommandeCPX::cmdCopier: return cmdCopier_Click(f);
+        case CommandeCPX::cmdCouper: return cmdCouper_Click(f);
+        case CommandeCPX::cmdColler: return cmdColler_Click(f);
+        case CommandeCPX::cmdRenumeroter: return cmdRenumeroter_Click(f);
+        case CommandeCPX::cmdDupliquer: return cmdDupliquer_Click(f, index);
+        case CommandeCPX::cmdFermerProfil: return cmdFermerProfil_Click(f, index);
         default: return PasEncore().Executer(c, index);
     }
 }
@@ -72,6 +79,8 @@ void EditionCPX::Saisie(const std::string& boite, int16_t index, const std::stri
     if (boite == "txtTourner") return txtTourner_KeyUp(f, texte);
     if (boite == "txtDeplacer") return txtDeplacer_KeyUp(f, index, texte);
     if (boite == "txtDecaler") return txtDecaler_KeyUp(f, texte);
+    // The spacing of the two wings is read by cmdDupliquer: Enter does nothing.
+    if (boite == "txtEcartementAiles") return;
     PasEncore().Saisie(boite, index, texte);
 }
 

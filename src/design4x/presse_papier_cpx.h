@@ -1,7 +1,7 @@
 #pragma once
 // The point clipboard of the design window (copy, paste) and the renumbering
 // of a profile from its counter's point, as functions of the design, the
-// clipboard and the counters. The window's procedures (edition_presse_papier_cpx.h)
+// clipboard and the counters. The window's procedures (commandes_presse_papier_cpx.h)
 // add the snapshots and the refresh.
 
 #include <cstdint>
