@@ -30,10 +30,12 @@ void Ecrire(InterfaceFenetreEditionCPX& f, TypeUndoCPX& u) {
 void MemoPourUndo(InterfaceFenetreEditionCPX& f) {
     int32_t position;
     if (BufferUndoCPX.UBound() >= TailleMaxUndoCPX) {
-        // Entries 2..40 move down to 1..39; entry 40 keeps its small fields
-        // until written (its design is moved out, then copied in once).
+        // Entries 2..40 move down to 1..39 without being copied; the dropped
+        // entry 1 becomes entry 40, whose arrays take the new state in place.
+        // Until written, entry 40 holds what the old entry 40 held.
         auto& v = BufferUndoCPX.donnees();
-        std::move(v.begin() + 1, v.begin() + TailleMaxUndoCPX, v.begin());
+        std::rotate(v.begin(), v.begin() + 1, v.begin() + TailleMaxUndoCPX);
+        v[TailleMaxUndoCPX - 1].OptionSelection = v[TailleMaxUndoCPX - 2].OptionSelection;
         position = TailleMaxUndoCPX;
     } else {
         position = static_cast<int32_t>(PositionUndoCPX) + 1;

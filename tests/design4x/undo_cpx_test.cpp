@@ -80,10 +80,17 @@ TEST_F(UndoCPX, QuaranteCinqEtatsGardentLesQuaranteDerniers) {
 
 // A full buffer looks at its size, not the position: the entries stepped over survive.
 TEST_F(UndoCPX, UnBufferPleinReculeA35PuisEnregistre) {
-    for (int n = 1; n <= 40; ++n) Enregistrer(n);
+    for (int n = 1; n <= 39; ++n) Enregistrer(n);
+    fenetre.DefinirValeurControle("optSelection", 2, 1);
+    Enregistrer(40);
     for (int i = 0; i < 5; ++i) Pas(0);
     EXPECT_EQ(PositionUndoCPX, 35);
+    // Recorded in the stop-point kind: the option field keeps what entry 40 held.
+    fenetre.DefinirValeurControle("optSelection", 3, 1);
     Enregistrer(100);
+    EXPECT_EQ(BufferUndoCPX[40].OptionSelection, 2);
+    EXPECT_EQ(BufferUndoCPX[39].OptionSelection, 2);
+    EXPECT_EQ(BufferUndoCPX[38].OptionSelection, 0);
     EXPECT_EQ(BufferUndoCPX.UBound(), 40);
     EXPECT_EQ(PositionUndoCPX, 40);
     EXPECT_EQ(Entree(1), 2);
