@@ -169,6 +169,8 @@ TEST_F(OutilsCPX, IntersectionDeuxSnapshotsEtPlantage) {
     Selectionner(0, {1, 2, 3, 4});
     Executer(CommandeCPX::cmdIntersection);
     EXPECT_EQ(Messages(), std::vector<int>{88});
+    const std::string& texte = dialogues.fake.boites[0].prompt;
+    EXPECT_EQ(texte.substr(texte.find("\r\n") + 2), "Plantage dans la procédure de détermination de l'intersection.");
     EXPECT_EQ(Trace(), std::vector<std::string>{"Memo"});
 }
 
