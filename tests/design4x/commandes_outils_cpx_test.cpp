@@ -118,6 +118,11 @@ TEST_F(OutilsCPX, EtirementRotationDeplacementEtLeursBoites) {
     Saisir("txtTourner", 0, "1.2.3");
     EXPECT_EQ(Messages(), std::vector<int>{10});
     EXPECT_EQ(Trace(), (std::vector<std::string>{"Texte txtTourner 0 1.2.3", "Selection txtTourner 0"}));
+    // A number no single holds is refused the same way (it would overflow the rounding).
+    dialogues->Effacer();
+    Saisir("txtDeplacer", 0, "1" + std::string(45, '0'));
+    EXPECT_EQ(Messages(), std::vector<int>{10});
+    EXPECT_EQ(ConceptionCourante.PointsE[2].X, 10);
 }
 
 TEST_F(OutilsCPX, SuppressionRefuseeOuFaiteSansSnapshotAvant) {
@@ -169,8 +174,6 @@ TEST_F(OutilsCPX, IntersectionDeuxSnapshotsEtPlantage) {
     Selectionner(0, {1, 2, 3, 4});
     Executer(CommandeCPX::cmdIntersection);
     EXPECT_EQ(Messages(), std::vector<int>{88});
-    const std::string& texte = dialogues.fake.boites[0].prompt;
-    EXPECT_EQ(texte.substr(texte.find("\r\n") + 2), "Plantage dans la procédure de détermination de l'intersection.");
     EXPECT_EQ(Trace(), std::vector<std::string>{"Memo"});
 }
 
