@@ -136,6 +136,10 @@ TEST_F(DimensionsCPX, LaFleche) {
     Taper("txtFleche", "25");
     EXPECT_EQ(ConceptionCourante.CordeXmaxS, 125.0f);
     EXPECT_EQ(PositionUndoCPX, position + 1);
+    // Largest X 200 at the root and 180 at the tip: preset 2 moves the tip by +20.
+    Charger(Conception({{200, 0}, {100, 5}, {0, 0}}, {{180, 0}, {100, 4}, {20, 0}}));
+    edition().Executer(CommandeCPX::cmdFleche, 2);
+    EXPECT_EQ(X(ConceptionCourante.PointsS), (std::vector<double>{200, 120, 40}));
 }
 
 TEST_F(DimensionsCPX, LeDiedreAllerEtRetour) {
