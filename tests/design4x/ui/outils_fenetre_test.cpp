@@ -166,6 +166,15 @@ private slots:
         QVERIFY((*d)->boites.empty());
     }
 
+    // The measure of two root points in the status bar.
+    void mesureDansLaBarreDEtat() {
+        frmCPX_Principale& f = Charger(kAile);
+        Choisir(f, 0, {2, 4});
+        QVERIFY(f.cmdMesurerCPX->isEnabled());
+        QTest::mouseClick(f.cmdMesurerCPX, Qt::LeftButton);
+        QCOMPARE(f.lblStatusBarCPX->text(), QString::fromStdString(Messages[78] + "18.0mm"));
+    }
+
     // Messages 15 and 31 with their texts and titles.
     void messagesDeSelection() {
         frmCPX_Principale& f = Charger(kAile);
