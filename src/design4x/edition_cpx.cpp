@@ -1,6 +1,8 @@
 #include "design4x/edition_cpx.h"
 
 #include "core/etat_projet.h"
+#include "design4x/commandes_outils_cpx.h"
+#include "design4x/commandes_presse_papier_cpx.h"
 #include "design4x/dimensions_profils_cpx.h"
 #include "design4x/edition_nettoyage_cpx.h"
 #include "design4x/fenetre_edition_cpx.h"
@@ -61,6 +63,18 @@ void EditionCPX::Executer(CommandeCPX c, int16_t index) {
         case CommandeCPX::cmdNettoyage: return cmdNettoyage_Click(f);
         case CommandeCPX::cmdLisser: return cmdLisser_Click(f);
         case CommandeCPX::cmdSynchroOptimale: return cmdSynchroOptimale_Click(f);
+        case CommandeCPX::cmdSymetrie: return cmdSymetrie_Click(f, index);
+        case CommandeCPX::cmdInverserSelection: return cmdInverserSelection_Click(f);
+        case CommandeCPX::cmdSupprimer: return cmdSupprimer_Click(f);
+        case CommandeCPX::cmdInsererPoint: return cmdInsererPoint_Click(f);
+        case CommandeCPX::cmdMesurerCPX: return cmdMesurerCPX_Click(f);
+        case CommandeCPX::cmdIntersection: return cmdIntersection_Click(f);
+        case CommandeCPX::cmdCopier: return cmdCopier_Click(f);
+        case CommandeCPX::cmdCouper: return cmdCouper_Click(f);
+        case CommandeCPX::cmdColler: return cmdColler_Click(f);
+        case CommandeCPX::cmdRenumeroter: return cmdRenumeroter_Click(f);
+        case CommandeCPX::cmdDupliquer: return cmdDupliquer_Click(f, index);
+        case CommandeCPX::cmdFermerProfil: return cmdFermerProfil_Click(f, index);
         default: return PasEncore().Executer(c, index);
     }
 }
@@ -74,6 +88,12 @@ void EditionCPX::Saisie(const std::string& boite, int16_t index, const std::stri
     if (boite == "txtDiedreMm") return txtDiedreMm_KeyUp(f, texte);
     if (boite == "txtDiedreDeg") return txtDiedreDeg_KeyUp(f, texte);
     if (boite == "txtEcartementIntermediaire") return txtEcartementIntermediaire_KeyUp(f, texte);
+    if (boite == "txtEtirer") return txtEtirer_KeyUp(f, index, texte);
+    if (boite == "txtTourner") return txtTourner_KeyUp(f, texte);
+    if (boite == "txtDeplacer") return txtDeplacer_KeyUp(f, index, texte);
+    if (boite == "txtDecaler") return txtDecaler_KeyUp(f, texte);
+    // The spacing of the two wings is read by cmdDupliquer: Enter does nothing.
+    if (boite == "txtEcartementAiles") return;
     PasEncore().Saisie(boite, index, texte);
 }
 
@@ -84,6 +104,8 @@ bool EditionCPX::SortieAppliquee(const std::string& boite, int16_t index, const 
         boite == "txtDiedreDeg")
         return SortieDimensionApplique(boite, index, texte);
     if (boite == "txtEcartementIntermediaire") return true;
+    if (boite == "txtEtirer" || boite == "txtTourner" || boite == "txtDeplacer" || boite == "txtDecaler")
+        return SortieOutilApplique(boite, texte);
     return false;
 }
 

@@ -57,6 +57,9 @@ float DecalagePanY = 0;
 Tableau<TypeUndoCPX, 1> BufferUndoCPX(1);
 float PositionUndoCPX = 0;
 
+TypeConception4X PressePapierPointsCPX;
+bool CouperSelection = false;
+
 void ReinitialiserEtatDesign4X() {
     ZoomCPX = 1.0f;
     OrigineVueCPXX = OrigineVueCPXY = 0;
@@ -93,6 +96,8 @@ void ReinitialiserEtatDesign4X() {
     DemiCoteSelectionClic = 60.0f;
     DecalagePanX = DecalagePanY = 0;
     ReinitialiserInsertionCPX();
+    PressePapierPointsCPX = TypeConception4X{};
+    CouperSelection = false;
 }
 
 }  // namespace korvane

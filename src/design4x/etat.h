@@ -139,6 +139,15 @@ extern Tableau<TypeUndoCPX, 1> BufferUndoCPX;
 // The entry that matches the state shown (a whole value); 0: nothing recorded yet.
 extern float PositionUndoCPX;
 
+// --- point clipboard --------------------------------------------------------
+
+// The copied points: only the root and tip counts and arrays are used (root
+// part from the root, tip part from the tip); empty until the first copy.
+extern TypeConception4X PressePapierPointsCPX;
+// True only while a cut copies: the copied points then stay selected for the
+// deletion that follows.
+extern bool CouperSelection;
+
 // Everything above back to the values of a freshly loaded window.
 void ReinitialiserEtatDesign4X();
 

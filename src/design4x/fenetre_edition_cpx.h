@@ -38,7 +38,7 @@ public:
     virtual bool ControleActif(const std::string& nom, int16_t index = 0) const = 0;
     virtual void ActiverControle(const std::string& nom, int16_t index, bool actif) = 0;
 
-    // The text of a box, and the selection of its whole text.
+    // The text of a box (or of a label: lblStatusBarCPX), and the selection of its whole text.
     virtual std::string TexteBoite(const std::string& nom, int16_t index = 0) const = 0;
     virtual void DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) = 0;
     virtual void SelectionnerTexteBoite(const std::string& nom, int16_t index = 0) = 0;

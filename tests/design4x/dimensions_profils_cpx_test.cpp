@@ -97,7 +97,7 @@ TEST_F(DimensionsCPX, LeSeuilDeSortie) {
                          Cas{"txtEcartementZ", 0, "500", false}, Cas{"txtEcartementZ", 0, "500,01", true},
                          Cas{"txtFleche", 0, "-3.0004", false}, Cas{"txtFleche", 0, "-2", true},
                          Cas{"txtDiedreMm", 0, "3.0008", false}, Cas{"txtDiedreMm", 0, "3.0009", true},
-                         Cas{"txtDiedreDeg", 0, "2.0005", false}, Cas{"txtDiedreDeg", 0, "-2", true}, Cas{"txtTourner", 0, "10", false}})
+                         Cas{"txtDiedreDeg", 0, "2.0005", false}, Cas{"txtDiedreDeg", 0, "-2", true}, Cas{"txtEcartementAiles", 0, "10", false}})
         EXPECT_EQ(edition().SortieAppliquee(c.boite, c.index, c.texte), c.applique) << c.boite << " " << c.texte;
     ConceptionPresente = false;
     EXPECT_FALSE(edition().SortieAppliquee("txtCorde", 0, "100.001"));

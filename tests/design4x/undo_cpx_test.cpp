@@ -208,9 +208,9 @@ TEST_F(UndoCPX, LaRemiseAZeroDuChargementDeLaFenetre) {
 // A command that is not built yet still reaches the recording stand-in.
 TEST_F(UndoCPX, UneCommandeSansSonCasEstEnregistree) {
     CommandesEditionEnregistrees().appels.clear();
-    edition().Executer(CommandeCPX::cmdSupprimer, 0);
-    edition().Saisie("txtTourner", 0, "15");
+    edition().Executer(CommandeCPX::cmdLisser, 0);
+    edition().Saisie("txtEcartementIntermediaire", 0, "15");
     EXPECT_EQ(CommandesEditionEnregistrees().appels,
-              (std::vector<std::string>{"Executer cmdSupprimer 0", "Saisie txtTourner 0 15"}));
-    EXPECT_FALSE(edition().SortieAppliquee("txtTourner", 0, "15"));
+              (std::vector<std::string>{"Executer cmdLisser 0", "Saisie txtEcartementIntermediaire 0 15"}));
+    EXPECT_FALSE(edition().SortieAppliquee("txtEcartementIntermediaire", 0, "15"));
 }

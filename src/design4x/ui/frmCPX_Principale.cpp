@@ -141,6 +141,8 @@ void frmCPX_Principale::Form_Load() {
     for (int r = 0; r < 10; ++r) blanchir(lblCoordPtE[r]), blanchir(lblCoordPtS[r]);
 
     CommandesEdition().ReinitialiserUndo();
+    PressePapierPointsCPX = TypeConception4X{};
+    CouperSelection = false;
     DessinCPXEnCours = false;
     SelectionModifiee = false;
 

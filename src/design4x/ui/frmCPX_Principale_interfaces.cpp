@@ -145,12 +145,16 @@ void frmCPX_Principale::AfficherControle(const std::string& nom, int16_t index, 
 }
 
 std::string frmCPX_Principale::TexteBoite(const std::string& nom, int16_t index) const {
-    auto* t = qobject_cast<QLineEdit*>(ControleParNom(nom, index));
-    return t ? t->text().toStdString() : std::string();
+    QWidget* w = ControleParNom(nom, index);
+    if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();  // lblStatusBarCPX
+    return std::string();
 }
 
 void frmCPX_Principale::DefinirTexteBoite(const std::string& nom, int16_t index, const std::string& texte) {
-    if (auto* t = qobject_cast<QLineEdit*>(ControleParNom(nom, index))) t->setText(Q(texte));
+    QWidget* w = ControleParNom(nom, index);
+    if (auto* t = qobject_cast<QLineEdit*>(w)) t->setText(Q(texte));
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Q(texte));
 }
 
 void frmCPX_Principale::SelectionnerTexteBoite(const std::string& nom, int16_t index) {
