@@ -12,19 +12,9 @@
 
 namespace korvane {
 
-namespace {
-
-// What is not built yet.
-CommandesEditionCPXEnregistrees& PasEncore() { return CommandesEditionEnregistrees(); }
-
-}  // namespace
-
 void EditionCPX::MemoPourUndo() { korvane::MemoPourUndo(FenetreEditionCPX()); }
 
-void EditionCPX::ReinitialiserUndo() {
-    ReinitialiserUndoCPX();
-    PasEncore().ReinitialiserUndo();
-}
+void EditionCPX::ReinitialiserUndo() { ReinitialiserUndoCPX(); }
 
 const TypeConception4X& EditionCPX::ProfilIntermediaire() const { return korvane::ProfilIntermediaire; }
 float EditionCPX::DistanceProfilIntermediaire() const { return korvane::DistanceProfilIntermediaire; }
@@ -75,7 +65,7 @@ void EditionCPX::Executer(CommandeCPX c, int16_t index) {
         case CommandeCPX::cmdRenumeroter: return cmdRenumeroter_Click(f);
         case CommandeCPX::cmdDupliquer: return cmdDupliquer_Click(f, index);
         case CommandeCPX::cmdFermerProfil: return cmdFermerProfil_Click(f, index);
-        default: return PasEncore().Executer(c, index);
+        default: return;
     }
 }
 
@@ -94,7 +84,6 @@ void EditionCPX::Saisie(const std::string& boite, int16_t index, const std::stri
     if (boite == "txtDecaler") return txtDecaler_KeyUp(f, texte);
     // The spacing of the two wings is read by cmdDupliquer: Enter does nothing.
     if (boite == "txtEcartementAiles") return;
-    PasEncore().Saisie(boite, index, texte);
 }
 
 // The LostFocus conditions, one line per box (no line: leaving applies nothing).

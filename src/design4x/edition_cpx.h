@@ -3,8 +3,7 @@
 // CommandesEditionCPX that the program installs (InstallerEditionCPX). It
 // works on ConceptionCourante through the window in use (FenetreEditionCPX,
 // fenetre_edition_cpx.h) and dispatches each command to the function that
-// does it. A command not built yet falls back to the stand-in of
-// commandes_cpx.h, which records it, so the window's buttons never go dead.
+// does it.
 //
 // Adding a command:
 //   1. Write its handler in a file of its own concern, as a function of the

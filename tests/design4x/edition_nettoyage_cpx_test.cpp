@@ -153,7 +153,9 @@ TEST_F(EditionNettoyageCPX, SynchronisationReussie) {
         EXPECT_EQ(fenetre.ValeurControle("chkSurface"), 1);
         EXPECT_EQ(IndexPointE, 1);
         EXPECT_EQ(EcranS.Count(), c.paires);
-        if (c.reponse == vbNo) EXPECT_EQ(r.PointsE[2].Drapeaux, SelectionOutils);  // the selection stays
+        if (c.reponse == vbNo) {
+            EXPECT_EQ(r.PointsE[2].Drapeaux, SelectionOutils);  // the selection stays
+        }
 
         // One step back: the design as it was before the command.
         edition().Executer(CommandeCPX::cmdUndoCPX, 0);

@@ -206,11 +206,12 @@ TEST_F(UndoCPX, LaRemiseAZeroDuChargementDeLaFenetre) {
 }
 
 // A command that is not built yet still reaches the recording stand-in.
-TEST_F(UndoCPX, UneCommandeSansSonCasEstEnregistree) {
+// Every command and box is the editing's own: none reaches the recording stand-in.
+TEST_F(UndoCPX, RienNePasseParLaRemplacante) {
     CommandesEditionEnregistrees().appels.clear();
     edition().Executer(CommandeCPX::cmdLisser, 0);
     edition().Saisie("txtEcartementIntermediaire", 0, "15");
-    EXPECT_EQ(CommandesEditionEnregistrees().appels,
-              (std::vector<std::string>{"Executer cmdLisser 0", "Saisie txtEcartementIntermediaire 0 15"}));
-    EXPECT_FALSE(edition().SortieAppliquee("txtEcartementIntermediaire", 0, "15"));
+    edition().Saisie("txtInconnue", 0, "15");
+    EXPECT_TRUE(CommandesEditionEnregistrees().appels.empty());
+    EXPECT_FALSE(edition().SortieAppliquee("txtInconnue", 0, "15"));
 }
