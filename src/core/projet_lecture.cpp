@@ -339,14 +339,20 @@ void AppliquerProjet4Axes(Projet4AxesLu projet) {
     d4x.ChoisirBouton(GroupeD4X::optSortirBloc, projet.TypeSortie);
     if (projet.TypeSortie == 0) d4x.ChoisirBouton(GroupeD4X::optBFretour, projet.TypeRetourBF);
 
+    // A value the file does not hold (a project written without its cutting
+    // section) leaves the box as it is rather than entering an empty text.
     int16_t touche = kEntree, shift = 0;
-    d4x.DefinirTexteEpaisseurLest(projet.EpaisseurLests);
-    d4x.txtEpaisseurLest_KeyUp(touche, shift);
+    if (!projet.EpaisseurLests.empty()) {
+        d4x.DefinirTexteEpaisseurLest(projet.EpaisseurLests);
+        d4x.txtEpaisseurLest_KeyUp(touche, shift);
+    }
     for (int16_t i = 0; i <= 1; ++i) {
+        const std::string& valeur = i == 0 ? projet.OffsetBlocX : projet.OffsetBlocY;
+        if (valeur.empty()) continue;
         int16_t index = i;
         touche = kEntree;
         shift = 0;
-        d4x.DefinirTextePositionBloc(i, i == 0 ? projet.OffsetBlocX : projet.OffsetBlocY);
+        d4x.DefinirTextePositionBloc(i, valeur);
         d4x.txtPositionBloc_KeyUp(index, touche, shift);
     }
     d4x.ChoisirBouton(GroupeD4X::optAlignementBlocZ, projet.TypePositionZ);

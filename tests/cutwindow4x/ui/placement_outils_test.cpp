@@ -221,6 +221,19 @@ private slots:
         QCOMPARE(f.txtEpaisseurLest->text(), "33");
     }
 
+    // A project without its cutting section (written by hand or by another
+    // program) opens without a message: the boxes keep their values.
+    void projetSansSectionDeDecoupe() {
+        frmD4X_Principale& f = OuvrirDecoupe();
+        const QString lests = f.txtEpaisseurLest->text();
+        const QString x = f.txtPositionBloc[0]->text();
+        QCOMPARE(LireProjet4Axes(ProjetAvec("")), int16_t{1});
+        QVERIFY((*d)->boites.empty());
+        QCOMPARE(f.txtEpaisseurLest->text(), lests);
+        QCOMPARE(f.txtPositionBloc[0]->text(), x);
+        QCOMPARE(ConceptionCourante.NombrePointsE, 5);
+    }
+
     void boitesZ() {
         frmD4X_Principale& f = OuvrirDecoupe(kAile);
         Activer();
