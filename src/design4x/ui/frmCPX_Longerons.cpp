@@ -107,7 +107,7 @@ frmCPX_Longerons::frmCPX_Longerons(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmCPX_Longerons");
     setModal(true);
-    setFixedSize(560, 330);
+    setFixedSize(660, 330);
     Construire();
     AppliquerTextesDeConception(this, "frmCPX_Longerons");
     Connecter();
@@ -116,14 +116,14 @@ frmCPX_Longerons::frmCPX_Longerons(QWidget* parent)
 }
 
 void frmCPX_Longerons::Construire() {
-    frameTypeProfil = Controle<QGroupBox>(this, "frameTypeProfil", 8, 8, 320, 314);
+    frameTypeProfil = Controle<QGroupBox>(this, "frameTypeProfil", 8, 8, 420, 314);
     for (int i = 0; i < 6; ++i) {
-        auto* o = Controle<QRadioButton>(frameTypeProfil, NomElement("optTypeTrajet", i), 8, 22 + i * 48, 304, 44);
+        auto* o = Controle<QRadioButton>(frameTypeProfil, NomElement("optTypeTrajet", i), 8, 22 + i * 48, 404, 44);
         o->setIcon(QIcon(ImageTrajet(i)));
         o->setIconSize(QSize(48, 40));
         optTypeTrajet[static_cast<std::size_t>(i)] = o;
     }
-    imgDimensions = Controle<QLabel>(this, "imgDimensions", 344, 14, 200, 130);
+    imgDimensions = Controle<QLabel>(this, "imgDimensions", 444, 14, 200, 130);
     imgDimensions->setPixmap(ImageDimensions());
     // The exit's angle: from the insertion point to both corners of the exit.
     const QPoint sommet = imgDimensions->pos() + QPoint(100, 110);
@@ -136,15 +136,15 @@ void frmCPX_Longerons::Construire() {
     static const char* const kUnites[4] = {"mm", "mm", "mm", "°"};
     for (int i = 0; i < 4; ++i) {
         const int y = 156 + i * 30;
-        auto* l = Controle<QLabel>(this, NomElement("lblDimLong", i), 350, y + 2, 36, 20);
+        auto* l = Controle<QLabel>(this, NomElement("lblDimLong", i), 450, y + 2, 36, 20);
         l->setText(kNoms[i]);
         lblDimLong[static_cast<std::size_t>(i)] = l;
-        auto* t = Controle<QLineEdit>(this, NomElement("txtDimLong", i), 390, y, 100, 24);
+        auto* t = Controle<QLineEdit>(this, NomElement("txtDimLong", i), 490, y, 100, 24);
         t->setAlignment(Qt::AlignRight);
         txtDimLong[static_cast<std::size_t>(i)] = t;
-        Controle<QLabel>(this, NomElement("lblUniteDimLong", i), 496, y + 2, 40, 20)->setText(kUnites[i]);
+        Controle<QLabel>(this, NomElement("lblUniteDimLong", i), 596, y + 2, 40, 20)->setText(kUnites[i]);
     }
-    cmdValiderTypeInsertionProfil = Controle<QPushButton>(this, "cmdValiderTypeInsertionProfil", 390, 284, 150, 32);
+    cmdValiderTypeInsertionProfil = Controle<QPushButton>(this, "cmdValiderTypeInsertionProfil", 490, 284, 150, 32);
     cmdValiderTypeInsertionProfil->setAutoDefault(false);
 }
 
