@@ -43,12 +43,10 @@
 
 using namespace korvane;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::Ouvrir4X;
 using korvane::test::PreparerConceptionCPX;
-using korvane::test::Purger;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 
 std::vector<std::string>& Appels() { return CommandesEditionEnregistrees().appels; }
 
@@ -96,18 +94,9 @@ Tableau<TypePoint, 1> Profil(int32_t n) {
 
 }  // namespace
 
-class CompteursCPXTest : public QObject {
+class CompteursCPXTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
     // A design of nE and nS points, left as the readers leave it.
     frmCPX_Principale& Charger(int32_t nE, int32_t nS) {
         frmCPX_Principale& f = Ouvrir4X();
@@ -124,29 +113,18 @@ class CompteursCPXTest : public QObject {
         f.InitialiserScrollbarsSuivantNbPoints();
         return f;
     }
+    // The wing read, the container neither shown nor the design recorded.
     frmCPX_Principale& ChargerAile() {
         frmCPX_Principale& f = Ouvrir4X();
-        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
+        test::LireFixtureCPX(test::kAile);
         return f;
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerConceptionCPX();
         Appels().clear();
         CommandesEditionEnregistrees().insertion = false;
