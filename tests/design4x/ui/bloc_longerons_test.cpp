@@ -18,11 +18,9 @@
 #include <sstream>
 
 #include "core/etat.h"
-#include "core/gestion_ini.h"
 #include "core/fenetres_conception.h"
 #include "core/projet.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/edition_cpx.h"
 #include "design4x/insertion_longeron.h"
@@ -34,10 +32,8 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;

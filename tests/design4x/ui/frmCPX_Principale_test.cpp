@@ -22,10 +22,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/dessin_profils.h"
@@ -42,10 +40,8 @@
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;

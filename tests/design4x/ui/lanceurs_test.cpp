@@ -18,10 +18,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/etat.h"
 #include "design4x/lanceurs_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -31,10 +29,8 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;

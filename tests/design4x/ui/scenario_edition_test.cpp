@@ -17,10 +17,8 @@
 #include "../../cut4x/panneau_d4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
 #include "core/projet.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "cut4x/decoupe_d4x.h"
 #include "cut4x/preparation_d4x.h"
@@ -28,10 +26,8 @@
 #include "design4x/ui/frmCPX_Principale.h"
 #include "platform/ui/dialogues.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;

@@ -16,10 +16,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/etat.h"
 #include "design4x/ui/CPX_DessinVue3D.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -30,10 +28,8 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 // The X and GL headers come last: their macros clash with Qt's names.
