@@ -24,7 +24,6 @@
 #include "core/gestion_ini.h"
 #include "core/import_profil.h"
 #include "core/nombres.h"
-#include "core/tables_trigo.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "design2d/etat.h"
 #include "design2d/ui/frmKorvane2D.h"
@@ -39,7 +38,6 @@
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
@@ -47,13 +45,11 @@
 
 using namespace korvane;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::Ouvrir4X;
 using korvane::test::PreparerConceptionCPX;
-using korvane::test::Purger;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
 
 QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
     for (QTreeWidgetItemIterator it(arbre); *it; ++it)
@@ -72,24 +68,9 @@ int PixelsColores(ZoneDessin* z) {
 
 }  // namespace
 
-class BibliothequeCPXTest : public QObject {
+class BibliothequeCPXTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-    std::string bib;
-
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
-    std::string Copier(const std::string& source, const std::string& nom) {
-        const std::string cible = bib + "/" + nom;
-        fs::copy_file(Donnee(source), cible, fs::copy_options::overwrite_existing);
-        return cible;
-    }
     // A click on the file's node, as the user makes it.
     void Cliquer(frmCPX_Principale& f, const std::string& chemin) {
         QTreeWidgetItem* n = Noeud(f.TreeBibliothequeCPX, chemin);
@@ -98,25 +79,11 @@ class BibliothequeCPXTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        bib = (*dossier) / "bib";
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        fs::remove_all(bib);
-        fs::create_directories(bib + "/dossier");
-        DossierBibliotheque = bib;
-        (*d)->Effacer();
+        RemettreBanc();
+        ViderBibliotheque("dossier");
         PreparerConceptionCPX();
         ReinitialiserImportProfil();
         CheminApercuCPX.clear();
@@ -183,7 +150,7 @@ private slots:
     }
 
     void projetSansOngletEtDossier() {
-        const std::string aile = test::DossierTemporaire::lire(Donnee("design4x/aile_4x.kvx"));
+        const std::string aile = test::DossierTemporaire::lire(test::kAile);
         dossier->ecrire("bib/sans.kvx", aile.substr(aile.find("[Conception4axes_Emplanture]")));
         frmCPX_Principale& f = Ouvrir4X();
         Cliquer(f, bib + "/sans.kvx");
@@ -318,8 +285,8 @@ private slots:
     void copieDansLaBibliotheque() {
         const std::string source = (*dossier) / "source";
         fs::create_directories(source);
-        fs::copy_file(Donnee("toolslib/selig.dat"), source + "/a.dat");
-        fs::copy_file(Donnee("anciens/complet.cpx"), source + "/b.cpx");
+        fs::copy_file(test::CheminDonneesTest("toolslib/selig.dat"), source + "/a.dat");
+        fs::copy_file(test::CheminDonneesTest("anciens/complet.cpx"), source + "/b.cpx");
         frmCPX_Principale& f = Ouvrir4X();
         // Several files, one of them gone meanwhile: named, no message 51.
         (*d)->fichiers = {source + std::string(1, '\0') + "a.dat" + '\0' + "absent.dxf" + '\0' + "b.cpx",
@@ -371,7 +338,7 @@ private slots:
 
     void nomEtFiltreInitiauxDesProfils() {
         frmCPX_Principale& f = Ouvrir4X();
-        QCOMPARE(LireProjet4Axes(Donnee("design4x/aile_4x.kvx")), int16_t{1});
+        QCOMPARE(LireProjet4Axes(test::kAile), int16_t{1});
         f.lblNomFichier[0]->setText("profil.DAT");
         f.lblNomFichier[1]->setText("aile.dxf");
         f.cmdSauveProfil_MouseUp(0);
@@ -388,7 +355,7 @@ private slots:
 
     void sauvegardeDuProjet() {
         frmCPX_Principale& f = Ouvrir4X();
-        QCOMPARE(LireProjet4Axes(Donnee("design4x/aile_4x.kvx")), int16_t{1});
+        QCOMPARE(LireProjet4Axes(test::kAile), int16_t{1});
         ConceptionAvecFichier = false;
         ConceptionCourante.CheminFichier.clear();
         const std::string ini = test::DossierTemporaire::lire(CheminINI);

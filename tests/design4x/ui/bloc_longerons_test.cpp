@@ -18,11 +18,9 @@
 #include <sstream>
 
 #include "core/etat.h"
-#include "core/gestion_ini.h"
 #include "core/fenetres_conception.h"
 #include "core/projet.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/edition_cpx.h"
 #include "design4x/insertion_longeron.h"
@@ -34,20 +32,17 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
 using korvane::test::FermerConceptionCPX;
 using korvane::test::PreparerConceptionCPX;
+using korvane::test::Taper;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 
 int Memos(const CommandesEditionCPXEnregistrees& c) {
     return static_cast<int>(std::count(c.appels.begin(), c.appels.end(), "MemoPourUndo"));
@@ -62,33 +57,22 @@ QString Texte(QWidget* fenetre, const char* nom) {
 
 QImage Vue(frmCPX_Bloc& w) { return w.pctRepresentationBloc->grab().toImage(); }
 
-// Types a text into a box that has the focus, after selecting all of it.
-void Taper(QLineEdit* b, const QString& texte) {
-    b->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();  // the queued select-all
-    b->selectAll();
-    QTest::keyClicks(b, texte);
-}
-
 }  // namespace
 
-class BlocLongeronsTest : public QObject {
+class BlocLongeronsTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
     CommandesEditionCPXEnregistrees edition;
 
+    // The container at a known place and size, the wing read in, the window refreshed.
     frmCPX_Principale& OuvrirAile() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
+        frmCPX_Principale& f = test::Ouvrir4X();
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         c.showNormal();
         c.setGeometry(10, 20, 1300, 860);
-        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
-        f->Activer();
-        return *f;
+        test::LireFixtureCPX(test::kAile);
+        f.Activer();
+        return f;
     }
 
     // Runs etapes once the block window is shown by the design window's button.
@@ -109,22 +93,10 @@ class BlocLongeronsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerConceptionCPX([] {}, [] { return 30; });
         InstallerFenetresBlocEtLongeronsCPX();
         edition.appels.clear();

@@ -12,78 +12,32 @@
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::ChargerProjetCPX;
+using korvane::test::Entree;
 using korvane::test::FermerConceptionCPX;
 using korvane::test::PreparerEditionCPX;
+using korvane::test::Taper;
 
-namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-// Types texte into the box as the user does: focus, then the keys.
-void Taper(QLineEdit* t, const QString& texte) {
-    t->setFocus(Qt::TabFocusReason);
-    t->selectAll();
-    QTest::keyClicks(t, texte);
-}
-
-void Entree(QLineEdit* t) { QTest::keyClick(t, Qt::Key_Return); }
-
-}  // namespace
-
-class EditionFenetreTest : public QObject {
+class EditionFenetreTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-
-    // The container shown and active, the fixture read in, recorded once as an opening does.
-    frmCPX_Principale& ChargerAile() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
-        CommandesEdition().MemoPourUndo();
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        c.show();
-        QApplication::setActiveWindow(&c);
-        if (!QTest::qWaitForWindowActive(&c)) qFatal("container not active");
-        return *f;
-    }
-
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerEditionCPX();
     }
     void cleanup() { FermerConceptionCPX(); }
@@ -91,7 +45,7 @@ private slots:
     // Typed, Enter, then Tab away: the chord changes once (a snapshot before
     // and after); leaving with the value now current applies nothing more.
     void cordeTapeeEntreePuisTab() {
-        frmCPX_Principale& f = ChargerAile();
+        frmCPX_Principale& f = ChargerProjetCPX();
         QCOMPARE(ConceptionCourante.CordeE, 200.0f);
         QCOMPARE(f.txtCorde[0]->text(), "200.0");
         const float position = PositionUndoCPX;
@@ -112,7 +66,7 @@ private slots:
     }
 
     void undoParLesBoutonsEtCtrlZ() {
-        frmCPX_Principale& f = ChargerAile();
+        frmCPX_Principale& f = ChargerProjetCPX();
         QVERIFY(!f.cmdUndoCPX[0]->isEnabled());
         Taper(f.txtEcartementZ, "700");
         Entree(f.txtEcartementZ);
@@ -142,7 +96,7 @@ private slots:
     }
 
     void lesPointsDArretCoupentLesNeufBoutons() {
-        frmCPX_Principale& f = ChargerAile();
+        frmCPX_Principale& f = ChargerProjetCPX();
         const std::vector<QWidget*> neuf = {f.cmdSelectAll[0],     f.cmdSelectAll[1],     f.cmdSelectionAuto[0],
                                             f.cmdSelectionAuto[1], f.cmdSelectionAuto[2], f.cmdSelectionAuto[3],
                                             f.cmdSelectionAngle[0], f.cmdSelectionAngle[1], f.cmdNettoyage};
@@ -171,7 +125,7 @@ private slots:
     // A refused number: message 10 once, the text selected again. The Enter
     // that closes the message box is released over the box: it does nothing.
     void unNombreRefuseMontreLeMessage10UneFois() {
-        frmCPX_Principale& f = ChargerAile();
+        frmCPX_Principale& f = ChargerProjetCPX();
         QLineEdit* t = f.txtCorde[0];
         (*d)->surBoite = [t](const DialoguesScriptes::Boite&) {
             // The message box takes the focus, and gives it back when it closes.

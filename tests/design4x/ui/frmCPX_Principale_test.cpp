@@ -22,10 +22,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/dessin_profils.h"
@@ -42,42 +40,22 @@
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
-using korvane::test::FermerConceptionCPX;
+using korvane::test::kAile;
+using korvane::test::Ouvrir4X;
+using korvane::test::RetournerAuChoixCPX;
 using korvane::test::PreparerConceptionCPX;
-using korvane::test::Purger;
 
-namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-}  // namespace
-
-class FenetreCPXTest : public QObject {
+class FenetreCPXTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
     int fins = 0;
     int choix = 0;
 
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
-    void Fermer() {
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
-    }
     int Rouges(const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -87,29 +65,17 @@ class FenetreCPXTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([this] { ++fins; });
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc([this] { ++fins; }); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerConceptionCPX([this] { ++choix; });  // the program's wiring
         DistNettoyage = 0.02f;
         CommandesEditionEnregistrees().appels.clear();
         fins = choix = 0;
     }
     void cleanup() {
-        Fermer();
+        RetournerAuChoixCPX();
         QVERIFY(!ConteneurKRVN::EstCharge());
         QVERIFY(!frmCPX_Principale::InstanceChargee());
         InstallerCreateurFenetreConteneur(0, {});
@@ -222,7 +188,7 @@ private slots:
             } else {
                 QVERIFY((*d)->boites.empty());
             }
-            Fermer();
+            RetournerAuChoixCPX();
         }
     }
 
@@ -398,7 +364,7 @@ private slots:
         FenetreTravail* avant = InstallerFenetreTravail(ModeTravail::Axes4, &travail);
         QPointer<frmCPX_Principale> premiere = &Ouvrir4X();
         QCOMPARE(&FenetreCPX(), static_cast<InterfaceFenetreCPX*>(premiere.data()));
-        Fermer();
+        RetournerAuChoixCPX();
         QVERIFY(premiere.isNull());
         // Closed: the logic reaches the stand-in again.
         QVERIFY(dynamic_cast<FenetreCPXMemoire*>(&FenetreCPX()));

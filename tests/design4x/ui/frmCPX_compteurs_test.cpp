@@ -19,10 +19,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
@@ -35,20 +33,16 @@
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::Ouvrir4X;
 using korvane::test::PreparerConceptionCPX;
-using korvane::test::Purger;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 
 std::vector<std::string>& Appels() { return CommandesEditionEnregistrees().appels; }
 
@@ -96,18 +90,9 @@ Tableau<TypePoint, 1> Profil(int32_t n) {
 
 }  // namespace
 
-class CompteursCPXTest : public QObject {
+class CompteursCPXTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
     // A design of nE and nS points, left as the readers leave it.
     frmCPX_Principale& Charger(int32_t nE, int32_t nS) {
         frmCPX_Principale& f = Ouvrir4X();
@@ -124,29 +109,18 @@ class CompteursCPXTest : public QObject {
         f.InitialiserScrollbarsSuivantNbPoints();
         return f;
     }
+    // The wing read, the container neither shown nor the design recorded.
     frmCPX_Principale& ChargerAile() {
         frmCPX_Principale& f = Ouvrir4X();
-        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
+        test::LireFixtureCPX(test::kAile);
         return f;
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerConceptionCPX();
         Appels().clear();
         CommandesEditionEnregistrees().insertion = false;

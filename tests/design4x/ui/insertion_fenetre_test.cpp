@@ -13,27 +13,20 @@
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
 #include "shell/etat.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/insertion_commandes_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 
 class DialogueScripte : public OuvreurDialogueLongeronsCPX {
 public:
@@ -46,49 +39,31 @@ public:
 
 }  // namespace
 
-class InsertionFenetreTest : public QObject {
+class InsertionFenetreTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
     DialogueScripte dialogue;
 
     // The fixture in the shown container, point 2 of each side selected.
     frmCPX_Principale& ChargerAile() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
-        ConceptionCourante.PointsE[2].Drapeaux |= SelectionOutils;
-        ConceptionCourante.PointsS[2].Drapeaux |= SelectionOutils;
-        CommandesEdition().MemoPourUndo();
-        f->AfficheCompteurs();
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        c.show();
-        QApplication::setActiveWindow(&c);
-        if (!QTest::qWaitForWindowActive(&c)) qFatal("container not active");
-        return *f;
+        return test::ChargerProjetCPX(test::kAile, true, [](frmCPX_Principale& f) {
+            ConceptionCourante.PointsE[2].Drapeaux |= SelectionOutils;
+            ConceptionCourante.PointsS[2].Drapeaux |= SelectionOutils;
+            f.AfficheCompteurs();
+        });
     }
 
 private slots:
     void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
+        OuvrirBanc();
         InstallerOuvreurDialogueLongeronsCPX(&dialogue);
     }
     void cleanupTestCase() {
         InstallerOuvreurDialogueLongeronsCPX(nullptr);
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
+        FermerBanc();
     }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         test::PreparerEditionCPX();
     }
     void cleanup() { test::FermerConceptionCPX(); }

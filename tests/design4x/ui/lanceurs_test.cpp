@@ -18,10 +18,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/etat.h"
 #include "design4x/lanceurs_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -31,21 +29,17 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::kAile;
 using korvane::test::PreparerConceptionCPX;
-using korvane::test::Purger;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 
 RectTwips EnTwips(const QRect& r) {
     return {r.x() * kTwipsParPixel, r.y() * kTwipsParPixel, r.width() * kTwipsParPixel, r.height() * kTwipsParPixel};
@@ -100,21 +94,18 @@ struct BlocEnregistre : OuvreurFenetreBlocCPX {
 
 }  // namespace
 
-class LanceursTest : public QObject {
+class LanceursTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
     fs::path plugins, tube;
 
+    // The container opened at a known place and size.
     frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
+        frmCPX_Principale& f = test::Ouvrir4X();
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         c.showNormal();
         c.setGeometry(10, 20, 1050, 700);
-        return *f;
+        return f;
     }
     static void Ecrire(const fs::path& p, const std::string& texte, bool executable) {
         std::ofstream(p) << texte;
@@ -123,12 +114,7 @@ class LanceursTest : public QObject {
 
 private slots:
     void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
+        OuvrirBanc();
         // The plug-ins folder: two programs (one telling the path it was
         // started as), a plain file, a hidden program, a folder and a link out.
         plugins = dossier->chemin() / "Plugins";
@@ -144,14 +130,9 @@ private slots:
         Ecrire(dossier->chemin() / "dehors.sh", script, true);
         fs::create_symlink(dossier->chemin() / "dehors.sh", plugins / "lien");
     }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerConceptionCPX([] {}, [] { return 30; });
         DossierPlugins = plugins.string();
     }

@@ -15,8 +15,6 @@
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
-#include "core/tables_trigo.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "cut4x/decoupe_d4x.h"
 #include "cut4x/etat.h"
@@ -31,48 +29,18 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::CliquerPoint;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::Ouvrir4X;
 using korvane::test::PreparerEditionCPX;
 
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
-
-void Souris(ZoneDessin* z, QEvent::Type type, Qt::MouseButton bouton, Qt::MouseButtons tenus, QPointF pixel) {
-    QMouseEvent e(type, pixel, z->mapToGlobal(pixel), bouton, tenus, Qt::NoModifier);
-    QApplication::sendEvent(z, &e);
-}
-
-// A left click on a screen point of the view.
-void Clic(ZoneDessin* z, const TypePoint3D& p) {
-    const QPointF pixel = z->VersPixels(p.X, p.Y);
-    Souris(z, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pixel);
-    Souris(z, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pixel);
-}
-
-}  // namespace
-
-class NettoyageSynchroTest : public QObject {
+class NettoyageSynchroTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-    std::string bib;
-
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
     // The file's node of the library clicked, then the viewer's import button.
     void Importer(frmCPX_Principale& f, const std::string& nom, int cote) {
         for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
@@ -89,27 +57,12 @@ class NettoyageSynchroTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        bib = (*dossier) / "bib";
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        fs::remove_all(bib);
-        fs::create_directories(bib);
-        for (const char* nom : {"racine_synchro.dat", "saumon_synchro.dat"})
-            fs::copy_file(Donnee(std::string("design4x/") + nom), bib + "/" + nom);
-        DossierBibliotheque = bib;
-        (*d)->Effacer();
+        RemettreBanc();
+        ViderBibliotheque();
+        for (const char* nom : {"racine_synchro.dat", "saumon_synchro.dat"}) Copier(std::string("design4x/") + nom, nom);
         PreparerEditionCPX();  // the program's editing behind the buttons
         DistNettoyage = 0.02f;
     }
@@ -123,8 +76,8 @@ private slots:
         QVERIFY(!f.chkFil->isEnabled());
         f.optSelection[2]->click();
         QVERIFY(f.cmdSynchroOptimale->isEnabled());
-        Clic(z, EcranE[5]);
-        Clic(z, EcranS[4]);
+        CliquerPoint(z, EcranE[5]);
+        CliquerPoint(z, EcranS[4]);
         QCOMPARE(ConceptionCourante.PointsE[5].Drapeaux, PointSynchro);
         QCOMPARE(ConceptionCourante.PointsS[4].Drapeaux, PointSynchro);
         const TypeConception4X marquee = ConceptionCourante;
@@ -215,7 +168,7 @@ private slots:
     void synchronisationImpossible() {
         frmCPX_Principale& f = DeuxProfils();
         f.optSelection[2]->click();
-        Clic(f.pctProfils, EcranE[5]);
+        CliquerPoint(f.pctProfils, EcranE[5]);
         const TypeConception4X avant = ConceptionCourante;
         (*d)->Effacer();
         (*d)->reponses = {vbYes};

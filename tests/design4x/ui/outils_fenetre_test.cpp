@@ -14,9 +14,6 @@
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -24,42 +21,21 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::ChargerProjetCPX;
+using korvane::test::Choisir;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::kAile;
 using korvane::test::PreparerEditionCPX;
+using korvane::test::Taper;
 
 namespace {
 
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 const std::string kBoucle = std::string(KORVANE_TEST_DATA) + "/design4x/boucle_4x.kvx";
-
-void Taper(QLineEdit* t, const QString& texte) {
-    t->setFocus(Qt::TabFocusReason);
-    t->selectAll();
-    QTest::keyClicks(t, texte);
-}
-
-// A left click on the view at a screen point of the design.
-void Cliquer(frmCPX_Principale& f, const TypePoint3D& p) {
-    ZoneDessin* z = f.pctProfils;
-    const QPointF pixel = z->VersPixels(p.X, p.Y);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, pixel, z->mapToGlobal(pixel), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(z, &e);
-    }
-}
-
-// Root points (cote 0) or tip points (1) picked in the view one by one.
-void Choisir(frmCPX_Principale& f, int cote, std::initializer_list<int> points) {
-    for (int i : points) Cliquer(f, cote == 0 ? EcranE[i] : EcranS[i]);
-}
 
 std::vector<int> Selection(const Tableau<TypePoint, 1>& p, int32_t n) {
     std::vector<int> s;
@@ -70,25 +46,9 @@ std::vector<int> Selection(const Tableau<TypePoint, 1>& p, int32_t n) {
 
 }  // namespace
 
-class OutilsFenetreTest : public QObject {
+class OutilsFenetreTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-
-    // The container shown and active, a fixture read in and recorded once as an opening does.
-    frmCPX_Principale& Charger(const std::string& fichier) {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        if (LireProjet4Axes(fichier) != 1) qFatal("fixture not read");
-        CommandesEdition().MemoPourUndo();
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        c.show();
-        QApplication::setActiveWindow(&c);
-        if (!QTest::qWaitForWindowActive(&c)) qFatal("container not active");
-        return *f;
-    }
     void VerifierMessage(std::size_t i, const char* texte, const char* titre) {
         QVERIFY((*d)->boites.size() > i);
         QCOMPARE(QString::fromStdString((*d)->boites[i].prompt), QString::fromUtf8(texte));
@@ -96,22 +56,10 @@ class OutilsFenetreTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerEditionCPX();
     }
     void cleanup() { FermerConceptionCPX(); }
@@ -119,7 +67,7 @@ private slots:
     // Delete from the view: refused with four of five root points selected
     // (message 13), done with three; the button follows the selection.
     void supprimerAuClavier() {
-        frmCPX_Principale& f = Charger(kAile);
+        frmCPX_Principale& f = ChargerProjetCPX(kAile);
         QVERIFY(!f.cmdSupprimer->isEnabled());
         // (Points 1 and 5 of the closed root coincide: one click takes both.)
         Choisir(f, 0, {1, 2, 3});
@@ -144,7 +92,7 @@ private slots:
     // txtDecaler typed "1.5" then Tab away acts as Enter; the box shows 0.0 and
     // leaving it again does nothing. txtEtirer_0 shows 100.0 again after Enter.
     void boitesTapeesEtQuittees() {
-        frmCPX_Principale& f = Charger(kAile);
+        frmCPX_Principale& f = ChargerProjetCPX(kAile);
         Choisir(f, 0, {1, 2});
         const float position = PositionUndoCPX;
         Taper(f.txtDecaler, "1.5");
@@ -168,7 +116,7 @@ private slots:
 
     // The measure of two root points in the status bar.
     void mesureDansLaBarreDEtat() {
-        frmCPX_Principale& f = Charger(kAile);
+        frmCPX_Principale& f = ChargerProjetCPX(kAile);
         Choisir(f, 0, {2, 4});
         QVERIFY(f.cmdMesurerCPX->isEnabled());
         QTest::mouseClick(f.cmdMesurerCPX, Qt::LeftButton);
@@ -177,7 +125,7 @@ private slots:
 
     // Messages 15 and 31 with their texts and titles.
     void messagesDeSelection() {
-        frmCPX_Principale& f = Charger(kAile);
+        frmCPX_Principale& f = ChargerProjetCPX(kAile);
         Choisir(f, 0, {1, 2, 3});
         QTest::mouseClick(f.cmdIntersection, Qt::LeftButton);
         VerifierMessage(0, "Il faut sélectionner quatre points consécutifs deux à deux.",
@@ -201,7 +149,7 @@ private slots:
     // The road: a project read, runs picked in the view offset, crossed and
     // deleted, then undone step by step back to the design read.
     void decalerCroiserSupprimerPuisAnnuler() {
-        frmCPX_Principale& f = Charger(kBoucle);
+        frmCPX_Principale& f = ChargerProjetCPX(kBoucle);
         const TypeConception4X lu = ConceptionCourante;
 
         // The run 6, 7, 8 of each side offset by 1.5 (to the right of travel: downwards).

@@ -10,9 +10,6 @@
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -20,33 +17,17 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
+using korvane::test::ChargerProjetCPX;
+using korvane::test::Choisir;
 using korvane::test::FermerConceptionCPX;
 using korvane::test::PreparerEditionCPX;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-// Root points (cote 0) or tip points (1) picked in the view one by one.
-void Choisir(frmCPX_Principale& f, int cote, std::initializer_list<int> points) {
-    ZoneDessin* z = f.pctProfils;
-    for (int i : points) {
-        const TypePoint3D& p = cote == 0 ? EcranE[i] : EcranS[i];
-        const QPointF pixel = z->VersPixels(p.X, p.Y);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, pixel, z->mapToGlobal(pixel), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(z, &e);
-        }
-    }
-}
 
 int Selectionnes(const Tableau<TypePoint, 1>& p, int32_t n) {
     int s = 0;
@@ -56,48 +37,20 @@ int Selectionnes(const Tableau<TypePoint, 1>& p, int32_t n) {
 
 }  // namespace
 
-class PressePapierFenetreTest : public QObject {
+class PressePapierFenetreTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-
-    frmCPX_Principale& ChargerAile() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        if (LireProjet4Axes(kAile) != 1) qFatal("fixture not read");
-        CommandesEdition().MemoPourUndo();
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        c.show();
-        QApplication::setActiveWindow(&c);
-        if (!QTest::qWaitForWindowActive(&c)) qFatal("container not active");
-        return *f;
-    }
-
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerEditionCPX();
     }
     void cleanup() { FermerConceptionCPX(); }
 
     void copierCollerCouperAuClavier() {
-        frmCPX_Principale& f = ChargerAile();
+        frmCPX_Principale& f = ChargerProjetCPX();
         QVERIFY(!f.cmdCopier->isEnabled());
         // Root points 2 and 3 copied: deselected, the clipboard holds them.
         Choisir(f, 0, {2, 3});
@@ -132,7 +85,7 @@ private slots:
     }
 
     void deuxiemeAileEtFermeture() {
-        frmCPX_Principale& f = ChargerAile();
+        frmCPX_Principale& f = ChargerProjetCPX();
         const double dessous = ConceptionCourante.Bloc.DistProfilDessousE;
         const float diedre = ConceptionCourante.DiedreMm;
         f.txtEcartementAiles->setFocus(Qt::TabFocusReason);

@@ -32,7 +32,6 @@
 #include "core/import_profil.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "cut4x/etat.h"
 #include "design2d/etat.h"
@@ -47,7 +46,6 @@
 #include "platform/ui/qt/minuterie.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
@@ -55,13 +53,12 @@
 
 using namespace korvane;
 using korvane::test::FermerConceptionCPX;
+using korvane::test::Ouvrir4X;
 using korvane::test::PreparerConceptionCPX;
 using korvane::test::Purger;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Donnee(const std::string& nom) { return std::string(KORVANE_TEST_DATA) + "/" + nom; }
 
 // The colour a widget fills its background with (or of the role given).
 QColor Fond(QWidget* w) { return w->palette().color(w->backgroundRole()); }
@@ -80,26 +77,12 @@ bool MemesPoints(const Tableau<TypePoint, 1>& a, const Tableau<TypePoint, 1>& b)
 
 }  // namespace
 
-class ProjetsCPXTest : public QObject {
+class ProjetsCPXTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-    std::string bib;
     int choix = 0;
     int fins = 0;
 
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
-    std::string Copier(const std::string& source, const std::string& nom) {
-        const std::string cible = bib + "/" + nom;
-        fs::copy_file(Donnee(source), cible, fs::copy_options::overwrite_existing);
-        return cible;
-    }
     // A release of the left button over the button, as the user makes it.
     static void Relacher(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
     // The project opened from the open flyout with the dialog's answer.
@@ -118,26 +101,12 @@ class ProjetsCPXTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        bib = (*dossier) / "bib";
-        InstallerFinProgramme([this] { ++fins; });
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc([this] { ++fins; }); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        fs::remove_all(bib);
-        fs::create_directories(bib);
-        DossierBibliotheque = bib;
+        RemettreBanc();
+        ViderBibliotheque();
         DossierRacine = dossier->chemin().string() + "/";
-        (*d)->Effacer();
         PreparerConceptionCPX([this] { ++choix; });
         ReinitialiserImportProfil();
         FichierProjet2D.clear();

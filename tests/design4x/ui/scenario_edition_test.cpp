@@ -17,10 +17,8 @@
 #include "../../cut4x/panneau_d4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
-#include "core/gestion_ini.h"
 #include "core/projet.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "cut4x/decoupe_d4x.h"
 #include "cut4x/preparation_d4x.h"
@@ -28,49 +26,23 @@
 #include "design4x/ui/frmCPX_Principale.h"
 #include "platform/ui/dialogues.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
 
-namespace {
+using korvane::test::kAile;
+using korvane::test::Saisir;
 
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
-
-void Saisir(QLineEdit* t, const QString& texte) {
-    t->setFocus(Qt::TabFocusReason);
-    t->selectAll();
-    QTest::keyClicks(t, texte);
-    QTest::keyClick(t, Qt::Key_Return);
-}
-
-}  // namespace
-
-class ScenarioEditionTest : public QObject {
+class ScenarioEditionTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { OuvrirBanc(); }
+    void cleanupTestCase() { FermerBanc(); }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
+        RemettreBanc();
         test::PreparerEditionCPX();
     }
     void cleanup() { test::FermerConceptionCPX(); }
@@ -82,12 +54,8 @@ private slots:
         DossierBibliotheque = bibliotheque;
         const std::string projet = bibliotheque + "/aile.kvx";
         std::filesystem::copy_file(kAile, projet, std::filesystem::copy_options::overwrite_existing);
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale& f = *frmCPX_Principale::InstanceChargee();
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        c.show();
-        QApplication::setActiveWindow(&c);
-        QVERIFY(QTest::qWaitForWindowActive(&c));
+        frmCPX_Principale& f = test::Ouvrir4X();
+        test::ActiverConteneur();
         QTreeWidgetItem* noeud = nullptr;
         for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
             if (CleNoeud(*it) == projet) noeud = *it;

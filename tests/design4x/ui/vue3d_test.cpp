@@ -16,10 +16,8 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
 #include "design4x/etat.h"
 #include "design4x/ui/CPX_DessinVue3D.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -30,10 +28,8 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 #include "shell/etat.h"
-#include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
 // The X and GL headers come last: their macros clash with Qt's names.
@@ -41,13 +37,11 @@
 #include <GL/glx.h>
 
 using namespace korvane;
-using korvane::test::FermerConceptionCPX;
+using korvane::test::Ouvrir4X;
 using korvane::test::PreparerConceptionCPX;
 using korvane::test::Purger;
 
 namespace {
-
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/design4x/aile_4x.kvx";
 
 // The preview window's X window, its context made current.
 Window FenetreX() {
@@ -114,11 +108,9 @@ Image3D LireImage() {
 #undef False
 #undef Success
 
-class Vue3DTest : public QObject {
+class Vue3DTest : public QObject, test::BancCPX {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
     int fins = 0;
     int choix = 0;
     std::function<void()> doEventsPrecedent;
@@ -127,16 +119,10 @@ class Vue3DTest : public QObject {
     // connections meanwhile. The test holds one.
     Display* connexion = nullptr;
 
-    frmCPX_Principale& Ouvrir4X() {
-        Ouvrir(FenetreMode::Conteneur4X);
-        frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
-        if (!f) qFatal("no design window");
-        return *f;
-    }
     // The design window with a project of equal counts and its 3D button on.
     frmCPX_Principale& OuvrirAvecProjet() {
         frmCPX_Principale& f = Ouvrir4X();
-        if (LireProjet4Axes(kAile) != 1) qFatal("project not read");
+        test::LireFixtureCPX(test::kAile);
         f.cmdVisu3DOpenGL->setEnabled(true);
         return f;
     }
@@ -144,23 +130,15 @@ class Vue3DTest : public QObject {
 
 private slots:
     void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([this] { ++fins; });
-        CalculerTablesTrigo();
+        OuvrirBanc([this] { ++fins; });
         if (AvecX()) connexion = XOpenDisplay(nullptr);
     }
     void cleanupTestCase() {
         if (connexion) XCloseDisplay(connexion);
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
+        FermerBanc();
     }
     void init() {
-        dossier->ecrire("Korvane.ini", "");
-        (*d)->Effacer();
+        RemettreBanc();
         PreparerConceptionCPX([this] { ++choix; }, [] { return 30; });
         ReinitialiserEtatVue3D();
         fins = choix = 0;
@@ -169,9 +147,7 @@ private slots:
     void cleanup() {
         InstallerDoEvents(doEventsPrecedent);
         InstallerSondeAffichage3D({});
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
+        test::RetournerAuChoixCPX();
         InstallerCreateurFenetreConteneur(0, {});
         QCOMPARE(FenetreVue3D, 0);
     }
