@@ -1,9 +1,12 @@
 // Editing the picture the way a user reaches it: the 2D window's image
 // import, wired as the program wires it, an image opened, then with the
 // pointer and the buttons of the window: a zone dragged out and cropped, the
-// horizon drawn, a mirror, a quarter turn, a spline point dragged.
+// horizon drawn, a mirror, a quarter turn, a spline point dragged and one
+// deleted from the menu at the pointer.
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -102,6 +105,18 @@ private slots:
             const int32_t i = f->IndexPtControle;
             if (f->PtsControleImage[i].X != 40.0 || f->PtsControleImage[i].Y != 70.0) return;
             if (f->pctCouleurOriginale->Image() != avant) return;
+
+            // A right press on that point: the menu at the pointer, and its
+            // delete command takes the point under it.
+            etape = QStringLiteral("menu");
+            const int32_t n = f->NbrePtsControle;
+            QTest::mousePress(p, Qt::RightButton, {}, QPoint(40, 70));
+            if (!f->menuSpline->isVisible() || f->menuSpline->pos() != p->mapToGlobal(QPoint(40, 70))) return;
+            f->menuSupprimerPtControle->trigger();
+            f->menuSpline->close();
+            if (f->NbrePtsControle != n - 1) return;
+            for (int32_t k = 0; k < f->NbrePtsControle; ++k)
+                if (f->PtsControleImage[k].X == 40.0 && f->PtsControleImage[k].Y == 70.0) return;
             etape = QStringLiteral("fin");
         });
         QTimer::singleShot(0, [&] {
