@@ -74,7 +74,8 @@ void MiroirImageBitmap(ImageBitmap& image, int16_t index) {
     const int32_t w = image.Largeur, h = image.Hauteur;
     if (index == 0) {
         for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w / 2; ++x) std::swap_ranges(Pixel(image, x, y), Pixel(image, x, y) + 4, Pixel(image, w - 1 - x, y));
+            for (int32_t x = 0; x < w / 2; ++x)
+                std::swap_ranges(Pixel(image, x, y), Pixel(image, x, y) + 4, Pixel(image, w - 1 - x, y));
     } else {
         for (int32_t y = 0; y < h / 2; ++y)
             std::swap_ranges(Pixel(image, 0, y), Pixel(image, 0, y) + static_cast<std::size_t>(w) * 4,

@@ -140,9 +140,15 @@ TEST(EditionImage, RedressementTourneAutourDuCentreEtGardeLaTaille) {
 struct Pointeur {
     EtatZone zone;
     bool valide = true;
-    ReponseZone Appui(float x, float y, int b = 1) { return EvenementZone(zone, EvenementPointeur::Appui, b, x, y, valide); }
-    ReponseZone Bouge(float x, float y, int b = 1) { return EvenementZone(zone, EvenementPointeur::Deplacement, b, x, y, valide); }
-    ReponseZone Lache(float x, float y, int b = 1) { return EvenementZone(zone, EvenementPointeur::Relachement, b, x, y, valide); }
+    ReponseZone Appui(float x, float y, int b = 1) {
+        return EvenementZone(zone, EvenementPointeur::Appui, b, x, y, valide);
+    }
+    ReponseZone Bouge(float x, float y, int b = 1) {
+        return EvenementZone(zone, EvenementPointeur::Deplacement, b, x, y, valide);
+    }
+    ReponseZone Lache(float x, float y, int b = 1) {
+        return EvenementZone(zone, EvenementPointeur::Relachement, b, x, y, valide);
+    }
     void Zone(int16_t g, int16_t h, int16_t d, int16_t b) {
         EXPECT_EQ(zone.Gauche, g);
         EXPECT_EQ(zone.Haut, h);

@@ -307,7 +307,8 @@ void frmVectorisation::cmdExport_Click(int index) {
     }
     PtsCourbeExport = *normalisee;
     DemandeFichier d;
-    d.titre = index == 0 ? "Exporter la courbe en profil DAT " + std::to_string(n) : "Exporter la courbe en polyligne DXF";
+    d.titre =
+        index == 0 ? "Exporter la courbe en profil DAT " + std::to_string(n) : "Exporter la courbe en polyligne DXF";
     d.filtre = index == 0 ? "Fichier profil DAT (*.dat)|*.dat" : "Polyligne DXF (*.dxf)|*.dxf";
     d.dossierInitial = DossierDeDepart();
     const std::string chemin = dialogues().ChoisirFichierEnregistrer(d);

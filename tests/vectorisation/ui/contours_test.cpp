@@ -227,7 +227,12 @@ private slots:
     }
 
     void aucunContourGardeLesPrecedents() {
+        InstallerIni();
         Vectoriser();
+        // Saved: in millimetres now.
+        b->d->fichiers = {dossier / "avant.dxf"};
+        f->cmdSauverVecto->click();
+        QVERIFY(f->EncombrementVectoCalcule);
         const auto avant = SequencesVecto;
         const int32_t nombre = NbSequencesVecto;
         // At 50 the grey shapes are all background.
@@ -242,6 +247,9 @@ private slots:
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(NbSequencesVecto, nombre);
         QCOMPARE(SequencesVecto, avant);
+        // The former contours are still in millimetres: they are not to be
+        // scaled again, whatever the preview options did meanwhile.
+        QVERIFY(f->EncombrementVectoCalcule);
     }
 
     void sauverDansLaBibliotheque() {
@@ -477,7 +485,8 @@ private slots:
             for (int32_t j = 1; j <= lue.NombrePoints; ++j) {
                 bool trouve = false;
                 for (int32_t m = 1; m <= remise.NombrePoints && !trouve; ++m)
-                    trouve = proches(lue.Points[j].X, remise.Points[m].X) && proches(lue.Points[j].Y, remise.Points[m].Y);
+                    trouve =
+                        proches(lue.Points[j].X, remise.Points[m].X) && proches(lue.Points[j].Y, remise.Points[m].Y);
                 QVERIFY(trouve);
             }
         }
