@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/toolslib/toolslib.h"
@@ -68,6 +70,29 @@ TEST(ToolslibEcriture, DxfRelu) {
     const std::string texte = DossierTemporaire::lire(d / "dessin.dxf");
     EXPECT_NE(texte.find("LWPOLYLINE"), std::string::npos);
     EXPECT_NE(texte.find("\n 90\n4\n 70\n1\n"), std::string::npos);
+}
+
+// The dimension style names its text style by the handle of the style
+// written in the table, not by whatever the writer's memory held: two saves
+// of the same drawing are the same bytes.
+TEST(ToolslibEcriture, DxfStyleDeCotationPointeSurLeStyleDeTexte) {
+    DossierTemporaire d;
+    ASSERT_EQ(EcrireFichier(Dessin(), d / "dessin.dxf", ""), 1);
+    // The file as (group code, value) pairs.
+    std::vector<std::pair<int, std::string>> groupes;
+    {
+        std::istringstream texte(DossierTemporaire::lire(d / "dessin.dxf"));
+        std::string code, valeur;
+        while (std::getline(texte, code) && std::getline(texte, valeur)) groupes.emplace_back(std::stoi(code), valeur);
+    }
+    std::string entite, poigneeStyle, styleCotation;
+    for (const auto& [code, valeur] : groupes) {
+        if (code == 0) entite = valeur;
+        if (entite == "STYLE" && code == 5) poigneeStyle = valeur;  // the table's then the record's
+        if (entite == "DIMSTYLE" && code == 340) styleCotation = valeur;
+    }
+    ASSERT_FALSE(poigneeStyle.empty());
+    EXPECT_EQ(styleCotation, poigneeStyle);
 }
 
 // A program that sets a French global locale (decimal comma, grouped

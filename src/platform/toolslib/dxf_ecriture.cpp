@@ -65,7 +65,8 @@ bool EcrireDxf(const std::vector<Polyligne>& polylignes, const std::string& ente
         dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0x00ffffff, 0, "CONTINUOUS"));
         dw.tableEnd();
         dw.tableStyle(1);
-        dxf.writeStyle(dw, DL_StyleData("standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
+        // Named so that dxflib keeps its handle for the dimension style below.
+        dxf.writeStyle(dw, DL_StyleData("Standard", 0, 2.5, 1.0, 0.0, 0, 2.5, "txt", ""));
         dw.tableEnd();
         dxf.writeView(dw);
         dxf.writeUcs(dw);
