@@ -280,6 +280,9 @@ public:
     // The refresh sequence after a change: the cut, the projection with the
     // zoom kept, the drawing and the browsed point.
     void RafraichirDecoupeD4X();
+    // The cut computed again with the window's options, counted as a refresh;
+    // false when the computation crashed (the crash handler has it).
+    bool RecalculerDecoupeD4X();
     int NombreRafraichissements = 0;  // refresh sequences run (tests)
     MemoOptionsDressageD4X MemoOptionsDressage;
     void optAlignementBlocZ_Click(int16_t Index);

@@ -19,6 +19,7 @@
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/options_d4x.h"
 #include "cutwindow4x/placement_d4x.h"
+#include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -31,13 +32,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename Boutons>
-int16_t Choisi(const Boutons& b) {
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i] && b[i]->isChecked()) return static_cast<int16_t>(i);
-    return -1;
-}
 
 // Enables or disables a control; a control that loses its use with the focus
 // hands it to the window, never to the next control (it may be in the design
@@ -229,12 +223,7 @@ void frmD4X_Principale::chkDresser_Click() {
             EtatSansConceptionApresOutilD4X();
         }
     }
-    ++NombreRafraichissements;
-    const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
-    if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
-        return;
-    }
+    if (!RecalculerDecoupeD4X()) return;
     hscParcourir->setValue(1);
     cmdZoomD4X_Click(2);
 }
@@ -264,12 +253,7 @@ void frmD4X_Principale::chkGuillotine_Click() {
             EtatSansConceptionApresOutilD4X();
         }
     }
-    ++NombreRafraichissements;
-    const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
-    if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
-        return;
-    }
+    if (!RecalculerDecoupeD4X()) return;
     cmdZoomD4X_Click(2);
     if (hscParcourir->isEnabled()) hscParcourir_Change();
 }
