@@ -53,15 +53,14 @@ bool SurProfilsEntiers(InterfaceFenetreEditionCPX& f, Commande commande) {
     return true;
 }
 
-// The end of the commands that may change the point counts.
+}  // namespace
+
 void TerminerAvecNombres(InterfaceFenetreEditionCPX& f) {
     f.ActualiserAffichageCPX();
     f.CalculerCoordonneesPerspectiveCPX(false);
     f.InitialiserScrollbarsSuivantNbPoints();
     MemoPourUndo(f);
 }
-
-}  // namespace
 
 void ControlerNombresEgaux(InterfaceFenetreEditionCPX& f) {
     if (ConceptionCourante.NombrePointsE == ConceptionCourante.NombrePointsS) return;
