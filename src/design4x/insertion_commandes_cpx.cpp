@@ -187,10 +187,23 @@ void QuitterSection(InterfaceFenetreEditionCPX& f) {
     f.AfficheCompteurs();
 }
 
-// The common end of both replacements once the design changed.
-void TerminerRemplacement(InterfaceFenetreEditionCPX& f) {
-    AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
-    f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+// The shown section in place of the root or the tip (by remplacer), then the
+// display and the bars; false when there is no section or the replacement is
+// refused (message 11).
+bool RemplacerParSection(InterfaceFenetreEditionCPX& f,
+                         bool (*remplacer)(TypeConception4X&, const TypeConception4X&)) {
+    if (DistanceProfilIntermediaire == 0) return false;
+    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
+        if (!remplacer(ConceptionCourante, ProfilIntermediaire)) {
+            Refuser(f);
+            return false;
+        }
+        AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
+        f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+    }
+    f.ActualiserAffichageCPX();
+    f.InitialiserScrollbarsSuivantNbPoints();
+    return true;
 }
 
 }  // namespace
@@ -246,27 +259,15 @@ void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche) {
 }
 
 void cmdIntermediaireToEmplanture_Click(InterfaceFenetreEditionCPX& f) {
-    if (DistanceProfilIntermediaire == 0) return;
-    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
-        // Nothing would be left on the tip side.
-        if (!SectionVersEmplanture(ConceptionCourante, ProfilIntermediaire)) return Refuser(f);
-        TerminerRemplacement(f);
-    }
-    f.ActualiserAffichageCPX();
-    f.InitialiserScrollbarsSuivantNbPoints();
+    // Refused when nothing would be left on the tip side.
+    if (!RemplacerParSection(f, SectionVersEmplanture)) return;
     f.ActualiserAffichage();
     MemoPourUndo(f);
 }
 
 void cmdIntermediaireToSaumon_Click(InterfaceFenetreEditionCPX& f) {
-    if (DistanceProfilIntermediaire == 0) return;
-    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
-        // A section behind the root leaves no span.
-        if (!SectionVersSaumon(ConceptionCourante, ProfilIntermediaire)) return Refuser(f);
-        TerminerRemplacement(f);
-    }
-    f.ActualiserAffichageCPX();
-    f.InitialiserScrollbarsSuivantNbPoints();
+    // Refused when the section behind the root leaves no span.
+    if (!RemplacerParSection(f, SectionVersSaumon)) return;
     f.CalculerCoordonneesPerspectiveCPX(true);
     f.AfficheCompteurs();
     MemoPourUndo(f);
