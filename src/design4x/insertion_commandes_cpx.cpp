@@ -4,6 +4,7 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
+#include "core/fichier_outils.h"
 #include "core/import_profil.h"
 #include "core/nombres.h"
 #include "design4x/insertion_cpx.h"
@@ -65,19 +66,7 @@ void RafraichirApresInsertion(InterfaceFenetreEditionCPX& f) {
     f.ActualiserAffichageCPX();
     f.CalculerCoordonneesPerspectiveCPX(true);
     f.InitialiserScrollbarsSuivantNbPoints();
-    const bool paire = ConceptionCourante.NombrePointsE == ConceptionCourante.NombrePointsS;
-    f.DefinirActif(ControleCPX::chkFil, 0, paire);
-    f.DefinirActif(ControleCPX::chkSurface, 0, paire);
-    if (paire) {
-        f.DefinirValeur(ControleCPX::chkFil, 0, 1);
-        f.DefinirValeur(ControleCPX::chkSurface, 0, 1);
-    }
-    f.DefinirActif(ControleCPX::optSelection, 3, paire);
-    f.DefinirValeur(ControleCPX::chkVoirBlocCPX, 0, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherPoints, 0, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherProfil, 0, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherPoints, 1, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherProfil, 1, 1);
+    AfficherConceptionLue(f, ConceptionCourante.NombrePointsE, ConceptionCourante.NombrePointsS);
     f.AfficherControle("lblInsertionProfils", 0, false);
     f.AfficheCompteurs();
     MemoPourUndo(f);
