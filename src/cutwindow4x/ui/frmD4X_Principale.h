@@ -373,6 +373,12 @@ private:
     void EtatApresOutilD4X();
     // The enabling without a design, after a tool is released.
     void EtatSansConceptionApresOutilD4X();
+    // The trimming and the guillotine exclude each other. The end of ticking
+    // one: the other released (its release clears the label, which names the
+    // ticked tool again), the tool's enabling, no trimmed block, the tabs locked.
+    void FinirOutilCocheD4X(QCheckBox* autre, const std::string& legende, const std::array<bool, 16>& etat);
+    // The start of releasing a tool: its caption back, the tabs free, the label cleared.
+    void DebuterOutilRelacheD4X(QCheckBox* outil);
     void Installer();
     void Desinstaller();
     void AppliquerAlignementZ();
