@@ -3,7 +3,6 @@
 // Z and X/Y, the mirror side, the trimmed block and the block memo; and what
 // the project reader and writer reach (InterfaceFenetreD4X).
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +26,7 @@
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/clavier.h"
 #include "shell/etat.h"
@@ -37,15 +37,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The hourglass for the time of a long computation, given back on every exit.
-class Sablier {
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 void MessageNombreInvalide(QLineEdit* boite) {
     MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
