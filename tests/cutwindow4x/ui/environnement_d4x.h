@@ -3,7 +3,7 @@
 // container, the design and cutting windows installed, the default machine
 // (origin at the bottom, plate 500 mm), its materials, French, "." as the
 // separator, an INI in a temporary folder; and the user's road to the
-// cutting tab.
+// cutting tab, the container made active and text typed into a box.
 
 #include <QApplication>
 #include <QCoreApplication>
