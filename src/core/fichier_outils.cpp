@@ -180,7 +180,10 @@ void LimiterCommentaireLu(std::string& commentaire) {
 }
 
 void AfficherConceptionLue(int32_t nombrePointsE, int32_t nombrePointsS) {
-    InterfaceFenetreCPX& f = FenetreCPX();
+    AfficherConceptionLue(FenetreCPX(), nombrePointsE, nombrePointsS);
+}
+
+void AfficherConceptionLue(InterfaceFenetreCPX& f, int32_t nombrePointsE, int32_t nombrePointsS) {
     const bool apparies = nombrePointsE == nombrePointsS;
     f.DefinirActif(ControleCPX::chkFil, 0, apparies);
     f.DefinirActif(ControleCPX::chkSurface, 0, apparies);

@@ -12,6 +12,8 @@
 
 namespace korvane {
 
+class InterfaceFenetreCPX;
+
 // Bounds on what an outside file may ask us to build: a count above them marks
 // a broken file, not a big design.
 inline constexpr int32_t NombreMaxiPointsFichier = 1'000'000;
@@ -56,5 +58,7 @@ void LimiterCommentaireLu(std::string& commentaire);
 // and surface views and the breakpoint selection only when the two profiles
 // pair up, the block, the points and the profiles of both sides shown.
 void AfficherConceptionLue(int32_t nombrePointsE, int32_t nombrePointsS);
+// The same on the window f.
+void AfficherConceptionLue(InterfaceFenetreCPX& f, int32_t nombrePointsE, int32_t nombrePointsS);
 
 }  // namespace korvane

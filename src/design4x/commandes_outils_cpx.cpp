@@ -53,15 +53,21 @@ bool SurProfilsEntiers(InterfaceFenetreEditionCPX& f, Commande commande) {
     return true;
 }
 
-// The end of the commands that may change the point counts.
+// The end of the commands that move points without changing their counts.
+void TerminerSansNombres(InterfaceFenetreEditionCPX& f) {
+    f.ActualiserAffichageCPX();
+    f.ActualiserAffichage();
+    MemoPourUndo(f);
+}
+
+}  // namespace
+
 void TerminerAvecNombres(InterfaceFenetreEditionCPX& f) {
     f.ActualiserAffichageCPX();
     f.CalculerCoordonneesPerspectiveCPX(false);
     f.InitialiserScrollbarsSuivantNbPoints();
     MemoPourUndo(f);
 }
-
-}  // namespace
 
 void ControlerNombresEgaux(InterfaceFenetreEditionCPX& f) {
     if (ConceptionCourante.NombrePointsE == ConceptionCourante.NombrePointsS) return;
@@ -141,9 +147,7 @@ void txtEtirer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::st
         f.DefinirTexteBoite("txtEtirer", 1, Neutre(100));
         EtirerSelection(ConceptionCourante, index, *p);
     }
-    f.ActualiserAffichageCPX();
-    f.ActualiserAffichage();
-    MemoPourUndo(f);
+    TerminerSansNombres(f);
 }
 
 void txtTourner_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
@@ -154,9 +158,7 @@ void txtTourner_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
         f.DefinirTexteBoite("txtTourner", 0, Neutre(0));
         TournerSelection(ConceptionCourante, *a);
     }
-    f.ActualiserAffichageCPX();
-    f.ActualiserAffichage();
-    MemoPourUndo(f);
+    TerminerSansNombres(f);
 }
 
 void txtDeplacer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::string& texte) {
@@ -165,9 +167,7 @@ void txtDeplacer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::
     if (!d) return;
     f.DefinirTexteBoite("txtDeplacer", index, Neutre(0));
     DeplacerSelection(ConceptionCourante, index, *d);
-    f.ActualiserAffichageCPX();
-    f.ActualiserAffichage();
-    MemoPourUndo(f);
+    TerminerSansNombres(f);
 }
 
 void txtDecaler_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {

@@ -41,5 +41,8 @@ bool SortieOutilApplique(const std::string& boite, const std::string& texte);
 // The wire, the surface and the stop-point kind pair points by number: off
 // when the root and tip counts differ.
 void ControlerNombresEgaux(InterfaceFenetreEditionCPX& f);
+// The end of the commands that may change the point counts: the display,
+// the perspective, the bars and the snapshot.
+void TerminerAvecNombres(InterfaceFenetreEditionCPX& f);
 
 }  // namespace korvane

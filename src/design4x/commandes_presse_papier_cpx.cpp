@@ -19,17 +19,6 @@
 
 namespace korvane {
 
-namespace {
-
-void TerminerAvecNombres(InterfaceFenetreEditionCPX& f) {
-    f.ActualiserAffichageCPX();
-    f.CalculerCoordonneesPerspectiveCPX(false);
-    f.InitialiserScrollbarsSuivantNbPoints();
-    MemoPourUndo(f);
-}
-
-}  // namespace
-
 void cmdCopier_Click(InterfaceFenetreEditionCPX& f) {
     CopierSelection(ConceptionCourante, PressePapierPointsCPX, CouperSelection);
     CouperSelection = false;

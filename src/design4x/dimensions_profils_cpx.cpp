@@ -55,6 +55,21 @@ void Terminer(InterfaceFenetreEditionCPX& f) {
 
 float EnSimple(double v) { return static_cast<float>(v); }
 
+// A dihedral typed into its box (in mm or in degrees): the value of the design
+// again is only written back in the box's format; another one is applied.
+void SaisieDiedre(InterfaceFenetreEditionCPX& f, const std::string& boite, const std::string& texte,
+                  float TypeConception4X::*diedre, void (*appliquer)(TypeConception4X&, float)) {
+    double v = 0;
+    if (!LireSaisie(f, boite, 0, texte, v)) return;
+    const float nouveau = EnSimple(v);
+    if (nouveau == ConceptionCourante.*diedre) {
+        Reformater(f, boite, 0, nouveau);
+        return;
+    }
+    appliquer(ConceptionCourante, nouveau);
+    Terminer(f);
+}
+
 }  // namespace
 
 // ---- on a design ------------------------------------------------------------------
@@ -204,15 +219,7 @@ void cmdFleche_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
 }
 
 void txtDiedreMm_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    double v = 0;
-    if (!LireSaisie(f, "txtDiedreMm", 0, texte, v)) return;
-    const float nouveau = EnSimple(v);
-    if (nouveau == ConceptionCourante.DiedreMm) {
-        Reformater(f, "txtDiedreMm", 0, nouveau);
-        return;
-    }
-    AppliquerDiedreMm(ConceptionCourante, nouveau);
-    Terminer(f);
+    SaisieDiedre(f, "txtDiedreMm", texte, &TypeConception4X::DiedreMm, AppliquerDiedreMm);
 }
 
 void cmdDiedre_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
@@ -223,15 +230,7 @@ void cmdDiedre_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
 }
 
 void txtDiedreDeg_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    double v = 0;
-    if (!LireSaisie(f, "txtDiedreDeg", 0, texte, v)) return;
-    const float nouveau = EnSimple(v);
-    if (nouveau == ConceptionCourante.DiedreDeg) {
-        Reformater(f, "txtDiedreDeg", 0, nouveau);
-        return;
-    }
-    AppliquerDiedreDeg(ConceptionCourante, nouveau);
-    Terminer(f);
+    SaisieDiedre(f, "txtDiedreDeg", texte, &TypeConception4X::DiedreDeg, AppliquerDiedreDeg);
 }
 
 void cmdAligner_Click(InterfaceFenetreEditionCPX& f) {

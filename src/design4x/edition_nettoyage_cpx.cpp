@@ -3,6 +3,7 @@
 #include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/simplification.h"
+#include "design4x/commandes_outils_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/nettoyage_cpx.h"
 #include "design4x/synchro_cpx.h"
@@ -69,10 +70,7 @@ void cmdSynchroOptimale_Click(InterfaceFenetreEditionCPX& f) {
     }
     EcranE.ReDimPreserve(c.NombrePointsE);
     EcranS.ReDimPreserve(c.NombrePointsS);
-    f.ActualiserAffichageCPX();
-    f.CalculerCoordonneesPerspectiveCPX(false);
-    f.InitialiserScrollbarsSuivantNbPoints();
-    MemoPourUndo(f);
+    TerminerAvecNombres(f);
     if (f.Actif(ControleCPX::chkSurface) && f.Actif(ControleCPX::chkFil)) {
         f.DefinirValeur(ControleCPX::chkSurface, 0, 1);
         f.DefinirValeur(ControleCPX::chkFil, 0, 1);

@@ -4,6 +4,7 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
+#include "core/fichier_outils.h"
 #include "core/import_profil.h"
 #include "core/nombres.h"
 #include "design4x/insertion_cpx.h"
@@ -65,19 +66,7 @@ void RafraichirApresInsertion(InterfaceFenetreEditionCPX& f) {
     f.ActualiserAffichageCPX();
     f.CalculerCoordonneesPerspectiveCPX(true);
     f.InitialiserScrollbarsSuivantNbPoints();
-    const bool paire = ConceptionCourante.NombrePointsE == ConceptionCourante.NombrePointsS;
-    f.DefinirActif(ControleCPX::chkFil, 0, paire);
-    f.DefinirActif(ControleCPX::chkSurface, 0, paire);
-    if (paire) {
-        f.DefinirValeur(ControleCPX::chkFil, 0, 1);
-        f.DefinirValeur(ControleCPX::chkSurface, 0, 1);
-    }
-    f.DefinirActif(ControleCPX::optSelection, 3, paire);
-    f.DefinirValeur(ControleCPX::chkVoirBlocCPX, 0, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherPoints, 0, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherProfil, 0, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherPoints, 1, 1);
-    f.DefinirValeur(ControleCPX::chkAfficherProfil, 1, 1);
+    AfficherConceptionLue(f, ConceptionCourante.NombrePointsE, ConceptionCourante.NombrePointsS);
     f.AfficherControle("lblInsertionProfils", 0, false);
     f.AfficheCompteurs();
     MemoPourUndo(f);
@@ -187,10 +176,23 @@ void QuitterSection(InterfaceFenetreEditionCPX& f) {
     f.AfficheCompteurs();
 }
 
-// The common end of both replacements once the design changed.
-void TerminerRemplacement(InterfaceFenetreEditionCPX& f) {
-    AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
-    f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+// The shown section in place of the root or the tip (by remplacer), then the
+// display and the bars; false when there is no section or the replacement is
+// refused (message 11).
+bool RemplacerParSection(InterfaceFenetreEditionCPX& f,
+                         bool (*remplacer)(TypeConception4X&, const TypeConception4X&)) {
+    if (DistanceProfilIntermediaire == 0) return false;
+    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
+        if (!remplacer(ConceptionCourante, ProfilIntermediaire)) {
+            Refuser(f);
+            return false;
+        }
+        AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
+        f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+    }
+    f.ActualiserAffichageCPX();
+    f.InitialiserScrollbarsSuivantNbPoints();
+    return true;
 }
 
 }  // namespace
@@ -246,27 +248,15 @@ void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche) {
 }
 
 void cmdIntermediaireToEmplanture_Click(InterfaceFenetreEditionCPX& f) {
-    if (DistanceProfilIntermediaire == 0) return;
-    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
-        // Nothing would be left on the tip side.
-        if (!SectionVersEmplanture(ConceptionCourante, ProfilIntermediaire)) return Refuser(f);
-        TerminerRemplacement(f);
-    }
-    f.ActualiserAffichageCPX();
-    f.InitialiserScrollbarsSuivantNbPoints();
+    // Refused when nothing would be left on the tip side.
+    if (!RemplacerParSection(f, SectionVersEmplanture)) return;
     f.ActualiserAffichage();
     MemoPourUndo(f);
 }
 
 void cmdIntermediaireToSaumon_Click(InterfaceFenetreEditionCPX& f) {
-    if (DistanceProfilIntermediaire == 0) return;
-    if (f.ValeurControle("chkProfilIntermediaire") != 0) {
-        // A section behind the root leaves no span.
-        if (!SectionVersSaumon(ConceptionCourante, ProfilIntermediaire)) return Refuser(f);
-        TerminerRemplacement(f);
-    }
-    f.ActualiserAffichageCPX();
-    f.InitialiserScrollbarsSuivantNbPoints();
+    // Refused when the section behind the root leaves no span.
+    if (!RemplacerParSection(f, SectionVersSaumon)) return;
     f.CalculerCoordonneesPerspectiveCPX(true);
     f.AfficheCompteurs();
     MemoPourUndo(f);

@@ -1,6 +1,5 @@
 #include "core/ui/bibliotheque_arbre.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
@@ -20,13 +19,6 @@ namespace korvane {
 
 namespace {
 constexpr int kRoleCle = Qt::UserRole + 1;
-
-
-class CurseurOccupe {
-public:
-    CurseurOccupe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CurseurOccupe() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
 std::string CleNoeud(const QTreeWidgetItem* noeud) {
@@ -39,7 +31,7 @@ void RemplirArbreBibliotheque(FenetreBibliotheque& fenetre, const std::string& d
     if (nom != "frmKorvane2D" && nom != "frmCPX_Principale") return;
     QTreeWidget* arbre = fenetre.ArbreBibliotheque();
     if (!arbre) return;
-    CurseurOccupe occupe;
+    Sablier occupe;
     // The folders the user opened and the node chosen come back after the fill
     // (a refresh, a save), where they still exist.
     QSet<QByteArray> ouverts;

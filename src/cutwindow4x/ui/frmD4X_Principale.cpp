@@ -27,6 +27,7 @@
 #include "cut4x/decoupe_d4x.h"
 #include "cutwindow4x/contour_table_d4x.h"
 #include "cutwindow4x/fenetre_d4x.h"
+#include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
 #include "machine/etat.h"
 #include "materials/charger_matieres.h"
@@ -47,13 +48,6 @@ namespace {
 
 int P(int32_t twips) { return TwipsEnPixels(twips); }
 int32_t T(int pixels) { return pixels * kTwipsParPixel; }
-
-template <typename Boutons>
-int16_t Choisi(const Boutons& b) {
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i] && b[i]->isChecked()) return static_cast<int16_t>(i);
-    return -1;
-}
 
 }  // namespace
 

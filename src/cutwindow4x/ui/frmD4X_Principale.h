@@ -280,6 +280,9 @@ public:
     // The refresh sequence after a change: the cut, the projection with the
     // zoom kept, the drawing and the browsed point.
     void RafraichirDecoupeD4X();
+    // The cut computed again with the window's options, counted as a refresh;
+    // false when the computation crashed (the crash handler has it).
+    bool RecalculerDecoupeD4X();
     int NombreRafraichissements = 0;  // refresh sequences run (tests)
     MemoOptionsDressageD4X MemoOptionsDressage;
     void optAlignementBlocZ_Click(int16_t Index);
@@ -370,6 +373,12 @@ private:
     void EtatApresOutilD4X();
     // The enabling without a design, after a tool is released.
     void EtatSansConceptionApresOutilD4X();
+    // The trimming and the guillotine exclude each other. The end of ticking
+    // one: the other released (its release clears the label, which names the
+    // ticked tool again), the tool's enabling, no trimmed block, the tabs locked.
+    void FinirOutilCocheD4X(QCheckBox* autre, const std::string& legende, const std::array<bool, 16>& etat);
+    // The start of releasing a tool: its caption back, the tabs free, the label cleared.
+    void DebuterOutilRelacheD4X(QCheckBox* outil);
     void Installer();
     void Desinstaller();
     void AppliquerAlignementZ();

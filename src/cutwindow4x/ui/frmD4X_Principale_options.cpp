@@ -19,6 +19,7 @@
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/options_d4x.h"
 #include "cutwindow4x/placement_d4x.h"
+#include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -31,13 +32,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename Boutons>
-int16_t Choisi(const Boutons& b) {
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i] && b[i]->isChecked()) return static_cast<int16_t>(i);
-    return -1;
-}
 
 // Enables or disables a control; a control that loses its use with the focus
 // hands it to the window, never to the next control (it may be in the design
@@ -188,6 +182,23 @@ void frmD4X_Principale::EtatSansConceptionApresOutilD4X() {
     lblStatusBarD4X->clear();
 }
 
+void frmD4X_Principale::FinirOutilCocheD4X(QCheckBox* autre, const std::string& legende,
+                                           const std::array<bool, 16>& etat) {
+    if (autre->isChecked()) {
+        autre->setChecked(false);
+        AfficherDecoupeImpossible(legende);
+    }
+    ActualiserEtatControlesD4X(etat);
+    DefinirBlocDresseD4X(EtatBlocDresseD4X::Inactif);
+    Conteneur4X().ActiverOnglets(false);
+}
+
+void frmD4X_Principale::DebuterOutilRelacheD4X(QCheckBox* outil) {
+    outil->setText(Q(Messages[158]));
+    Conteneur4X().ActiverOnglets(true);
+    AfficherDecoupeImpossible("");
+}
+
 void frmD4X_Principale::chkDresser_Click() {
     if (chkDresser->isChecked()) {
         chkDresser->setText(Q(Messages[157]));
@@ -198,18 +209,9 @@ void frmD4X_Principale::chkDresser_Click() {
                                     hscPositionSortieIntermediaire[2]->value());
         optEntrerBloc[1]->setChecked(true);
         optSortirBloc[1]->setChecked(true);
-        if (chkGuillotine->isChecked()) {
-            chkGuillotine->setChecked(false);
-            // The guillotine's release hid the label: it names this tool.
-            AfficherDecoupeImpossible(Titres[157]);
-        }
-        ActualiserEtatControlesD4X(EtatControlesDressageD4X);
-        DefinirBlocDresseD4X(EtatBlocDresseD4X::Inactif);
-        Conteneur4X().ActiverOnglets(false);
+        FinirOutilCocheD4X(chkGuillotine, Titres[157], EtatControlesDressageD4X);
     } else {
-        chkDresser->setText(Q(Messages[158]));
-        Conteneur4X().ActiverOnglets(true);
-        AfficherDecoupeImpossible("");
+        DebuterOutilRelacheD4X(chkDresser);
         if (ProjetD4XCharge) {
             // The groups are still disabled: the options come back without
             // their handlers; a bar that moves refreshes.
@@ -229,12 +231,7 @@ void frmD4X_Principale::chkDresser_Click() {
             EtatSansConceptionApresOutilD4X();
         }
     }
-    ++NombreRafraichissements;
-    const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
-    if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
-        return;
-    }
+    if (!RecalculerDecoupeD4X()) return;
     hscParcourir->setValue(1);
     cmdZoomD4X_Click(2);
 }
@@ -245,18 +242,9 @@ void frmD4X_Principale::chkGuillotine_Click() {
         AfficherDecoupeImpossible(Titres[158]);
         for (QLabel* l : lblCotationDepouille) l->hide();
         DefinirBlocDresseD4X(EtatBlocDresseD4X::Inactif);
-        if (chkDresser->isChecked()) {
-            chkDresser->setChecked(false);
-            // The trimming's release hid the label: it names this tool.
-            AfficherDecoupeImpossible(Titres[158]);
-        }
-        ActualiserEtatControlesD4X(EtatControlesGuillotineD4X);
-        DefinirBlocDresseD4X(EtatBlocDresseD4X::Inactif);
-        Conteneur4X().ActiverOnglets(false);
+        FinirOutilCocheD4X(chkDresser, Titres[158], EtatControlesGuillotineD4X);
     } else {
-        chkGuillotine->setText(Q(Messages[158]));
-        Conteneur4X().ActiverOnglets(true);
-        AfficherDecoupeImpossible("");
+        DebuterOutilRelacheD4X(chkGuillotine);
         if (ProjetD4XCharge) {
             chkBlocDresse->setEnabled(true);
             EtatApresOutilD4X();
@@ -264,12 +252,7 @@ void frmD4X_Principale::chkGuillotine_Click() {
             EtatSansConceptionApresOutilD4X();
         }
     }
-    ++NombreRafraichissements;
-    const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
-    if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
-        return;
-    }
+    if (!RecalculerDecoupeD4X()) return;
     cmdZoomD4X_Click(2);
     if (hscParcourir->isEnabled()) hscParcourir_Change();
 }

@@ -3,7 +3,6 @@
 // Z and X/Y, the mirror side, the trimmed block and the block memo; and what
 // the project reader and writer reach (InterfaceFenetreD4X).
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +21,12 @@
 #include "cut4x/preparation_d4x.h"
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/placement_d4x.h"
+#include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/clavier.h"
 #include "shell/etat.h"
@@ -36,22 +37,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename Boutons>
-int16_t Choisi(const Boutons& b) {
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i] && b[i]->isChecked()) return static_cast<int16_t>(i);
-    return -1;
-}
-
-// The hourglass for the time of a long computation, given back on every exit.
-class Sablier {
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 void MessageNombreInvalide(QLineEdit* boite) {
     MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
@@ -69,13 +54,18 @@ bool Differe(float boite, double stocke) { return std::fabs(static_cast<double>(
 
 // ---- the refresh sequence ---------------------------------------------------
 
-void frmD4X_Principale::RafraichirDecoupeD4X() {
+bool frmD4X_Principale::RecalculerDecoupeD4X() {
     ++NombreRafraichissements;
     const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
     if (r.Statut == StatutCalculD4X::Plantage) {
         GererPlantage(r);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmD4X_Principale::RafraichirDecoupeD4X() {
+    if (!RecalculerDecoupeD4X()) return;
     CalculerPerspectiveD4X(false, false, false);
     DessinerDecoupeD4X();
     if (hscParcourir->isEnabled()) hscParcourir_Change();
@@ -250,12 +240,7 @@ void frmD4X_Principale::cmdPositionnementAutomatique_Click() {
     ParametresDecoupe4X.OffsetBlocY = OffsetAutoD4X(ParametresDecoupe4X.OffsetBlocY, yMin);
     txtPositionBloc[0]->setText(Q(FormatFichier(ParametresDecoupe4X.OffsetBlocX, "#####0.0##")));
     txtPositionBloc[1]->setText(Q(FormatFichier(ParametresDecoupe4X.OffsetBlocY, "#####0.0##")));
-    ++NombreRafraichissements;
-    const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
-    if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
-        return;
-    }
+    if (!RecalculerDecoupeD4X()) return;
     CalculerPerspectiveD4X(false, true, false);
     DessinerDecoupeD4X();
     if (hscParcourir->isEnabled()) hscParcourir_Change();

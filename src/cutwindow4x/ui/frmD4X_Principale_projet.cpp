@@ -2,7 +2,6 @@
 // machine tables and the way back to the mode chooser. The decisions are in
 // cutwindow4x/projet_d4x; here are the buttons and what only the windows do.
 
-#include <QApplication>
 #include <QPushButton>
 
 #include "cutwindow4x/projet_d4x.h"
@@ -10,6 +9,7 @@
 #include "design2d/etat.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
+#include "platform/ui/qt/aides_fenetres.h"
 #include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
@@ -21,12 +21,7 @@ public:
     void DefinirLegendeConteneur(const std::string& legende) override {
         if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().setWindowTitle(QString::fromStdString(legende));
     }
-    void PointeurOccupe(bool occupe) override {
-        if (occupe)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
+    void PointeurOccupe(bool occupe) override { MontrerSablier(occupe); }
     void AfficherParametresTables() override {
         OuvrirFenetreParametresTablesPres(ConteneurKRVN::Instance().pos());
     }

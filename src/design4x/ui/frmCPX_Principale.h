@@ -346,6 +346,10 @@ public:
     void cmdNouveauProjetCPX_Click();
     // Index 0 root, 1 tip; the other arguments unused.
     void cmdOuvrirProfil_MouseUp(int16_t index, int16_t bouton = 1, int16_t shift = 0, float x = 0, float y = 0);
+    // A profile file taken as the root (index 0) or the tip (1): on success the
+    // design is shown with its perspective and bars, and true; a file that is
+    // no profile changes nothing, any other failure says message messageEchec.
+    bool ImporterProfilDansConceptionCPX(int16_t index, const std::string& fichier, int16_t messageEchec);
     void cmdOuvrirProjet_MouseUp(int16_t bouton = 1, int16_t shift = 0, float x = 0, float y = 0);
     // Save: true when the design is written to its file (through the save-as
     // when it has none of its own).

@@ -135,17 +135,7 @@ void frmCPX_Principale::TreeBibliothequeCPX_NodeClick(QTreeWidgetItem* noeud) {
 void frmCPX_Principale::cmdImporterDepuisVisionneuseCPX_Click(int16_t index) {
     if (index == 0 || index == 1) {
         // Every result but a success leaves the design as it was.
-        const int16_t r = ImporterProfilCPX(index == 0 ? "E" : "S", CheminApercuCPX);
-        if (r == ImportProfilNonValide) return;
-        if (r != ImportProfilReussi) {
-            MsgBox(Messages[65], vbOKOnly + vbCritical, Titres[65]);
-            return;
-        }
-        Activer();
-        ActualiserAffichageCPX();
-        ConceptionPresente = true;
-        CalculerCoordonneesPerspectiveCPX(true);
-        InitialiserScrollbarsSuivantNbPoints();
+        if (!ImporterProfilDansConceptionCPX(index, CheminApercuCPX, 65)) return;
         CommandesEdition().MemoPourUndo();
         cmdZoomAll->click();
         if (chkTailleVisuCPX->isChecked()) chkTailleVisuCPX->setChecked(false);

@@ -4,7 +4,6 @@
 // it; the keyboard does not. The project save-as also serves Save, the return
 // to the chooser and the container's closing.
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,12 +34,7 @@ void frmCPX_Principale::cmdSauveProfil_MouseUp(int16_t index, int16_t, int16_t, 
 
 bool frmCPX_Principale::SauverProfil(int16_t index) {
     const std::string libelle = index == 0 || index == 1 ? lblNomFichier[index]->text().toStdString() : std::string();
-    const ResultatExportCPX r = ExporterCPX(index, libelle, FichierProjet2D, [](bool occupe) {
-        if (occupe)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
+    const ResultatExportCPX r = ExporterCPX(index, libelle, FichierProjet2D, MontrerSablier);
     if (!r.ecrit) return false;
     if (r.projet) {
         if (ConteneurKRVN::EstCharge())

@@ -202,19 +202,25 @@ void frmCPX_Principale::cmdOuvrirProfil_MouseUp(int16_t index, int16_t, int16_t,
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(fichier));
     // Only a success changes anything; every failure (a reader's, the tools
     // library's) is said.
+    if (!ImporterProfilDansConceptionCPX(index, fichier, 71)) return;
+    AfficheCompteurs();
+    CommandesEdition().MemoPourUndo();
+}
+
+bool frmCPX_Principale::ImporterProfilDansConceptionCPX(int16_t index, const std::string& fichier,
+                                                        int16_t messageEchec) {
     const int16_t r = ImporterProfilCPX(index == 0 ? "E" : "S", fichier);
-    if (r == ImportProfilNonValide) return;
+    if (r == ImportProfilNonValide) return false;
     if (r != ImportProfilReussi) {
-        MsgBox(Messages[71], vbOKOnly + vbCritical, Titres[71]);
-        return;
+        MsgBox(Messages[messageEchec], vbOKOnly + vbCritical, Titres[messageEchec]);
+        return false;
     }
     Activer();
     ActualiserAffichageCPX();
     ConceptionPresente = true;
     CalculerCoordonneesPerspectiveCPX(true);
     InitialiserScrollbarsSuivantNbPoints();
-    AfficheCompteurs();
-    CommandesEdition().MemoPourUndo();
+    return true;
 }
 
 void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) {

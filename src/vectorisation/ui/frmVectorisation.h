@@ -24,6 +24,7 @@
 #include "core/tableau.h"
 #include "design2d/projet2d.h"
 #include "vectorisation/affichage_image.h"
+#include "vectorisation/edition_image.h"
 #include "vectorisation/noir_blanc.h"
 #include "vectorisation/splines.h"
 
@@ -275,6 +276,9 @@ private:
     void ConnecterContours();
     void ConnecterEdition();
     void PlacerShape1();
+    // A pointer event on the zone, its state kept in the window's fields;
+    // the zone's frame placed again when the event moved it.
+    ReponseZone EvenementZoneFenetre(EvenementPointeur evenement, int boutons, float x, float y);
     // The working picture replaced, shown again at zoom 1.
     void RemplacerImageTravail(ImageBitmap image);
     // Runs a conversion step with the progress bar and the re-entry guard.

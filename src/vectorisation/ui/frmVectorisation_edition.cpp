@@ -123,6 +123,18 @@ void frmVectorisation::vscBougerImage_Change() {
 
 // ---- the pointer -----------------------------------------------------------------
 
+ReponseZone frmVectorisation::EvenementZoneFenetre(EvenementPointeur evenement, int boutons, float x, float y) {
+    EtatZone zone{ZoneGauche, ZoneHaut, ZoneDroite, ZoneBas, ZoneDepartX, ZoneDepartY, BordZoneSurvole,
+                  ZoneSelectionnee};
+    const ReponseZone r = EvenementZone(zone, evenement, boutons, x, y, AffichageValide);
+    ZoneGauche = zone.Gauche, ZoneHaut = zone.Haut, ZoneDroite = zone.Droite, ZoneBas = zone.Bas;
+    ZoneDepartX = zone.DepartX, ZoneDepartY = zone.DepartY;
+    BordZoneSurvole = zone.BordSurvole;
+    ZoneSelectionnee = zone.Selectionnee;
+    if (r.PlacerForme) PlacerShape1();
+    return r;
+}
+
 void frmVectorisation::pctCouleurRedim_MouseDown(int bouton, int shift, float x, float y) {
     if (ModeSplineActif) {
         if (bouton == 1) {
@@ -143,13 +155,7 @@ void frmVectorisation::pctCouleurRedim_MouseDown(int bouton, int shift, float x,
         pctCouleurRedim_MouseMove(1, shift, x, y);
         return;
     }
-    EtatZone zone{ZoneGauche, ZoneHaut, ZoneDroite, ZoneBas, ZoneDepartX, ZoneDepartY, BordZoneSurvole,
-                  ZoneSelectionnee};
-    const ReponseZone r = EvenementZone(zone, EvenementPointeur::Appui, bouton, x, y, AffichageValide);
-    ZoneGauche = zone.Gauche, ZoneHaut = zone.Haut, ZoneDroite = zone.Droite, ZoneBas = zone.Bas;
-    ZoneDepartX = zone.DepartX, ZoneDepartY = zone.DepartY;
-    ZoneSelectionnee = zone.Selectionnee;
-    if (r.PlacerForme) PlacerShape1();
+    const ReponseZone r = EvenementZoneFenetre(EvenementPointeur::Appui, bouton, x, y);
     if (r.EffacerMarques) EffacerMarquesTemporaires();
 }
 
@@ -175,12 +181,7 @@ void frmVectorisation::pctCouleurRedim_MouseMove(int boutons, int, float x, floa
         z->setAutoRedraw(true);
         return;
     }
-    EtatZone zone{ZoneGauche, ZoneHaut, ZoneDroite, ZoneBas, ZoneDepartX, ZoneDepartY, BordZoneSurvole,
-                  ZoneSelectionnee};
-    const ReponseZone r = EvenementZone(zone, EvenementPointeur::Deplacement, boutons, x, y, AffichageValide);
-    ZoneGauche = zone.Gauche, ZoneHaut = zone.Haut, ZoneDroite = zone.Droite, ZoneBas = zone.Bas;
-    BordZoneSurvole = zone.BordSurvole;
-    if (r.PlacerForme) PlacerShape1();
+    const ReponseZone r = EvenementZoneFenetre(EvenementPointeur::Deplacement, boutons, x, y);
     switch (r.Curseur) {
         case CurseurZone::Croix: z->setCursor(Qt::CrossCursor); break;
         case CurseurZone::FlecheVerticale: z->setCursor(Qt::SizeVerCursor); break;
@@ -206,12 +207,7 @@ void frmVectorisation::pctCouleurRedim_MouseUp(int bouton, int, float x, float y
         if (bouton == 1) RedresserImage(HorizontaleDepartX, HorizontaleDepartY, x, y);
         return;
     }
-    EtatZone zone{ZoneGauche, ZoneHaut, ZoneDroite, ZoneBas, ZoneDepartX, ZoneDepartY, BordZoneSurvole,
-                  ZoneSelectionnee};
-    const ReponseZone r = EvenementZone(zone, EvenementPointeur::Relachement, bouton, x, y, AffichageValide);
-    ZoneGauche = zone.Gauche, ZoneHaut = zone.Haut, ZoneDroite = zone.Droite, ZoneBas = zone.Bas;
-    ZoneSelectionnee = zone.Selectionnee;
-    if (r.PlacerForme) PlacerShape1();
+    const ReponseZone r = EvenementZoneFenetre(EvenementPointeur::Relachement, bouton, x, y);
     if (r.ActiverRecadrer) cmdRecadrer->setEnabled(true);
 }
 

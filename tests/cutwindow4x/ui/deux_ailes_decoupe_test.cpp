@@ -10,33 +10,9 @@
 
 #include <cmath>
 
-#include "core/etat.h"
-#include "core/etat_projet.h"
-#include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
-#include "core/nombres.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
-#include "cut4x/etat.h"
-#include "cutwindow4x/etat.h"
-#include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/edition_cpx.h"
-#include "design4x/etat.h"
-#include "design4x/ui/frmCPX_Principale.h"
-#include "machine/etat.h"
-#include "machine/tables_predefinies.h"
-#include "materials/charger_matieres.h"
-#include "materials/etat.h"
-#include "messages/messages.h"
-#include "platform/ini/profil.h"
-#include "platform/ui/dialogues.h"
-#include "shell/enfants_conteneur.h"
-#include "shell/etat.h"
-#include "shell/fin_programme.h"
-#include "shell/ouvreurs.h"
-#include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
+#include "environnement_d4x.h"
 
 using namespace korvane;
 
@@ -51,60 +27,19 @@ double Distance(const TypePoint& a, const TypePoint& b) { return std::hypot(b.X 
 class DeuxAilesDecoupeTest : public QObject {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
+    test::EnvironnementD4X* e = nullptr;
 
 private slots:
     void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-        dossier->ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=25\r\n");
-        OublierProfilsEnCache();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
+        e = new test::EnvironnementD4X;
         ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        ReinitialiserEtatDecoupeD4X();
-        ReinitialiserEtatVueD4X();
-        // The program's wiring.
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerFenetreDecoupeD4X();
+        e->Preparer();
         InstallerEditionCPX();
-        DefinirRemplirListePluginsD4X([] {});
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
-        MachineCourante = TypeMachine{};
-        AppliquerTablePredefinie(MachineCourante, "(Defaut)");
-        MachineCourante.Nom = "(Defaut)";
-        SaigneeMaxiSoft = 6;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        (void)ChargerMatieres();
-        MatiereUtilisee = MatieresMachine[0];
-        ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
-        VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
-        SaigneeUtilisee = MatiereUtilisee.SaigneeVD;
-        SaigneeVsur2Utilisee = MatiereUtilisee.SaigneeVDsur2;
-        ParametresDecoupe4X.OffsetBlocZ = 500;
     }
     void cleanupTestCase() {
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstallerCreateurFenetreConteneur(0, {});
-        InstallerCreateurFenetreConteneur(1, {});
-        DefinirRemplirListePluginsD4X({});
-        InstallerReglagesFenetres(nullptr);
+        e->Fermer();
         InstallerCommandesEdition(nullptr);
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
+        delete e;
     }
 
     void copieInverseePuisDecoupeContinue() {
@@ -120,12 +55,10 @@ private slots:
         const TypeConception4X deuxAiles = ConceptionCourante;
 
         // The cutting tab computes the cut of the two-wing design.
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(1).center());
-        QCoreApplication::processEvents();
+        test::EnvironnementD4X::Onglet(1);
         QVERIFY(frmD4X_Principale::InstanceChargee());
         QVERIFY(ProjetD4XCharge);
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
 
         // The placed design is the two-wing one, point for point.
         const int32_t k = n + m + 4;

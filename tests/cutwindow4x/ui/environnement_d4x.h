@@ -3,10 +3,12 @@
 // container, the design and cutting windows installed, the default machine
 // (origin at the bottom, plate 500 mm), its materials, French, "." as the
 // separator, an INI in a temporary folder; and the user's road to the
-// cutting tab.
+// cutting tab, the container made active and text typed into a box.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QtTest>
 
@@ -93,10 +95,15 @@ public:
         ParametresDecoupe4X.OffsetBlocZ = 500;
     }
 
-    void Fermer() {
+    // Back to the chooser, the program's wiring still in place.
+    static void Quitter() {
         ConceptionPresente = false;
         if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
         PurgerD4X();
+    }
+
+    void Fermer() {
+        Quitter();
         InstallerCreateurFenetreConteneur(0, {});
         InstallerCreateurFenetreConteneur(1, {});
         DefinirRemplirListePluginsD4X({});
@@ -107,6 +114,24 @@ public:
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(n).center());
         QCoreApplication::processEvents();  // the activation follows the tab's switch
+    }
+
+    // The container is the active window, so that the keys reach its boxes.
+    static void Activer() {
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        QVERIFY(QTest::qWaitForWindowActive(&ConteneurKRVN::Instance()));
+    }
+
+    // Text typed into a box that has the focus, over its whole text.
+    static void Taper(QLineEdit* b, const QString& texte) {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, texte);
+    }
+    // The same, then Enter.
+    static void TaperEtValider(QLineEdit* b, const QString& texte) {
+        Taper(b, texte);
+        QTest::keyClick(b, Qt::Key_Return);
     }
 
     // Chooser, "Conception et découpe 4 axes", a project read in the design

@@ -71,13 +71,6 @@ class DecoupeD4XTest : public QObject {
                 carte->carte.Position(Carte::Y2)};
     }
 
-    // A value typed into a box and Enter.
-    static void Taper(QLineEdit* b, const QString& texte) {
-        b->setFocus();
-        b->selectAll();
-        QTest::keyClicks(b, texte);
-        QTest::keyClick(b, Qt::Key_Return);
-    }
     // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
     // ballast typed, a material.
     frmD4X_Principale& Preparer() {
@@ -89,8 +82,8 @@ class DecoupeD4XTest : public QObject {
         // The block 60 mm from the origin, on 20 mm weights: the root's
         // leading edge, carried to carriage 2, stays inside the travel.
         QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        Taper(f.txtPositionBloc[0], "60");
-        Taper(f.txtEpaisseurLest, "20");
+        test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "60");
+        test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
         if (ParametresDecoupe4X.OffsetBlocX != 60.0 || ParametresDecoupe4X.EpaisseurLests != 20.0)
             qFatal("placement not taken");
         f.comboMatieres->setCurrentIndex(1);

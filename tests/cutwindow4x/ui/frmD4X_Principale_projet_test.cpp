@@ -141,10 +141,7 @@ private slots:
         frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         // 33 mm of weights on the table.
         QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        f.txtEpaisseurLest->setFocus();
-        f.txtEpaisseurLest->selectAll();
-        QTest::keyClicks(f.txtEpaisseurLest, "33");
-        QTest::keyClick(f.txtEpaisseurLest, Qt::Key_Return);
+        test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "33");
         QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 33.0);
         e->d->reponses = {vbCancel};
         QTest::mouseClick(f.cmdNouveauProjetD4X, Qt::LeftButton);

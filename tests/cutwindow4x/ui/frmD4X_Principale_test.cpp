@@ -19,45 +19,19 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "core/etat.h"
-#include "core/etat_projet.h"
-#include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
-#include "core/nombres.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
-#include "cut4x/etat.h"
-#include "cutwindow4x/etat.h"
-#include "cutwindow4x/ui/frmD4X_Principale.h"
-#include "design4x/etat.h"
-#include "design4x/ui/frmCPX_Principale.h"
-#include "machine/etat.h"
+#include "environnement_d4x.h"
 #include "machine/fenetres_travail.h"
-#include "machine/tables_predefinies.h"
-#include "materials/charger_matieres.h"
-#include "materials/etat.h"
 #include "materials/listes_matieres_4axes.h"
-#include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
-#include "platform/ini/profil.h"
-#include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
-#include "shell/enfants_conteneur.h"
-#include "shell/etat.h"
-#include "shell/fin_programme.h"
-#include "shell/ouvreurs.h"
-#include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 
 using namespace korvane;
 
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_300.kvx";
-
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 bool Actif(QWidget* w) { return w->isEnabled(); }
 
@@ -69,95 +43,27 @@ bool Devant(QWidget* actif, QWidget* grise) { return !actif->isHidden() && grise
 class FenetreD4XTest : public QObject {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
-    int fins = 0;
-    int choix = 0;
+    test::EnvironnementD4X* e = nullptr;
     int plugins = 0;
 
-    // Chooser, "Conception et découpe 4 axes", then the tab "Découpe 4 axes".
-    frmD4X_Principale& OuvrirDecoupe(const std::string& projet = {}) {
-        Ouvrir(FenetreMode::Conteneur4X);
-        // A project read in the design tab, by the program's reader.
-        if (!projet.empty() && LireProjet4Axes(projet) != 1) qFatal("project not read");
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(1).center());
-        QCoreApplication::processEvents();  // the activation follows the tab's switch
-        frmD4X_Principale* f = frmD4X_Principale::InstanceChargee();
-        if (!f) qFatal("no cutting window");
-        return *f;
-    }
-    void Onglet(int n) {
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(n).center());
-        QCoreApplication::processEvents();
-    }
-    void Fermer() {
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
-    }
-
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([this] { ++fins; });
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { e = new test::EnvironnementD4X; }
+    void cleanupTestCase() { delete e; }
     void init() {
-        dossier->ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=25\r\n");
-        OublierProfilsEnCache();
-        (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        ReinitialiserEtatDecoupeD4X();
-        ReinitialiserEtatVueD4X();
-        // The program's wiring.
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerFenetreDecoupeD4X();
+        e->Preparer();
         DefinirRemplirListePluginsD4X([this] { ++plugins; });
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
-        MachineCourante = TypeMachine{};
-        AppliquerTablePredefinie(MachineCourante, "(Defaut)");  // origin at the bottom, plate 500 mm
-        MachineCourante.Nom = "(Defaut)";
-        SaigneeMaxiSoft = 6;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        (void)ChargerMatieres();
-        MatiereUtilisee = MatieresMachine[0];
-        ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
-        VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
-        SaigneeUtilisee = MatiereUtilisee.SaigneeVD;
-        SaigneeVsur2Utilisee = MatiereUtilisee.SaigneeVDsur2;
-        fins = choix = plugins = 0;
-        ParametresDecoupe4X.OffsetBlocZ = 500;
+        plugins = 0;
     }
     void cleanup() {
-        Fermer();
+        e->Fermer();
         QVERIFY(!ConteneurKRVN::EstCharge());
         QVERIFY(!frmD4X_Principale::InstanceChargee());
-        InstallerCreateurFenetreConteneur(0, {});
-        InstallerCreateurFenetreConteneur(1, {});
-        DefinirRemplirListePluginsD4X({});
-        InstallerReglagesFenetres(nullptr);
     }
 
     // ---- load and the container's initialisation --------------------------
 
     void chargementEtInitialisation() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         QCOMPARE(c.fenetresOnglets[1]->widget(), &f);
         QVERIFY(!c.findChild<QWidget*>("pageDecoupe"));
@@ -191,11 +97,11 @@ private slots:
         // Back to the chooser without a design: message 170 alone.
         QVERIFY(f.cmd4Xto2D_D4X->isEnabled());
         QTest::mouseClick(f.cmd4Xto2D_D4X, Qt::LeftButton);
-        Purger();
-        QCOMPARE((*d)->boites.size(), 1u);
-        QCOMPARE((*d)->boites[0].prompt, Messages[170]);
+        test::PurgerD4X();
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(e->d->boites[0].prompt, Messages[170]);
         QVERIFY(!ConteneurKRVN::EstCharge());
-        QCOMPARE(choix, 1);
+        QCOMPARE(e->choix, 1);
     }
 
     void listeDesMatieres_data() {
@@ -213,7 +119,7 @@ private slots:
         MatieresMachine[2] = {"depron", 50, 3, 1, 2, "(Defaut)"};
         MatieresMachine[3] = {"Depron", 55, 3, 1, 2, "(Defaut)"};
         MatiereUtilisee.Nom = "Depron";  // case-distinct names: the exact one
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QCOMPARE(f.comboMatieres->count(), 4);
         QCOMPARE(f.comboMatieres->itemText(1), ligne);
         QCOMPARE(f.comboMatieres->currentIndex(), 3);
@@ -227,7 +133,7 @@ private slots:
     // ---- activation --------------------------------------------------------
 
     void activationSansConception() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QCOMPARE(f.NombreActivations, 1);
         QCOMPARE(OngletActif, "D4X");
         QVERIFY(!ProjetD4XCharge);
@@ -247,14 +153,14 @@ private slots:
         QVERIFY(VueD4X.DessinD4XPret);
         QVERIFY(VueD4X.ZoomVue > 0);
         QCOMPARE(f.lblNomMachineIniD4X->text(), "(Defaut)");
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
     }
 
     void activationAvecUnProjet() {
         Ouvrir(FenetreMode::Conteneur4X);
         QCOMPARE(LireProjet4Axes(kAile), int16_t{1});
         ConceptionAvecFichier = false;  // no file: no save
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QVERIFY(ProjetD4XCharge);
         QCOMPARE(f.NombreActivations, 1);
         for (const char* nom : {"frameEntreeBloc", "frameSortieIntermediaire", "framePositionBlocD4X_0",
@@ -278,14 +184,13 @@ private slots:
         QCOMPARE(f.txtPositionBloc[2]->text(), "0.0");
         QVERIFY(!f.txtPositionBloc[2]->isEnabled() && !f.txtPositionBloc[3]->isEnabled());
         // Ctrl+S does nothing while the save is off.
-        const std::filesystem::path fichier = (*dossier) / "ctrl_s.kvx";
+        const std::filesystem::path fichier = e->dossier / "ctrl_s.kvx";
         ConceptionAvecFichier = true;
         ConceptionCourante.CheminFichier = fichier.string();
         QTest::keyClick(f.hscZoomD4X, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!std::filesystem::exists(fichier));
         // With a file, Ctrl+S saves it from any control.
-        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        QVERIFY(QTest::qWaitForWindowActive(&ConteneurKRVN::Instance()));
+        test::EnvironnementD4X::Activer();
         f.cmdActualiserEnregistrementD4X->setEnabled(true);
         f.txtEpaisseurLest->setFocus();
         QTest::keyClick(f.txtEpaisseurLest, Qt::Key_S, Qt::ControlModifier);
@@ -295,10 +200,10 @@ private slots:
         QVERIFY(!std::filesystem::exists(fichier));
         ConceptionAvecFichier = false;
         // The design tab and back: activation again; not for a return from a dialog.
-        Onglet(0);
-        Onglet(1);
+        test::EnvironnementD4X::Onglet(0);
+        test::EnvironnementD4X::Onglet(1);
         QCOMPARE(f.NombreActivations, 2);
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
     }
 
     void alignementsEnZ_data() {
@@ -328,11 +233,11 @@ private slots:
         frmD4X_Principale& f = *frmD4X_Principale::InstanceChargee();
         f.optAlignementBlocZ[option]->setChecked(true);
         ParametresDecoupe4X.OffsetBlocZ = offset;
-        Onglet(1);
-        QCOMPARE(static_cast<int>((*d)->boites.size()), messages);
+        test::EnvironnementD4X::Onglet(1);
+        QCOMPARE(static_cast<int>(e->d->boites.size()), messages);
         if (messages) {
-            QCOMPARE((*d)->boites[0].prompt, Messages[110] + "250.0" + Messages[111]);
-            QCOMPARE((*d)->boites[0].titre, Titres[110]);
+            QCOMPARE(e->d->boites[0].prompt, Messages[110] + "250.0" + Messages[111]);
+            QCOMPARE(e->d->boites[0].titre, Titres[110]);
             QVERIFY(f.optAlignementBlocZ[1]->isChecked());
         }
         QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, attendu);
@@ -355,7 +260,7 @@ private slots:
         QFETCH(QString, drapeaux);
         std::array<bool, 16> f{};
         for (int i = 0; i < 16; ++i) f[i] = drapeaux[i] == 'T';
-        frmD4X_Principale& w = OuvrirDecoupe();
+        frmD4X_Principale& w = test::EnvironnementD4X::OuvrirDecoupe();
         FenetreDecoupeD4X().ActualiserEtatControlesD4X(f);
         QCOMPARE(Actif(w.cmdRafraichirUsbD4X), f[0]);
         QCOMPARE(Actif(w.frameEntreeBloc), f[1]);
@@ -389,7 +294,7 @@ private slots:
     }
 
     void cas_particuliers_de_l_etat() {
-        frmD4X_Principale& w = OuvrirDecoupe();
+        frmD4X_Principale& w = test::EnvironnementD4X::OuvrirDecoupe();
         auto etat = [](const char* t) {
             std::array<bool, 16> f{};
             for (int i = 0; i < 16; ++i) f[i] = t[i] == 'T';
@@ -417,7 +322,7 @@ private slots:
     // ---- layout ------------------------------------------------------------
 
     void disposition() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         f.parentWidget()->resize(1200, 800);
         QCOMPARE(f.frameVueD4X->x(), TwipsEnPixels(f.width() * 15 - 2025));
         QCOMPARE(f.pctDecoupe4X->width(), TwipsEnPixels(f.width() * 15 - 6765));
@@ -429,7 +334,7 @@ private slots:
         f.resize(200, 100);
         QCOMPARE(f.pctDecoupe4X->width(), 0);
         QCOMPARE(f.pctDecoupe4X->height(), 0);
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
     }
 
     void redimensionnementAvantToutDessin() {
@@ -446,7 +351,7 @@ private slots:
     // ---- view controls -----------------------------------------------------
 
     void barreDeZoomEtMinuterie() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         const float z = VueD4X.ZoomVue;
         for (int i = 0; i < 3; ++i) f.hscZoomD4X->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(VueD4X.ZoomVue, z * 1.1f * 1.1f * 1.1f);
@@ -459,8 +364,8 @@ private slots:
         QVERIFY(!f.TimerZoomD4X->Enabled());
         // The thumb: message 7.
         emit f.hscZoomD4X->sliderPressed();
-        QCOMPARE((*d)->boites.size(), 1u);
-        QCOMPARE((*d)->boites[0].prompt, Messages[7]);
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(e->d->boites[0].prompt, Messages[7]);
         // The keyboard slider: up zooms in, down zooms out, and it rests at 0.
         const float z2 = VueD4X.ZoomVue;
         f.sliderZoomD4X->setFocus();
@@ -472,7 +377,7 @@ private slots:
     }
 
     void gestesDeLaSouris() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         ZoneDessin* p = f.pctDecoupe4X;
         const QPoint milieu(p->width() / 2, p->height() / 2);
         // Recentre: the clicked point becomes the centre; the zoom stays.
@@ -530,7 +435,7 @@ private slots:
     }
 
     void presetsCadragesEtAides() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QTest::mouseClick(f.cmdRAZVueCoteD4X, Qt::LeftButton);
         QCOMPARE(f.hscOmegaD4X->value(), 90);
         QCOMPARE(f.vscAlphaD4X->value(), 180);
@@ -557,23 +462,23 @@ private slots:
         QTest::mouseClick(f.imgAideCoteDecalage, Qt::LeftButton);
         QTest::mouseClick(f.imgAideTypeDecalage, Qt::LeftButton);
         QTest::mouseClick(f.imgAideBlocDresse, Qt::LeftButton);
-        QCOMPARE((*d)->boites.size(), 4u);
-        QCOMPARE((*d)->boites[0].prompt, Messages[137]);
-        QCOMPARE((*d)->boites[3].titre, Titres[134]);
+        QCOMPARE(e->d->boites.size(), 4u);
+        QCOMPARE(e->d->boites[0].prompt, Messages[137]);
+        QCOMPARE(e->d->boites[3].titre, Titres[134]);
     }
 
     // ---- life cycle ----------------------------------------------------------
 
     void cycleDeVie() {
-        frmD4X_Principale* premiere = &OuvrirDecoupe();
+        frmD4X_Principale* premiere = &test::EnvironnementD4X::OuvrirDecoupe();
         QCOMPARE(dynamic_cast<frmD4X_Principale*>(&FenetreDecoupeD4X()), premiere);
-        Fermer();
+        test::EnvironnementD4X::Quitter();
         QVERIFY(!frmD4X_Principale::InstanceChargee());
         // Nothing reaches a closed window: the stand-ins again.
         QVERIFY(dynamic_cast<FenetreDecoupeD4XMemoire*>(&FenetreDecoupeD4X()));
         QVERIFY(dynamic_cast<DecoupeConteneurMemoire*>(&DecoupeConteneur()));
         QVERIFY(!dynamic_cast<frmD4X_Principale*>(&FenetreDeTravail(ModeTravail::Axes4)));
-        frmD4X_Principale& seconde = OuvrirDecoupe();
+        frmD4X_Principale& seconde = test::EnvironnementD4X::OuvrirDecoupe();
         QCOMPARE(dynamic_cast<frmD4X_Principale*>(&FenetreDecoupeD4X()), &seconde);
         QCOMPARE(dynamic_cast<frmD4X_Principale*>(&FenetreDeTravail(ModeTravail::Axes4)), &seconde);
         // A call through each reaches the new window.

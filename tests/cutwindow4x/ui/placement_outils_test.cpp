@@ -15,34 +15,10 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "core/etat.h"
-#include "core/etat_projet.h"
-#include "core/fenetres_conception.h"
-#include "core/gestion_ini.h"
-#include "core/nombres.h"
-#include "core/projet_lecture.h"
-#include "core/tables_trigo.h"
-#include "cut4x/etat.h"
 #include "cut4x/preparation_d4x.h"
-#include "cutwindow4x/etat.h"
-#include "cutwindow4x/ui/frmD4X_Principale.h"
-#include "design4x/etat.h"
-#include "design4x/ui/frmCPX_Principale.h"
-#include "machine/etat.h"
-#include "machine/tables_predefinies.h"
-#include "materials/charger_matieres.h"
-#include "materials/etat.h"
-#include "messages/messages.h"
-#include "platform/ini/profil.h"
-#include "platform/ui/dialogues.h"
+#include "environnement_d4x.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
-#include "shell/enfants_conteneur.h"
-#include "shell/etat.h"
-#include "shell/fin_programme.h"
-#include "shell/ouvreurs.h"
-#include "shell/ui/ConteneurKRVN.h"
-#include "support/dossier_temporaire.h"
 
 using namespace korvane;
 
@@ -52,8 +28,6 @@ const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_30
 
 // The default machine: P = 10, W = 500; the project's span d = 300.
 constexpr float kP = 10, kW = 500, kD = 300;
-
-void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Of two overlapping siblings, the one in front comes later among the parent's children.
 bool DevantDe(QWidget* a, QWidget* b) {
@@ -66,101 +40,38 @@ bool DevantDe(QWidget* a, QWidget* b) {
 class PlacementOutilsD4XTest : public QObject {
     Q_OBJECT
 
-    test::DossierTemporaire* dossier = nullptr;
-    DialoguesDeTest* d = nullptr;
+    test::EnvironnementD4X* e = nullptr;
 
-    frmD4X_Principale& OuvrirDecoupe(const std::string& projet = {}) {
-        Ouvrir(FenetreMode::Conteneur4X);
-        if (!projet.empty() && LireProjet4Axes(projet) != 1) qFatal("project not read");
-        Onglet(1);
-        frmD4X_Principale* f = frmD4X_Principale::InstanceChargee();
-        if (!f) qFatal("no cutting window");
-        return *f;
-    }
-    void Onglet(int n) {
-        ConteneurKRVN& c = ConteneurKRVN::Instance();
-        QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(n).center());
-        QCoreApplication::processEvents();
-    }
-    void Activer() {
-        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        QVERIFY(QTest::qWaitForWindowActive(&ConteneurKRVN::Instance()));
-    }
-    // Text typed into a box that has the focus, over its whole text.
-    static void Taper(QLineEdit* b, const QString& texte) {
-        b->setFocus();
-        b->selectAll();
-        QTest::keyClicks(b, texte);
-    }
     // The fixture with other values in its cutting section.
     std::string ProjetAvec(const std::string& section) {
         std::string octets = test::DossierTemporaire::lire(kAile);
         octets = octets.substr(0, octets.find("[Decoupe4axes]")) + section;
-        return dossier->ecrire("autre.kvx", octets);
+        return e->dossier.ecrire("autre.kvx", octets);
     }
 
 private slots:
-    void initTestCase() {
-        dossier = new test::DossierTemporaire;
-        d = new DialoguesDeTest;
-        CheminINI = (*dossier) / "Korvane.ini";
-        DossierBibliotheque = dossier->chemin().string();
-        InstallerFinProgramme([] {});
-        CalculerTablesTrigo();
-    }
-    void cleanupTestCase() {
-        InstallerFinProgramme({});
-        delete d;
-        delete dossier;
-    }
+    void initTestCase() { e = new test::EnvironnementD4X; }
+    void cleanupTestCase() { delete e; }
     void init() {
-        dossier->ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=25\r\n");
-        OublierProfilsEnCache();
-        (*d)->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        ReinitialiserEtatDecoupeD4X();
-        ReinitialiserEtatVueD4X();
-        InstallerConteneurKRVN();
-        InstallerFenetreConceptionCPX();
-        InstallerFenetreDecoupeD4X();
-        InstallerOuvreur(FenetreMode::ChoixDuMode, [] {});
-        MachineCourante = TypeMachine{};
-        AppliquerTablePredefinie(MachineCourante, "(Defaut)");
-        MachineCourante.Nom = "(Defaut)";
-        SaigneeMaxiSoft = 6;
-        Langue = "Francais";
-        DefinirSeparateurDecimal(".");
-        TraduireMessages({});
-        (void)ChargerMatieres();
-        MatiereUtilisee = MatieresMachine[0];
-        ChauffeUtilisee = MatiereUtilisee.ChauffeDecoupe;
-        VitesseUtilisee = MatiereUtilisee.VitesseDecoupe;
-        SaigneeUtilisee = MatiereUtilisee.SaigneeVD;
-        SaigneeVsur2Utilisee = MatiereUtilisee.SaigneeVDsur2;
+        e->Preparer();
+        ParametresDecoupe4X.OffsetBlocZ = 0;  // these tests start from the block's Z offset as a reset leaves it
         CoteD4XARegler = false;
     }
     void cleanup() {
-        ConceptionPresente = false;
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
-        Purger();
-        InstallerCreateurFenetreConteneur(0, {});
-        InstallerCreateurFenetreConteneur(1, {});
+        e->Fermer();
         DefinirSeparateurDecimal(".");
     }
 
     // ---- the boxes ---------------------------------------------------------
 
     void boitesDePosition() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
-        Activer();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
         QLineEdit* x = f.txtPositionBloc[0];
         QLineEdit* y = f.txtPositionBloc[1];
         int n = f.NombreRafraichissements;
         // Enter stores, rewrites the box and recomputes once.
-        Taper(x, "12,5");
+        test::EnvironnementD4X::Taper(x, "12,5");
         QTest::keyClick(x, Qt::Key_Return);
         QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 12.5);
         QCOMPARE(x->text(), "12.5");
@@ -169,34 +80,34 @@ private slots:
         QTest::keyClicks(x, "a");
         QVERIFY(!x->text().contains('a'));
         // Leaving it: a change of 0.0009 or more is applied, a smaller one is not.
-        Taper(x, "13");
+        test::EnvironnementD4X::Taper(x, "13");
         y->setFocus();
         QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.0);
         QCOMPARE(f.NombreRafraichissements, ++n);
-        Taper(x, "13.0005");
+        test::EnvironnementD4X::Taper(x, "13.0005");
         y->setFocus();
         QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.0);
         QCOMPARE(f.NombreRafraichissements, n);
-        Taper(x, "13.001");
+        test::EnvironnementD4X::Taper(x, "13.001");
         y->setFocus();
         QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.001);
         QCOMPARE(f.NombreRafraichissements, ++n);
         // Not a number, or beyond a 32-bit float: message 10, nothing stored or computed.
         for (const QString& mauvais : {QString("1.2.3"), "1" + QString(40, '0')}) {
-            (*d)->Effacer();
+            e->d->Effacer();
             x->setText(mauvais);
             x->setFocus();
             QTest::keyClick(x, Qt::Key_Return);
-            QCOMPARE((*d)->boites.size(), 1u);
-            QCOMPARE((*d)->boites[0].prompt, Messages[10]);
-            QCOMPARE((*d)->boites[0].titre, Titres[10]);
+            QCOMPARE(e->d->boites.size(), 1u);
+            QCOMPARE(e->d->boites[0].prompt, Messages[10]);
+            QCOMPARE(e->d->boites[0].titre, Titres[10]);
             QCOMPARE(ParametresDecoupe4X.OffsetBlocX, 13.001);
             QCOMPARE(f.NombreRafraichissements, n);
             QCOMPARE(x->selectedText(), x->text());
         }
         x->setText("13.001");
         // Tab held on leaving the Y box takes the focus back to X.
-        Taper(y, "4");
+        test::EnvironnementD4X::Taper(y, "4");
         QTest::keyPress(y, Qt::Key_Tab);
         QCOMPARE(ParametresDecoupe4X.OffsetBlocY, 4.0);
         QCOMPARE(QApplication::focusWidget(), x);
@@ -207,10 +118,10 @@ private slots:
         // From the start the ballast in use is the one the box shows.
         Ouvrir(FenetreMode::Conteneur4X);
         QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 25.0);
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
-        Activer();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
         const int n = f.NombreRafraichissements;
-        Taper(f.txtEpaisseurLest, "33");
+        test::EnvironnementD4X::Taper(f.txtEpaisseurLest, "33");
         QTest::keyClick(f.txtEpaisseurLest, Qt::Key_Return);
         QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 33.0);
         QCOMPARE(f.txtEpaisseurLest->text(), "33");
@@ -224,33 +135,33 @@ private slots:
     // A project without its cutting section (written by hand or by another
     // program) opens without a message: the boxes keep their values.
     void projetSansSectionDeDecoupe() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         const QString lests = f.txtEpaisseurLest->text();
         const QString x = f.txtPositionBloc[0]->text();
         QCOMPARE(LireProjet4Axes(ProjetAvec("")), int16_t{1});
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
         QCOMPARE(f.txtEpaisseurLest->text(), lests);
         QCOMPARE(f.txtPositionBloc[0]->text(), x);
         QCOMPARE(ConceptionCourante.NombrePointsE, 5);
     }
 
     void boitesZ() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
-        Activer();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
         // Another alignment: the boxes are off.
         QVERIFY(!f.txtPositionBloc[3]->isEnabled());
         f.optAlignementBlocZ[3]->click();
         QVERIFY(f.txtPositionBloc[3]->isEnabled() && f.txtPositionBloc[2]->isEnabled());
         // Z1 beyond the plate: message 138 with the typed value, the block against edge 2.
-        Taper(f.txtPositionBloc[3], "205");
+        test::EnvironnementD4X::Taper(f.txtPositionBloc[3], "205");
         QTest::keyClick(f.txtPositionBloc[3], Qt::Key_Return);
-        QCOMPARE((*d)->boites.size(), 1u);
-        QCOMPARE((*d)->boites[0].prompt, Messages[138] + "205.0" + Titres[138]);
-        QCOMPARE((*d)->boites[0].boutons, int{vbOKOnly});
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(e->d->boites[0].prompt, Messages[138] + "205.0" + Titres[138]);
+        QCOMPARE(e->d->boites[0].boutons, int{vbOKOnly});
         QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 200.0);
         QCOMPARE(f.txtPositionBloc[2]->text(), "0.0");
         // Z2 typed.
-        Taper(f.txtPositionBloc[2], "150");
+        test::EnvironnementD4X::Taper(f.txtPositionBloc[2], "150");
         QTest::keyClick(f.txtPositionBloc[2], Qt::Key_Return);
         QCOMPARE(ParametresDecoupe4X.OffsetBlocZ, 50.0);
         QCOMPARE(f.txtPositionBloc[3]->text(), "50.0");
@@ -269,9 +180,9 @@ private slots:
     // ---- automatic placements, mirror, memo --------------------------------
 
     void placementsAutomatiques() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         QTest::mouseClick(f.cmdPlacementAutoBlocZ, Qt::LeftButton);
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
         QVERIFY(f.optAlignementBlocZ[3]->isChecked());
         QCOMPARE(f.txtPositionBloc[3]->text(), QString::number(ParametresDecoupe4X.OffsetBlocZ) + ".0");
         QVERIFY(ParametresDecoupe4X.OffsetBlocZ >= 0 && ParametresDecoupe4X.OffsetBlocZ <= kW - kD);
@@ -290,7 +201,7 @@ private slots:
     }
 
     void miroir() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         f.optAlignementBlocZ[0]->click();
         f.optCoteD4X[1]->click();
         QVERIFY(f.optAlignementBlocZ[1]->isChecked());
@@ -303,8 +214,8 @@ private slots:
             QVERIFY2(f.findChild<QWidget*>(nom)->isEnabled(), nom);
         // The memo speaks of the mirrored sides.
         QTest::mouseClick(f.cmdMemoBloc, Qt::LeftButton);
-        QCOMPARE((*d)->boites.back().titre, TexteAjoute("d4x_taille_bloc"));
-        QVERIFY((*d)->boites.back().prompt.find(Messages[120]) != std::string::npos);
+        QCOMPARE(e->d->boites.back().titre, TexteAjoute("d4x_taille_bloc"));
+        QVERIFY(e->d->boites.back().prompt.find(Messages[120]) != std::string::npos);
         // The side already chosen: nothing is mirrored twice.
         const int n = f.NombreRafraichissements;
         f.optCoteD4X[1]->click();
@@ -330,14 +241,14 @@ private slots:
     }
 
     void miroirReappliqueAuRetour() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         f.optCoteD4X[1]->click();
         QVERIFY(f.optAlignementBlocZ[0]->isChecked());
         // Leaving the tab mirrors back, the way back mirrors again on the fresh cut.
-        Onglet(0);
+        test::EnvironnementD4X::Onglet(0);
         QVERIFY(f.optCoteD4X[0]->isChecked() && CoteD4XARegler);
         QVERIFY(f.optAlignementBlocZ[1]->isChecked());
-        Onglet(1);
+        test::EnvironnementD4X::Onglet(1);
         QVERIFY(f.optCoteD4X[1]->isChecked());
         QVERIFY(f.optAlignementBlocZ[0]->isChecked());
         QCOMPARE(ZFaceSaumonD4X, kP);
@@ -347,7 +258,7 @@ private slots:
     // ---- options and tools -------------------------------------------------
 
     void outils() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         ConteneurKRVN& c = ConteneurKRVN::Instance();
         f.optSortieBA[2]->click();
         QVERIFY(f.hscPositionSortieIntermediaire[2]->isEnabled());
@@ -398,7 +309,7 @@ private slots:
         int m = f.NombreRafraichissements;
         f.chkMonteeRapide->click();
         QCOMPARE(f.NombreRafraichissements, m);
-        Activer();
+        test::EnvironnementD4X::Activer();
         f.txtGuillotine[0]->setFocus();
         f.txtGuillotine[1]->setFocus();
         QCOMPARE(f.NombreRafraichissements, ++m);
@@ -407,7 +318,7 @@ private slots:
     }
 
     void decalageDuFil() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         f.optCoteDecalageFilD4X[2]->click();
         QVERIFY(!OptionDecalageFilD4X);
         QCOMPARE(ParametresDecoupe4X.CoteDecalage, int16_t{2});
@@ -419,7 +330,7 @@ private slots:
     }
 
     void guillotineSansConception() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QVERIFY(!ProjetD4XCharge && f.frameGuillotine->isEnabled());
         f.chkGuillotine->click();
         QVERIFY(TrajetD4X.NombrePointsE == 3 || TrajetD4X.NombrePointsE == 5);
@@ -431,13 +342,13 @@ private slots:
         QVERIFY(!f.hscParcourir->isEnabled() && !f.frameEntreeBloc->isEnabled());
         QVERIFY(!f.cmdEnregistrerSousD4X->isEnabled() && !f.cmdActualiserEnregistrementD4X->isEnabled());
         QVERIFY(f.lblStatusBarD4X->text().isEmpty());
-        QVERIFY((*d)->boites.empty());
+        QVERIFY(e->d->boites.empty());
     }
 
     // ---- browsing ----------------------------------------------------------
 
     void parcourir() {
-        frmD4X_Principale& f = OuvrirDecoupe(kAile);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         // The guillotine's top point is a breakpoint.
         f.chkGuillotine->click();
         const int N = f.hscParcourir->maximum();
@@ -481,7 +392,7 @@ private slots:
     }
 
     void parcourirInertSansCalcul() {
-        frmD4X_Principale& f = OuvrirDecoupe();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QVERIFY(!f.hscParcourir->isEnabled());
         f.lblStatusBarD4X->setText("x");
         const QImage avant = f.pctDecoupe4X->ImageAffichee();
@@ -499,8 +410,8 @@ private slots:
             "CoteDecalage=2\r\nTypeAlgorithmeDecalage=0\r\nEpaisseurLests=33\r\nOffsetBlocX=12.5\r\n"
             "OffsetBlocY=4\r\nOffsetBlocZ=50\r\n"
             "[ParametresFichier]\r\nNumeroMajorVersionKRVN=5\r\n");
-        frmD4X_Principale& f = OuvrirDecoupe(projet);
-        QVERIFY((*d)->boites.empty());
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(projet);
+        QVERIFY(e->d->boites.empty());
         QVERIFY(f.optEntrerBloc[2]->isChecked() && f.optSortirBloc[0]->isChecked() && f.optBFretour[2]->isChecked());
         QVERIFY(f.optSortieBA[2]->isChecked());
         QCOMPARE(f.hscPositionSortieIntermediaire[1]->maximum(), 5);

@@ -75,4 +75,11 @@ bool PlacerCurseurSouris(QWidget* controle, int32_t x, int32_t y) {
     return QCursor::pos() == ecran;
 }
 
+void MontrerSablier(bool occupe) {
+    if (occupe)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 }  // namespace korvane

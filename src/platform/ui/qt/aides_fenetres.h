@@ -34,4 +34,16 @@ int32_t TwipsEnPixels(int32_t twips, double twipsParPixel = kTwipsParPixel);
 // not move the pointer).
 bool PlacerCurseurSouris(QWidget* controle, int32_t x, int32_t y);
 
+// The hourglass over the whole program (true), or the pointer it covered back (false).
+void MontrerSablier(bool occupe);
+
+// The hourglass for the life of the object, given back on every exit.
+class Sablier {
+public:
+    Sablier() { MontrerSablier(true); }
+    ~Sablier() { MontrerSablier(false); }
+    Sablier(const Sablier&) = delete;
+    Sablier& operator=(const Sablier&) = delete;
+};
+
 }  // namespace korvane
