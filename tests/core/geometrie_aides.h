@@ -17,6 +17,19 @@ inline TypePoint PointXY(double x, double y, int16_t drapeaux = 0) {
     return p;
 }
 
+inline TypePoint Pt(double x, double y, int16_t drapeaux = 0) { return PointXY(x, y, drapeaux); }
+
+// Points 1..n of a profile or a path.
+inline Tableau<TypePoint, 1> Points(std::span<const TypePoint> pts) {
+    Tableau<TypePoint, 1> t;
+    for (const TypePoint& p : pts) t.push_back(p);
+    return t;
+}
+
+inline Tableau<TypePoint, 1> Points(std::initializer_list<TypePoint> pts) {
+    return Points(std::span<const TypePoint>(pts.begin(), pts.size()));
+}
+
 inline TypeSequence Sequence(std::span<const std::pair<double, double>> points) {
     TypeSequence s;
     s.NombrePoints = static_cast<int32_t>(points.size());

@@ -13,14 +13,6 @@
 
 namespace korvane::test {
 
-inline TypePoint Pt(double x, double y, int16_t drapeaux = 0) { return PointXY(x, y, drapeaux); }
-
-inline Tableau<TypePoint, 1> Points(std::initializer_list<TypePoint> pts) {
-    Tableau<TypePoint, 1> t;
-    for (const TypePoint& p : pts) t.push_back(p);
-    return t;
-}
-
 // Root (0,0) (100,0) (0,10), tip (0,0) (50,0) (0,5) on the block of DefinirBlocDeBase.
 inline TypeConception4X ConceptionDeBase() {
     TypeConception4X k;

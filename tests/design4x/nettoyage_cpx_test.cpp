@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../core/geometrie_aides.h"
 #include "core/etat.h"
 #include "core/simplification.h"
 #include "design4x/nettoyage_cpx.h"
@@ -14,19 +15,9 @@ using namespace korvane;
 
 namespace {
 
-TypePoint Pt(double x, double y, int16_t drapeaux = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = drapeaux;
-    return p;
-}
-
-Tableau<TypePoint, 1> Cote(const std::vector<TypePoint>& pts) {
-    Tableau<TypePoint, 1> t;
-    for (const TypePoint& p : pts) t.push_back(p);
-    return t;
-}
+using test::Pt;
+// A side from its points.
+Tableau<TypePoint, 1> Cote(const std::vector<TypePoint>& pts) { return test::Points(pts); }
 
 // n points on a circle of radius 50 (the last on the first when ferme).
 Tableau<TypePoint, 1> Cercle(int n, bool ferme) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "../core/geometrie_aides.h"
 #include "design4x/synchro_cpx.h"
 #include "synchro_force_brute.h"
 
@@ -15,19 +16,9 @@ using namespace korvane;
 
 namespace {
 
-TypePoint Pt(double x, double y, int16_t drapeaux = 0) {
-    TypePoint p;
-    p.X = x;
-    p.Y = y;
-    p.Drapeaux = drapeaux;
-    return p;
-}
-
-Tableau<TypePoint, 1> Cote(const std::vector<TypePoint>& pts) {
-    Tableau<TypePoint, 1> t;
-    for (const TypePoint& p : pts) t.push_back(p);
-    return t;
-}
+using test::Pt;
+// A side from its points.
+Tableau<TypePoint, 1> Cote(const std::vector<TypePoint>& pts) { return test::Points(pts); }
 
 // Points on the X axis.
 Tableau<TypePoint, 1> SurX(const std::vector<double>& xs) {
