@@ -44,13 +44,18 @@ void DefinirZ(TypeConception4X& k, double zE, double zS) {
     for (int i = 1; i <= k.NombrePointsS; ++i) k.PointsS[i].Z = zS;
 }
 
+// Open AvisParcoursUnique guards, and whether one of them has said 128.
+int AvisUniquesOuverts = 0;
+bool AvisParcoursDit = false;
+
 // The browser's range, or message 128 when the path is too long for it.
 void LimiterParcours() {
     const int32_t n = TrajetD4X.NombrePointsE;
     if (n <= 32767) {
         FenetreDecoupeD4X().DefinirMaxParcourir(n);
-    } else {
+    } else if (!(AvisUniquesOuverts > 0 && AvisParcoursDit)) {
         MsgBox(Messages[128], vbOKOnly + vbInformation, Titres[128]);
+        AvisParcoursDit = AvisUniquesOuverts > 0;
     }
 }
 
@@ -142,6 +147,12 @@ StatutCalculD4X Calculer(const OptionsDecoupeD4X& o) {
 }
 
 }  // namespace
+
+AvisParcoursUnique::AvisParcoursUnique() {
+    if (AvisUniquesOuverts++ == 0) AvisParcoursDit = false;
+}
+
+AvisParcoursUnique::~AvisParcoursUnique() { --AvisUniquesOuverts; }
 
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
     ResultatCalculD4X r;

@@ -38,6 +38,16 @@ struct ResultatCalculD4X {
     std::string Procedure;
 };
 
+// While one lives, a path too long for the browser is said once at most
+// (message 128): a search computes the cut once per candidate.
+class AvisParcoursUnique {
+public:
+    AvisParcoursUnique();
+    ~AvisParcoursUnique();
+    AvisParcoursUnique(const AvisParcoursUnique&) = delete;
+    AvisParcoursUnique& operator=(const AvisParcoursUnique&) = delete;
+};
+
 // The whole computation, run again from scratch after every change of an
 // option, of the block placement, of the material values or of the design.
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options);

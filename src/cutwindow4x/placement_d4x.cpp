@@ -106,6 +106,7 @@ ResultatPlacementAutoZD4X ChercherPlacementAutoZD4X(float W, float P, float d, c
 
 PlacementAutoZDecoupeD4X PlacementAutoZSurDecoupeD4X(const OptionsDecoupeD4X& options) {
     PlacementAutoZDecoupeD4X p;
+    const AvisParcoursUnique unSeulAvis;
     const float gardee = ZFaceSaumonD4X;
     p.Resultat = ChercherPlacementAutoZD4X(
         MachineCourante.EcartementUtile, MachineCourante.EcartementY1Plateau, ConceptionCourante.Ecartement,

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <vector>
 
 #include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/nombres.h"
+#include "cut4x/decoupe_d4x.h"
 #include "cut4x/etat.h"
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/placement_d4x.h"
@@ -227,6 +229,34 @@ TEST_F(PlacementD4X, PlacementAutoZSurLaDecoupeArreteAuPremierEchecEtRendLaFace)
     EXPECT_EQ(p.Resultat.Candidats, 601);
     EXPECT_EQ(ZFaceSaumonD4X, 100.0f);
     EXPECT_EQ(d->boites.size(), 1u);
+}
+
+// A path too long for the browser is said once for the whole search, not once
+// per candidate; a cut computed afterwards says it again.
+TEST_F(PlacementD4X, PlacementAutoZDitUneFoisUnParcoursTropLong) {
+    DialoguesDeTest d;
+    const int n = 32760;
+    TypeConception4X k;
+    k.NombrePointsE = k.NombrePointsS = n;
+    k.PointsE.ReDim(n);
+    k.PointsS.ReDim(n);
+    for (int i = 1; i <= n; ++i) {
+        k.PointsE[i].X = k.PointsS[i].X = i * 0.005;
+        k.PointsE[i].Y = k.PointsS[i].Y = std::sin(i * 0.001);
+    }
+    test::DefinirBlocDeBase(k);
+    k.Ecartement = 300;
+    CalculerDimensionsProfilsCPX(k);
+    ConceptionCourante = k;
+    test::PreparerDecoupeD4X();
+    MachineCourante.EcartementUtile = 302;  // three candidates
+    const PlacementAutoZDecoupeD4X p = PlacementAutoZSurDecoupeD4X({});
+    EXPECT_TRUE(p.Resultat.Reussi);
+    EXPECT_EQ(p.Resultat.Candidats, 3);
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt, Messages[128]);
+    ASSERT_EQ(CalculerDecoupeD4X({}).Statut, StatutCalculD4X::Calcule);
+    EXPECT_EQ(d->boites.size(), 2u);
 }
 
 TEST_F(PlacementD4X, CoutSurLesPointsInterieursDepuisLePoint2) {
