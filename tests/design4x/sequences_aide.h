@@ -10,23 +10,10 @@
 #include "core/sequences.h"
 #include "design4x/sequences_etat.h"
 
+// Seq and Points, shared with the 2D editor's tests.
+#include "../design2d/aide_sequences.h"
+
 namespace korvane::test {
-
-using Pts = std::vector<std::pair<double, double>>;
-
-inline TypeSequence SeqCPX(const Pts& pts, bool selectionnee = false) {
-    TypeSequence s;
-    for (const auto& [x, y] : pts) {
-        TypePoint p;
-        p.X = x;
-        p.Y = y;
-        s.Points.push_back(p);
-    }
-    s.NombrePoints = s.Points.Count();
-    s.Selection = selectionnee ? 1 : 0;
-    CalculerEncombrementSequence(s);
-    return s;
-}
 
 // PointsBruts from (x, y, tag) triples; the tag is one character.
 struct Brut {

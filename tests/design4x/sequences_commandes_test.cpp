@@ -21,8 +21,8 @@ using namespace korvane::test;
 
 namespace {
 
-Pts Coordonnees(const TypeSequence& s) {
-    Pts r;
+Points Coordonnees(const TypeSequence& s) {
+    Points r;
     for (int j = 1; j <= s.NombrePoints; ++j) r.emplace_back(s.Points[j].X, s.Points[j].Y);
     return r;
 }
@@ -40,12 +40,12 @@ std::vector<TypeSequence> Lettres(const std::string& selection) {
     std::vector<TypeSequence> v;
     for (std::size_t k = 0; k < selection.size(); ++k) {
         const double x = 100.0 * static_cast<double>(k);
-        v.push_back(SeqCPX({{x, 0}, {x + 10, 5}}, selection[k] == '1'));
+        v.push_back(Seq({{x, 0}, {x + 10, 5}}, selection[k] == '1'));
     }
     return v;
 }
 
-void PresDe(const Pts& obtenu, const Pts& attendu, double tolerance, const std::string& quoi) {
+void PresDe(const Points& obtenu, const Points& attendu, double tolerance, const std::string& quoi) {
     ASSERT_EQ(obtenu.size(), attendu.size()) << quoi;
     for (std::size_t i = 0; i < obtenu.size(); ++i) {
         EXPECT_NEAR(obtenu[i].first, attendu[i].first, tolerance) << quoi << " point " << i + 1;
@@ -56,14 +56,14 @@ void PresDe(const Pts& obtenu, const Pts& attendu, double tolerance, const std::
 }  // namespace
 
 TEST(SequencesCommandes, InverserDeuxFoisRendLaSequenceEtSaCopieEcran) {
-    TypeSequence s = SeqCPX({{0, 0}, {10, 0}, {10, 4}, {3, 7}}, true);
+    TypeSequence s = Seq({{0, 0}, {10, 0}, {10, 4}, {3, 7}}, true);
     s.Points[2].Drapeaux = 32;  // a field that travels with its point
-    EtatSequencesCPX e = Etat({}, {s, SeqCPX({{50, 0}, {60, 1}})});
+    EtatSequencesCPX e = Etat({}, {s, Seq({{50, 0}, {60, 1}})});
     e.SequencesFinalesEcran[1].Points[1].X = 1234;  // pane copy, told apart
     const EtatSequencesCPX avant = e;
 
     InverserSequencesSelectionnees(e.SequencesFinales, e.SequencesFinalesEcran, e.NbSequencesFinales);
-    EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), (Pts{{3, 7}, {10, 4}, {10, 0}, {0, 0}}));
+    EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), (Points{{3, 7}, {10, 4}, {10, 0}, {0, 0}}));
     EXPECT_EQ(e.SequencesFinales[1].Points[3].Drapeaux, 32);
     EXPECT_EQ(e.SequencesFinalesEcran[1].Points[4].X, 1234);
     EXPECT_EQ(e.SequencesFinales[2], avant.SequencesFinales[2]);  // not selected
@@ -83,8 +83,8 @@ TEST(SequencesCommandes, TournerDeDixDegresPuisRevenir) {
     EXPECT_NEAR(std::cos(static_cast<double>(AngleQuartDeTour())), 0.0, 1e-7);
 
     // A rectangle's box stays centred: it comes back to its points.
-    const Pts rectangle = {{0, 0}, {40, 0}, {40, 10}, {0, 10}, {0, 0}};
-    TypeSequence r = SeqCPX(rectangle, true);
+    const Points rectangle = {{0, 0}, {40, 0}, {40, 10}, {0, 10}, {0, 0}};
+    TypeSequence r = Seq(rectangle, true);
     TournerSequence(r, plus);
     // +10 degrees about the centre (20, 5), counter-clockwise.
     const double c = std::cos(plus), s = std::sin(plus);
@@ -95,32 +95,32 @@ TEST(SequencesCommandes, TournerDeDixDegresPuisRevenir) {
     PresDe(Coordonnees(r), rectangle, 1e-4, "rectangle");
 
     // An L-shape's box moves its centre: back to its orientation, shifted.
-    const Pts l = {{0, 0}, {30, 0}, {30, 5}, {5, 5}, {5, 20}, {0, 20}, {0, 0}};
-    TypeSequence forme = SeqCPX(l, true);
+    const Points l = {{0, 0}, {30, 0}, {30, 5}, {5, 5}, {5, 20}, {0, 20}, {0, 0}};
+    TypeSequence forme = Seq(l, true);
     TournerSequence(forme, plus);
     TournerSequence(forme, moins);
     const double dx = forme.Points[1].X - l[0].first, dy = forme.Points[1].Y - l[0].second;
     EXPECT_GT(std::hypot(dx, dy), 0.01);
-    Pts decale;
+    Points decale;
     for (const auto& [x, y] : l) decale.emplace_back(x + dx, y + dy);
     PresDe(Coordonnees(forme), decale, 1e-4, "L");
 }
 
 TEST(SequencesCommandes, ChaqueSequenceTourneAutourDeSonCentre) {
     // Two squares far apart: each keeps its own centre; they do not turn as one.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
-                                   SeqCPX({{100, 0}, {110, 0}, {110, 10}, {100, 10}}, true)});
+    EtatSequencesCPX e = Etat({}, {Seq({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+                                   Seq({{100, 0}, {110, 0}, {110, 10}, {100, 10}}, true)});
     TournerSequencesSelectionnees(e.SequencesFinales, e.NbSequencesFinales, AngleQuartDeTour());
     PresDe(Coordonnees(e.SequencesFinales[1]), {{10, 0}, {10, 10}, {0, 10}, {0, 0}}, 1e-5, "1");
     PresDe(Coordonnees(e.SequencesFinales[2]), {{110, 0}, {110, 10}, {100, 10}, {100, 0}}, 1e-5, "2");
 }
 
 TEST(SequencesCommandes, MiroirGardeLaBoiteEtLOrdre) {
-    EtatSequencesCPX e = Etat({SeqCPX({{10, 0}, {12, 8}, {30, 2}}, true), SeqCPX({{0, 0}, {1, 1}})});
+    EtatSequencesCPX e = Etat({Seq({{10, 0}, {12, 8}, {30, 2}}, true), Seq({{0, 0}, {1, 1}})});
     const TypeSequence autre = e.SequencesInitiales[2];
     RetournerSequencesSelectionnees(e.SequencesInitiales, e.NbSequencesInitiales);
     TypeSequence& s = e.SequencesInitiales[1];
-    EXPECT_EQ(Coordonnees(s), (Pts{{30, 0}, {28, 8}, {10, 2}}));
+    EXPECT_EQ(Coordonnees(s), (Points{{30, 0}, {28, 8}, {10, 2}}));
     CalculerEncombrementSequence(s);
     EXPECT_EQ(std::make_tuple(s.Xmin, s.Xmax, s.Ymin, s.Ymax), std::make_tuple(10.f, 30.f, 0.f, 8.f));
     EXPECT_EQ(e.SequencesInitiales[2], autre);
@@ -129,15 +129,15 @@ TEST(SequencesCommandes, MiroirGardeLaBoiteEtLOrdre) {
 TEST(SequencesCommandes, TailleAutourDuPremierPoint) {
     struct Cas {
         int index;
-        Pts attendu;
+        Points attendu;
     };
     for (const Cas& c : {Cas{0, {{2, 3}, {2 + 11 * 1.1, 3}, {2, 3 + 11 * 1.1}}}, Cas{1, {{2, 3}, {2 + 11 / 1.1, 3}, {2, 3 + 11 / 1.1}}}}) {
-        EtatSequencesCPX e = Etat({}, {SeqCPX({{2, 3}, {13, 3}, {2, 14}}, true)});
+        EtatSequencesCPX e = Etat({}, {Seq({{2, 3}, {13, 3}, {2, 14}}, true)});
         RedimensionnerSequencesSelectionnees(e.SequencesFinales, e.NbSequencesFinales, c.index);
         PresDe(Coordonnees(e.SequencesFinales[1]), c.attendu, 1e-12, "index " + std::to_string(c.index));
     }
     // (0, 0) and (10, 0): the point goes to (11, 0); then shrinking brings it back.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{0, 0}, {10, 0}}, true)});
+    EtatSequencesCPX e = Etat({}, {Seq({{0, 0}, {10, 0}}, true)});
     RedimensionnerSequencesSelectionnees(e.SequencesFinales, 1, 0);
     EXPECT_NEAR(e.SequencesFinales[1].Points[2].X, 11, 1e-12);
     RedimensionnerSequencesSelectionnees(e.SequencesFinales, 1, 1);
@@ -146,8 +146,8 @@ TEST(SequencesCommandes, TailleAutourDuPremierPoint) {
 
 TEST(SequencesCommandes, PointsDeLiaisonDansUneSuiteDeTrois) {
     // 1, 2, 3 selected, then 4 alone: points a and b in the two gaps of the run.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{100, 0}, {90, 4}}, true), SeqCPX({{80, 6}, {70, 0}}, true),
-                                   SeqCPX({{60, 2}, {50, 0}}, true), SeqCPX({{40, 0}, {30, 0}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{100, 0}, {90, 4}}, true), Seq({{80, 6}, {70, 0}}, true),
+                                   Seq({{60, 2}, {50, 0}}, true), Seq({{40, 0}, {30, 0}})});
     ASSERT_TRUE(InsererPointsLiaison(e));
     ASSERT_EQ(e.NbSequencesFinales, 6);
     std::vector<int> points, selection;
@@ -157,12 +157,12 @@ TEST(SequencesCommandes, PointsDeLiaisonDansUneSuiteDeTrois) {
     }
     EXPECT_EQ(points, (std::vector<int>{2, 1, 2, 1, 2, 2}));
     EXPECT_EQ(selection, (std::vector<int>{0, 1, 0, 1, 0, 0}));
-    EXPECT_EQ(Coordonnees(e.SequencesFinales[2]), (Pts{{85, 5}}));
-    EXPECT_EQ(Coordonnees(e.SequencesFinales[4]), (Pts{{65, 1}}));
+    EXPECT_EQ(Coordonnees(e.SequencesFinales[2]), (Points{{85, 5}}));
+    EXPECT_EQ(Coordonnees(e.SequencesFinales[4]), (Points{{65, 1}}));
     EXPECT_EQ(e.SequencesFinales[4].Xmin, 65);  // every box recomputed
 
     // One sequence: nothing.
-    EtatSequencesCPX seule = Etat({}, {SeqCPX({{0, 0}, {1, 1}}, true)});
+    EtatSequencesCPX seule = Etat({}, {Seq({{0, 0}, {1, 1}}, true)});
     EXPECT_FALSE(InsererPointsLiaison(seule));
     EXPECT_EQ(seule.NbSequencesFinales, 1);
 }
@@ -221,7 +221,7 @@ TEST(SequencesCommandes, EffacerToutPuisAnnuler) {
 
 TEST(SequencesCommandes, EspacementAvecDeuxEtTroisSequences) {
     // Two sequences, both selected: nothing at all.
-    EtatSequencesCPX deux = Etat({}, {SeqCPX({{100, 0}, {90, 0}}, true), SeqCPX({{70, 0}, {60, 0}}, true)});
+    EtatSequencesCPX deux = Etat({}, {Seq({{100, 0}, {90, 0}}, true), Seq({{70, 0}, {60, 0}}, true)});
     const auto avant = deux.SequencesFinales;
     EXPECT_FALSE(EspacerSequences(deux, 0));
     EXPECT_EQ(deux.SequencesFinales, avant);
@@ -236,9 +236,9 @@ TEST(SequencesCommandes, EspacementAvecDeuxEtTroisSequences) {
     };
     for (const Cas& c : {Cas{"110", 0, {92, 60, 40}}, Cas{"110", 1, {88, 60, 40}}, Cas{"111", 0, {93, 61, 40}},
                          Cas{"111", 1, {87, 59, 40}}, Cas{"011", 0, {91, 61, 40}}}) {
-        EtatSequencesCPX e = Etat({}, {SeqCPX({{100, 0}, {90, 0}}, c.selection[0] == '1'),
-                                       SeqCPX({{70, 3}, {60, 0}}, c.selection[1] == '1'),
-                                       SeqCPX({{50, 0}, {40, 0}}, c.selection[2] == '1')});
+        EtatSequencesCPX e = Etat({}, {Seq({{100, 0}, {90, 0}}, c.selection[0] == '1'),
+                                       Seq({{70, 3}, {60, 0}}, c.selection[1] == '1'),
+                                       Seq({{50, 0}, {40, 0}}, c.selection[2] == '1')});
         EXPECT_TRUE(EspacerSequences(e, c.direction));
         for (int k = 1; k <= 3; ++k)
             EXPECT_NEAR(e.SequencesFinales[k].Xmin, c.xmin[k - 1], 1e-5) << c.selection << c.direction << k;
@@ -267,27 +267,27 @@ TEST(SequencesCommandes, EspacementDesSequencesAjouteesDepuisLeDessin) {
 }
 
 TEST(SequencesCommandes, PremierPointSurUnCarreFerme) {
-    const Pts carre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
-    EtatSequencesCPX e = Etat({}, {SeqCPX(carre, true), SeqCPX({{50, 0}, {60, 0}})});
+    const Points carre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    EtatSequencesCPX e = Etat({}, {Seq(carre, true), Seq({{50, 0}, {60, 0}})});
     e.SequencesFinales[1].Points[1].Drapeaux = 32;
-    const Pts autre = Coordonnees(e.SequencesFinales[2]);
+    const Points autre = Coordonnees(e.SequencesFinales[2]);
 
     EXPECT_EQ(DeplacerPremierPoint(e, 0, true), IssuePremierPoint::Fait);
-    EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), (Pts{{10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}}));
+    EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), (Points{{10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}}));
     EXPECT_EQ(e.SequencesFinales[1].Points[1].Drapeaux, 32);  // only X and Y move
     EXPECT_EQ(Coordonnees(e.SequencesFinales[2]), autre);
     for (int i = 0; i < 3; ++i) DeplacerPremierPoint(e, 0, true);
     EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), carre);  // four steps: back to the start
 
     DeplacerPremierPoint(e, 1, true);
-    EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), (Pts{{0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), (Points{{0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     DeplacerPremierPoint(e, 0, true);
     EXPECT_EQ(Coordonnees(e.SequencesFinales[1]), carre);
 }
 
 TEST(SequencesCommandes, PremierPointRefuseUneSequenceOuverte) {
     struct Cas {
-        Pts points;
+        Points points;
         bool fermee;
     };
     const std::vector<Cas> cas = {
@@ -296,7 +296,7 @@ TEST(SequencesCommandes, PremierPointRefuseUneSequenceOuverte) {
         {{{0, 0}, {10, 0}, {10, 10}, {0.0005, -0.0005}}, true},
     };
     for (const Cas& c : cas) {
-        EtatSequencesCPX e = Etat({}, {SeqCPX({{50, 0}, {60, 0}, {50, 0}}, true), SeqCPX(c.points, true)});
+        EtatSequencesCPX e = Etat({}, {Seq({{50, 0}, {60, 0}, {50, 0}}, true), Seq(c.points, true)});
         const auto avant = e.SequencesFinales;
         EXPECT_EQ(SequenceFermee(e.SequencesFinales[2]), c.fermee);
         EXPECT_EQ(DeplacerPremierPoint(e, 0, true), c.fermee ? IssuePremierPoint::Fait : IssuePremierPoint::NonFermee);

@@ -94,9 +94,9 @@ TEST_F(SequencesListes, SeulsLesDxfSontAmincisSequenceParSequence) {
 
 TEST_F(SequencesListes, InsererAvantPlaceAGaucheEtDecaleLaSuite) {
     // S (Xmin 100, last Y 8) selected, then F; N of width 20, first Y 3.
-    const TypeSequence S = SeqCPX({{120, 5}, {110, 10}, {100, 8}}, true);
-    const TypeSequence F = SeqCPX({{90, 0}, {60, 0}});
-    const TypeSequence N = SeqCPX({{20, 3}, {0, 0}}, true);
+    const TypeSequence S = Seq({{120, 5}, {110, 10}, {100, 8}}, true);
+    const TypeSequence F = Seq({{90, 0}, {60, 0}});
+    const TypeSequence N = Seq({{20, 3}, {0, 0}}, true);
     EtatSequencesCPX e = Etat({N}, {S, F});
     InsererSequencesSelectionnees(e, InsererAvant);
 
@@ -120,9 +120,9 @@ TEST_F(SequencesListes, InsererAvantPlaceAGaucheEtDecaleLaSuite) {
 
 TEST_F(SequencesListes, InsererApresPlaceADroiteEtDecaleLesPremiers) {
     // P then S (Xmax 50, first Y 4) selected; N of width 30, last Y 1.
-    const TypeSequence P = SeqCPX({{100, 0}, {90, 0}});
-    const TypeSequence S = SeqCPX({{50, 4}, {40, 0}}, true);
-    const TypeSequence N = SeqCPX({{0, 0}, {30, 1}}, true);
+    const TypeSequence P = Seq({{100, 0}, {90, 0}});
+    const TypeSequence S = Seq({{50, 4}, {40, 0}}, true);
+    const TypeSequence N = Seq({{0, 0}, {30, 1}}, true);
     EtatSequencesCPX e = Etat({N}, {P, S});
     InsererSequencesSelectionnees(e, InsererApres);
 
@@ -139,9 +139,9 @@ TEST_F(SequencesListes, InsererApresPlaceADroiteEtDecaleLesPremiers) {
 TEST_F(SequencesListes, ChainesEtCopiesIndependantes) {
     // Two selected imported sequences: with index 0 they chain to the left in
     // imported order; with index 1 each comes before the previous one, to its right.
-    const TypeSequence S = SeqCPX({{100, 0}, {90, 0}}, true);
-    const TypeSequence A = SeqCPX({{0, 0}, {10, 0}}, true);
-    const TypeSequence B = SeqCPX({{0, 0}, {20, 0}}, true);
+    const TypeSequence S = Seq({{100, 0}, {90, 0}}, true);
+    const TypeSequence A = Seq({{0, 0}, {10, 0}}, true);
+    const TypeSequence B = Seq({{0, 0}, {20, 0}}, true);
     EtatSequencesCPX g = Etat({A, B}, {S});
     InsererSequencesSelectionnees(g, InsererAvant);
     ASSERT_EQ(g.NbSequencesFinales, 3);
@@ -172,9 +172,9 @@ TEST_F(SequencesListes, ChainesEtCopiesIndependantes) {
 }
 
 TEST_F(SequencesListes, AjoutSansDeplacement) {
-    const TypeSequence A = SeqCPX({{0, 0}, {10, 0}}, true);
-    const TypeSequence B = SeqCPX({{50, 50}, {60, 40}});
-    const TypeSequence C = SeqCPX({{-5, 2}}, true);
+    const TypeSequence A = Seq({{0, 0}, {10, 0}}, true);
+    const TypeSequence B = Seq({{50, 50}, {60, 40}});
+    const TypeSequence C = Seq({{-5, 2}}, true);
     EtatSequencesCPX e = Etat({A, B, C});
     AjouterSequencesSelectionnees(e);
     ASSERT_EQ(e.NbSequencesFinales, 2);
@@ -204,7 +204,7 @@ TEST_F(SequencesListes, BrancheDeValidation) {
 
 TEST_F(SequencesListes, RenvoiJointDecaleEtBorne) {
     // Item 2 starts where item 1 ends: that point is handed back twice.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{50, 5}, {40, 10}, {30, 5}}), SeqCPX({{30, 5}, {20, 5}, {10, 0}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{50, 5}, {40, 10}, {30, 5}}), Seq({{30, 5}, {20, 5}, {10, 0}})});
     RenvoyerSequencesFinales(e);
     ASSERT_EQ(PointsBruts.Count(), 6);
     const std::vector<std::pair<float, float>> attendu = {{40, 5}, {30, 10}, {20, 5}, {20, 5}, {10, 5}, {0, 0}};
@@ -223,7 +223,7 @@ TEST_F(SequencesListes, RenvoiJointDecaleEtBorne) {
 }
 
 TEST_F(SequencesListes, ExempleDuRenvoi) {
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{50, 5}, {40, 10}, {30, 5}}), SeqCPX({{20, 5}, {10, 0}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{50, 5}, {40, 10}, {30, 5}}), Seq({{20, 5}, {10, 0}})});
     RenvoyerSequencesFinales(e);
     const std::vector<std::pair<float, float>> attendu = {{40, 5}, {30, 10}, {20, 5}, {10, 5}, {0, 0}};
     ASSERT_EQ(PointsBruts.Count(), 5);
@@ -237,7 +237,7 @@ TEST_F(SequencesListes, RenvoiDUneListeVide) {
     YMinPointsBruts = 2;
     YMaxPointsBruts = 4;
     SequencesCPXValidees = true;
-    EtatSequencesCPX e = Etat({SeqCPX({{1, 2}}, true)});
+    EtatSequencesCPX e = Etat({Seq({{1, 2}}, true)});
     RenvoyerSequencesFinales(e);
     EXPECT_FALSE(SequencesCPXValidees);
     EXPECT_EQ(PointsBruts.Count(), 1);

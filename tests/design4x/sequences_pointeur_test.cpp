@@ -15,7 +15,7 @@ using namespace korvane::test;
 
 namespace {
 
-std::vector<int16_t> Selections(const Tableau<TypeSequence, 1>& s, int32_t n) {
+std::vector<int16_t> ValeursSelection(const Tableau<TypeSequence, 1>& s, int32_t n) {
     std::vector<int16_t> r;
     for (int i = 1; i <= n; ++i) r.push_back(s[i].Selection);
     return r;
@@ -25,9 +25,9 @@ std::vector<int16_t> Selections(const Tableau<TypeSequence, 1>& s, int32_t n) {
 
 TEST(SequencesPointeur, CadresEtClicsDuVoletDuHaut) {
     // A large box holding a small one, and a third box apart (pane twips).
-    const TypeSequence grand = SeqCPX({{0, 0}, {1000, 1000}});
-    const TypeSequence petit = SeqCPX({{200, 200}, {400, 400}});
-    const TypeSequence autre = SeqCPX({{2000, 0}, {2500, 300}});
+    const TypeSequence grand = Seq({{0, 0}, {1000, 1000}});
+    const TypeSequence petit = Seq({{200, 200}, {400, 400}});
+    const TypeSequence autre = Seq({{2000, 0}, {2500, 300}});
     struct Cas {
         const char* nom;
         float xa, ya, xb, yb;
@@ -48,7 +48,7 @@ TEST(SequencesPointeur, CadresEtClicsDuVoletDuHaut) {
         e.XDebutCadreInitial = c.xa;
         e.YDebutCadreInitial = c.ya;
         BasculerCadreInitial(e, c.xb, c.yb);
-        EXPECT_EQ(Selections(e.SequencesInitiales, 3), c.selections) << c.nom;
+        EXPECT_EQ(ValeursSelection(e.SequencesInitiales, 3), c.selections) << c.nom;
         EXPECT_EQ(e.SequenceInitialeCourante, c.courante) << c.nom;
     }
     // A second click toggles back.
@@ -57,14 +57,14 @@ TEST(SequencesPointeur, CadresEtClicsDuVoletDuHaut) {
         e.XDebutCadreInitial = e.YDebutCadreInitial = 300;
         BasculerCadreInitial(e, 300, 300);
     }
-    EXPECT_EQ(Selections(e.SequencesInitiales, 3), (std::vector<int16_t>{0, 0, 0}));
+    EXPECT_EQ(ValeursSelection(e.SequencesInitiales, 3), (std::vector<int16_t>{0, 0, 0}));
 }
 
 TEST(SequencesPointeur, UnPointDansLeVoletDuBas) {
     // A one-point item is picked within 50 twips of its point; a longer one
     // needs the click strictly inside its box.
-    const TypeSequence point = SeqCPX({{5000, 5000}});
-    const TypeSequence ligne = SeqCPX({{0, 0}, {1000, 1000}});
+    const TypeSequence point = Seq({{5000, 5000}});
+    const TypeSequence ligne = Seq({{0, 0}, {1000, 1000}});
     struct Cas {
         float x, y;
         std::vector<int16_t> selections;
@@ -75,14 +75,14 @@ TEST(SequencesPointeur, UnPointDansLeVoletDuBas) {
         e.XDebutClicFinal = c.x;
         e.YDebutClicFinal = c.y;
         BasculerCadreFinal(e, c.x, c.y);
-        EXPECT_EQ(Selections(e.SequencesFinales, 2), c.selections) << c.x << " " << c.y;
+        EXPECT_EQ(ValeursSelection(e.SequencesFinales, 2), c.selections) << c.x << " " << c.y;
     }
     // A frame passing 40 twips beside the point still picks it.
     EtatSequencesCPX e = Etat({}, {point, ligne});
     e.XDebutClicFinal = 5040;
     e.YDebutClicFinal = 4000;
     BasculerCadreFinal(e, 6000, 6000);
-    EXPECT_EQ(Selections(e.SequencesFinales, 2), (std::vector<int16_t>{1, 0}));
+    EXPECT_EQ(ValeursSelection(e.SequencesFinales, 2), (std::vector<int16_t>{1, 0}));
     EXPECT_EQ(e.SequenceFinaleCourante, 1);
 }
 
@@ -101,7 +101,7 @@ TEST(SequencesPointeur, ModesDePression) {
     }
     for (int t = 0; t < 8; ++t) EXPECT_EQ(ToucheRecherchePoint(t), t == 4 || t == 6) << t;
     // The press keeps its start points by mode.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{0, 0}, {1, 1}}), SeqCPX({{2, 2}, {3, 3}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{0, 0}, {1, 1}}), Seq({{2, 2}, {3, 3}})});
     AppuyerFinal(e, 2, 100, 200);
     EXPECT_EQ(e.ModeSourisFinal, ModeSourisDeplacerSequences);
     EXPECT_EQ(std::vector<float>({e.XDebutTraitFinal, e.YDebutTraitFinal, e.XPrecedentTraitFinal, e.YPrecedentTraitFinal}),
@@ -113,7 +113,7 @@ TEST(SequencesPointeur, ModesDePression) {
 
 TEST(SequencesPointeur, RechercheEtDeplacementDUnPoint) {
     // Item 2 has two points within 50 twips of the pointer: both marked, the last wins.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{0, 0}, {100, 0}}), SeqCPX({{1000, 1000}, {1040, 1030}, {2000, 1000}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{0, 0}, {100, 0}}), Seq({{1000, 1000}, {1040, 1030}, {2000, 1000}})});
     e.EchelleFinale = 10;
     std::vector<PointTrouve> t = ChercherPointsSurvoles(e, 1020, 1010);
     ASSERT_EQ(t.size(), 2u);
@@ -140,14 +140,14 @@ TEST(SequencesPointeur, RechercheEtDeplacementDUnPoint) {
 TEST(SequencesPointeur, PointSurvoleDUneListeQuiAChange) {
     // The search found point 3 of item 2; then the list shrank (a deletion or
     // an undo): the remembered indices name no point any more.
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{0, 0}, {10, 0}}), SeqCPX({{20, 0}, {30, 0}, {40, 0}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{0, 0}, {10, 0}}), Seq({{20, 0}, {30, 0}, {40, 0}})});
     e.SequencePointSurvole = 2;
     e.PointSurvole = 3;
     EXPECT_TRUE(PointSurvoleValide(e));
     e.NbSequencesFinales = 1;
     EXPECT_FALSE(PointSurvoleValide(e));
     e.NbSequencesFinales = 2;
-    e.SequencesFinales[2] = SeqCPX({{20, 0}, {30, 0}});
+    e.SequencesFinales[2] = Seq({{20, 0}, {30, 0}});
     EXPECT_FALSE(PointSurvoleValide(e));
 
     const EtatSequencesCPX avant = e;
@@ -159,8 +159,8 @@ TEST(SequencesPointeur, PointSurvoleDUneListeQuiAChange) {
 }
 
 TEST(SequencesPointeur, DeplacementDesSequencesSelectionnees) {
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{0, 0}, {10, 0}}), SeqCPX({{20, 0}, {30, 5}}, true),
-                                   SeqCPX({{40, 0}, {50, 0}}, true)});
+    EtatSequencesCPX e = Etat({}, {Seq({{0, 0}, {10, 0}}), Seq({{20, 0}, {30, 5}}, true),
+                                   Seq({{40, 0}, {50, 0}}, true)});
     CalculerVueSequencesFinales(e);
     const float s = e.EchelleFinale;
     const TypeSequence premierEcran = e.SequencesFinalesEcran[1];
@@ -186,8 +186,8 @@ TEST(SequencesPointeur, DeplacementDesSequencesSelectionnees) {
 
 TEST(SequencesPointeur, BoutonsActives) {
     using B = BoutonSequences;
-    const TypeSequence s = SeqCPX({{0, 0}, {1, 1}});
-    const TypeSequence sel = SeqCPX({{0, 0}, {1, 1}}, true);
+    const TypeSequence s = Seq({{0, 0}, {1, 1}});
+    const TypeSequence sel = Seq({{0, 0}, {1, 1}}, true);
     struct Cas {
         const char* nom;
         std::vector<TypeSequence> initiales, finales;
@@ -257,7 +257,7 @@ TEST(SequencesPointeur, BoutonsActives) {
 
 TEST(SequencesPointeur, CompteursEtNumeros) {
     Tableau<TypeSequence, 1> t;
-    for (int i = 0; i < 3; ++i) t.push_back(SeqCPX({{0, 0}}, i == 1));
+    for (int i = 0; i < 3; ++i) t.push_back(Seq({{0, 0}}, i == 1));
     auto textes = [](const std::array<LegendeCompteur, 5>& l) {
         std::vector<std::string> r;
         for (const LegendeCompteur& x : l) r.push_back(x.texte);
@@ -278,7 +278,7 @@ TEST(SequencesPointeur, CompteursEtNumeros) {
     EXPECT_FALSE(BasculerNumero(t, 3, 1, 1));
     EXPECT_FALSE(BasculerNumero(t, 3, 3, 3));
     SelectionnerTout(t, 3, false);
-    EXPECT_EQ(Selections(t, 3), (std::vector<int16_t>{0, 0, 0}));
+    EXPECT_EQ(ValeursSelection(t, 3), (std::vector<int16_t>{0, 0, 0}));
     SelectionnerTout(t, 3, true);
-    EXPECT_EQ(Selections(t, 3), (std::vector<int16_t>{1, 1, 1}));
+    EXPECT_EQ(ValeursSelection(t, 3), (std::vector<int16_t>{1, 1, 1}));
 }

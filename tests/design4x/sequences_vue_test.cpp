@@ -38,11 +38,11 @@ TEST(SequencesVue, AjustementDansLeVolet) {
         std::vector<std::pair<double, double>> ecran;  // the first two pane points
     };
     const std::vector<Cas> cas = {
-        {"confondus", {SeqCPX({{5, 5}, {5, 5}})}, 1, {{6000, 3000}, {6000, 3000}}},
-        {"vertical", {SeqCPX({{0, 0}, {0, 10}})}, 550, {{6000, 5750}, {6000, 250}}},
-        {"horizontal", {SeqCPX({{0, 0}}), SeqCPX({{100, 0}})}, 115, {{250, 3000}, {11750, 3000}}},
-        {"plus large", {SeqCPX({{0, 0}, {100, 10}})}, 115, {{250, 3575}, {11750, 2425}}},
-        {"plus haut", {SeqCPX({{10, 0}, {0, 55}})}, 100, {{6500, 5750}, {5500, 250}}},
+        {"confondus", {Seq({{5, 5}, {5, 5}})}, 1, {{6000, 3000}, {6000, 3000}}},
+        {"vertical", {Seq({{0, 0}, {0, 10}})}, 550, {{6000, 5750}, {6000, 250}}},
+        {"horizontal", {Seq({{0, 0}}), Seq({{100, 0}})}, 115, {{250, 3000}, {11750, 3000}}},
+        {"plus large", {Seq({{0, 0}, {100, 10}})}, 115, {{250, 3575}, {11750, 2425}}},
+        {"plus haut", {Seq({{10, 0}, {0, 55}})}, 100, {{6500, 5750}, {5500, 250}}},
     };
     for (const Cas& c : cas) {
         EtatSequencesCPX e = Etat(c.liste);
@@ -55,7 +55,7 @@ TEST(SequencesVue, AjustementDansLeVolet) {
         EXPECT_EQ(ecran, c.ecran) << c.nom;
     }
     // The pane copy carries its boxes in twips.
-    EtatSequencesCPX e = Etat({SeqCPX({{0, 0}, {100, 10}})});
+    EtatSequencesCPX e = Etat({Seq({{0, 0}, {100, 10}})});
     CalculerVueSequencesInitiales(e);
     EXPECT_FLOAT_EQ(e.SequencesInitialesEcran[1].Xmin, 250);
     EXPECT_FLOAT_EQ(e.SequencesInitialesEcran[1].Ymax, 3575);
@@ -68,8 +68,8 @@ TEST(SequencesVue, AjustementDansLeVolet) {
 }
 
 TEST(SequencesVue, VoletDuHaut) {
-    EtatSequencesCPX e = Etat({SeqCPX({{1000, 1000}, {2000, 1000}, {2000, 2000}}, true),
-                               SeqCPX({{3000, 3000}, {3000, 3000}, {4000, 3000}}), SeqCPX({{5000, 5000}})});
+    EtatSequencesCPX e = Etat({Seq({{1000, 1000}, {2000, 1000}, {2000, 2000}}, true),
+                               Seq({{3000, 3000}, {3000, 3000}, {4000, 3000}}), Seq({{5000, 5000}})});
     e.SequenceInitialeCourante = 1;
     // Side "E": red unselected, green 2 pixels selected; frame 50 twips around the current one.
     std::vector<PrimitiveSequences> p = TracerSequencesInitiales(e, "E", false);
@@ -105,8 +105,8 @@ TEST(SequencesVue, VoletDuHaut) {
 TEST(SequencesVue, VoletDuBasLiensCroixEtCadre) {
     // Item 2 starts where item 1 ends (no link); item 3, one point, lies
     // straight below item 2's end (a vertical link).
-    EtatSequencesCPX e = Etat({}, {SeqCPX({{1000, 1000}, {2000, 1000}}), SeqCPX({{2000, 1000}, {3000, 1500}}, true),
-                                   SeqCPX({{3000, 2000}})});
+    EtatSequencesCPX e = Etat({}, {Seq({{1000, 1000}, {2000, 1000}}), Seq({{2000, 1000}, {3000, 1500}}, true),
+                                   Seq({{3000, 2000}})});
     e.SequenceFinaleCourante = 3;
     std::vector<PrimitiveSequences> p = TracerSequencesFinales(e, "E", false);
     ASSERT_EQ(Compter(p, G::Polyligne, CouleurLiaison), 1);

@@ -25,6 +25,7 @@
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "environnement_sequences.h"
 
 using namespace korvane;
 
@@ -80,24 +81,12 @@ class SequencesCommandesTest : public QObject {
 
 private slots:
     void init() {
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserFenetresConception();
-        ReinitialiserImportProfil();
-        Langue = "Francais";
-        TraduireMessages({});
         dialogues = new DialoguesDeTest;
-        InstallerSuiviClavier();
-        // As main does.
-        InstallerFenetreSequencesCPX(FenetreSequencesCPXQt());
+        test::PreparerSequencesCPX();
     }
     void cleanup() {
-        if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
+        test::FermerSequencesCPX();
         delete dialogues;
-        ReinitialiserImportProfil();
-        ReinitialiserEtatGeometrie();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
     }
 
     void boutonsRepetes() {

@@ -24,6 +24,7 @@
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "environnement_sequences.h"
 
 using namespace korvane;
 
@@ -103,24 +104,12 @@ class SequencesFenetreTest : public QObject {
 
 private slots:
     void init() {
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserFenetresConception();
-        ReinitialiserImportProfil();
-        Langue = "Francais";
-        TraduireMessages({});
         dialogues = new DialoguesDeTest;
-        InstallerSuiviClavier();
-        // As main does.
-        InstallerFenetreSequencesCPX(FenetreSequencesCPXQt());
+        test::PreparerSequencesCPX();
     }
     void cleanup() {
-        if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
+        test::FermerSequencesCPX();
         delete dialogues;
-        ReinitialiserImportProfil();
-        ReinitialiserEtatGeometrie();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
     }
 
     void selectionInsertionsEtValidation() {
