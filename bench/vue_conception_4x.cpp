@@ -1,15 +1,25 @@
 // The design window's view of a 4-axis design with two 20,000-point profiles:
 // the oblique projection with its fit, the screen transform alone (a zoom
-// step), and the display list of the drawing.
+// step), and the display list of the drawing; then that drawing painted
+// on the drawing surface with every point selected, beside its reference:
+// the same list drawn by one QPainter onto an image of the same size. With
+// KORVANE_BENCH_IMAGES set to a folder, the view is saved there as a PNG
+// file, to compare the pictures before and after a change of the surface.
 #include <benchmark/benchmark.h>
 
+#include <QPainter>
+
+#include <chrono>
 #include <cmath>
 
+#include "application_qt.h"
 #include "core/conception4x.h"
 #include "core/tables_trigo.h"
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
 #include "design4x/vue_oblique.h"
+#include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/zone_dessin.h"
 
 namespace {
 
@@ -84,5 +94,102 @@ void ListeDessin(benchmark::State& state) {
     }
 }
 BENCHMARK(ListeDessin)->Unit(benchmark::kMillisecond);
+
+// The list replayed on the surface as the window's DessinerProfilsCPX does.
+void Rejouer(ZoneDessin& z, const DessinCPX& d) {
+    z.Cls();
+    for (const TraceCPX& t : d.traces) {
+        z.setDrawWidth(t.largeur);
+        z.DrawStyle = t.style;
+        switch (t.genre) {
+            case GenreTrace::Ligne: z.Line(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
+            case GenreTrace::BoitePleine: z.LineBF(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
+            case GenreTrace::Boite: z.LineB(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
+            case GenreTrace::Cercle: z.Circle(t.x1, t.y1, t.x2, t.couleur); break;
+        }
+    }
+    z.setDrawWidth(1);
+    z.DrawStyle = vbSolid;
+}
+
+// The same list drawn by one painter, the pen changed only when a trace
+// needs another one.
+void DessinerUnPeintre(QImage& image, const ZoneDessin& echelle, const DessinCPX& d) {
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    QPen stylo;
+    bool premier = true;
+    const auto pixel = [&](double x, double y) {
+        const QPointF q = echelle.VersPixels(x, y);
+        return QPoint(static_cast<int>(std::nearbyint(q.x())), static_cast<int>(std::nearbyint(q.y())));
+    };
+    for (const TraceCPX& t : d.traces) {
+        if (t.genre == GenreTrace::BoitePleine) {
+            p.fillRect(QRect(pixel(t.x1, t.y1), pixel(t.x2, t.y2)).normalized(), CouleurQt(t.couleur));
+            continue;
+        }
+        QPen voulu(CouleurQt(t.couleur), t.largeur == 1 ? 0 : t.largeur);
+        voulu.setCapStyle(t.largeur == 1 ? Qt::FlatCap : Qt::RoundCap);
+        if (t.largeur == 1 && t.style == vbDot) voulu.setStyle(Qt::DotLine);
+        if (premier || voulu != stylo) p.setPen(stylo = voulu);
+        premier = false;
+        switch (t.genre) {
+            case GenreTrace::Ligne: p.drawLine(pixel(t.x1, t.y1), pixel(t.x2, t.y2)); break;
+            case GenreTrace::Boite:
+                p.drawRect(QRect(pixel(t.x1, t.y1), pixel(t.x2, t.y2)).normalized().adjusted(0, 0, -1, -1));
+                break;
+            case GenreTrace::Cercle: {
+                const int rayon = static_cast<int>(std::nearbyint(std::abs(t.x2 / echelle.ScaleX(1))));
+                p.drawEllipse(pixel(t.x1, t.y1), rayon, rayon);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+// Every point of both profiles selected (the filled square of each point),
+// drawn on a surface of the window's size beside the reference, one after
+// the other at each iteration: the time is the surface's, the counters give
+// both in milliseconds and their ratio.
+void ToutSelectionne(benchmark::State& state) {
+    Application();
+    Preparation& p = P();
+    TypeConception4X c = p.c;
+    for (int i = 1; i <= c.NombrePointsE; ++i) c.PointsE[i].Drapeaux |= SelectionOutils;
+    for (int i = 1; i <= c.NombrePointsS; ++i) c.PointsS[i].Drapeaux |= SelectionOutils;
+    CalculerVueCPX(c, p.options, true, p.vide, 0);
+    const OptionsDessinCPX o;  // as the window opens
+    ZoneDessin z;
+    const int cote = static_cast<int>(std::nearbyint(LargeurVueCPX / 15.0));
+    z.resize(cote, cote);
+    z.setBackColor(vbWhite);
+    z.Scale(0, 0, LargeurVueCPX, HauteurVueCPX);
+    QImage reference(z.size(), QImage::Format_RGB32);
+    double temps = 0, tempsReference = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Rejouer(z, ConstruireDessinProfilsCPX(c, o));
+        benchmark::DoNotOptimize(z.Image().constBits());
+        const auto t1 = std::chrono::steady_clock::now();
+        DessinerUnPeintre(reference, z, ConstruireDessinProfilsCPX(c, o));
+        benchmark::DoNotOptimize(reference.constBits());
+        const auto t2 = std::chrono::steady_clock::now();
+        temps += std::chrono::duration<double>(t1 - t0).count();
+        tempsReference += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double it = static_cast<double>(state.iterations());
+    state.counters["vue_ms"] = 1000 * temps / it;
+    state.counters["un_peintre_ms"] = 1000 * tempsReference / it;
+    state.counters["rapport"] = temps / tempsReference;
+    const QByteArray dossier = qgetenv("KORVANE_BENCH_IMAGES");
+    if (!dossier.isEmpty()) {
+        z.ImageAffichee().save(QString::fromLocal8Bit(dossier) + "/conception_4x_tout_selectionne.png");
+        reference.save(QString::fromLocal8Bit(dossier) + "/conception_4x_tout_selectionne_un_peintre.png");
+    }
+}
+BENCHMARK(ToutSelectionne)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,11 +2,20 @@
 // projection with its fit, the picture mapping, the display list, the whole
 // view painted, and one move of the wire, which must touch the temporary
 // layer only (a move that redraws the view is reported as an error).
+//
+// The whole view is also painted at 2 x 20,000 points, each time beside its
+// reference: the same display list drawn by one QPainter onto an image of
+// the same size, as fast as Qt's raster engine draws these items. With
+// KORVANE_BENCH_IMAGES set to a folder, the views drawn are saved there as
+// PNG files, to compare the pictures before and after a change of the
+// drawing surface.
 
 #include <benchmark/benchmark.h>
 
 #include <QLabel>
+#include <QPainter>
 
+#include <chrono>
 #include <cmath>
 
 #include "application_qt.h"
@@ -18,6 +27,7 @@
 #include "cutwindow4x/perspective_d4x.h"
 #include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
 #include "machine/etat.h"
+#include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
 
 namespace {
@@ -113,22 +123,87 @@ void BM_ListeDessinD4X(benchmark::State& state) {
 }
 BENCHMARK(BM_ListeDessinD4X)->Unit(benchmark::kMillisecond);
 
-// The whole view: list and painting into the persistent image.
+// The reference: the list built as the view builds it, then its items drawn
+// by one painter, the pen changed only when an item needs another one.
+void DessinerUnPeintre(QImage& image, const ZoneDessin& echelle, const ReglagesVueD4X& r) {
+    const ListeDessinD4X l = ListeDessinDecoupeD4X(SceneD4XCourante(), r, ImageD4X, TraitsPixelsD4X());
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    QPen stylo;
+    bool premier = true;
+    const auto pixel = [&](double x, double y) {
+        const QPointF q = echelle.VersPixels(x, y);
+        return QPoint(static_cast<int>(std::nearbyint(q.x())), static_cast<int>(std::nearbyint(q.y())));
+    };
+    const auto peindre = [&](const ElementDessinD4X& e) {
+        QPen voulu(CouleurQt(e.Couleur), e.Largeur == 1 ? 0 : e.Largeur);
+        voulu.setCapStyle(e.Largeur == 1 ? Qt::FlatCap : Qt::RoundCap);
+        if (e.Largeur == 1) {
+            switch (e.Style) {
+                case StyleTraitD4X::Pointille: voulu.setStyle(Qt::DotLine); break;
+                case StyleTraitD4X::TiretPoint: voulu.setStyle(Qt::DashDotLine); break;
+                case StyleTraitD4X::TiretPointPoint: voulu.setStyle(Qt::DashDotDotLine); break;
+                default: break;
+            }
+        }
+        if (premier || voulu != stylo) p.setPen(stylo = voulu);
+        premier = false;
+        if (e.Forme == FormeD4X::Segment) {
+            p.drawLine(pixel(e.X1, e.Y1), pixel(e.X2, e.Y2));
+        } else {
+            p.setBrush(e.Forme == FormeD4X::Disque ? QBrush(CouleurQt(e.Couleur)) : QBrush(Qt::NoBrush));
+            const int rayon = static_cast<int>(std::nearbyint(std::abs(e.Rayon / echelle.ScaleX(1))));
+            p.drawEllipse(pixel(e.X1, e.Y1), rayon, rayon);
+        }
+    };
+    for (const ElementDessinD4X& e : l.Vue) peindre(e);
+    for (const ElementDessinD4X& e : l.Fil.Elements) peindre(e);
+}
+
+// The PNG of a view when KORVANE_BENCH_IMAGES names a folder.
+void Enregistrer(const QImage& image, const QString& nom) {
+    const QByteArray dossier = qgetenv("KORVANE_BENCH_IMAGES");
+    if (!dossier.isEmpty()) image.save(QString::fromLocal8Bit(dossier) + "/" + nom + ".png");
+}
+
+// The whole view (list and painting into the persistent image, the wire on
+// the temporary layer) beside the reference drawing, one after the other at
+// each iteration: the time is the view's, the counters give both in
+// milliseconds and their ratio.
 void BM_DessinerDecoupeD4X(benchmark::State& state) {
     Application();
-    PreparerCoupe(kPoints);
+    const int n = static_cast<int>(state.range(0));
+    PreparerCoupe(n);
     ZoneDessin z;
     z.resize(900, 500);
     QLabel e0(&z), e1(&z);
     ReglagesVueD4X r = Reglages();
     VueDecoupeD4XQt vue({&z, {&e0, &e1}, [&] { return r; }, {}});
     vue.CalculerPerspectiveD4X(false, false, true);
+    QImage reference(z.size(), QImage::Format_RGB32);
+    const ReglagesVueD4X reglages = vue.Reglages();
+    double temps = 0, tempsReference = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         vue.DessinerDecoupeD4X();
         benchmark::DoNotOptimize(z.Image().constBits());
+        const auto t1 = std::chrono::steady_clock::now();
+        DessinerUnPeintre(reference, z, reglages);
+        benchmark::DoNotOptimize(reference.constBits());
+        const auto t2 = std::chrono::steady_clock::now();
+        temps += std::chrono::duration<double>(t1 - t0).count();
+        tempsReference += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
+    const double it = static_cast<double>(state.iterations());
+    state.counters["vue_ms"] = 1000 * temps / it;
+    state.counters["un_peintre_ms"] = 1000 * tempsReference / it;
+    state.counters["rapport"] = temps / tempsReference;
+    Enregistrer(z.ImageAffichee(), QString("decoupe_d4x_%1").arg(n));
+    Enregistrer(reference, QString("decoupe_d4x_%1_un_peintre").arg(n));
 }
-BENCHMARK(BM_DessinerDecoupeD4X)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessinerDecoupeD4X)->Arg(10000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One move of the browsed wire, then the run's wire: the temporary layer
 // only. The persistent image must come out of the loop untouched.
@@ -152,6 +227,12 @@ void FilD4X(benchmark::State& state, bool run) {
         i = i % (kPoints - 1) + 1;
     }
     if (z.Image().cacheKey() != cle) state.SkipWithError("the wire move redrew the persistent image");
+    // The picture at a point that does not depend on the number of iterations.
+    if (run)
+        vue.DessinerFilD4X(kPoints / 3, 0.5F);
+    else
+        vue.DeplacerFilD4X(kPoints / 3);
+    Enregistrer(z.ImageAffichee(), run ? "fil_en_cours_d4x" : "deplacer_fil_d4x");
 }
 void BM_DeplacerFilD4X(benchmark::State& state) { FilD4X(state, false); }
 void BM_FilEnCoursD4X(benchmark::State& state) { FilD4X(state, true); }
