@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
 
@@ -17,6 +19,15 @@ class ZoneDessinTest : public QObject {
         const QRgb c = CouleurQt(couleur).rgb();
         for (int y = 0; y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x) n += (im.pixel(x, y) | 0xFF000000) == c;
+        return n;
+    }
+
+    // The pixels whose colours differ, all of them when the sizes do.
+    static int Differents(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return a.width() * a.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
         return n;
     }
 
@@ -413,6 +424,27 @@ private slots:
         QCOMPARE(z.ImageAffichee(), persistante);
     }
 
+    // A wide polyline in XOR on the temporary layer acts on what is shown,
+    // as the other shapes do: over a black line it draws white, elsewhere
+    // black, and the persistent image is left alone.
+    void polyligneLargeSurLeCalque() {
+        for (int largeur : {2, 4}) {
+            ZoneDessin z;
+            z.resize(100, 100);
+            z.Line(50, 0, 50, 100, vbBlack);
+            const QImage persistante = z.Image().copy();
+            z.setAutoRedraw(false);
+            z.DrawMode = vbXorPen;
+            z.setDrawWidth(largeur);
+            z.Polyline(QPolygonF{{10, 40}, {90, 40}, {90, 80}}, vbWhite);
+            QCOMPARE(z.Point(30, 40), vbBlack);
+            QCOMPARE(z.Point(50, 40), vbWhite);
+            QCOMPARE(z.Point(90, 60), vbBlack);
+            QCOMPARE(z.Point(30, 60), vbWhite);
+            QCOMPARE(z.Image(), persistante);
+        }
+    }
+
     // A polyline draws what the lines one by one draw, at any width.
     void polyligne() {
         const QPolygonF chemin{{5, 5}, {60, 12}, {40, 70}, {90, 90}};
@@ -432,6 +464,118 @@ private slots:
             QCOMPARE(a.Point(30, 8.5), vbBlue);
             QCOMPARE(a.Point(60, 40), vbWhite);
         }
+    }
+
+    // A scene with every primitive in every draw mode, on the persistent
+    // image and on the temporary layer, in cells of 110 x 90 pixels: rows
+    // are the draw modes, columns the persistent image and the layer.
+    // Items overlap so that the raster modes act on one another, and a few
+    // run off the surface.
+    static void DessinerScene(ZoneDessin& z, const std::function<void()>& entreDeux) {
+        z.resize(2 * 110, 4 * 90 + 10);
+        z.Scale(0, 0, 2 * 110, 4 * 90 + 10);
+        // A background under the figures: two colours in bands.
+        for (int i = 0; i < 22; ++i) z.LineBF(i * 10, 0, i * 10 + 4, 4 * 90 + 9, RGB(10 * i, 200 - 5 * i, 90));
+        z.LineBF(0, 4 * 90, 2 * 110, 4 * 90 + 9, vbRed);  // a band the layer's XOR runs into
+        const int modes[] = {vbCopyPen, vbXorPen, vbNotMaskPen, vbMaskPen};
+        for (int colonne = 0; colonne < 2; ++colonne) {
+            z.setAutoRedraw(colonne == 0);
+            for (int rang = 0; rang < 4; ++rang) {
+                const double x = colonne * 110, y = rang * 90;
+                z.DrawMode = modes[rang];
+                const auto etape = [&] {
+                    if (entreDeux) entreDeux();
+                };
+                const int styles[] = {vbSolid, vbDash, vbDot, vbDashDot, vbDashDotDot, vbInvisible, vbInsideSolid};
+                for (int s = 0; s < 7; ++s) {
+                    z.DrawStyle = styles[s];
+                    z.Line(x + 2, y + 2 + 3 * s, x + 100, y + 8 + 3 * s, RGB(255, 40 * s, 0));
+                    etape();
+                }
+                z.DrawStyle = vbSolid;
+                for (int largeur : {2, 3, 5}) {
+                    z.setDrawWidth(largeur);
+                    z.Line(x + 5, y + 25 + 2 * largeur, x + 60, y + 45, RGB(0, 0, 80 * largeur));
+                    etape();
+                    z.DrawStyle = vbDot;  // ignored by wide pens
+                    z.LineVers(x + 100, y + 30, vbBlue);
+                    z.DrawStyle = vbSolid;
+                    etape();
+                }
+                for (int largeur : {1, 2, 4}) {
+                    if (largeur > 1 && colonne == 1 && rang > 0) continue;  // see polyligneLargeSurLeCalque
+                    z.setDrawWidth(largeur);
+                    z.Polyline(QPolygonF{{x + 5, y + 50}, {x + 30, y + 70 - 4 * largeur}, {x + 50, y + 52},
+                                         {x + 70 + largeur, y + 85}},
+                               RGB(40 * largeur, 160, 200));
+                    etape();
+                }
+                z.setDrawWidth(1);
+                z.FillStyle = vbFSTransparent;
+                z.LineB(x + 60, y + 40, x + 80, y + 60, vbBlack);
+                z.FillStyle = vbFSSolid;
+                z.FillColor = RGB(230, 120, 30);
+                z.LineB(x + 70, y + 50, x + 95, y + 70, RGB(20, 20, 160));
+                z.LineB(x + 100, y + 40, x + 100, y + 60, vbGreen);  // one pixel wide
+                etape();
+                z.setDrawWidth(3);
+                z.LineB(x + 62, y + 62, x + 90, y + 86, RGB(90, 0, 90));
+                z.setDrawWidth(1);
+                z.LineBF(x + 85, y + 5, x + 105, y + 20, RGB(0, 150, 150));
+                etape();
+                z.FillStyle = vbFSTransparent;
+                z.Circle(x + 20, y + 60, 12, vbRed);
+                z.FillStyle = vbFSSolid;
+                z.FillColor = RGB(250, 250, 0);
+                z.Circle(x + 30, y + 65, 8, RGB(0, 90, 0));
+                etape();
+                z.setDrawWidth(2);
+                z.Circle(x + 45, y + 75, 9, RGB(120, 0, 200));
+                z.FillStyle = vbFSTransparent;
+                z.Circle(x + 100, y + 85, 14, vbBlue);  // runs off the cell and, at the bottom, the surface
+                etape();
+                z.setDrawWidth(1);
+                z.PSet(x + 50, y + 30, vbBlack);
+                z.setDrawWidth(4);
+                z.PSet(x + 55, y + 30, RGB(200, 0, 100));
+                z.setDrawWidth(1);
+                etape();
+            }
+        }
+        z.DrawMode = vbCopyPen;
+        z.setAutoRedraw(true);
+    }
+
+    // The scene looks as it always has: its picture is kept in the test data.
+    // KORVANE_ECRIRE_ATTENDU=1 writes it anew (after a change meant to alter it).
+    void sceneDeReference() {
+        ZoneDessin z;
+        DessinerScene(z, {});
+        const QImage image = z.ImageAffichee().convertToFormat(QImage::Format_RGB32);
+        const QString chemin = QStringLiteral(KORVANE_TEST_DATA "/platform/zone_dessin_scene.png");
+        if (qEnvironmentVariableIsSet("KORVANE_ECRIRE_ATTENDU")) QVERIFY(image.save(chemin));
+        const QImage attendue = QImage(chemin).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(Differents(image, attendue), 0);
+    }
+
+    // The painter kept open across items keeps no state from one item that
+    // another would not have set itself: the scene with text between the
+    // items, drawn in one go, is the scene drawn with a repaint (which ends
+    // the painter) after every step.
+    void unPeintreParRedessin() {
+        ZoneDessin enUneFois, pasAPas;
+        const auto texte = [](ZoneDessin& z) {
+            const int32_t couleur = z.ForeColor;
+            z.ForeColor = RGB(0, 100, 250);
+            z.Print("Ag", false);
+            z.ForeColor = couleur;
+        };
+        DessinerScene(enUneFois, [&] { texte(enUneFois); });
+        DessinerScene(pasAPas, [&] {
+            texte(pasAPas);
+            pasAPas.grab();
+        });
+        QCOMPARE(Differents(enUneFois.ImageAffichee(), pasAPas.ImageAffichee()), 0);
     }
 };
 

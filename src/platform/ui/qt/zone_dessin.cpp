@@ -88,6 +88,8 @@ void ZoneDessin::AjusterImage() const {
     const QSize taille(LargeurPixels(), HauteurPixels());
     QImage& persistante = persistant_ ? image_ : calque_;
     QImage& temporaire = persistant_ ? calque_ : image_;
+    if (persistante.size() == taille && (temporaire.isNull() || temporaire.size() == taille)) return;
+    Fermer();
     if (persistante.size() != taille) Redimensionner(persistante, taille, QImage::Format_RGB32, CouleurQt(fond_));
     if (!temporaire.isNull() && temporaire.size() != taille)
         Redimensionner(temporaire, taille, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
@@ -134,34 +136,79 @@ void ZoneDessin::setBackColor(int32_t c) {
     Cls();
 }
 
-void ZoneDessin::PreparerPeintre(QPainter& p, int32_t couleur) const {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    switch (DrawMode) {
+QPainter& ZoneDessin::Pinceau::Ouvrir(QImage& image) {
+    if (!p.isActive()) {
+        p.begin(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        mode = largeurStylo = styleStylo = boutStylo = brosse = -1;
+    }
+    return p;
+}
+
+void ZoneDessin::Pinceau::Fermer() {
+    if (p.isActive()) p.end();
+}
+
+void ZoneDessin::Pinceau::Mode(int drawMode) {
+    if (drawMode == mode) return;
+    mode = drawMode;
+    switch (drawMode) {
         case vbXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
         case vbNotMaskPen: p.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination); break;
         case vbMaskPen: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
         default: p.setCompositionMode(QPainter::CompositionMode_Source); break;
     }
-    QPen stylo(CouleurQt(couleur < 0 ? ForeColor : couleur));
-    stylo.setWidth(largeurTrait_ == 1 ? 0 : largeurTrait_);  // 0 = one-pixel cosmetic pen
-    // A one-pixel line leaves out its last pixel, so joined lines drawn in XOR
-    // do not cancel at their joints; wider lines have round ends.
-    stylo.setCapStyle(largeurTrait_ == 1 ? Qt::FlatCap : Qt::RoundCap);
-    stylo.setJoinStyle(Qt::RoundJoin);
+}
+
+void ZoneDessin::Pinceau::Stylo(QRgb couleur, int largeur, Qt::PenStyle style, Qt::PenCapStyle bout) {
+    if (couleur == couleurStylo && largeur == largeurStylo && style == styleStylo && bout == boutStylo) return;
+    couleurStylo = couleur;
+    largeurStylo = largeur;
+    styleStylo = style;
+    boutStylo = bout;
+    QPen stylo(QColor::fromRgb(couleur), largeur, style, bout, Qt::RoundJoin);
+    p.setPen(stylo);
+}
+
+void ZoneDessin::Pinceau::Brosse(bool pleine, QRgb couleur) {
+    const int b = pleine ? 1 : 0;
+    if (b == brosse && (!pleine || couleur == couleurBrosse)) return;
+    brosse = b;
+    couleurBrosse = couleur;
+    p.setBrush(pleine ? QBrush(QColor::fromRgb(couleur)) : QBrush(Qt::NoBrush));
+}
+
+void ZoneDessin::Fermer() const {
+    pinceau_.Fermer();
+    pinceauForme_.Fermer();
+}
+
+// The pen of the current width and style: a one-pixel line leaves out its
+// last pixel, so joined lines drawn in XOR do not cancel at their joints;
+// wider lines have round ends and are solid.
+void ZoneDessin::StyloCourant(Pinceau& p, int32_t couleur) {
+    Qt::PenStyle style = Qt::SolidLine;
     if (DrawStyle == vbInvisible) {
-        stylo.setStyle(Qt::NoPen);
+        style = Qt::NoPen;
     } else if (largeurTrait_ == 1) {
         switch (DrawStyle) {
-            case vbDash: stylo.setStyle(Qt::DashLine); break;
-            case vbDot: stylo.setStyle(Qt::DotLine); break;
-            case vbDashDot: stylo.setStyle(Qt::DashDotLine); break;
-            case vbDashDotDot: stylo.setStyle(Qt::DashDotDotLine); break;
+            case vbDash: style = Qt::DashLine; break;
+            case vbDot: style = Qt::DotLine; break;
+            case vbDashDot: style = Qt::DashDotLine; break;
+            case vbDashDotDot: style = Qt::DashDotDotLine; break;
             default: break;
         }
     }
-    p.setPen(stylo);
-    p.setBrush(FillStyle == vbFSSolid ? QBrush(CouleurQt(FillColor)) : QBrush(Qt::NoBrush));
+    // Width 0 is Qt's one-pixel cosmetic pen.
+    p.Stylo(Couleur(couleur), largeurTrait_ == 1 ? 0 : largeurTrait_, style,
+            largeurTrait_ == 1 ? Qt::FlatCap : Qt::RoundCap);
+}
+
+void ZoneDessin::Rafraichir() {
+    if (rafraichissementDemande_) return;
+    rafraichissementDemande_ = true;
+    update();
 }
 
 // ---- drawing ----
@@ -169,6 +216,7 @@ void ZoneDessin::PreparerPeintre(QPainter& p, int32_t couleur) const {
 void ZoneDessin::setAutoRedraw(bool persistant) {
     if (persistant == persistant_) return;
     AjusterImage();
+    Fermer();  // the painter follows the image, not the member
     if (!persistant && calque_.isNull()) {
         calque_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
         calque_.fill(Qt::transparent);
@@ -198,7 +246,7 @@ void ZoneDessin::Cls() {
     }
     CurrentX = 0;
     CurrentY = 0;
-    update();
+    Rafraichir();
 }
 
 bool ZoneDessin::TraitSimple() const {
@@ -312,28 +360,54 @@ bool ZoneDessin::RasterSurCalque() const {
     return !persistant_ && (DrawMode == vbXorPen || DrawMode == vbNotMaskPen || DrawMode == vbMaskPen);
 }
 
-void ZoneDessin::Peindre(int32_t couleur, QRect zone, const std::function<void(QPainter&)>& dessiner) {
+// Every pixel of r in the current draw mode, as Qt fills a rectangle with
+// the mode's raster operation.
+void ZoneDessin::Remplir(QRect r, QRgb c) {
+    r &= image_.rect();
+    if (r.isEmpty()) return;
+    const qsizetype ligne = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const debut = reinterpret_cast<QRgb*>(image_.bits());
+    const auto parcourir = [&](auto op) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* p = debut + y * ligne + r.left();
+            for (int n = r.width(); n > 0; --n) op(*p++);
+        }
+    };
+    if (RasterSurCalque())
+        SelonMode(DrawMode, c, [&](auto op) { parcourir(SurLeCalque(op, image_, calque_)); });
+    else
+        SelonMode(DrawMode, c, parcourir);
+}
+
+template <class F>
+void ZoneDessin::Peindre(int32_t couleur, QRect zone, F dessiner) {
     if (!RasterSurCalque()) {
-        QPainter p(&image_);
-        PreparerPeintre(p, couleur);
-        dessiner(p);
+        pinceau_.Ouvrir(image_);
+        pinceau_.Mode(DrawMode);
+        StyloCourant(pinceau_, couleur);
+        dessiner(pinceau_);
         return;
     }
-    // The shape alone, in plain colours, then its pixels combined one by one.
+    // The shape alone in plain colours on a transparent image of its own,
+    // then its pixels combined one by one. That image is kept from shape to
+    // shape: only the zone is cleared, and drawing is held inside it.
     zone &= image_.rect();
     if (zone.isEmpty()) return;
-    QImage forme(image_.size(), QImage::Format_ARGB32);
-    forme.fill(Qt::transparent);
-    {
-        QPainter p(&forme);
-        const int mode = DrawMode;
-        DrawMode = vbCopyPen;
-        PreparerPeintre(p, couleur);
-        DrawMode = mode;
-        dessiner(p);
+    if (forme_.size() != image_.size()) {
+        pinceauForme_.Fermer();
+        forme_ = QImage(image_.size(), QImage::Format_ARGB32);
     }
+    const qsizetype ligneForme = forme_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const formeDebut = reinterpret_cast<QRgb*>(forme_.bits());
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        std::fill_n(formeDebut + y * ligneForme + zone.left(), zone.width(), QRgb(0));
+    QPainter& p = pinceauForme_.Ouvrir(forme_);
+    p.setClipRect(zone);
+    pinceauForme_.Mode(vbCopyPen);
+    StyloCourant(pinceauForme_, couleur);
+    dessiner(pinceauForme_);
     for (int y = zone.top(); y <= zone.bottom(); ++y) {
-        const QRgb* source = reinterpret_cast<const QRgb*>(forme.constScanLine(y));
+        const QRgb* source = formeDebut + y * ligneForme;
         QRgb* ligne = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = zone.left(); x <= zone.right(); ++x)
             if (qAlpha(source[x]) != 0)
@@ -350,11 +424,11 @@ void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleu
     } else {
         const QPoint a = Pixel(x1, y1), b = Pixel(x2, y2);
         Peindre(couleur, Entre(a, b).adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_),
-                [&](QPainter& p) { p.drawLine(a, b); });
+                [&](Pinceau& p) { p.p.drawLine(a, b); });
     }
     CurrentX = x2;
     CurrentY = y2;
-    update();
+    Rafraichir();
 }
 
 void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX, CurrentY, x2, y2, couleur); }
@@ -375,35 +449,33 @@ void ZoneDessin::Polyline(const QPolygonF& points, int32_t couleur) {
             QPolygon pixels;
             pixels.reserve(points.size());
             for (const QPointF& p : points) pixels << Pixel(p.x(), p.y());
-            QPainter p(&image_);
-            PreparerPeintre(p, couleur);
-            if (largeurTrait_ <= 2) {
-                // Round ends cost far more than they show at this width: a
-                // 2-pixel pen gets square ends, which cover the joints.
-                if (largeurTrait_ == 2) {
-                    QPen stylo = p.pen();
-                    stylo.setCapStyle(Qt::SquareCap);
-                    p.setPen(stylo);
+            // A raster mode on the temporary layer acts on what is shown, as
+            // for the other shapes.
+            const int l = largeurTrait_;
+            Peindre(couleur, pixels.boundingRect().adjusted(-l, -l, l, l), [&](Pinceau& p) {
+                if (l <= 2) {
+                    // Round ends cost far more than they show at this width:
+                    // a 2-pixel pen gets square ends, which cover the joints.
+                    if (l == 2) p.Stylo(p.couleurStylo, p.largeurStylo, Qt::PenStyle(p.styleStylo), Qt::SquareCap);
+                    std::vector<QLine> lignes;
+                    lignes.reserve(static_cast<std::size_t>(pixels.size()));
+                    for (qsizetype i = 1; i < pixels.size(); ++i) lignes.emplace_back(pixels[i - 1], pixels[i]);
+                    p.p.drawLines(lignes.data(), static_cast<int>(lignes.size()));
+                } else {
+                    p.p.drawPolyline(pixels);
                 }
-                std::vector<QLine> lignes;
-                lignes.reserve(static_cast<std::size_t>(pixels.size()));
-                for (qsizetype i = 1; i < pixels.size(); ++i) lignes.emplace_back(pixels[i - 1], pixels[i]);
-                p.drawLines(lignes.data(), static_cast<int>(lignes.size()));
-            } else {
-                p.drawPolyline(pixels);
-            }
+            });
         }
     }
     CurrentX = points.last().x();
     CurrentY = points.last().y();
-    update();
+    Rafraichir();
 }
 
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
     AjusterImage();
     const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
-    if (FillStyle == vbFSSolid && r.width() > 2 && r.height() > 2)
-        Peindre(couleur, r, [&](QPainter& p) { p.fillRect(r.adjusted(1, 1, -1, -1), CouleurQt(FillColor)); });
+    if (FillStyle == vbFSSolid && r.width() > 2 && r.height() > 2) Remplir(r.adjusted(1, 1, -1, -1), Couleur(FillColor));
     if (TraitSimple()) {
         // The outline runs through both corners, each pixel once.
         const QRgb c = Couleur(couleur);
@@ -417,23 +489,22 @@ void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t coule
             Segment(r.bottomLeft(), r.topLeft(), c);
         }
     } else {
-        Peindre(couleur, r.adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_), [&](QPainter& p) {
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(0, 0, -1, -1));  // Qt counts a rectangle one pixel larger
+        Peindre(couleur, r.adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_), [&](Pinceau& p) {
+            p.Brosse(false);
+            p.p.drawRect(r.adjusted(0, 0, -1, -1));  // Qt counts a rectangle one pixel larger
         });
     }
     CurrentX = x2;
     CurrentY = y2;
-    update();
+    Rafraichir();
 }
 
 void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t couleur) {
     AjusterImage();
-    const QRect r = Entre(Pixel(x1, y1), Pixel(x2, y2));
-    Peindre(couleur, r, [&](QPainter& p) { p.fillRect(r, CouleurQt(couleur < 0 ? ForeColor : couleur)); });
+    Remplir(Entre(Pixel(x1, y1), Pixel(x2, y2)), Couleur(couleur));
     CurrentX = x2;
     CurrentY = y2;
-    update();
+    Rafraichir();
 }
 
 void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
@@ -441,10 +512,13 @@ void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
     const int r = PixelEntier(std::abs(rayon * LargeurPixels() / ScaleWidth()));
     const QPoint c = Pixel(x, y);
     const int d = r + largeurTrait_;
-    Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](QPainter& p) { p.drawEllipse(c, r, r); });
+    Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](Pinceau& p) {
+        p.Brosse(FillStyle == vbFSSolid, Couleur(FillColor));
+        p.p.drawEllipse(c, r, r);
+    });
     CurrentX = x;
     CurrentY = y;
-    update();
+    Rafraichir();
 }
 
 void ZoneDessin::PSet(double x, double y, int32_t couleur) {
@@ -454,15 +528,15 @@ void ZoneDessin::PSet(double x, double y, int32_t couleur) {
         Poser(c.x(), c.y(), Couleur(couleur));
     } else {
         const int d = largeurTrait_;
-        Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(CouleurQt(couleur < 0 ? ForeColor : couleur));
-            p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
+        Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](Pinceau& p) {
+            p.Stylo(0, 0, Qt::NoPen, Qt::FlatCap);
+            p.Brosse(true, Couleur(couleur));
+            p.p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
         });
     }
     CurrentX = x;
     CurrentY = y;
-    update();
+    Rafraichir();
 }
 
 void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
@@ -470,11 +544,13 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     {
         AjusterImage();
-        QPainter p(&image_);
-        PreparerPeintre(p, -1);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);  // the raster mode leaves text alone
+        QPainter& p = pinceau_.Ouvrir(image_);
+        // The raster mode leaves text alone; the painter's state is set
+        // again for the next shape.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setFont(font());
         p.setPen(CouleurQt(ForeColor));
+        pinceau_.mode = pinceau_.largeurStylo = -1;
         const QPoint coin = Pixel(CurrentX, CurrentY);
         p.drawText(QRect(coin, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
     }
@@ -487,7 +563,7 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
                          : CurrentX + ScaleX(fontMetrics().horizontalAdvance(t));
         CurrentY += ScaleY(double(fontMetrics().height()) * sauts);
     }
-    update();
+    Rafraichir();
 }
 
 double ZoneDessin::TextWidth(const std::string& texte) const {
@@ -512,18 +588,22 @@ int32_t ZoneDessin::Point(double x, double y) const {
 
 void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
     AjusterImage();
+    Fermer();
     image_.fill(CouleurQt(fond_));
     QPainter p(&image_);
     if (etirer)
         p.drawImage(image_.rect(), image);
     else
         p.drawImage(0, 0, image);
-    update();
+    Rafraichir();
 }
 
 // ---- widget ----
 
 void ZoneDessin::paintEvent(QPaintEvent* e) {
+    // The redraw is over: what is drawn from now on asks for a new paint.
+    Fermer();
+    rafraichissementDemande_ = false;
     QPainter p(this);
     p.drawImage(e->rect(), Image(), e->rect());
     if (calqueUtilise_) p.drawImage(e->rect(), persistant_ ? calque_ : image_, e->rect());

@@ -9,6 +9,10 @@
 // clears that layer only (Cls with AutoRedraw on erases both). The raster
 // modes (XOR, mask) are meant for the persistent image; the temporary layer
 // takes drawing in copy mode.
+//
+// A redraw is many items: one painter stays open on the image drawn on until
+// the widget repaints (or the image is swapped or resized), and the widget
+// is asked to repaint once, not once per item.
 
 #include <QImage>
 #include <QPainter>
@@ -18,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace korvane {
@@ -158,17 +161,41 @@ private:
     int HauteurPixels() const { return std::max(1, height()); }
     // The backing image follows the widget's size (kept drawing, new parts cleared).
     void AjusterImage() const;
-    void PreparerPeintre(QPainter& p, int32_t couleur) const;
     bool TraitSimple() const;
     QRgb Couleur(int32_t couleur) const;
     // A raster mode (XOR, mask) while drawing on the temporary layer: it acts
     // on what is shown, the layer where it holds something, else the
     // persistent image, and leaves the result on the layer.
     bool RasterSurCalque() const;
-    // Paints a shape in the current mode; zone holds every pixel it may touch.
-    void Peindre(int32_t couleur, QRect zone, const std::function<void(QPainter&)>& dessiner);
+    // A painter kept open across the items of a redraw, with the state it
+    // was last given, so that items drawn alike set nothing again.
+    struct Pinceau {
+        QPainter p;
+        int mode = -1;  // the DrawMode given, -1 unknown
+        QRgb couleurStylo = 0;
+        int largeurStylo = -1, styleStylo = -1, boutStylo = -1;  // -1 unknown
+        int brosse = -1;  // 0 none, 1 solid, -1 unknown
+        QRgb couleurBrosse = 0;
+        QPainter& Ouvrir(QImage& image);
+        void Fermer();
+        void Mode(int drawMode);
+        void Stylo(QRgb couleur, int largeur, Qt::PenStyle style, Qt::PenCapStyle bout);
+        void Brosse(bool pleine, QRgb couleur = 0);
+    };
+    // Ends the painters (before the image drawn on is swapped or replaced).
+    void Fermer() const;
+    // The pen of the current width and style in this colour.
+    void StyloCourant(Pinceau& p, int32_t couleur);
+    // Paints a shape in the current mode: dessiner sets the pen or brush it
+    // needs on the pinceau and draws; zone holds every pixel it may touch.
+    template <class F>
+    void Peindre(int32_t couleur, QRect zone, F dessiner);
     void Poser(int x, int y, QRgb c);
     void Segment(QPoint a, QPoint b, QRgb c);
+    // Every pixel of r (clipped to the image) in the current mode.
+    void Remplir(QRect r, QRgb c);
+    // The widget repaints once for all that was drawn since its last paint.
+    void Rafraichir();
     QPoint Pixel(double x, double y) const;
     ZoneDessin* CibleSous(QPointF global) const;
     void SuivreGlisser(QPointF global);
@@ -181,6 +208,12 @@ private:
     mutable QImage calque_;
     bool persistant_ = true;
     bool calqueUtilise_ = false;  // the temporary layer may hold something
+    // The painter of the image drawn on, and the shape of a raster mode on
+    // the temporary layer with its painter (see Peindre).
+    mutable Pinceau pinceau_;
+    mutable QImage forme_;
+    mutable Pinceau pinceauForme_;
+    bool rafraichissementDemande_ = false;
     double gauche_ = 0, haut_ = 0, largeur_ = 1, hauteur_ = 1;
     bool echellePixels_ = true;
     int largeurTrait_ = 1;
