@@ -273,6 +273,9 @@ private:
     QString TexteTaille() const;
     void DefinirImageTravail(const QImage& image);
     void ErreurAffichageImage();
+    // Drops the work on the current picture (drawings, arrays, contours,
+    // selected zone) once a new picture has been accepted.
+    void EffacerTravailImage();
     void ConnecterContours();
     void ConnecterEdition();
     void PlacerShape1();
