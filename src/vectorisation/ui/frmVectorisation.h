@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "core/tableau.h"
-#include "design2d/projet2d.h"
 #include "vectorisation/affichage_image.h"
 #include "vectorisation/edition_image.h"
 #include "vectorisation/noir_blanc.h"
