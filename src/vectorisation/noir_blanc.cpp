@@ -1,5 +1,6 @@
 #include "vectorisation/noir_blanc.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -103,6 +104,52 @@ bool ConvertirNoirEtBlanc(bool apercu, uint8_t seuil, const ProgressionConversio
         if (!inchange()) return false;
     }
     return true;
+}
+
+LectureNoirBlanc LireEtConvertirNoirEtBlanc(const ImageBitmap& image, uint8_t seuil,
+                                            const ProgressionConversion& progression) {
+    if (!ImageBitmapValide(image)) return LectureNoirBlanc::Illisible;
+    const int32_t w = image.Largeur;
+    const int32_t h = image.Hauteur;
+    PixelsCouleur.Erase();
+    OctetsBitmap.Erase();
+    try {
+        // Every element is written below, the frame included.
+        ImageNoirBlanc.ReDimSansEffacer(w + 1, h + 1);
+    } catch (const std::bad_alloc&) {
+        ImageNoirBlanc.Erase();
+        return LectureNoirBlanc::Illisible;
+    }
+    TailleOctetsBitmap = static_cast<int32_t>(32 * static_cast<int64_t>(w) * h / 8);
+    HauteurImageBinaire = h + 2;
+    LargeurImageBinaire = w + 2;
+    const std::size_t ligneBinaire = static_cast<std::size_t>(w) + 2;
+    std::memset(ImageNoirBlanc.adresse(0, 0), 0, ligneBinaire);
+    std::memset(ImageNoirBlanc.adresse(0, h + 1), 0, ligneBinaire);
+    const int32_t maximum = MaximumProgression(w, h);
+    const double s = static_cast<double>(seuil);
+    const uint8_t* const octets = image.Octets.data();
+    for (int32_t r = 1; r <= h; ++r) {
+        const uint8_t* o = octets + static_cast<std::size_t>(4) * w * (r - 1);
+        uint8_t* cible = ImageNoirBlanc.adresse(0, h + 1 - r);
+        cible[0] = 0;
+        cible[w + 1] = 0;
+        for (int32_t c = 1; c <= w; ++c, o += 4) {
+            const double l = 0.299 * o[2] + 0.587 * o[1] + 0.114 * o[0];
+            cible[c] = l < s ? 1 : 0;
+        }
+        if (progression) progression(CLng(2.0 * AvanceeLignes(w, r)), maximum);
+        DoEvents();
+        // Events may have run other handlers of the window (see above).
+        if (image.Octets.data() != octets || image.Largeur != w || image.Hauteur != h) {
+            if (ImageNoirBlanc.UBound1() == w + 1 && ImageNoirBlanc.UBound2() == h + 1)
+                std::memset(ImageNoirBlanc.adresse(0, 1), 0, ligneBinaire * static_cast<std::size_t>(h - r));
+            return LectureNoirBlanc::Interrompue;
+        }
+        if (ImageNoirBlanc.UBound1() != w + 1 || ImageNoirBlanc.UBound2() != h + 1)
+            return LectureNoirBlanc::Interrompue;
+    }
+    return LectureNoirBlanc::Complete;
 }
 
 }  // namespace korvane
