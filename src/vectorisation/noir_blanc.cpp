@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/arrondi.h"
 #include "platform/ui/evenements.h"
@@ -127,17 +128,34 @@ LectureNoirBlanc LireEtConvertirNoirEtBlanc(const ImageBitmap& image, uint8_t se
     std::memset(ImageNoirBlanc.adresse(0, 0), 0, ligneBinaire);
     std::memset(ImageNoirBlanc.adresse(0, h + 1), 0, ligneBinaire);
     const int32_t maximum = MaximumProgression(w, h);
+    // The luminance 0.299 R + 0.587 G + 0.114 B, computed in double as
+    // ConvertirNoirEtBlanc computes it, never decreases as R grows (each
+    // product and each rounded sum is monotonic): for each green and blue the
+    // objects are the reds below a bound, found once for the 65,536 pairs
+    // instead of the luminance of every pixel.
     const double s = static_cast<double>(seuil);
+    std::vector<uint16_t> rougeMaxi(256 * 256);
+    for (int32_t v = 0; v < 256; ++v)
+        for (int32_t b = 0; b < 256; ++b) {
+            int32_t bas = 0, haut = 256;  // the first red whose luminance reaches the threshold
+            while (bas < haut) {
+                const int32_t r = (bas + haut) / 2;
+                const double l = 0.299 * r + 0.587 * v + 0.114 * b;
+                if (l < s)
+                    bas = r + 1;
+                else
+                    haut = r;
+            }
+            rougeMaxi[static_cast<std::size_t>(v * 256 + b)] = static_cast<uint16_t>(bas);
+        }
+    const uint16_t* const borne = rougeMaxi.data();
     const uint8_t* const octets = image.Octets.data();
     for (int32_t r = 1; r <= h; ++r) {
         const uint8_t* o = octets + static_cast<std::size_t>(4) * w * (r - 1);
         uint8_t* cible = ImageNoirBlanc.adresse(0, h + 1 - r);
         cible[0] = 0;
         cible[w + 1] = 0;
-        for (int32_t c = 1; c <= w; ++c, o += 4) {
-            const double l = 0.299 * o[2] + 0.587 * o[1] + 0.114 * o[0];
-            cible[c] = l < s ? 1 : 0;
-        }
+        for (int32_t c = 1; c <= w; ++c, o += 4) cible[c] = o[2] < borne[o[1] * 256 + o[0]] ? 1 : 0;
         if (progression) progression(CLng(2.0 * AvanceeLignes(w, r)), maximum);
         DoEvents();
         // Events may have run other handlers of the window (see above).
