@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rectangle_twips.h"
 #include "core/tableau.h"
 #include "core/types.h"
 
@@ -90,14 +91,5 @@ ResultatSauvegarde2D ExporterProjet2DDXF(const Tableau<TypeSequence, 1>& projet,
 // helper (a silent board ends it with the failure report, and the closing
 // goes on). False, nothing sent, when no board is connected.
 bool ArreterCarteALaFermeture();
-
-// --- Vectorisation window ---
-
-struct RectangleTwips {
-    int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-};
-// The vectorisation window over the 2D window: 600 twips from its left, a
-// fifth of its height from its top.
-RectangleTwips PlacementVectorisation(const RectangleTwips& fenetre2D);
 
 }  // namespace korvane

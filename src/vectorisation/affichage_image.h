@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "design2d/projet2d.h"
+#include "core/rectangle_twips.h"
 
 namespace korvane {
 

@@ -16,14 +16,16 @@ constexpr int16_t MoinsX = 2;
 constexpr int16_t MoinsY = 3;
 
 // Follows the boundary of the object whose lowest, leftmost pixel is (x0, y0).
-TypeContour SuivreContour(int32_t x0, int32_t y0) {
+// The corners are gathered in trace, which keeps its storage from one contour
+// to the next, and the contour gets them in storage of its exact size: no
+// growth of each contour's array, and no room left unused in it.
+TypeContour SuivreContour(int32_t x0, int32_t y0, std::vector<TypeSommetContour>& sommets) {
     const uint8_t* image = ImageNoirBlanc.adresse(0, 0);
     const std::size_t pas = static_cast<std::size_t>(ImageNoirBlanc.UBound1()) + 1;
     auto objet = [&](int32_t x, int32_t y) {
         return image[static_cast<std::size_t>(y) * pas + static_cast<std::size_t>(x)] == 1;
     };
-    TypeContour contour;
-    std::vector<TypeSommetContour>& sommets = contour.Sommets.donnees();
+    sommets.clear();
     sommets.push_back({static_cast<float>(x0), static_cast<float>(y0), PlusX});
     sommets.push_back({static_cast<float>(x0 + 1), static_cast<float>(y0), PlusX});
     int32_t cx = x0 + 1;
@@ -63,6 +65,8 @@ TypeContour SuivreContour(int32_t x0, int32_t y0) {
         }
         sommets.push_back({static_cast<float>(cx), static_cast<float>(cy), d});
     } while (cx != x0 || cy != y0);
+    TypeContour contour;
+    contour.Sommets.donnees().assign(sommets.begin(), sommets.end());
     contour.NombreSommets = static_cast<int32_t>(sommets.size());
     return contour;
 }
@@ -149,6 +153,7 @@ int32_t TrouverContours(int16_t optionInterieur, ErreurVectorisation* erreur) {
     // row and left of it in that row is background, and stays so.
     int32_t ys = 0;
     int32_t xs = 0;
+    std::vector<TypeSommetContour> trace;
     try {
         for (;;) {
             int32_t x0 = -1;
@@ -164,7 +169,7 @@ int32_t TrouverContours(int16_t optionInterieur, ErreurVectorisation* erreur) {
             }
             if (x0 < 0) return NbContours;
             if (NbContours >= NbContoursMaxi) return echec(ErreurVectorisation::TropDeContours);
-            Contours.push_back(SuivreContour(x0, y0));
+            Contours.donnees().push_back(SuivreContour(x0, y0, trace));
             ++NbContours;
             TypeContour& contour = Contours[NbContours];
             const ErreurVectorisation e = FormerCouplesContour(contour);

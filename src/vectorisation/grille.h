@@ -12,11 +12,55 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace korvane {
+
+// The storage of a grid. A picture-sized one is asked for in 2 MB pages
+// where the system gives them on request: the first vectorisation of a
+// process writes every byte of fresh storage, and small pages make that cost
+// one page fault per 4 kB (a 4000 x 4000 image of bytes, 4,096 of them).
+template <typename T>
+struct AllocateurGrille {
+    using value_type = T;
+    static constexpr std::size_t GrandePage = std::size_t{2} << 20;
+    static constexpr std::size_t SeuilGrandesPages = 2 * GrandePage;
+
+    AllocateurGrille() = default;
+    template <typename U>
+    AllocateurGrille(const AllocateurGrille<U>&) {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t octets = n * sizeof(T);
+        if (octets < SeuilGrandesPages) return std::allocator<T>{}.allocate(n);
+        const std::size_t arrondi = (octets + GrandePage - 1) / GrandePage * GrandePage;
+        void* p = std::aligned_alloc(GrandePage, arrondi);
+        if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(p, arrondi, MADV_HUGEPAGE);
+#endif
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n * sizeof(T) < SeuilGrandesPages)
+            std::allocator<T>{}.deallocate(p, n);
+        else
+            std::free(p);
+    }
+    template <typename U>
+    bool operator==(const AllocateurGrille<U>&) const {
+        return true;
+    }
+};
 
 template <typename T, bool PremierIndiceContigu>
 class Grille {
@@ -77,7 +121,7 @@ private:
             return static_cast<std::size_t>(i) * static_cast<std::size_t>(n2_) +
                    static_cast<std::size_t>(j);
     }
-    std::vector<T> v_;
+    std::vector<T, AllocateurGrille<T>> v_;
     int n1_ = 0;
     int n2_ = 0;
 };

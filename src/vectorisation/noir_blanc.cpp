@@ -1,7 +1,9 @@
 #include "vectorisation/noir_blanc.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/arrondi.h"
 #include "platform/ui/evenements.h"
@@ -103,6 +105,69 @@ bool ConvertirNoirEtBlanc(bool apercu, uint8_t seuil, const ProgressionConversio
         if (!inchange()) return false;
     }
     return true;
+}
+
+LectureNoirBlanc LireEtConvertirNoirEtBlanc(const ImageBitmap& image, uint8_t seuil,
+                                            const ProgressionConversion& progression) {
+    if (!ImageBitmapValide(image)) return LectureNoirBlanc::Illisible;
+    const int32_t w = image.Largeur;
+    const int32_t h = image.Hauteur;
+    PixelsCouleur.Erase();
+    OctetsBitmap.Erase();
+    try {
+        // Every element is written below, the frame included.
+        ImageNoirBlanc.ReDimSansEffacer(w + 1, h + 1);
+    } catch (const std::bad_alloc&) {
+        ImageNoirBlanc.Erase();
+        return LectureNoirBlanc::Illisible;
+    }
+    TailleOctetsBitmap = static_cast<int32_t>(32 * static_cast<int64_t>(w) * h / 8);
+    HauteurImageBinaire = h + 2;
+    LargeurImageBinaire = w + 2;
+    const std::size_t ligneBinaire = static_cast<std::size_t>(w) + 2;
+    std::memset(ImageNoirBlanc.adresse(0, 0), 0, ligneBinaire);
+    std::memset(ImageNoirBlanc.adresse(0, h + 1), 0, ligneBinaire);
+    const int32_t maximum = MaximumProgression(w, h);
+    // The luminance 0.299 R + 0.587 G + 0.114 B, computed in double as
+    // ConvertirNoirEtBlanc computes it, never decreases as R grows (each
+    // product and each rounded sum is monotonic): for each green and blue the
+    // objects are the reds below a bound, found once for the 65,536 pairs
+    // instead of the luminance of every pixel.
+    const double s = static_cast<double>(seuil);
+    std::vector<uint16_t> rougeMaxi(256 * 256);
+    for (int32_t v = 0; v < 256; ++v)
+        for (int32_t b = 0; b < 256; ++b) {
+            int32_t bas = 0, haut = 256;  // the first red whose luminance reaches the threshold
+            while (bas < haut) {
+                const int32_t r = (bas + haut) / 2;
+                const double l = 0.299 * r + 0.587 * v + 0.114 * b;
+                if (l < s)
+                    bas = r + 1;
+                else
+                    haut = r;
+            }
+            rougeMaxi[static_cast<std::size_t>(v * 256 + b)] = static_cast<uint16_t>(bas);
+        }
+    const uint16_t* const borne = rougeMaxi.data();
+    const uint8_t* const octets = image.Octets.data();
+    for (int32_t r = 1; r <= h; ++r) {
+        const uint8_t* o = octets + static_cast<std::size_t>(4) * w * (r - 1);
+        uint8_t* cible = ImageNoirBlanc.adresse(0, h + 1 - r);
+        cible[0] = 0;
+        cible[w + 1] = 0;
+        for (int32_t c = 1; c <= w; ++c, o += 4) cible[c] = o[2] < borne[o[1] * 256 + o[0]] ? 1 : 0;
+        if (progression) progression(CLng(2.0 * AvanceeLignes(w, r)), maximum);
+        DoEvents();
+        // Events may have run other handlers of the window (see above).
+        if (image.Octets.data() != octets || image.Largeur != w || image.Hauteur != h) {
+            if (ImageNoirBlanc.UBound1() == w + 1 && ImageNoirBlanc.UBound2() == h + 1)
+                std::memset(ImageNoirBlanc.adresse(0, 1), 0, ligneBinaire * static_cast<std::size_t>(h - r));
+            return LectureNoirBlanc::Interrompue;
+        }
+        if (ImageNoirBlanc.UBound1() != w + 1 || ImageNoirBlanc.UBound2() != h + 1)
+            return LectureNoirBlanc::Interrompue;
+    }
+    return LectureNoirBlanc::Complete;
 }
 
 }  // namespace korvane

@@ -30,4 +30,23 @@ bool LireCouleursImage(const ImageBitmap& image, const ProgressionConversion& pr
 // were processed); what was built up to there stays.
 bool ConvertirNoirEtBlanc(bool apercu, uint8_t seuil, const ProgressionConversion& progression = {});
 
+// How the one-pass reading and classing below ended.
+enum class LectureNoirBlanc : int16_t {
+    Complete,
+    Interrompue,  // stopped short: the rows done stay, the others are background
+    Illisible,    // a picture that cannot be read, or no memory for the image
+};
+
+// The vectorise command's reading and classing in one pass: each pixel of the
+// picture is classed as ConvertirNoirEtBlanc(false, ...) classes it, straight
+// into ImageNoirBlanc with its background frame, without PixelsCouleur (the
+// command keeps no colours; filling a whole picture's worth of them to read
+// them once cost a fresh array of 3 bytes a pixel). Sets TailleOctetsBitmap,
+// LargeurImageBinaire and HauteurImageBinaire as LireCouleursImage does and
+// empties PixelsCouleur and OctetsBitmap. The progress bar runs once over its
+// whole length; pending events are processed once per row, and the pass stops
+// (Interrompue) when they replaced the picture or the image.
+LectureNoirBlanc LireEtConvertirNoirEtBlanc(const ImageBitmap& image, uint8_t seuil,
+                                            const ProgressionConversion& progression = {});
+
 }  // namespace korvane

@@ -243,8 +243,9 @@ ResultatVectorisation VectoriserImage(const ImageBitmap& image, uint8_t seuil, i
         return resultat;
     };
     try {
-        if (!LireCouleursImage(image, progression)) return interrompre(ErreurVectorisation::ImageIllisible);
-        if (!ConvertirNoirEtBlanc(false, seuil, progression)) resultat.ConversionEchouee = true;
+        const LectureNoirBlanc lecture = LireEtConvertirNoirEtBlanc(image, seuil, progression);
+        if (lecture == LectureNoirBlanc::Illisible) return interrompre(ErreurVectorisation::ImageIllisible);
+        if (lecture == LectureNoirBlanc::Interrompue) resultat.ConversionEchouee = true;
         ErreurVectorisation erreur = ErreurVectorisation::Aucune;
         const int32_t n = TrouverContours(optionInterieur, &erreur);
         if (n < 0) return interrompre(erreur);

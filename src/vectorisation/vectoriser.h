@@ -48,15 +48,17 @@ struct ResultatVectorisation {
     bool VariancesNulles = false;    // a run had no spread (see SimplifierEtLisserContour)
 };
 
-// The vectorise command without its window: reads the picture, classes it
-// against seuil, traces its contours with the interior option and fits them
-// with the smoothing lissage (1..100). When done, SequencesVecto holds one
-// closed sequence per contour, in pixels with Y up, starting at its leftmost
-// point and running clockwise (a contour that shrank to two equal points
-// keeps one point), NbSequencesVecto their count and SequencesVectoAffichage
-// as many empty sequences with Points of the same length, and PointsBruts is
-// emptied. The tracing's data (PixelsCouleur, Contours) stay as the steps
-// left them.
+// The vectorise command without its window: reads the picture and classes it
+// against seuil in one pass (LireEtConvertirNoirEtBlanc), traces its contours
+// with the interior option and fits them with the smoothing lissage
+// (1..100). When done, SequencesVecto holds one closed sequence per contour,
+// in pixels with Y up, starting at its leftmost point and running clockwise
+// (a contour that shrank to two equal points keeps one point),
+// NbSequencesVecto their count and SequencesVectoAffichage as many empty
+// sequences with Points of the same length, and PointsBruts is emptied. The
+// contours traced stay in Contours; PixelsCouleur is left empty. The picture
+// is read in place: events processed during the classing that replace it
+// stop the classing (ConversionEchouee).
 ResultatVectorisation VectoriserImage(const ImageBitmap& image, uint8_t seuil, int16_t optionInterieur,
                                       int32_t lissage, const ProgressionConversion& progression = {});
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,48 @@ TEST_F(NoirBlanc, RefuseUneImageIllisibleSansRienChanger) {
     }
     ReinitialiserEtatVectorisation();
     EXPECT_FALSE(ConvertirNoirEtBlanc(false, 100));  // nothing read
+}
+
+// The vectorise command's single pass classes every pixel as the reading and
+// the classing in two steps do, on pictures of random colours at the ends
+// and the middle of the slider, and keeps no colours.
+TEST_F(NoirBlanc, UnePasseClasseCommeLesDeuxEtapes) {
+    std::mt19937 alea(11);
+    ImageBitmap image = ImageUnie(37, 23, 0, 0, 0);
+    for (uint8_t& o : image.Octets) o = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(alea));
+    // Luminances exactly on the threshold.
+    Colorier(image, 1, 1, 100, 100, 100);
+    Colorier(image, 2, 2, 2, 26, 10);
+    for (uint8_t seuil : {uint8_t{1}, uint8_t{17}, uint8_t{100}, uint8_t{200}}) {
+        SCOPED_TRACE(int(seuil));
+        ASSERT_TRUE(LireCouleursImage(image));
+        ASSERT_TRUE(ConvertirNoirEtBlanc(false, seuil));
+        const auto attendue = ImageNoirBlanc;
+        ReinitialiserEtatVectorisation();
+        ASSERT_EQ(LireEtConvertirNoirEtBlanc(image, seuil), LectureNoirBlanc::Complete);
+        EXPECT_EQ(ImageNoirBlanc, attendue);
+        EXPECT_TRUE(PixelsCouleur.empty());
+        EXPECT_EQ(LargeurImageBinaire, 39);
+        EXPECT_EQ(HauteurImageBinaire, 25);
+        EXPECT_EQ(TailleOctetsBitmap, 4 * 37 * 23);
+    }
+    ImageBitmap tronquee = image;
+    tronquee.Octets.pop_back();
+    EXPECT_EQ(LireEtConvertirNoirEtBlanc(tronquee, 100), LectureNoirBlanc::Illisible);
+}
+
+// The picture replaced by a handler run between two rows stops the pass: the
+// rows done stay, the others are background, over storage that held objects.
+TEST_F(NoirBlanc, UnePasseSArreteQuandLImageEstRemplacee) {
+    ImageBitmap image = ImageUnie(4, 4, 0, 0, 0);
+    ASSERT_EQ(LireEtConvertirNoirEtBlanc(image, 100), LectureNoirBlanc::Complete);
+    int ligne = 0;
+    InstallerDoEvents([&] {
+        if (++ligne == 2) image = ImageUnie(4, 4, 255, 255, 255);
+    });
+    EXPECT_EQ(LireEtConvertirNoirEtBlanc(image, 100), LectureNoirBlanc::Interrompue);
+    EXPECT_EQ(ligne, 2);
+    for (int y = 1; y <= 4; ++y) EXPECT_EQ(ImageNoirBlanc(2, y), y >= 3 ? 1 : 0) << y;
 }
 
 }  // namespace

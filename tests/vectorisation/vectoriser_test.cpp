@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
@@ -157,6 +159,78 @@ TEST_F(Vectoriser, Plus32767ContoursInterrompentEtGardentLeResultatPrecedent) {
     EXPECT_EQ(r2.Statut, StatutVectorisation::Interrompue);
     EXPECT_EQ(r2.Erreur, ErreurVectorisation::ImageIllisible);
     EXPECT_EQ(SequencesVecto, avant);
+}
+
+// A fingerprint of the vectorised sequences: their count, their points and
+// a hash of every coordinate's bits.
+struct Empreinte {
+    int32_t sequences = 0;
+    int64_t points = 0;
+    uint64_t hachage = 1469598103934665603ULL;
+    bool operator==(const Empreinte&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Empreinte& e) {
+    return o << "{" << e.sequences << ", " << e.points << ", " << e.hachage << "ULL}";
+}
+Empreinte EmpreinteVectorisation() {
+    Empreinte e;
+    e.sequences = NbSequencesVecto;
+    auto melanger = [&](uint64_t v) {
+        for (int k = 0; k < 8; ++k, v >>= 8) e.hachage = (e.hachage ^ (v & 0xFF)) * 1099511628211ULL;
+    };
+    for (int32_t i = 1; i <= NbSequencesVecto; ++i) {
+        const TypeSequence& s = SequencesVecto[i];
+        e.points += s.NombrePoints;
+        melanger(static_cast<uint64_t>(s.NombrePoints));
+        for (int32_t k = 1; k <= s.NombrePoints; ++k) {
+            melanger(std::bit_cast<uint64_t>(s.Points[k].X));
+            melanger(std::bit_cast<uint64_t>(s.Points[k].Y));
+        }
+    }
+    return e;
+}
+
+// Pages whose contours were recorded once and must not change: blobs with
+// holes in colours on both sides of the threshold (some exactly on it) and a
+// field of coloured noise, with each interior option and three smoothings.
+TEST_F(Vectoriser, LesContoursDePagesConnuesNeChangentPas) {
+    std::mt19937 alea(2026);
+    ImageBitmap taches = test::ImageUnie(300, 200, 230, 240, 250);
+    for (int i = 0; i < 60; ++i) {
+        const int cx = std::uniform_int_distribution<int>(1, 300)(alea);
+        const int cy = std::uniform_int_distribution<int>(1, 200)(alea);
+        const int rx = std::uniform_int_distribution<int>(1, 30)(alea);
+        const int ry = std::uniform_int_distribution<int>(1, 30)(alea);
+        const uint8_t gris = static_cast<uint8_t>(std::uniform_int_distribution<int>(60, 140)(alea));
+        for (int y = cy - ry; y <= cy + ry; ++y)
+            for (int x = cx - rx; x <= cx + rx; ++x) {
+                if (x < 1 || x > 300 || y < 1 || y > 200) continue;
+                const double u = double(x - cx) / rx, v = double(y - cy) / ry;
+                const double d = u * u + v * v;
+                if (d <= 1 && !(i % 4 == 0 && d < 0.25)) test::Colorier(taches, y, x, gris, 100, 255 - gris);
+            }
+    }
+    ImageBitmap bruit = test::ImageUnie(120, 80, 0, 0, 0);
+    for (uint8_t& o : bruit.Octets) o = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 180)(alea));
+    struct Cas {
+        const char* nom;
+        const ImageBitmap& image;
+        int16_t option;
+        int32_t lissage;
+        Empreinte attendue;
+    };
+    const std::vector<Cas> cas = {
+        {"taches", taches, InterieurEffacer, 10, {21, 162, 15617303227952439771ULL}},
+        {"taches", taches, InterieurInverser, 1, {22, 759, 16221269402953843563ULL}},
+        {"taches", taches, InterieurInverser, 100, {22, 120, 5592578615547039843ULL}},
+        {"bruit", bruit, InterieurEffacer, 10, {277, 1649, 15059432080298858391ULL}},
+        {"bruit", bruit, InterieurInverser, 10, {551, 2223, 9715493720896773218ULL}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.nom << ", option " << c.option << ", lissage " << c.lissage);
+        ASSERT_EQ(Lancer(c.image, c.lissage, c.option).Statut, StatutVectorisation::Terminee);
+        EXPECT_EQ(EmpreinteVectorisation(), c.attendue);
+    }
 }
 
 // The fitting on contours given by hand.

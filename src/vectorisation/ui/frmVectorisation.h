@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "core/tableau.h"
-#include "design2d/projet2d.h"
 #include "vectorisation/affichage_image.h"
 #include "vectorisation/edition_image.h"
 #include "vectorisation/noir_blanc.h"
@@ -273,6 +272,9 @@ private:
     QString TexteTaille() const;
     void DefinirImageTravail(const QImage& image);
     void ErreurAffichageImage();
+    // Drops the work on the current picture (drawings, arrays, contours,
+    // selected zone) once a new picture has been accepted.
+    void EffacerTravailImage();
     void ConnecterContours();
     void ConnecterEdition();
     void PlacerShape1();

@@ -182,8 +182,10 @@ void frmVectorisation::hscSensibilite_Change() {
 void frmVectorisation::cmdContoursLissageTransfert_Click() {
     if (ConversionEnCours) return;
     // The working picture, whatever was done to it since it was opened: a
-    // crop, a turn or a new image all land there.
-    const ImageBitmap image = pctCouleurOriginale->Image();
+    // crop, a turn or a new image all land there. It is read in place, not
+    // copied: while the conversion runs, the commands that would replace it
+    // are refused, and the classing stops if it was replaced all the same.
+    const ImageBitmap& image = pctCouleurOriginale->Image();
     ResultatVectorisation r;
     Convertir([&](const ProgressionConversion& progression) {
         r = VectoriserImage(image, SeuilNoirBlanc, optInterieur[1]->isChecked() ? InterieurInverser : InterieurEffacer,

@@ -30,9 +30,7 @@ QString frmVectorisation::TexteTaille() const {
 
 void frmVectorisation::ErreurAffichageImage() { MsgBox(MessageImpossibleAfficher, vbOKOnly, ""); }
 
-void frmVectorisation::cmdOuvrirOuCollerImage_Click(int index) {
-    // A conversion running reads the pictures and arrays this would replace.
-    if (ConversionEnCours) return;
+void frmVectorisation::EffacerTravailImage() {
     EncombrementVectoCalcule = false;
     for (ZoneDessin* z : {pctCouleurRedim, pctNoirBlancRedim, pctVisuVecto}) {
         const bool persistant = z->AutoRedraw();
@@ -50,32 +48,37 @@ void frmVectorisation::cmdOuvrirOuCollerImage_Click(int index) {
     Contours.Erase();
     NbContours = 0;
     Shape1->setGeometry(1, 1, 1, 1);
+}
 
+void frmVectorisation::cmdOuvrirOuCollerImage_Click(int index) {
+    // A conversion running reads the pictures and arrays this would replace.
+    if (ConversionEnCours) return;
+    // The new picture is read and accepted before anything of the current
+    // work is dropped: a cancelled chooser, an empty clipboard or a picture
+    // the reader refuses leave the picture, its contours and the display as
+    // they were.
     ImageBitmap image;
     if (index == 1) {
         if (!PressePapierContientImage()) {
             MsgBox(MessagePasDImage, vbOKOnly, "");
             return;
         }
-        AffichageValide = false;
         image = ImageBitmapDepuisQImage(ImagePressePapier());
-        pctCouleurOriginale->Vider();
-        if (image.Octets.empty()) return ErreurAffichageImage();
-        pctCouleurOriginale->Definir(std::move(image));
     } else {
-        AffichageValide = false;
         DemandeFichier d;
         d.filtre = FiltreImages;
         const std::string chemin = dialogues().ChoisirFichierOuvrir(d);
         if (chemin.empty()) return;
-        const QImage lue = LireFichierImage(chemin);
-        image = ImageBitmapDepuisQImage(lue);
-        pctCouleurOriginale->Vider();
-        if (image.Octets.empty()) return ErreurAffichageImage();
-        pctCouleurOriginale->Definir(std::move(image));
-        // The paste button later brings the image back as it was opened.
-        MettreImagePressePapier(pctCouleurOriginale->EnQImage());
+        image = ImageBitmapDepuisQImage(LireFichierImage(chemin));
     }
+    if (image.Octets.empty()) return ErreurAffichageImage();
+
+    EffacerTravailImage();
+    AffichageValide = false;
+    pctCouleurOriginale->Vider();
+    pctCouleurOriginale->Definir(std::move(image));
+    // The paste button later brings the image back as it was opened.
+    if (index == 0) MettreImagePressePapier(pctCouleurOriginale->EnQImage());
 
     pctCouleurRedim->setEnabled(true);
     pctCouleurRedim->show();

@@ -243,24 +243,41 @@ private slots:
     }
 
     void annulerEtEchecs() {
-        b->OuvrirFichier(b->Image(30, 20));
+        // Three contours vectorised and not saved, a zone outlined.
+        b->OuvrirFichier(Donnees("formes.bmp").toStdString());
+        f->optApercu[0]->setChecked(true);
+        f->cmdContoursLissageTransfert->click();
+        QCOMPARE(NbSequencesVecto, 3);
         Shape1Deplace();
-        // Cancelled chooser: the display cleared, the zone outline collapsed,
-        // no image usable.
+        const ImageBitmap image = f->pctCouleurOriginale->Image();
+        const auto sequences = SequencesVecto;
+        const QImage vecto = f->pctVisuVecto->Image();
+        const QString texte = f->lblCouleur->text();
+        // Every opening that brings no new picture leaves the work as it was.
+        auto inchange = [&](const char* cas) {
+            QVERIFY2(f->AffichageValide, cas);
+            QVERIFY2(NbSequencesVecto == 3, cas);
+            for (int32_t i = 1; i <= 3; ++i) QVERIFY2(SequencesVecto[i] == sequences[i], cas);
+            QVERIFY2(f->pctCouleurOriginale->Image() == image, cas);
+            QVERIFY2(f->pctVisuVecto->Image() == vecto, cas);
+            QVERIFY2(!f->pctVisuVecto->isHidden(), cas);
+            QVERIFY2(f->lblCouleur->text() == texte, cas);
+            QVERIFY2(f->Shape1->geometry() == QRect(10, 10, 50, 40), cas);
+            QVERIFY2(f->cmdSauverVecto->isEnabled(), cas);
+        };
+
+        // Cancelled chooser: not a word.
         b->d->fichiers = {""};
         f->cmdOuvrirOuCollerImage[0]->click();
-        QVERIFY(!f->AffichageValide);
         QVERIFY(b->Messages().empty());
-        QCOMPARE(f->Shape1->geometry(), QRect(1, 1, 1, 1));
-        QCOMPARE(f->pctCouleurRedim->Image().pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+        inchange("annulé");
 
         // A file the reader cannot read; a small file declaring a huge picture.
         for (const char* nom : {"pas_une_image.bmp", "enorme_declaree.bmp"}) {
             b->d->Effacer();
             b->OuvrirFichier(Donnees(nom).toStdString());
             QCOMPARE(b->Messages(), std::vector<std::string>{"Impossible d'afficher l'image"});
-            QVERIFY(!f->AffichageValide);
-            QVERIFY(f->pctCouleurOriginale->Vide());
+            inchange(nom);
         }
 
         // A clipboard holding text only.
@@ -270,6 +287,20 @@ private slots:
         QCOMPARE(b->Messages(), std::vector<std::string>{"Le presse-papier ne contient pas d'image compatible."});
         QCOMPARE(b->d->boites.back().boutons, int(vbOKOnly));
         QCOMPARE(b->d->boites.back().titre, std::string());
+        inchange("presse-papier");
+
+        // The contours kept are still the ones closing asks about; a picture
+        // accepted then drops them.
+        b->d->Effacer();
+        b->d->reponses = {vbNo};
+        f->close();
+        QCOMPARE(b->Messages(), std::vector<std::string>{"La vectorisation n'a pas été sauvegardée. Quitter quand même?"});
+        QVERIFY(f->isVisible());
+        b->OuvrirFichier(b->Image(30, 20));
+        QCOMPARE(NbSequencesVecto, 0);
+        QCOMPARE(f->Shape1->geometry(), QRect(1, 1, 1, 1));
+        QVERIFY(f->pctVisuVecto->isHidden());
+        QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 30);
     }
 
     void uneImageColleeTropGrandeEstRefusee() {
@@ -285,7 +316,7 @@ private slots:
         QImageReader::setAllocationLimit(limite);
         QCOMPARE(b->Messages(), std::vector<std::string>{"Impossible d'afficher l'image"});
         QVERIFY(f->pctCouleurOriginale->Vide());
-        QVERIFY(!f->AffichageValide);
+        QVERIFY(f->pctCouleurRedim->isHidden());
         // Within the limit it is pasted.
         b->d->Effacer();
         f->cmdOuvrirOuCollerImage[1]->click();
