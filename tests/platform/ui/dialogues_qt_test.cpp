@@ -179,7 +179,7 @@ private slots:
         QString lignes;
         for (int i = 1; i <= 20000; ++i) lignes += QString("Point %1 : 1500 en X, 20 en Y\n").arg(i);
         lignes.chop(1);
-        const std::string texte = "Découpe impossible\r\n" + lignes.toStdString();
+        const std::string texte = "Découpe impossible, " + std::string(400, 'x') + "\r\n" + lignes.toStdString();
         for (const std::string& t : {std::string("Quitter ?"), std::string(30, 'x') + std::string(25, '\n') + "y"}) {
             QMessageBox court;
             PreparerBoiteMessage(court, t, vbOKOnly, "Titre");
@@ -198,6 +198,11 @@ private slots:
             QCOMPARE(defilant->blockCount(), 20001);
             QCOMPARE(defilant->toPlainText(), b->text());
             QVERIFY(defilant->verticalScrollBar()->maximum() > 0);
+            // The whole scrolling area lies in the box, its scroll bar
+            // included; the long first line wraps instead of running off.
+            QVERIFY(b->rect().contains(QRect(defilant->mapTo(b, QPoint(0, 0)), defilant->size())));
+            QVERIFY(defilant->verticalScrollBar()->isVisible());
+            QVERIFY(!defilant->horizontalScrollBar()->isVisible());
             QCOMPARE(defilant->document()->findBlockByNumber(20000).text(), "Point 20000 : 1500 en X, 20 en Y");
             QAbstractButton* ok = b->button(QMessageBox::Ok);
             QVERIFY(ok->isVisible());

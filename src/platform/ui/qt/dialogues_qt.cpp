@@ -106,16 +106,19 @@ bool AfficherTexteDefilant(QMessageBox& boite, QLabel& etiquette) {
     auto* defilant = new QPlainTextEdit(&boite);
     defilant->setObjectName(QStringLiteral("texte_defilant"));
     defilant->setReadOnly(true);
-    defilant->setLineWrapMode(QPlainTextEdit::NoWrap);
     defilant->setFont(etiquette.font());
-    defilant->setPlainText(texte);
+    defilant->setPlainText(texte);  // a line wider than the box wraps
     int largeur = 0;
     for (const QStringView l : QStringTokenizer(texte, QLatin1Char('\n')))
         largeur = std::max(largeur, mesure.horizontalAdvance(l.toString()));
     largeur += defilant->verticalScrollBar()->sizeHint().width() + 4 * defilant->frameWidth() +
                2 * static_cast<int>(defilant->document()->documentMargin()) + 8;
     largeur = std::max(largeur, LargeurPourTitre(boite.windowTitle()));
-    defilant->setFixedSize(std::min(largeur, place.width() * 4 / 5), hauteurMaxi);
+    // No wider than the box may grow (Qt keeps a message box within 1000
+    // pixels, or the screen's width on a small screen), less its icon and margins.
+    const int largeurBoite = place.width() <= 1024 ? place.width() : std::min(place.width() - 480, 1000);
+    const int icone = boite.iconPixmap().isNull() ? 0 : boite.iconPixmap().width() / boite.iconPixmap().devicePixelRatio();
+    defilant->setFixedSize(std::min(largeur, largeurBoite - icone - 6 * mesure.averageCharWidth() - 40), hauteurMaxi);
     etiquette.hide();
     grille->addWidget(defilant, ligne, colonne, lignesPrises, colonnesPrises);
     return true;
