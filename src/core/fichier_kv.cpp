@@ -12,6 +12,7 @@
 #include "core/fenetres_conception.h"
 #include "core/fichier_outils.h"
 #include "core/sequences.h"
+#include "messages/messages.h"
 #include "platform/text/texte.h"
 
 namespace korvane {
@@ -54,6 +55,13 @@ private:
     std::size_t ligneArticle_ = 1;
 };
 
+// The item that ends the reading, Fin=: any side letter, then the key "in".
+bool ArticleDeFin(std::string_view article) {
+    const auto egal = article.find('=');
+    return egal != std::string_view::npos && article.substr(0, 11) != "Commentaire" && egal >= 1 &&
+           article.substr(1, egal - 1) == "in";
+}
+
 // The items of one reading, and where the reading ended.
 class Analyse {
 public:
@@ -85,7 +93,7 @@ public:
             ajouterPoint(cote, *x, *y);
             return true;
         }
-        if (cle == "in") {
+        if (ArticleDeFin(article)) {
             fin = true;
             return true;
         }
@@ -176,6 +184,13 @@ bool AnalyserTexteKV(const std::string& texte, DonneesKV& donnees, std::string& 
             article = lecteur.Suivant();
         } while (article.empty() && !lecteur.Fin());
         ligne = lecteur.LigneArticle();
+    }
+    // A file carries no counts: its closing Fin= item is the only sign that it
+    // was written whole. A file cut short (a copy or a disk that stopped
+    // midway) ends without it and is refused rather than read as a design.
+    if (!fin && !ArticleDeFin(article)) {
+        erreur = TexteAjoute("kv_fin_absente");
+        return false;
     }
     // Read to the end: the comment loses its final line break.
     if (!fin && d.Commentaire.size() > 2) d.Commentaire.resize(d.Commentaire.size() - 2);

@@ -6,6 +6,7 @@
 
 #include "core/arrondi.h"
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "cut2d/deplacements_2d.h"
@@ -172,9 +173,8 @@ bool ExporterGcode2D(const TypeSequence& trajet, const TypeMachine& m, const Don
         MsgBox(TexteAjoute("d2d_vitesse_gcode"), vbOKOnly);
         return false;
     }
-    ErreurFichier erreur;
-    if (!EcrireFichierTexte1252(fichier, JoindreLignesCRLF(r.Lignes), &erreur)) {
-        MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + fichier + "\r\n" + erreur.description,
+    if (!EcrireFichierTexte1252(fichier, JoindreLignesCRLF(r.Lignes))) {
+        MsgBox(TexteAjoute("fichier_non_enregistre") + LigneEchecEcriture(fichier),
                vbOKOnly + vbCritical, TitreAjoute("fichier_non_enregistre"));
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
@@ -139,9 +140,8 @@ bool TerminerFichierGcodeD4X(std::vector<std::string>& lignes, const std::string
     lignes.push_back("M5");
     lignes.push_back(Commentaire(Titres[167]));
     lignes.push_back("M2");
-    ErreurFichier erreur;
-    if (!EcrireFichierTexte1252(chemin, JoindreLignesCRLF(lignes), &erreur)) {
-        MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + chemin + "\r\n" + erreur.description,
+    if (!EcrireFichierTexte1252(chemin, JoindreLignesCRLF(lignes))) {
+        MsgBox(TexteAjoute("fichier_non_enregistre") + LigneEchecEcriture(chemin),
                vbOKOnly + vbCritical, TitreAjoute("fichier_non_enregistre"));
         return false;
     }

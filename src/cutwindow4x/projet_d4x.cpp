@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
@@ -126,7 +127,7 @@ bool cmdEnregistrerSousD4X_Click(CommandesProjetD4X& c, const std::string& fichi
         return false;
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(fichier));
     if (Ecrire(c, fichier) != 1) {
-        MsgBox(Messages[151], vbOKOnly + vbExclamation, Titres[151]);
+        MsgBox(Messages[151] + LigneEchecEcriture(fichier), vbOKOnly + vbExclamation, Titres[151]);
         return false;
     }
     ConceptionCourante.CheminFichier = fichier;
@@ -143,7 +144,7 @@ bool cmdActualiserEnregistrementD4X_Click(CommandesProjetD4X& c, const std::stri
         return false;
     }
     if (Ecrire(c, ConceptionCourante.CheminFichier) != 1) {
-        MsgBox(Messages[153], vbOKOnly, "");
+        MsgBox(Messages[153] + LigneEchecEcriture(ConceptionCourante.CheminFichier), vbOKOnly, "");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/fichier_outils.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -52,6 +53,9 @@ BilanCopie CopierDansBibliotheque(const std::vector<std::string>& fichiers, cons
             ++b.Copies;
         } else {
             b.Echecs.push_back(nom);
+            // A copy that could not be written names its target and the reason.
+            const std::string raison = RaisonEchecEcriture(cible);
+            b.LignesEchecs.push_back(raison.empty() ? nom : cible + " (" + raison + ")");
         }
     }
     return b;
@@ -85,7 +89,7 @@ bool ImporterDansBibliotheque(const std::string& dossierBibliotheque, const std:
         MsgBox(MessagesEtTitres[1][51], vbOKOnly + vbInformation, MessagesEtTitres[2][51]);
     } else {
         std::string liste;
-        for (const std::string& nom : b.Echecs) liste += "\r\n" + nom;
+        for (const std::string& ligne : b.LignesEchecs) liste += "\r\n" + ligne;
         MsgBox(TexteAjoute("e2d_copie_echouee") + liste, vbOKOnly + vbExclamation, TitreAjoute("e2d_copie_echouee"));
     }
     return b.Copies > 0;

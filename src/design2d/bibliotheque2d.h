@@ -23,6 +23,8 @@ struct BilanCopie {
     int Copies = 0;
     int Gardes = 0;                    // not replaced, at the user's word
     std::vector<std::string> Echecs;   // names of the files that could not be copied
+    std::vector<std::string> LignesEchecs;  // each as the report shows it: the name, or the
+                                            // target and the reason when writing it failed
 };
 // Copies each file into the folder under its own name. A file of that name
 // already there is replaced only after a question.

@@ -8,6 +8,7 @@
 
 #include "core/arrondi.h"
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/fichier_outils.h"
 #include "core/gestion_ini.h"
@@ -201,7 +202,7 @@ ResultatSauvegarde2D SauverProjet2DSous(int32_t nbSequences, const std::string& 
     }
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(chemin));
     if (EnregistrerProjet(chemin) != 1) {
-        MsgBox(Messages[203], vbOKOnly + vbExclamation, Titres[203]);
+        MsgBox(Messages[203] + LigneEchecEcriture(chemin), vbOKOnly + vbExclamation, Titres[203]);
         return r;
     }
     r.Fait = true;
@@ -236,7 +237,7 @@ ResultatSauvegarde2D ExporterProjet2DDXF(const Tableau<TypeSequence, 1>& projet,
     }
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(chemin));
     if (EcrireFichier(PointsExportDXF(projet, nombre), chemin, "") != 1) {
-        MsgBox(MessagesEtTitres[1][54], vbOKOnly + vbCritical, MessagesEtTitres[2][54]);
+        MsgBox(MessagesEtTitres[1][54] + LigneEchecEcriture(chemin), vbOKOnly + vbCritical, MessagesEtTitres[2][54]);
         return r;
     }
     r.Fait = true;

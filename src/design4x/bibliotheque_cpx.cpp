@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/fichier_cpx.h"
 #include "core/fichier_kv.h"
@@ -124,7 +125,11 @@ std::vector<std::string> CopierFichiersCPX(const std::vector<std::string>& fichi
     std::vector<std::string> echecs;
     for (const std::string& source : fichiers) {
         const std::string nom = ExtraireNomFichier(source);
-        if (!copier(source, AjouterBarreFinale(dossier) + nom)) echecs.push_back(nom);
+        const std::string cible = AjouterBarreFinale(dossier) + nom;
+        if (copier(source, cible)) continue;
+        // A copy that could not be written names its target and the reason.
+        const std::string raison = RaisonEchecEcriture(cible);
+        echecs.push_back(raison.empty() ? nom : cible + " (" + raison + ")");
     }
     return echecs;
 }

@@ -60,7 +60,8 @@ std::vector<std::string> FichiersACopierCPX(const std::string& reponse);
 
 using CopieFichierCPX = std::function<bool(const std::string& source, const std::string& destination)>;
 // Copies each file into the folder under its own name, replacing a file of
-// that name. The names of the files not copied.
+// that name. The files not copied, as the report lists them: the name, or the
+// target and the system's reason when writing it failed.
 std::vector<std::string> CopierFichiersCPX(const std::vector<std::string>& fichiers, const std::string& dossier,
                                            const CopieFichierCPX& copier);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -42,7 +43,7 @@ bool ProfilOuvert(const Tableau<TypePoint, 1>& p, int32_t n) {
 void Refuser(const char* cle) { MsgBox(TexteAjoute(cle), vbOKOnly + vbExclamation, TitreAjoute(cle)); }
 
 void EchecEcriture(const std::string& chemin) {
-    MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + chemin, vbOKOnly + vbCritical,
+    MsgBox(TexteAjoute("fichier_non_enregistre") + LigneEchecEcriture(chemin), vbOKOnly + vbCritical,
            TitreAjoute("fichier_non_enregistre"));
 }
 
@@ -291,7 +292,7 @@ ResultatExportCPX ExecuterExportCPX(int16_t index, const std::string& chemin, in
                 resultat = EnregistrerProjet(chemin);
             }
             if (resultat != 1) {
-                MsgBox(Messages[87], vbOKOnly + vbExclamation, Titres[87]);
+                MsgBox(Messages[87] + LigneEchecEcriture(chemin), vbOKOnly + vbExclamation, Titres[87]);
                 return r;
             }
             ConceptionAvecFichier = true;

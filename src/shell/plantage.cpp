@@ -1,5 +1,6 @@
 #include "shell/plantage.h"
 
+#include "core/echec_ecriture.h"
 #include "core/etat_projet.h"
 #include "core/projet.h"
 #include "cut4x/decoupe_d4x.h"
@@ -27,7 +28,7 @@ void GererPlantage(int32_t numero, const std::string& description, const std::st
         OngletActif = "C4X";
         const std::string fichier = DossierBibliotheque + "/" + NomFichierSecours;
         if (EnregistrerProjet(fichier) != 1)
-            MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + fichier, vbOKOnly + vbCritical,
+            MsgBox(TexteAjoute("fichier_non_enregistre") + LigneEchecEcriture(fichier), vbOKOnly + vbCritical,
                    TitreAjoute("fichier_non_enregistre"));
     }
     TerminerProgramme();

@@ -101,9 +101,7 @@ TEST(FichierKV, FinDeLecture) {
         {"Commentaire=A\r\nCommentaire=B\r\nFin=", "A\r\nB", 0},
         // One more item: the reading stops at Fin= and keeps the line break.
         {"Commentaire=A\r\nFin=\r\nEEpaisseur=3\r\nX=\r\n", "A\r\n", 0},
-        // The last item is never interpreted, whatever it is.
-        {"Commentaire=A\r\nEEpaisseur=3\r\n", "A", 0},
-        {"Commentaire=A\r\nEEpaisseur=3\r\n\r\n\r\n", "A", 3},
+        // Blank lines before Fin= are skipped.
         {"EEpaisseur=3\r\n\r\nFin=\r\n", "", 3},
         {"Commentaire=\r\nFin=\r\n", "\r\n", 0},
     };
@@ -112,6 +110,40 @@ TEST(FichierKV, FinDeLecture) {
         EXPECT_EQ(d.Commentaire, c.commentaire) << c.texte;
         EXPECT_EQ(d.Epaisseur.value_or(0), c.epaisseur) << c.texte;
     }
+}
+
+// The file carries no counts: a file without its closing Fin= line was cut
+// short (a copy or a disk that stopped midway) and is refused, wherever the
+// cut fell; the whole file, with or without its last line break, reads.
+TEST(FichierKV, UnFichierSansSaLigneFinEstRefuse) {
+    const std::string complet =
+        "Commentaire=NACA 2412\r\nEEpaisseur=30\r\nE1=100;0\r\nE2=50.25;6.5\r\nE3=0;0\r\n"
+        "S1=80;0\r\nS2=0;0\r\nFin=\r\n";
+    const std::size_t fin = complet.find("Fin=");
+    for (std::size_t n = 1; n < complet.size(); ++n) {
+        const std::string texte = complet.substr(0, n);
+        DonneesKV d;
+        d.Epaisseur = 99;
+        std::string erreur;
+        const bool lu = AnalyserTexteKV(texte, d, erreur);
+        if (n >= fin + 4) {
+            EXPECT_TRUE(lu) << n << ": " << erreur;
+            EXPECT_EQ(d.E.Points.Count(), 3);
+            EXPECT_EQ(d.S.Points.Count(), 2);
+        } else {
+            EXPECT_FALSE(lu) << "cut after " << n << " bytes";
+            EXPECT_NE(erreur.find("Fin="), std::string::npos) << n << ": " << erreur;
+            EXPECT_EQ(d.Epaisseur, 99);
+        }
+    }
+    // Items that are not the end: a comment about it, a key that only starts so.
+    for (const char* texte : {"E1=1;2\r\nCommentaire=Fin=\r\n", "E1=1;2\r\nSFinale=1\r\n", "E1=1;2\r\nFin\r\n",
+                              "E1=1;2\r\n\r\n\r\n"}) {
+        DonneesKV d;
+        std::string erreur;
+        EXPECT_FALSE(AnalyserTexteKV(texte, d, erreur)) << texte;
+    }
+    EXPECT_EQ(analyser(complet).Commentaire, "NACA 2412");
 }
 
 TEST(FichierKV, ArticlesIllisibles) {
@@ -257,6 +289,7 @@ TEST_F(LectureKV, UnFichierRefuseNeChangeRien) {
         {dossier.ecrire("virgule.kv", "Commentaire=Alpha, Beta\r\nFin=\r\n"), "article « Beta »"},
         {dossier.ecrire("point.kv", "E1=1\r\nFin=\r\n"), "séparateur « ; »"},
         {dossier.ecrire("vide.kv", ""), "vide"},
+        {dossier.ecrire("coupe.kv", "E1=0;0\r\nE2=100;10\r\nE3=100;5\r\nS1=0;0\r\nS2=50"), "Fin="},
         {dossier / "absent.kv", "absent.kv"},
         {dossier.ecrire("immense.kv", kProfils + "ExHauteur=3e38\r\nFin=\r\n"), "limites"},
     };

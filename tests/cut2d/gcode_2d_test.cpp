@@ -206,12 +206,18 @@ TEST_F(Gcode2DTest, ChoixDuFichierEtRefus) {
     EXPECT_TRUE(std::filesystem::exists(dossier / "COUPE.GCODE"));
     EXPECT_EQ(LireINI("Fichiers", "DernierRepertoire", ""), ExtraireDossier(dossier / "COUPE.GCODE"));
 
-    // A failed save is a failure, not an export.
-    d->boites.clear();
-    d->fichiers = {dossier / "absent/coupe.gcode"};
-    EXPECT_FALSE(exporter());
-    ASSERT_EQ(d->boites.size(), 1u);
-    EXPECT_EQ(d->boites[0].prompt.rfind(TexteAjoute("fichier_non_enregistre"), 0), 0u);
+    // A failed save is a failure, not an export; it names the path and the
+    // system's reason (a folder gone, a full disk).
+    std::filesystem::create_symlink("/dev/full", dossier.chemin() / "plein.gcode");
+    for (const auto& [chemin, raison] : {std::pair{dossier / "absent/coupe.gcode", "dossier introuvable"},
+                                         std::pair{dossier / "plein.gcode", "disque plein"}}) {
+        d->boites.clear();
+        d->fichiers = {chemin};
+        EXPECT_FALSE(exporter());
+        ASSERT_EQ(d->boites.size(), 1u);
+        EXPECT_EQ(d->boites[0].prompt,
+                  TexteAjoute("fichier_non_enregistre") + "\r\n" + chemin + " (" + raison + ")");
+    }
 }
 
 }  // namespace

@@ -176,7 +176,15 @@ TEST_F(GcodeD4X, ExportAbandonneOuRefuse) {
     EXPECT_EQ(d->boites[0].prompt.rfind("Erreur101 de calcul de la salve1", 0), 0u);
     MachineCourante.PenteAcceleration = 3;
 
-    // The file could not be written: said so, no success box.
+    // The file could not be written: said so with the path and the system's
+    // reason, no success box.
+    std::filesystem::create_symlink("/dev/full", dossier.chemin() / "plein.gcode");
+    d->boites.clear();
+    d->fichiers = {dossier / "plein.gcode"};
+    EXPECT_EQ(PreparerDecoupeD4X(options, true), PreparationGcode);
+    ASSERT_EQ(d->boites.size(), 1u);
+    EXPECT_EQ(d->boites[0].prompt,
+              TexteAjoute("fichier_non_enregistre") + "\r\n" + dossier / "plein.gcode" + " (disque plein)");
     d->boites.clear();
     d->fichiers = {dossier / "absent/aile.gcode"};
     EXPECT_EQ(PreparerDecoupeD4X(options, true), PreparationGcode);

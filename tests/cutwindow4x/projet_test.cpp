@@ -219,9 +219,14 @@ TEST_F(ProjetD4X, EnregistrerSousRefus) {
         {0, 0, true, "", {}},
         {0, 0, true, dossier / "meme.kvx", {Messages[147]}},  // another folder, the same name
         {0, 0, true, dossier / "a.txt", {Messages[148]}},
-        {0, 0, true, dossier / "fichier/a.kvx", {Messages[151]}},  // a folder that cannot be written
+        // Folders that cannot be written: the path and the system's reason.
+        {0, 0, true, dossier / "fichier/a.kvx", {Messages[151] + "\r\n" + dossier / "fichier/a.kvx" + " (dossier introuvable)"}},
+        {0, 0, true, dossier / "fige/a.kvx", {Messages[151] + "\r\n" + dossier / "fige/a.kvx" + " (permission refusée)"}},
     };
     dossier.ecrire("fichier", "pas un dossier");
+    std::filesystem::create_directories(dossier.chemin() / "fige");
+    std::filesystem::permissions(dossier.chemin() / "fige",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     Conception();
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.fichier);
@@ -236,10 +241,12 @@ TEST_F(ProjetD4X, EnregistrerSousRefus) {
         EXPECT_TRUE(ConceptionCourante.CheminFichier.empty());
         EXPECT_TRUE(decoupe.appels.empty());
     }
+    std::filesystem::permissions(dossier.chemin() / "fige", std::filesystem::perms::owner_all);
     EXPECT_FALSE(std::filesystem::exists(dossier / "a.kvx"));
     EXPECT_FALSE(std::filesystem::exists(dossier / "a.txt"));
-    // The failed write showed the busy pointer and put it back.
-    EXPECT_EQ(c.journal, (std::vector<std::string>{"Occupe", "Libre"}));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "fige/a.kvx"));
+    // The failed writes showed the busy pointer and put it back.
+    EXPECT_EQ(c.journal, (std::vector<std::string>{"Occupe", "Libre", "Occupe", "Libre"}));
     EXPECT_EQ(d->boites.back().titre, Titres[151]);
     EXPECT_EQ(d->boites.back().boutons, vbOKOnly + vbExclamation);
 }
@@ -295,7 +302,8 @@ TEST_F(ProjetD4X, EnregistrerSousPuisEnregistrer) {
     std::filesystem::remove(f);
     dossier.ecrire("aile.kvx", "fichier");
     EXPECT_FALSE(cmdActualiserEnregistrementD4X_Click(c, ""));
-    EXPECT_EQ(Affiches(), (Textes{Messages[152], Messages[153]}));
+    EXPECT_EQ(Affiches(), (Textes{Messages[152], Messages[153] + "\r\n" + dossier / "aile.kvx/dedans.kvx" +
+                                                      " (dossier introuvable)"}));
     EXPECT_EQ(d->boites[1].boutons, vbOKOnly);
     EXPECT_EQ(d->boites[1].titre, "");
     EXPECT_TRUE(ConceptionAvecFichier);
@@ -359,7 +367,7 @@ TEST_F(ProjetD4X, RetourAuChoix) {
         {"Oui, sans fichier", true, false, "", {vbOK, vbYes}, {f}, {Messages[170], Messages[5]}, true, true},
         // A save that failed or was cancelled keeps the mode and the design.
         {"Oui, échec", true, true, illisible, {vbOK, vbYes}, {},
-         {Messages[170], Messages[5], Messages[153]}, false, false},
+         {Messages[170], Messages[5], Messages[153] + "\r\n" + illisible + " (dossier introuvable)"}, false, false},
         {"Oui, choix annulé", true, false, "", {vbOK, vbYes}, {""}, {Messages[170], Messages[5]}, false, false},
     };
     Conception();

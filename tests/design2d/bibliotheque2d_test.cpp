@@ -88,6 +88,17 @@ TEST_F(Bibliotheque2D, RemplacementRefuseEtEchecsSignales) {
     ASSERT_EQ(dialogues->boites.size(), 1u);
     EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_copie_echouee") + "\r\nabsent.dat");
 
+    // A library folder closed to writes: the copy names its target and the reason.
+    dialogues->Effacer();
+    std::filesystem::permissions(dest, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    dialogues->fichiers = {depart / "b.txt", dest};
+    dialogues->reponses = {vbYes};
+    EXPECT_FALSE(ImporterDansBibliotheque(dest, "", Copier));
+    std::filesystem::permissions(dest, std::filesystem::perms::owner_all);
+    ASSERT_EQ(dialogues->boites.size(), 2u);
+    EXPECT_EQ(dialogues->boites[1].prompt,
+              TexteAjoute("e2d_copie_echouee") + "\r\n" + dest + "/b.txt (permission refusée)");
+
     // Every replacement refused: "Copie annulée", not a copy claimed.
     dialogues->Effacer();
     dialogues->fichiers = {depart / "a.dxf", dest};

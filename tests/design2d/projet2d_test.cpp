@@ -209,13 +209,14 @@ TEST_F(Projet2D, EnregistrerSousVerifieDansLOrdre) {
     struct Cas {
         std::string chemin;
         int message;  // 0: written
+        std::string raison = {};  // the path and the system's reason added to the message
     };
     const std::vector<Cas> cas = {
         {dossier / "aile.kvx", 199},       // the 4-axis project's name, in another folder
         {dossier / "aile.KVX", 0},         // case counts for the name, not for the extension
         {dossier / "plan", 148},           // no extension is added
         {dossier / "plan.kvx.txt", 148},
-        {dossier / "absent/plan.kvx", 203},  // the writer fails
+        {dossier / "absent/plan.kvx", 203, "\r\n" + dossier / "absent/plan.kvx" + " (dossier introuvable)"},
         {dossier / "PLAN.KVX", 0},
     };
     for (const Cas& c : cas) {
@@ -227,7 +228,7 @@ TEST_F(Projet2D, EnregistrerSousVerifieDansLOrdre) {
             EXPECT_TRUE(dialogues->boites.empty()) << c.chemin;
         } else {
             ASSERT_EQ(dialogues->boites.size(), 1u) << c.chemin;
-            EXPECT_EQ(dialogues->boites[0].prompt, Messages[c.message]) << c.chemin;
+            EXPECT_EQ(dialogues->boites[0].prompt, Messages[c.message] + c.raison) << c.chemin;
         }
     }
     // The folder is remembered only once the checks passed (the writer's failure included).
@@ -287,7 +288,8 @@ TEST_F(Projet2D, ExportDXFRelu) {
     dialogues->fichiers = {dossier / "absent/plan.dxf"};
     EXPECT_FALSE(ExporterProjet2DDXF(projet, 3, "").Fait);
     ASSERT_EQ(dialogues->boites.size(), 1u);
-    EXPECT_EQ(dialogues->boites[0].prompt, MessagesEtTitres[1][54]);
+    EXPECT_EQ(dialogues->boites[0].prompt,
+              MessagesEtTitres[1][54] + "\r\n" + dossier / "absent/plan.dxf" + " (dossier introuvable)");
 
     dialogues->Effacer();
     const std::string dxf = dossier / "plan.dxf";

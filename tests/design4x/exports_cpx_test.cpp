@@ -203,6 +203,8 @@ TEST_F(ExportsCPX, FailedOrRefusedWritesAreSaidAndLeaveTheDesign) {
     EXPECT_FALSE(ExecuterExportCPX(0, (dossier / "absent") + "/r.txt", 3, "").ecrit);
     ASSERT_EQ(d->boites.size(), 2u);
     EXPECT_EQ(d->boites[0].prompt, TexteAjoute("fichier_non_enregistre") + "\r\n" + autre);
+    EXPECT_EQ(d->boites[1].prompt, TexteAjoute("fichier_non_enregistre") + "\r\n" + (dossier / "absent") +
+                                       "/r.txt (dossier introuvable)");
     EXPECT_EQ(ConceptionCourante.NombrePointsE, 2);
 }
 

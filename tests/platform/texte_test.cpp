@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <utility>
+#include <vector>
+
 #include <filesystem>
 
 #include "platform/ini/profil.h"
@@ -88,6 +92,92 @@ TEST(Texte, UnFichierEnLectureSeuleNEstPasRemplace) {
     fs::permissions(ini, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_NE(EcrireChaineProfil("Parametres", "SaigneeMaxiSoft", "9", ini), 0);
     EXPECT_EQ(LireChaineProfil("Parametres", "SaigneeMaxiSoft", "", ini), "9");
+}
+
+// A save through a symbolic link replaces the file the link leads to and keeps
+// the link: relative and absolute links, a chain of links, a link to a file
+// not yet made. Every writer goes through here (projects, settings, exports,
+// G-code, library copies).
+TEST(Texte, SauvegardeParUnLien) {
+    namespace fs = std::filesystem;
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<std::string, std::string>> liens;  // link, what it points to
+        const char* vise;                                         // the file that gets the bytes
+        bool existe;
+    };
+    const Cas cas[] = {
+        {"relatif", {{"lien.kvx", "reel/projet.kvx"}}, "reel/projet.kvx", true},
+        {"absolu", {{"lien.kvx", "@/reel/projet.kvx"}}, "reel/projet.kvx", true},
+        {"chaine", {{"a.kvx", "b.kvx"}, {"b.kvx", "reel/projet.kvx"}}, "reel/projet.kvx", true},
+        {"remonte", {{"reel/lien.kvx", "../autre/projet.kvx"}}, "autre/projet.kvx", true},
+        {"vers rien", {{"lien.kvx", "reel/nouveau.kvx"}}, "reel/nouveau.kvx", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        test::DossierTemporaire dossier;
+        fs::create_directories(dossier.chemin() / "reel");
+        fs::create_directories(dossier.chemin() / "autre");
+        if (c.existe) dossier.ecrire(c.vise, "ancien");
+        for (const auto& [lien, vers] : c.liens) {
+            const std::string cible = vers.front() == '@' ? dossier.chemin().string() + vers.substr(1) : vers;
+            fs::create_symlink(cible, dossier.chemin() / lien);
+        }
+        const std::string entree = dossier / c.liens.front().first;
+        ASSERT_TRUE(EcrireFichierAtomique(entree, "nouveau"));
+        EXPECT_EQ(test::DossierTemporaire::lire(dossier / c.vise), "nouveau");
+        for (const auto& [lien, vers] : c.liens) {
+            EXPECT_TRUE(fs::is_symlink(dossier.chemin() / lien)) << lien;
+        }
+        // No temporary file left anywhere.
+        for (auto& e : fs::recursive_directory_iterator(dossier.chemin()))
+            EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    }
+
+    // A loop of links is refused with a reason and creates nothing.
+    test::DossierTemporaire dossier;
+    fs::create_symlink("b.kvx", dossier.chemin() / "a.kvx");
+    fs::create_symlink("a.kvx", dossier.chemin() / "b.kvx");
+    ErreurFichier err;
+    EXPECT_FALSE(EcrireFichierAtomique(dossier / "a.kvx", "x", &err));
+    EXPECT_NE(err.numero, 0);
+    EXPECT_EQ(DernierEchecEcriture().chemin, dossier / "a.kvx");
+}
+
+// The reasons a save fails, as the system gives them, with the path given:
+// a full disk (a link to the full device), a folder made read-only, a folder
+// that does not exist. The old file stays whole.
+TEST(Texte, RaisonsDUnEchecDEcriture) {
+    namespace fs = std::filesystem;
+    test::DossierTemporaire dossier;
+    fs::create_symlink("/dev/full", dossier.chemin() / "plein.kvx");
+    fs::create_directories(dossier.chemin() / "fige");
+    const std::string ancien = dossier.ecrire("fige/projet.kvx", "ancien");
+    fs::permissions(dossier.chemin() / "fige", fs::perms::owner_read | fs::perms::owner_exec |
+                                                   fs::perms::group_read | fs::perms::others_read);
+    struct Cas {
+        std::string chemin;
+        int systeme;
+    };
+    const Cas cas[] = {
+        {dossier / "plein.kvx", ENOSPC},
+        {ancien, EACCES},
+        {dossier / "fige/nouveau.kvx", EACCES},
+        {dossier / "absent/projet.kvx", ENOENT},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        ErreurFichier err;
+        EXPECT_FALSE(EcrireFichierAtomique(c.chemin, std::string(10000, 'x'), &err));
+        EXPECT_EQ(err.systeme, c.systeme);
+        EXPECT_EQ(DernierEchecEcriture().chemin, c.chemin);
+        EXPECT_EQ(DernierEchecEcriture().erreur.systeme, c.systeme);
+    }
+    EXPECT_TRUE(fs::is_symlink(dossier.chemin() / "plein.kvx"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    fs::permissions(dossier.chemin() / "fige", fs::perms::owner_all);
+    EXPECT_EQ(test::DossierTemporaire::lire(ancien), "ancien");
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "fige/nouveau.kvx"));
 }
 
 TEST(Texte, LectureIntrouvable) {

@@ -94,7 +94,8 @@ TEST_F(Plantage, UnSecoursImpossibleEstDitAvantLaFin) {
     EXPECT_EQ(journal[1], "boite " + TitreAjoute("fichier_non_enregistre"));
     EXPECT_EQ(journal[2], "fin");
     EXPECT_EQ(d->boites[1].prompt,
-              TexteAjoute("fichier_non_enregistre") + "\r\n" + dossier / "absent/Rescue_Korvane.kvx");
+              TexteAjoute("fichier_non_enregistre") + "\r\n" + dossier / "absent/Rescue_Korvane.kvx" +
+                  " (dossier introuvable)");
     EXPECT_EQ(d->boites[1].boutons, vbOKOnly + vbCritical);
     EXPECT_EQ(test::DossierTemporaire::lire(ancien), "secours précédent");
 }

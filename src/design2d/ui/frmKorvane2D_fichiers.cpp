@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
@@ -207,7 +208,7 @@ bool frmKorvane2D::cmdActualiserSauvegarde_Click() {
     const int16_t r = EnregistrerProjet(FichierProjet2D);
     QApplication::restoreOverrideCursor();
     if (r != 1) {
-        MsgBox(Messages[203], vbOKOnly + vbExclamation, Titres[203]);
+        MsgBox(Messages[203] + LigneEchecEcriture(FichierProjet2D), vbOKOnly + vbExclamation, Titres[203]);
         return false;
     }
     return true;

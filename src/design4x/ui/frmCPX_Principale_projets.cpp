@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/dimensions_cpx.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -333,7 +334,7 @@ bool frmCPX_Principale::cmdSauverCPX_Click() {
     const int16_t r = EnregistrerProjet(chemin);
     QApplication::restoreOverrideCursor();
     if (r != 1) {
-        MsgBox(Messages[60], vbOKOnly, "");
+        MsgBox(Messages[60] + LigneEchecEcriture(chemin), vbOKOnly, "");
         return false;
     }
     RemplirArbreBibliotheque(*this, DossierBibliotheque, chemin);

@@ -12,9 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <system_error>
 
+#include "platform/text/texte.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
@@ -117,17 +117,10 @@ bool CopierFichier(const std::string& source, const std::string& destination, bo
     if (!fs::is_regular_file(src, ec)) return false;
     if (fs::exists(dst, ec) && (!remplacer || !fs::is_regular_file(dst, ec))) return false;
     if (fs::equivalent(src, dst, ec)) return true;
-
-    std::random_device alea;
-    const fs::path tmp = dst.parent_path() / (dst.filename().string() + ".tmp" + std::to_string(alea() % 1000000));
-    fs::copy_file(src, tmp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(tmp, dst, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(tmp, ignore);
-        return false;
-    }
-    return true;
+    // The copy is a save like any other: a link at the destination keeps
+    // pointing to the file it names, and a failure tells its reason.
+    std::string octets;
+    return LireOctetsFichier(source, octets) && EcrireFichierAtomique(destination, octets);
 }
 
 }  // namespace korvane

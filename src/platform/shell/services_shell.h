@@ -38,7 +38,7 @@ bool OuvrirAvecProgrammeParDefaut(const std::string& cheminOuAdresse);
 bool LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                      const std::string& dossierTravail = "");
 
-// Copies a file through a temporary file in the destination folder, so an
+// Copies a file through the atomic save (EcrireFichierAtomique), so an
 // existing destination stays whole if the copy fails. False on failure, and
 // when the destination exists and remplacer is false.
 bool CopierFichier(const std::string& source, const std::string& destination, bool remplacer = true);

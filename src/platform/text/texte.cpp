@@ -45,7 +45,7 @@ char versOctet1252(char32_t cp) {
     return '?';
 }
 
-ErreurFichier erreurDepuisErrno(int e) {
+ErreurFichier descriptionErrno(int e) {
     switch (e) {
         case ENOENT: return {53, "File not found"};
         case ENOTDIR: return {76, "Path not found"};
@@ -57,6 +57,12 @@ ErreurFichier erreurDepuisErrno(int e) {
         case EISDIR: return {75, "Path/File access error"};
         default: return {57, std::string("Device I/O error: ") + std::strerror(e)};
     }
+}
+
+ErreurFichier erreurDepuisErrno(int e) {
+    ErreurFichier r = descriptionErrno(e);
+    r.systeme = e;
+    return r;
 }
 
 void signaler(ErreurFichier* erreur, ErreurFichier e) {
@@ -201,29 +207,98 @@ bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFic
     return true;
 }
 
-bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur,
-                           bool synchroniser) {
+namespace {
+
+thread_local EchecSauvegarde dernierEchec;
+
+// The file a path names once its symbolic links are followed: a save through
+// a link replaces the file it points to and leaves the link as it is. A link
+// that points nowhere names the file it would point to; a loop of links is an
+// error.
+bool suivreLiens(const std::filesystem::path& chemin, std::filesystem::path& cible, int& e) {
     namespace fs = std::filesystem;
-    const fs::path cible(chemin);
+    fs::path p = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            cible = p;
+            return true;
+        }
+        std::error_code ec;
+        const fs::path lien = fs::read_symlink(p, ec);
+        if (ec) {
+            e = ec.value();
+            return false;
+        }
+        p = lien.is_absolute() ? lien : p.parent_path() / lien;
+    }
+    e = ELOOP;
+    return false;
+}
+
+// Something that is not a file (a device, a pipe) cannot be replaced: its
+// bytes are written into it.
+bool ecrireDansSpecial(const std::string& chemin, std::string_view octets, int& e) {
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        e = errno;
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::size_t ecrit = 0;
+    while (ecrit < octets.size()) {
+        const ssize_t w = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            e = errno;
+            ::close(fd);
+            return false;
+        }
+        ecrit += static_cast<std::size_t>(w);
+    }
+    if (::close(fd) != 0) {
+        e = errno;
+        return false;
+    }
+    return true;
+}
+
+// The replacement itself, on the file the links lead to; the error number on failure.
+bool remplacer(const std::filesystem::path& cible, std::string_view octets, bool synchroniser, int& e) {
+    namespace fs = std::filesystem;
+    const std::string chemin = cible.string();
     fs::path dossier = cible.parent_path();
     if (dossier.empty()) dossier = ".";
+    struct stat existant {};
+    const bool existe = ::stat(chemin.c_str(), &existant) == 0;
+    if (existe && !S_ISREG(existant.st_mode)) {
+        if (S_ISDIR(existant.st_mode)) {
+            e = EISDIR;
+            return false;
+        }
+        return ecrireDansSpecial(chemin, octets, e);
+    }
     // A file made read-only is not replaced (the rename would pass over its
-    // mode, and the administrator's writes pass over it too).
-    if (struct stat existant {}; ::stat(chemin.c_str(), &existant) == 0 && S_ISREG(existant.st_mode) &&
-                                 ((existant.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0)) {
-        signaler(erreur, erreurDepuisErrno(EACCES));
+    // mode, and the administrator's writes pass over it too); nor is a file in
+    // a folder made read-only.
+    if (existe && ((existant.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0)) {
+        e = EACCES;
+        return false;
+    }
+    if (struct stat d {}; ::stat(dossier.c_str(), &d) == 0 && S_ISDIR(d.st_mode) && (d.st_mode & 0222) == 0) {
+        e = EACCES;
         return false;
     }
     std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(modele.data());
     if (fd < 0) {
-        signaler(erreur, erreurDepuisErrno(errno));
+        e = errno;
         return false;
     }
-    auto echec = [&](int e) {
+    auto echec = [&](int numero) {
         ::close(fd);
         ::unlink(modele.c_str());
-        signaler(erreur, erreurDepuisErrno(e));
+        e = numero;
         return false;
     };
     std::size_t ecrit = 0;
@@ -237,10 +312,9 @@ bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, E
     }
     if (synchroniser && ::fsync(fd) != 0) return echec(errno);
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat st {};
     mode_t mode = 0666;
-    if (::stat(chemin.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    if (existe) {
+        mode = existant.st_mode & 07777;
     } else {
         const mode_t masque = ::umask(0);
         ::umask(masque);
@@ -248,19 +322,33 @@ bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, E
     }
     ::fchmod(fd, mode);
     if (::close(fd) != 0) {
-        const int e = errno;
+        e = errno;
         ::unlink(modele.c_str());
-        signaler(erreur, erreurDepuisErrno(e));
         return false;
     }
     if (::rename(modele.c_str(), chemin.c_str()) != 0) {
-        const int e = errno;
+        e = errno;
         ::unlink(modele.c_str());
-        signaler(erreur, erreurDepuisErrno(e));
         return false;
     }
     return true;
 }
+
+}  // namespace
+
+bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets, ErreurFichier* erreur,
+                           bool synchroniser) {
+    dernierEchec = {};
+    std::filesystem::path cible;
+    int e = 0;
+    if (suivreLiens(chemin, cible, e) && remplacer(cible, octets, synchroniser, e)) return true;
+    const ErreurFichier err = erreurDepuisErrno(e);
+    dernierEchec = {chemin, err};
+    signaler(erreur, err);
+    return false;
+}
+
+const EchecSauvegarde& DernierEchecEcriture() { return dernierEchec; }
 
 bool LireFichierTexte1252(const std::string& chemin, std::string& texte, ErreurFichier* erreur) {
     std::string octets;

@@ -26,10 +26,12 @@ std::size_t NombreCaracteresUtf8(std::string_view texte);
 // Joins lines, each followed by CR LF.
 std::string JoindreLignesCRLF(const std::vector<std::string>& lignes);
 
-// A file error: the runtime's error number and its description.
+// A file error: the runtime's error number and its description, and the
+// system's error number (errno) it comes from.
 struct ErreurFichier {
     int numero = 0;
     std::string description;
+    int systeme = 0;
 };
 
 // Whole-file byte read. False (and the error) when the file cannot be read;
@@ -42,9 +44,22 @@ bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, Erreu
 // the target: a failed save leaves the old file as it was. synchroniser waits for
 // the bytes to reach the disk before the rename (a save the user asked for); the
 // settings store, which writes key by key, leaves that to the system. A file
-// made read-only (no write permission) is left as it is: the write fails.
+// made read-only (no write permission), or a file in a folder made read-only,
+// is left as it is: the write fails.
+// A path that is a symbolic link saves into the file the link points to (the
+// temporary file goes beside that file); the link stays. A target that is not a
+// regular file (a device) gets the bytes written into it.
 bool EcrireFichierAtomique(const std::string& chemin, std::string_view octets,
                            ErreurFichier* erreur = nullptr, bool synchroniser = true);
+
+// The failure of this thread's last write through EcrireFichierAtomique: the
+// path it was given and the error (empty when that write succeeded). Callers that only learn "failed" from a layer in
+// between (the tools library's codes, a project's result) find the reason here.
+struct EchecSauvegarde {
+    std::string chemin;
+    ErreurFichier erreur;
+};
+const EchecSauvegarde& DernierEchecEcriture();
 
 // The same for text: read as Windows-1252 into UTF-8; write UTF-8 as Windows-1252.
 bool LireFichierTexte1252(const std::string& chemin, std::string& texte, ErreurFichier* erreur = nullptr);

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <new>
+#include <unistd.h>
 
 #include "platform/text/texte.h"
 #include "platform/toolslib/dessin.h"
@@ -201,13 +203,16 @@ int32_t EcrireFichier(std::span<const TypePointImport> points, const std::string
         }
         if (ext != "dxf") return EchecOutils;
 
-        // dxflib writes to a scratch file beside the target; its bytes then
-        // go through the same safe replacement as every save.
-        std::filesystem::path brouillon(chemin);
-        brouillon += ".ecriture~";
-        std::string octets;
-        const bool ecrit = EcrireDxf(polylignes, titre, brouillon.string(), octets);
+        // dxflib writes to a scratch file of the temporary folder; its bytes
+        // then go through the same safe replacement as every save, which
+        // reports a failure to write the target with its reason.
         std::error_code ec;
+        std::string brouillon = (std::filesystem::temp_directory_path(ec) / "korvane-dxf.XXXXXX").string();
+        const int fd = ::mkstemp(brouillon.data());
+        if (fd < 0) return EchecOutils;
+        ::close(fd);
+        std::string octets;
+        const bool ecrit = EcrireDxf(polylignes, titre, brouillon, octets);
         std::filesystem::remove(brouillon, ec);
         if (!ecrit || !EcrireFichierAtomique(chemin, octets)) return EchecOutils;
         return 1;

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/etat_projet.h"
@@ -297,7 +298,7 @@ void frmModificationDossier::cmdChercherChemin_Click() {
     if (EcrireValeurFichierINI("ChoixUtilisateur", "EmplacementDossierKorvane", AjouterBarreFinale(choisi), fichier) ==
         0) {
         // Nothing was recorded: the box keeps the folder in use.
-        MsgBox(TexteAjoute("fichier_non_enregistre") + "\r\n" + fichier, vbOKOnly + vbCritical,
+        MsgBox(TexteAjoute("fichier_non_enregistre") + LigneEchecEcriture(fichier), vbOKOnly + vbCritical,
                TitreAjoute("fichier_non_enregistre"));
         return;
     }

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/chemins.h"
+#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/gestion_ini.h"
@@ -57,7 +58,9 @@ const char* const MessageLargeurNulle = "La largeur de la courbe est égale à 0
 // The colour of the border around the black-and-white preview.
 constexpr QRgb CouleurBordApercu = qRgb(64, 64, 64);
 
-void EchecEcriture() { MsgBox(MessagesEtTitres[1][54], vbOKOnly + vbCritical, MessagesEtTitres[2][54]); }
+void EchecEcriture(const std::string& chemin) {
+    MsgBox(MessagesEtTitres[1][54] + LigneEchecEcriture(chemin), vbOKOnly + vbCritical, MessagesEtTitres[2][54]);
+}
 
 // The folder of a file just written becomes the start of the next chooser.
 void RetenirDossier(const std::string& chemin) { EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(chemin)); }
@@ -289,7 +292,7 @@ void frmVectorisation::cmdSauverVecto_Click() {
     if (chemin.empty() || NbSequencesVecto == 0) return;
     MettreAEchelleVectorisation();
     if (EcrireFichier(PointsDXFVectorisation(SequencesVecto, NbSequencesVecto), chemin, "") != 1) {
-        EchecEcriture();
+        EchecEcriture(chemin);
         return;
     }
     VectorisationSauvee = true;
@@ -319,7 +322,7 @@ void frmVectorisation::cmdExport_Click(int index) {
         index == 0 ? EcrireFichierTexte1252(chemin, TexteDATCourbe(ExtraireNomFichier(chemin), PtsCourbeExport))
                    : EcrireFichier(PointsDXFCourbe(PtsCourbeExport), chemin, "") == 1;
     if (!ecrit) {
-        EchecEcriture();
+        EchecEcriture(chemin);
         return;
     }
     RetenirDossier(chemin);

@@ -177,7 +177,8 @@ private slots:
         QVERIFY(ConceptionPresente);
         QCOMPARE(e->choix, 0);
         QCOMPARE(e->d->boites.size(), 3u);
-        QCOMPARE(e->d->boites[2].prompt, Messages[153]);
+        QCOMPARE(e->d->boites[2].prompt,
+                 Messages[153] + "\r\n" + e->dossier / "pas_un_dossier/aile.kvx" + " (dossier introuvable)");
         // No: nothing saved; the sequence editor, then the container go without
         // another question; the chooser shows.
         frmCPX_Sequences::Instance();

@@ -437,7 +437,8 @@ private slots:
         QVERIFY(!f->cmdActualiserSauvegarde_Click());
         Projet2DAvecFichier = false;
         QVERIFY(!f->cmdActualiserSauvegarde_Click());
-        QCOMPARE(Montres(), (std::vector<std::string>{Messages[203], Messages[192]}));
+        QCOMPARE(Montres(), (std::vector<std::string>{
+                                Messages[203] + "\r\n" + FichierProjet2D + " (dossier introuvable)", Messages[192]}));
         QVERIFY(Messages[192].find("@") != std::string::npos);
         QCOMPARE((*dialogues)->boites[1].boutons, int(vbOKOnly + vbCritical));
     }

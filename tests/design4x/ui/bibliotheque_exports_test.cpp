@@ -305,6 +305,16 @@ private slots:
         QVERIFY(fs::exists(bib + "/a.dat"));
         QCOMPARE((*d)->boites.size(), std::size_t{1});
         QCOMPARE((*d)->boites[0].prompt, MessagesEtTitres[1][51]);
+        // A library folder closed to writes: the copy names its target and the reason.
+        (*d)->Effacer();
+        fs::create_directories(bib + "/fige");
+        fs::permissions(bib + "/fige", fs::perms::owner_read | fs::perms::owner_exec);
+        (*d)->fichiers = {source + "/a.dat", bib + "/fige"};
+        f.cmdImporterProfilDansBibliothequeCPX->click();
+        fs::permissions(bib + "/fige", fs::perms::owner_all);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt,
+                 TexteAjoute("c4x_copie_echouee") + "\r\n" + bib + "/fige/a.dat (permission refusée)");
         // No folder chosen: message 50.
         (*d)->Effacer();
         (*d)->fichiers = {source + "/b.cpx", ""};

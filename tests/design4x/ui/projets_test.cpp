@@ -447,7 +447,7 @@ private slots:
         f.cmdSauverCPX->click();
         fs::permissions(kvx, fs::perms::owner_read | fs::perms::owner_write);
         QCOMPARE((*d)->boites.size(), std::size_t{1});
-        QCOMPARE((*d)->boites[0].prompt, Messages[60]);
+        QCOMPARE((*d)->boites[0].prompt, Messages[60] + "\r\n" + kvx + " (permission refusée)");
         QCOMPARE((*d)->boites[0].titre, std::string());
         QCOMPARE((*d)->boites[0].boutons, vbOKOnly);
         QCOMPARE(test::DossierTemporaire::lire(kvx), octets);
@@ -595,7 +595,7 @@ private slots:
         fs::permissions(kvx, fs::perms::owner_read | fs::perms::owner_write);
         QCOMPARE((*d)->boites.size(), std::size_t{2});
         QCOMPARE((*d)->boites[0].prompt, Messages[5]);
-        QCOMPARE((*d)->boites[1].prompt, Messages[60]);
+        QCOMPARE((*d)->boites[1].prompt, Messages[60] + "\r\n" + kvx + " (permission refusée)");
         QVERIFY(ConteneurKRVN::Instance().isVisible());
         QCOMPARE(fins, 0);
         // Yes: written through the window's Save, then the program ends.

@@ -4,6 +4,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -164,6 +169,48 @@ private slots:
             qobject_cast<QDialog*>(w)->reject();
         });
         InputBox(texte.toStdString(), titre.toStdString(), "");
+    }
+
+    // A message of one line per point (a refused cut's limit report) keeps
+    // every line in a box that fits the screen, its text scrolling and its
+    // buttons on screen; Enter still answers OK. A message that fits is shown
+    // as before, in the box's own label.
+    void unTexteTropHautDefileDansUneBoiteALEcran() {
+        QString lignes;
+        for (int i = 1; i <= 20000; ++i) lignes += QString("Point %1 : 1500 en X, 20 en Y\n").arg(i);
+        lignes.chop(1);
+        const std::string texte = "Découpe impossible, " + std::string(400, 'x') + "\r\n" + lignes.toStdString();
+        for (const std::string& t : {std::string("Quitter ?"), std::string(30, 'x') + std::string(25, '\n') + "y"}) {
+            QMessageBox court;
+            PreparerBoiteMessage(court, t, vbOKOnly, "Titre");
+            QVERIFY(!court.findChild<QPlainTextEdit*>("texte_defilant"));
+            QVERIFY(!court.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->isHidden());
+        }
+        QuandModal([&](QWidget* w) {
+            auto* b = qobject_cast<QMessageBox*>(w);
+            QVERIFY(b);
+            const QRect ecran = b->screen()->availableGeometry();
+            QVERIFY2(b->frameGeometry().height() <= ecran.height(),
+                     qPrintable(QString("%1 > %2").arg(b->frameGeometry().height()).arg(ecran.height())));
+            auto* defilant = b->findChild<QPlainTextEdit*>("texte_defilant");
+            QVERIFY(defilant);
+            QVERIFY(defilant->isVisible());
+            QCOMPARE(defilant->blockCount(), 20001);
+            QCOMPARE(defilant->toPlainText(), b->text());
+            QVERIFY(defilant->verticalScrollBar()->maximum() > 0);
+            // The whole scrolling area lies in the box, its scroll bar
+            // included; the long first line wraps instead of running off.
+            QVERIFY(b->rect().contains(QRect(defilant->mapTo(b, QPoint(0, 0)), defilant->size())));
+            QVERIFY(defilant->verticalScrollBar()->isVisible());
+            QVERIFY(!defilant->horizontalScrollBar()->isVisible());
+            QCOMPARE(defilant->document()->findBlockByNumber(20000).text(), "Point 20000 : 1500 en X, 20 en Y");
+            QAbstractButton* ok = b->button(QMessageBox::Ok);
+            QVERIFY(ok->isVisible());
+            QVERIFY(b->rect().contains(QRect(ok->mapTo(b, QPoint(0, 0)), ok->size())));
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w, Qt::Key_Return);
+        });
+        QCOMPARE(MsgBox(texte, vbOKOnly + vbCritical, "Limites"), vbOK);
     }
 
     void choixDeFichiersEtDeDossiers() {

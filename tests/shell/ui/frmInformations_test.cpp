@@ -285,7 +285,8 @@ private slots:
         QTest::mouseClick(n.cmdChercherChemin, Qt::LeftButton);
         QCOMPARE((*d)->boites.size(), 1u);
         QCOMPARE((*d)->boites[0].prompt,
-                 TexteAjoute("fichier_non_enregistre") + "\r\n" + (*dossier) / "absent/UserChoice.ini");
+                 TexteAjoute("fichier_non_enregistre") + "\r\n" + (*dossier) / "absent/UserChoice.ini" +
+                     " (dossier introuvable)");
         QCOMPARE(n.txtChoixEmplacement->text().toStdString(), DossierRacine);
     }
 };

@@ -316,7 +316,7 @@ private slots:
         VectorisationSauvee = false;
         b->d->fichiers = {dossier / "absent/x.dxf"};
         f->cmdSauverVecto->click();
-        QCOMPARE(b->Messages().back(), MessagesEtTitres[1][54]);
+        QCOMPARE(b->Messages().back(), MessagesEtTitres[1][54] + "\r\n" + dossier / "absent/x.dxf" + " (dossier introuvable)");
         QCOMPARE(b->d->boites.back().titre, MessagesEtTitres[2][54]);
         QCOMPARE(b->d->boites.back().boutons, int(vbOKOnly + vbCritical));
         QVERIFY(!VectorisationSauvee);
@@ -554,7 +554,7 @@ private slots:
         f->CourbeExportee = false;
         b->d->fichiers = {dossier / "absent/c.dat"};
         f->cmdExport[0]->click();
-        QCOMPARE(b->Messages().back(), MessagesEtTitres[1][54]);
+        QCOMPARE(b->Messages().back(), MessagesEtTitres[1][54] + "\r\n" + dossier / "absent/c.dat" + " (dossier introuvable)");
         QVERIFY(!f->CourbeExportee);
         b->d->fichiers = {dossier / "absent/c.dxf"};
         f->cmdExport[1]->click();

@@ -8,17 +8,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStringTokenizer>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/ui/evenements.h"
@@ -70,6 +77,55 @@ int Reponse(QMessageBox::StandardButton b) {
 
 }  // namespace
 
+namespace {
+
+// A text taller than the screen (a report of one line per point) would make a
+// box whose buttons lie off the screen: its lines are shown instead in a
+// scrolling read-only text in the label's place, every line kept, the box
+// then as tall as the screen allows. The label keeps the text (the box's
+// text()) but is hidden. False, and nothing changed, for a text that fits.
+bool AfficherTexteDefilant(QMessageBox& boite, QLabel& etiquette) {
+    const QScreen* ecran = boite.screen() ? boite.screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return false;
+    const QRect place = ecran->availableGeometry();
+    // Room kept for the title bar, the margins and the row of buttons.
+    const int reserve = 12 * QFontMetrics(etiquette.font()).height();
+    const int hauteurMaxi = std::max(place.height() - reserve, 4 * QFontMetrics(etiquette.font()).height());
+    const QString texte = etiquette.text();
+    const QFontMetrics mesure(etiquette.font());
+    const qsizetype lignes = texte.count(QLatin1Char('\n')) + 1;
+    if (lignes * mesure.lineSpacing() <= hauteurMaxi) return false;
+
+    auto* grille = qobject_cast<QGridLayout*>(boite.layout());
+    if (!grille) return false;
+    const int index = grille->indexOf(&etiquette);
+    if (index < 0) return false;
+    int ligne = 0, colonne = 0, lignesPrises = 0, colonnesPrises = 0;
+    grille->getItemPosition(index, &ligne, &colonne, &lignesPrises, &colonnesPrises);
+
+    auto* defilant = new QPlainTextEdit(&boite);
+    defilant->setObjectName(QStringLiteral("texte_defilant"));
+    defilant->setReadOnly(true);
+    defilant->setFont(etiquette.font());
+    defilant->setPlainText(texte);  // a line wider than the box wraps
+    int largeur = 0;
+    for (const QStringView l : QStringTokenizer(texte, QLatin1Char('\n')))
+        largeur = std::max(largeur, mesure.horizontalAdvance(l.toString()));
+    largeur += defilant->verticalScrollBar()->sizeHint().width() + 4 * defilant->frameWidth() +
+               2 * static_cast<int>(defilant->document()->documentMargin()) + 8;
+    largeur = std::max(largeur, LargeurPourTitre(boite.windowTitle()));
+    // No wider than the box may grow (Qt keeps a message box within 1000
+    // pixels, or the screen's width on a small screen), less its icon and margins.
+    const int largeurBoite = place.width() <= 1024 ? place.width() : std::min(place.width() - 480, 1000);
+    const int icone = boite.iconPixmap().isNull() ? 0 : boite.iconPixmap().width() / boite.iconPixmap().devicePixelRatio();
+    defilant->setFixedSize(std::min(largeur, largeurBoite - icone - 6 * mesure.averageCharWidth() - 40), hauteurMaxi);
+    etiquette.hide();
+    grille->addWidget(defilant, ligne, colonne, lignesPrises, colonnesPrises);
+    return true;
+}
+
+}  // namespace
+
 int LargeurPourTitre(const QString& titre) {
     QFont police = QApplication::font();
     police.setBold(true);
@@ -106,6 +162,7 @@ void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int bou
     // Only when the title is the wider: a minimum set on the label replaces
     // its own, and a longer text would then be cut.
     if (auto* texte = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        if (AfficherTexteDefilant(boite, *texte)) return;
         const int largeurTitre = LargeurPourTitre(boite.windowTitle());
         if (largeurTitre > texte->sizeHint().width()) texte->setMinimumWidth(largeurTitre);
     }
