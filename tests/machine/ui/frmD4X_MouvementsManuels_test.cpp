@@ -170,7 +170,9 @@ private slots:
         }
         f().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f()));
-        QTest::qWait(20);
+        // Whatever the activation queued has run.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(f().activations, avant + 1);
     }
 
