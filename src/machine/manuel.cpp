@@ -267,11 +267,15 @@ AllumageChauffe AllumerChauffeManuelle(double pourcent) {
 
 bool CouperChauffeManuelle() {
     if (!ChauffeManuelleActive) return false;
-    EnvoiBytes('P', 0, 0);
+    RAZBufferQTR5X();
+    BufferQTR5X[1] = 'P';
+    const int32_t code = EnvoyerBufferQTR5X();
     // Unconfirmed, the heat may have stayed on: the board is owed a stop (one
-    // already owed has just been offered by this exchange).
-    if ((ResultatQTR5X != QTR5X_OK || BufferQTR5X[2] != 0) && !ArretDuQTR5X()) ArreterEtCouperChauffeQTR5X();
+    // already owed has just been offered by this exchange), offered before
+    // the report waits for the user.
+    if ((code != QTR5X_OK || BufferQTR5X[2] != 0) && !ArretDuQTR5X()) ArreterEtCouperChauffeQTR5X();
     TerminerChauffeManuelle();
+    if (code != QTR5X_OK) RapportErreurQTR5X(code, "EnvoiBytes");
     return true;
 }
 

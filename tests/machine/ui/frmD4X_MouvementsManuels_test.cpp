@@ -220,8 +220,13 @@ private slots:
         QVERIFY(carte->carte.ChauffeActive());
         auto* timer = f().findChild<Minuterie*>("TimerCoupureChauffe");
         QVERIFY(timer);
+        // The report waits for the user: the stop was offered before it.
+        bool chaudeAuRapport = true;
+        d->fake.surBoite = [&](const DialoguesScriptes::Boite&) { chaudeAuRapport = carte->carte.ChauffeActive(); };
         carte->carte.EchouerEnvois(perdus, QTR5X_ErreurEnvoi);
         QTest::mouseClick(f().optChauffeManu[1], Qt::LeftButton);
+        d->fake.surBoite = {};
+        if (perdus < test::kPerdusArretDu) QVERIFY(!chaudeAuRapport);
         QVERIFY(!d->fake.boites.empty());
         QVERIFY(d->fake.boites[0].prompt.starts_with(TexteErreurQTR5X(QTR5X_ErreurEnvoi)));
         QVERIFY(!ChauffeManuelleActive);
