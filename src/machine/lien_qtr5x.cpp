@@ -92,8 +92,10 @@ int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     return EnvoyerBufferQTR5X();
 }
 
-// The installation of the board the stop is owed to (see InstallationBoard).
+// The installation of the board the stop is owed to (see InstallationBoard),
+// and the number of that stop.
 std::optional<uint64_t> arretDu;
+uint64_t numeroArretDu = 0;
 
 // A guard against a link clock that stands still: the offers of the stop end
 // after this many turns even when the bound has not passed.
@@ -102,12 +104,12 @@ constexpr int ToursArretMaxi = 100'000;
 // Offers the owed stop until the board confirms it or the bound passes.
 // QTR5X_OK once confirmed (nothing owed any more), else the failure code of
 // the last exchange, or QTR5X_ErreurCoherence when it was answered.
-int32_t OffrirArret() {
+int32_t OffrirArret(int toursMaxi = ToursArretMaxi) {
     Horloge& horloge = HorlogeLien();
     const int64_t debut = horloge.MaintenantNs();
     bool arrete = false, froide = false;
     int32_t code = QTR5X_ErreurCoherence;
-    for (int tour = 0; tour < ToursArretMaxi; ++tour) {
+    for (int tour = 0; tour < toursMaxi; ++tour) {
         if (EchangerCommande('S', 0, 0) == QTR5X_OK) {
             arrete = arrete || (BufferQTR5X[2] & EtatMouvementArrete);
             code = QTR5X_ErreurCoherence;
@@ -149,12 +151,24 @@ int64_t LimiteAttenteFluxQTR5XNs(int64_t debutNs) {
 
 void ArreterEtCouperChauffeQTR5X() {
     const int32_t resultat = ResultatQTR5X;
+    if (!ArretDuQTR5X()) ++numeroArretDu;
     arretDu = InstallationBoard();
     OffrirArret();
     ResultatQTR5X = resultat;
 }
 
 bool ArretDuQTR5X() { return arretDu == InstallationBoard(); }
+
+uint64_t NumeroArretDuQTR5X() { return ArretDuQTR5X() ? numeroArretDu : 0; }
+
+int32_t OffrirArretDuQTR5X(bool uneFois) {
+    if (!ArretDuQTR5X()) return QTR5X_OK;
+    if (QTR5X_IsConnected() != 1) return QTR5X_ErreurAbsente;
+    const int32_t resultat = ResultatQTR5X;
+    const int32_t code = OffrirArret(uneFois ? 1 : ToursArretMaxi);
+    ResultatQTR5X = resultat;
+    return code;
+}
 
 bool MouvementEnCoursQTR5X(const TamponQTR5X& r) {
     return !(r[12] & EtatMouvementArrete) && NumeroEnregistrementQTR5X(r) >= 1;

@@ -105,6 +105,15 @@ bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
 void ArreterEtCouperChauffeQTR5X();
 // True while the board has not confirmed the stop owed to it.
 bool ArretDuQTR5X();
+// The stop owed now, by a number of its own (each stop that becomes owed gets
+// a new one); 0 while none is owed.
+uint64_t NumeroArretDuQTR5X();
+// Offers the stop owed to the board again, now, as the next exchange would:
+// for as long as the link's bound, or for one turn only ('S' then 'P' 0 0,
+// once each) with uneFois. Nothing is sent while the board is unplugged.
+// QTR5X_OK when no stop is owed any more, else the failure code (as for the
+// next exchange). ResultatQTR5X is left as it was.
+int32_t OffrirArretDuQTR5X(bool uneFois = false);
 
 // A status reply of a board that runs a stream: a record in execution and the
 // motion not stopped (byte 12 without 0x02).

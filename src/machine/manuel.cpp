@@ -19,6 +19,16 @@ namespace {
 constexpr const char* kProcedure = "ExecuterMouvementManuel";
 
 bool enCours = false;
+// The stop owed to the board when the manual heat ended without its word that
+// the heat is off (see NumeroArretDuQTR5X); 0 when it ended confirmed.
+uint64_t arretChauffe = 0;
+
+// The manual heat ends: when it was on, the board may still heat as long as
+// the link owes it a stop.
+void TerminerChauffeManuelle() {
+    if (ChauffeManuelleActive) arretChauffe = NumeroArretDuQTR5X();
+    ChauffeManuelleActive = false;
+}
 // The stop of the running move gave up on the link (reported, 'S' and 'P' 0 0
 // sent where it allowed): its wait ends there, without a report of its own.
 bool arretAbandonne = false;
@@ -46,7 +56,7 @@ bool ArreterMouvementManuel() {
     if (EnvoyerJusquAEcho('S', 0, 0, [](const TamponQTR5X& r) { return (r[2] & EtatMouvementArrete) != 0; },
                           kProcedure))
         return true;
-    ChauffeManuelleActive = false;
+    TerminerChauffeManuelle();
     arretAbandonne = true;
     return false;
 }
@@ -162,7 +172,7 @@ int16_t ExecuterMouvementManuel(const PasManu& pas, const VitessesManu& v, Lectu
     remis = remis && echange('D', 128, 0) && echange('B', 128, 0);
     if (!remis) {
         ArreterEtCouperChauffeQTR5X();
-        ChauffeManuelleActive = false;
+        TerminerChauffeManuelle();
         return FinManuLienPerdu;
     }
 
@@ -178,7 +188,7 @@ int16_t ExecuterMouvementManuel(const PasManu& pas, const VitessesManu& v, Lectu
         case FinAttenteQTR5X::Interrompue:
             if (arretAbandonne) return FinManuLienPerdu;
             return ArreterMouvementManuel() ? codeArret : FinManuLienPerdu;
-        case FinAttenteQTR5X::LienPerdu: ChauffeManuelleActive = false; return FinManuLienPerdu;
+        case FinAttenteQTR5X::LienPerdu: TerminerChauffeManuelle(); return FinManuLienPerdu;
         case FinAttenteQTR5X::Arret: break;
     }
     return CodeFinMouvementManuel(BufferQTR5X[12], lecture);
@@ -249,7 +259,7 @@ AllumageChauffe AllumerChauffeManuelle(double pourcent) {
     if (ResultatQTR5X != QTR5X_OK) {
         // Whether the heat went on is unknown: make sure it is off.
         ArreterEtCouperChauffeQTR5X();
-        ChauffeManuelleActive = false;
+        TerminerChauffeManuelle();
         return AllumageChauffe::LienPerdu;
     }
     return AllumageChauffe::Allumee;
@@ -257,9 +267,23 @@ AllumageChauffe AllumerChauffeManuelle(double pourcent) {
 
 bool CouperChauffeManuelle() {
     if (!ChauffeManuelleActive) return false;
-    ChauffeManuelleActive = false;
-    EnvoiBytes('P', 0, 0);
+    RAZBufferQTR5X();
+    BufferQTR5X[1] = 'P';
+    const int32_t code = EnvoyerBufferQTR5X();
+    // Unconfirmed, the heat may have stayed on: the board is owed a stop (one
+    // already owed has just been offered by this exchange), offered before
+    // the report waits for the user.
+    if ((code != QTR5X_OK || BufferQTR5X[2] != 0) && !ArretDuQTR5X()) ArreterEtCouperChauffeQTR5X();
+    TerminerChauffeManuelle();
+    if (code != QTR5X_OK) RapportErreurQTR5X(code, "EnvoiBytes");
     return true;
+}
+
+bool CoupureChauffeManuelleDue() { return arretChauffe != 0 && NumeroArretDuQTR5X() == arretChauffe; }
+
+int32_t RenvoyerCoupureChauffeManuelle(bool uneFois) {
+    if (!CoupureChauffeManuelleDue()) return QTR5X_OK;
+    return OffrirArretDuQTR5X(uneFois);
 }
 
 bool ChangerChauffeManuelle(double pourcent) {
@@ -268,7 +292,7 @@ bool ChangerChauffeManuelle(double pourcent) {
     // the heat does everywhere else.
     if (EnvoyerJusquAEcho('P', 1, OctetChauffe(pourcent), [](const TamponQTR5X& r) { return r[2] == 1; }))
         return true;
-    ChauffeManuelleActive = false;
+    TerminerChauffeManuelle();
     return false;
 }
 

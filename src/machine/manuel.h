@@ -171,8 +171,21 @@ enum class AllumageChauffe {
 AllumageChauffe AllumerChauffeManuelle(double pourcent);
 
 // Switches the manual heat off ('P' 0 0) when it is on; false when it was off
-// and nothing was sent.
+// and nothing was sent. A heat-off the board did not confirm (a failed send,
+// or a reply that does not say the heat is off) owes the board a stop, offered
+// at once and then by the next exchange of any command (see
+// ArreterEtCouperChauffeQTR5X); the failure is reported once.
 bool CouperChauffeManuelle();
+
+// True while the manual heat ended without the board's word that it is off
+// (its heat-off, its heat change or a hand move lost the link) and the stop
+// the board is owed since has not been confirmed: the wire may still heat.
+bool CoupureChauffeManuelleDue();
+
+// While CoupureChauffeManuelleDue, the stop is offered again now: for the
+// link's bound, or for one turn with uneFois. QTR5X_OK when nothing is owed
+// any more, else the failure code (not reported here).
+int32_t RenvoyerCoupureChauffeManuelle(bool uneFois = false);
 
 // A new heat level while the manual heat is on: 'P' 1 with the heat byte until
 // the board says it heats, within the link's bound. On giving up the board got

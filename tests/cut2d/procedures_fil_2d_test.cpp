@@ -10,7 +10,9 @@
 #include "cut2d/procedures_fil_2d.h"
 #include "machine/lien_qtr5x.h"
 #include "machine/mouvements.h"
+#include "machine/memoires_qtr5x.h"
 #include "scenario_2d.h"
+#include "support/coupure_chauffe_perdue.h"
 
 namespace korvane {
 namespace {
@@ -290,6 +292,44 @@ TEST_F(ProceduresFil, DeplacementManuelIncalculable) {
     EXPECT_EQ(PositionMm(AxeX1), 10);
     EXPECT_EQ(fenetre->Choisi(GroupeFil2D::optGoManuel), 1);
     EXPECT_FALSE(fenetre->Etiquettes[int(Etiquette2D::lblAvertissementFil2)].Visible);
+}
+
+// The heat-off that loses its exchanges repeats until the board says the heat
+// is off, and giving up leaves the board a stop owed, offered within the
+// link's bound: on the board's usual pace that covers twenty lost exchanges.
+TEST_F(ProceduresFil, CoupureChauffePerdue) {
+    using S = test::SuiteCoupure;
+    OuvrirPanneauFil2D();
+    for (int perdus = 1; perdus <= test::kEchangesPerdusMaxi; ++perdus) {
+        for (const auto& suite : test::kSuitesCoupure) {
+            SCOPED_TRACE(std::to_string(perdus) + " lost, " + suite.nom);
+            fenetre->Selectionner(GroupeFil2D::optChauffe, 0);
+            ASSERT_TRUE(carte->ChauffeActive());
+            carte->EchouerEnvois(perdus, QTR5X_ErreurEnvoi);
+            fenetre->Selectionner(GroupeFil2D::optChauffe, 1);
+            // The link answers again.
+            carte->EchouerEnvois(0, QTR5X_ErreurEnvoi);
+            d->boites.clear();
+            switch (suite.suite) {
+                case S::OffDeNouveau: CouperChauffeManuelle2D(); break;
+                case S::RafraichissementLien: EXPECT_EQ(DetecterTableDansQTR5X(), QTR5X_OK); break;
+                case S::MouvementManuel:
+                    fenetre->Choix[int(GroupeFil2D::optManuel)] = 4;  // right
+                    passes = 0;
+                    surEvenements = [&] {
+                        if (passes == 20) fenetre->Selectionner(GroupeFil2D::optGoManuel, 1);
+                    };
+                    fenetre->Selectionner(GroupeFil2D::optGoManuel, 0);
+                    surEvenements = nullptr;
+                    break;
+                case S::FenetreAuRepos: carte.horloge.Avancer(test::kReposNs); break;
+            }
+            EXPECT_FALSE(carte->ChauffeActive());
+            EXPECT_FALSE(ArretDuQTR5X());
+            EXPECT_EQ(fenetre->Choisi(GroupeFil2D::optChauffe), 1);
+            EXPECT_TRUE(d->boites.empty());
+        }
+    }
 }
 
 TEST_F(ProceduresFil, ChauffeManuelle) {

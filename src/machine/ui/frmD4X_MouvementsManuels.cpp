@@ -206,6 +206,7 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     imgCroixRougeMouvementsManuels->setCursor(Qt::PointingHandCursor);
     imgCroixRougeMouvementsManuels->installEventFilter(this);
 
+    chauffeManuelle_ = new ChauffeManuelleFenetre(this, {optChauffeManu[0], optChauffeManu[1]}, lblWarningManu);
     for (int i = 0; i < 2; ++i)
         connect(optChauffeManu[i], &QPushButton::toggled, this, [this, i](bool coche) {
             if (coche) optChauffeManu_Click(i);
@@ -367,7 +368,7 @@ float frmD4X_MouvementsManuels::PourcentChauffe() const { return static_cast<flo
 void frmD4X_MouvementsManuels::ChoisirChauffe(int index) { optChauffeManu[index]->setChecked(true); }
 
 void frmD4X_MouvementsManuels::optChauffeManu_Click(int index) {
-    ChoisirChauffeManuelle(index, PourcentChauffe(), {optChauffeManu[0], optChauffeManu[1]}, lblWarningManu);
+    chauffeManuelle_->Choisir(index, PourcentChauffe());
 }
 
 void frmD4X_MouvementsManuels::hscChauffeManu_Change() {
@@ -380,10 +381,7 @@ void frmD4X_MouvementsManuels::hscChauffeManu_Scroll(int valeur) {
     lblChauffeManu->setText(Q(Format(static_cast<float>(valeur) / 2, "##0.0")) + " %");
 }
 
-void frmD4X_MouvementsManuels::CouperChauffe() {
-    ChoisirChauffe(1);
-    CouperChauffeManuelle();
-}
+void frmD4X_MouvementsManuels::CouperChauffe() { chauffeManuelle_->Couper(); }
 
 // ---------------------------------------------------------------- motors
 

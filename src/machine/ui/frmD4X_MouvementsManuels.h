@@ -26,6 +26,8 @@
 
 namespace korvane {
 
+class ChauffeManuelleFenetre;
+
 // An arrow: a picture button whose press and release are the window's
 // MouseDown and MouseUp (the release of a held arrow arrives while its press
 // still waits for the move, through the events processed by the wait).
@@ -135,6 +137,8 @@ private:
     bool continuEnCours_ = false;
     // The user coming back from another window of the program activates this one.
     SuiviActivation activation_;
+    // The heat test's buttons, warning and stop still owed.
+    ChauffeManuelleFenetre* chauffeManuelle_ = nullptr;
     // The parameter tables window was opened from here: its closing brings
     // this window back to the front without asking again.
     bool retourParametres_ = false;

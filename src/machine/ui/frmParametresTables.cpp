@@ -678,10 +678,7 @@ void frmParametresTables::InitialiserCurseurChauffe() {
     hscChauffeParam->setRange(0, 2 * MachineCourante.ChauffeMaxiSur100);
 }
 
-void frmParametresTables::CouperChauffeTest() {
-    if (optChauffeParam[0]->isChecked()) optChauffeParam[1]->setChecked(true);  // its Click switches it off
-    CouperChauffeManuelle();  // sends only while the heat is still on
-}
+void frmParametresTables::CouperChauffeTest() { chauffeManuelle_->Couper(); }
 
 // ---------------------------------------------------------------------------
 // New and erased tables
@@ -753,7 +750,7 @@ void frmParametresTables::hscChauffeParam_Scroll(int valeur) {
 }
 
 void frmParametresTables::optChauffeParam_Click(int index) {
-    ChoisirChauffeManuelle(index, PourcentChauffe(), {optChauffeParam[0], optChauffeParam[1]}, lblWarningManu);
+    chauffeManuelle_->Choisir(index, PourcentChauffe());
 }
 
 // With "1 = 2" the other side follows; it acts only when that side differs,
@@ -1221,6 +1218,7 @@ void frmParametresTables::Connecter() {
     // Test area.
     connect(hscChauffeParam, &QScrollBar::valueChanged, this, [this] { hscChauffeParam_Change(); });
     connect(hscChauffeParam, &QScrollBar::sliderMoved, this, [this](int v) { hscChauffeParam_Scroll(v); });
+    chauffeManuelle_ = new ChauffeManuelleFenetre(this, {optChauffeParam[0], optChauffeParam[1]}, lblWarningManu);
     for (int i = 0; i < 2; ++i)
         connect(optChauffeParam[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool coche) {
             if (coche) optChauffeParam_Click(i);

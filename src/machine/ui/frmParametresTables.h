@@ -39,6 +39,8 @@ class QTabWidget;
 
 namespace korvane {
 
+class ChauffeManuelleFenetre;
+
 class frmParametresTables : public QDialog, public FormulaireTable {
     Q_OBJECT
 
@@ -298,6 +300,8 @@ private:
     QWidget* controleAvecFocus_ = nullptr;  // the ruled control whose GotFocus ran last
     QLineEdit* focusRetabli_ = nullptr;     // a box that refused to be left, getting the focus back
     bool chargee_ = false;
+    // The heat test's buttons, warning and stop still owed.
+    ChauffeManuelleFenetre* chauffeManuelle_ = nullptr;
 };
 
 // Installs the window as the opener of OuvrirParametresTables() (the settings

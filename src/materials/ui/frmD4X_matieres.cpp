@@ -289,6 +289,8 @@ void frmD4X_matieres::Connecter() {
           " mm");
     barre(hscChauffeParam, &frmD4X_matieres::hscChauffeParam_Change, lblChauffeParamSoft, 2, "##0.0", " %");
 
+    chauffeManuelle_ =
+        new ChauffeManuelleFenetre(this, {optChauffeMatieres[0], optChauffeMatieres[1]}, lblWarningManu);
     for (int i = 0; i < 2; ++i)
         connect(optChauffeMatieres[i], &QPushButton::toggled, this, [this, i](bool coche) {
             if (coche) optChauffeMatieres_Click(i);
@@ -527,9 +529,8 @@ void frmD4X_matieres::optChauffeMatieres_Click(int index) {
         StopMouvementTest = true;
     }
     // Refused (106, 107) or the link failed, ON chooses OFF again; the window
-    // shows the heat off even when the link already switched it off.
-    ChoisirChauffeManuelle(index, PourcentChauffeParam(), {optChauffeMatieres[0], optChauffeMatieres[1]},
-                           lblWarningManu);
+    // shows the heat off, or the stop the board is still owed.
+    chauffeManuelle_->Choisir(index, PourcentChauffeParam());
     if (index == 1) hscChauffeDecoupeMat->setValue(hscChauffeParam->value());
 }
 
@@ -541,10 +542,7 @@ void frmD4X_matieres::hscChauffeParam_Change() {
     if (ChauffeSelectionnee() && !ChangerChauffeManuelle(PourcentChauffeParam())) ChoisirChauffe(1);
 }
 
-void frmD4X_matieres::CouperChauffe() {
-    ChoisirChauffe(1);
-    CouperChauffeManuelle();
-}
+void frmD4X_matieres::CouperChauffe() { chauffeManuelle_->Couper(); }
 
 // ------------------------------------------------------------------ motors, help, leaving
 

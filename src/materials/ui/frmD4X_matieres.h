@@ -29,6 +29,8 @@
 
 namespace korvane {
 
+class ChauffeManuelleFenetre;
+
 class frmD4X_matieres : public QWidget, public ListeMatieres4Axes {
 public:
     // The single instance, created and loaded on first use.
@@ -182,6 +184,8 @@ private:
     bool mouvementsPermis_ = false;
     // The user coming back from another window of the program activates this one.
     SuiviActivation activation_;
+    // The heat test's buttons, warning and stop still owed.
+    ChauffeManuelleFenetre* chauffeManuelle_ = nullptr;
 };
 
 // The opener the cutting window's define-materials button calls: the window

@@ -23,7 +23,9 @@
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/qt/minuterie.h"
 #include "support/carte_espionne_qt.h"
+#include "support/coupure_chauffe_perdue.h"
 
 using namespace korvane;
 
@@ -168,7 +170,9 @@ private slots:
         }
         f().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f()));
-        QTest::qWait(20);
+        // Whatever the activation queued has run.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(f().activations, avant + 1);
     }
 
@@ -196,6 +200,69 @@ private slots:
         CouperChauffeMouvementsManuels();
         QCOMPARE(espion->envois, QStringList{"P0"});
         VerifierChauffeCoupee();
+    }
+
+    // The heat-off loses its exchanges: the board is owed a stop, and until it
+    // confirms it the window says the wire may heat and offers the stop again.
+    void coupurePerdue_data() {
+        QTest::addColumn<int>("perdus");
+        QTest::addColumn<int>("suite");
+        for (int n = 1; n <= test::kEchangesPerdusMaxi; ++n)
+            for (const auto& s : test::kSuitesCoupure) QTest::addRow("%d lost, %s", n, s.nom) << n << int(s.suite);
+    }
+    void coupurePerdue() {
+        QFETCH(int, perdus);
+        QFETCH(int, suite);
+        using S = test::SuiteCoupure;
+        carte->horloge.DefinirPasParEchange(test::kPasEchangeCoupureNs);
+        Ouvrir();
+        Allumer();
+        QVERIFY(carte->carte.ChauffeActive());
+        auto* timer = f().findChild<Minuterie*>("TimerCoupureChauffe");
+        QVERIFY(timer);
+        // The report waits for the user: the stop was offered before it.
+        bool chaudeAuRapport = true;
+        d->fake.surBoite = [&](const DialoguesScriptes::Boite&) { chaudeAuRapport = carte->carte.ChauffeActive(); };
+        carte->carte.EchouerEnvois(perdus, QTR5X_ErreurEnvoi);
+        QTest::mouseClick(f().optChauffeManu[1], Qt::LeftButton);
+        d->fake.surBoite = {};
+        if (perdus < test::kPerdusArretDu) QVERIFY(!chaudeAuRapport);
+        QVERIFY(!d->fake.boites.empty());
+        QVERIFY(d->fake.boites[0].prompt.starts_with(TexteErreurQTR5X(QTR5X_ErreurEnvoi)));
+        QVERIFY(!ChauffeManuelleActive);
+        QVERIFY(f().optChauffeManu[1]->isChecked());
+        if (perdus >= test::kPerdusArretDu) {
+            QVERIFY(CoupureChauffeManuelleDue());
+            QVERIFY(Devant(f().optChauffeManu[1], f().optChauffeManu[0]));
+            QVERIFY(!f().lblWarningManu->isHidden());
+            QVERIFY(timer->Enabled());
+        } else {
+            VerifierChauffeCoupee();
+            QVERIFY(!timer->Enabled());
+        }
+
+        // The link answers again.
+        carte->carte.EchouerEnvois(0, QTR5X_ErreurEnvoi);
+        d->fake.boites.clear();
+        switch (S(suite)) {
+            case S::OffDeNouveau: QTest::mouseClick(f().optChauffeManu[1], Qt::LeftButton); break;
+            case S::RafraichissementLien: QCOMPARE(DetecterTableDansQTR5X(), QTR5X_OK); break;
+            case S::MouvementManuel:
+                f().optIncrement[3]->setChecked(true);  // 1 mm
+                QTest::mouseClick(f().cmdManu1[5], Qt::LeftButton);
+                break;
+            case S::FenetreAuRepos:
+                carte->horloge.Avancer(test::kReposNs);
+                emit timer->Timer();
+                break;
+        }
+        QVERIFY(!carte->carte.ChauffeActive());
+        QVERIFY(!CoupureChauffeManuelleDue());
+        QVERIFY(d->fake.boites.empty());
+        // The window shows the heat off at its timer's next turn at the latest.
+        emit timer->Timer();
+        VerifierChauffeCoupee();
+        QVERIFY(!timer->Enabled());
     }
 
     void activation() {

@@ -44,7 +44,9 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/minuterie.h"
 #include "support/board_espionne.h"
+#include "support/coupure_chauffe_perdue.h"
 #include "support/dossier_temporaire.h"
 
 using namespace korvane;
@@ -731,6 +733,72 @@ private slots:
             Machine().BoutonStop(false);
             for (auto i : {I::Origine, I::FinDeCourse}) Machine().ForcerInterrupteur(Carte::X1, i, Fo::Aucun);
         }
+    }
+
+    // The heat-off loses its exchanges: the board is owed a stop, and until it
+    // confirms it the test area says the wire may heat and offers the stop again.
+    void coupurePerdue_data() {
+        QTest::addColumn<int>("perdus");
+        QTest::addColumn<int>("suite");
+        for (int n = 1; n <= test::kEchangesPerdusMaxi; ++n)
+            for (const auto& s : test::kSuitesCoupure) QTest::addRow("%d lost, %s", n, s.nom) << n << int(s.suite);
+    }
+    void coupurePerdue() {
+        QFETCH(int, perdus);
+        QFETCH(int, suite);
+        using S = test::SuiteCoupure;
+        EntrerEnTest();
+        carte->horloge.DefinirPasParEchange(test::kPasEchangeCoupureNs);
+        Allumer();
+        auto* timer = F().findChild<Minuterie*>("TimerCoupureChauffe");
+        QVERIFY(timer);
+        const auto coupee = [&] {
+            QVERIFY(F().optChauffeParam[1]->isChecked());
+            QVERIFY(F().lblWarningManu->isHidden());
+            QVERIFY(!timer->Enabled());
+        };
+        Machine().EchouerEnvois(perdus, QTR5X_ErreurEnvoi);
+        Cocher(F().optChauffeParam[1]);
+        QVERIFY(!Boites().empty());
+        QVERIFY(Boites()[0].prompt.starts_with(TexteErreurQTR5X(QTR5X_ErreurEnvoi)));
+        QVERIFY(!ChauffeManuelleActive);
+        if (perdus >= test::kPerdusArretDu) {
+            QVERIFY(CoupureChauffeManuelleDue());
+            QVERIFY(F().optChauffeParam[1]->isChecked());
+            const auto& enfants = F().optChauffeParam[1]->parentWidget()->children();
+            QVERIFY(enfants.indexOf(F().optChauffeParam[1]) > enfants.indexOf(F().optChauffeParam[0]));
+            QVERIFY(!F().lblWarningManu->isHidden());
+            QVERIFY(timer->Enabled());
+        } else {
+            QVERIFY(!CoupureChauffeManuelleDue());
+            coupee();
+            if (QTest::currentTestFailed()) return;
+        }
+
+        // The link answers again.
+        Machine().EchouerEnvois(0, QTR5X_ErreurEnvoi);
+        d->fake.boites.clear();
+        switch (S(suite)) {
+            case S::OffDeNouveau: Cocher(F().optChauffeParam[1]); break;
+            case S::RafraichissementLien: QCOMPARE(DetecterTableDansQTR5X(), QTR5X_OK); break;
+            case S::MouvementManuel:
+                C<QRadioButton>("optIncrementParam_0")->setChecked(true);  // 1 mm
+                QTest::mouseClick(F().cmdGoIncrements, Qt::LeftButton);
+                break;
+            case S::FenetreAuRepos:
+                carte->horloge.Avancer(test::kReposNs);
+                emit timer->Timer();
+                break;
+        }
+        QVERIFY(!Machine().ChauffeActive());
+        QVERIFY(!CoupureChauffeManuelleDue());
+        QVERIFY(Boites().empty());
+        // The test area shows the heat off at its timer's next turn at the latest.
+        emit timer->Timer();
+        coupee();
+        if (QTest::currentTestFailed()) return;
+        const auto& enfants = F().optChauffeParam[0]->parentWidget()->children();
+        QVERIFY(enfants.indexOf(F().optChauffeParam[0]) > enfants.indexOf(F().optChauffeParam[1]));
     }
 
     void chauffeDeTest() {

@@ -13,6 +13,8 @@
 #include "machine/essais_table.h"
 #include "materials/ui/frmD4X_matieres.h"
 #include "materials/ui/frmImporterMatiere.h"
+#include "platform/ui/qt/minuterie.h"
+#include "support/coupure_chauffe_perdue.h"
 
 using namespace korvane;
 
@@ -256,16 +258,24 @@ private slots:
         VerifierChauffeCoupee();
         QCOMPARE(f().hscChauffeDecoupeMat->value(), 100);
 
-        // A board that stops answering: the repeat gives up with its report,
-        // and the window shows the heat off.
+        // A board that stops answering: the repeat gives up with its report.
+        // The board is owed a stop it could not get: the window says the wire
+        // may heat until the board, plugged in again, confirms it.
         Allumer();
         b->carte.carte.Debrancher();
         f().hscChauffeParam->setValue(80);
         QVERIFY(!b->d.fake.boites.empty());
         QVERIFY(!ChauffeManuelleActive);
         QVERIFY(f().optChauffeMatieres[1]->isChecked());
-        QVERIFY(f().lblWarningManu->isHidden());
+        QVERIFY(Devant(f().optChauffeMatieres[1], f().optChauffeMatieres[0]));
+        QVERIFY(!f().lblWarningManu->isHidden());
+        QVERIFY(b->carte.carte.ChauffeActive());
+        auto* timer = f().findChild<Minuterie*>("TimerCoupureChauffe");
+        emit timer->Timer();  // unplugged: nothing sent
+        QVERIFY(!f().lblWarningManu->isHidden());
         b->carte.carte.Rebrancher();
+        emit timer->Timer();
+        VerifierChauffeCoupee();
     }
 
     void tensionPermanenteDesMoteurs() {
@@ -391,6 +401,63 @@ private slots:
         QTest::mouseClick(f().cmdMvtTranches[5], Qt::LeftButton);
         QCOMPARE(b->espion.SansPolls().last(), "P1 127");
         QVERIFY(b->d.fake.boites.empty());
+    }
+
+    // The heat-off loses its exchanges: the board is owed a stop, and until it
+    // confirms it the window says the wire may heat and offers the stop again.
+    void coupurePerdue_data() {
+        QTest::addColumn<int>("perdus");
+        QTest::addColumn<int>("suite");
+        for (int n = 1; n <= test::kEchangesPerdusMaxi; ++n)
+            for (const auto& s : test::kSuitesCoupure) QTest::addRow("%d lost, %s", n, s.nom) << n << int(s.suite);
+    }
+    void coupurePerdue() {
+        QFETCH(int, perdus);
+        QFETCH(int, suite);
+        using S = test::SuiteCoupure;
+        Ouvrir();
+        b->carte.horloge.DefinirPasParEchange(test::kPasEchangeCoupureNs);
+        Allumer();
+        auto* timer = f().findChild<Minuterie*>("TimerCoupureChauffe");
+        QVERIFY(timer);
+        b->carte.carte.EchouerEnvois(perdus, QTR5X_ErreurEnvoi);
+        QTest::mouseClick(f().optChauffeMatieres[1], Qt::LeftButton);
+        QVERIFY(!b->d.fake.boites.empty());
+        QVERIFY(b->d.fake.boites[0].prompt.starts_with(TexteErreurQTR5X(QTR5X_ErreurEnvoi)));
+        QVERIFY(!ChauffeManuelleActive);
+        QVERIFY(f().optChauffeMatieres[1]->isChecked());
+        if (perdus >= test::kPerdusArretDu) {
+            QVERIFY(CoupureChauffeManuelleDue());
+            QVERIFY(Devant(f().optChauffeMatieres[1], f().optChauffeMatieres[0]));
+            QVERIFY(!f().lblWarningManu->isHidden());
+            QVERIFY(timer->Enabled());
+        } else {
+            VerifierChauffeCoupee();
+            QVERIFY(!timer->Enabled());
+        }
+
+        // The link answers again.
+        b->carte.carte.EchouerEnvois(0, QTR5X_ErreurEnvoi);
+        b->d.fake.boites.clear();
+        switch (S(suite)) {
+            case S::OffDeNouveau: QTest::mouseClick(f().optChauffeMatieres[1], Qt::LeftButton); break;
+            case S::RafraichissementLien: QCOMPARE(DetecterTableDansQTR5X(), QTR5X_OK); break;
+            case S::MouvementManuel:
+                f().txtDimensionsTranches[0]->setText("1.0");
+                QTest::mouseClick(f().cmdMvtTranches[2], Qt::LeftButton);
+                break;
+            case S::FenetreAuRepos:
+                b->carte.horloge.Avancer(test::kReposNs);
+                emit timer->Timer();
+                break;
+        }
+        QVERIFY(!b->carte.carte.ChauffeActive());
+        QVERIFY(!CoupureChauffeManuelleDue());
+        QVERIFY(b->d.fake.boites.empty());
+        // The window shows the heat off at its timer's next turn at the latest.
+        emit timer->Timer();
+        VerifierChauffeCoupee();
+        QVERIFY(!timer->Enabled());
     }
 
     void chauffeCoupeePendantUnMouvement() {
