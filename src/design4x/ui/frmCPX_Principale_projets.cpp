@@ -342,6 +342,11 @@ bool frmCPX_Principale::cmdSauverCPX_Click() {
 
 void frmCPX_Principale::ActiverSauvegarde() { cmdSauverCPX->setEnabled(true); }
 
+void frmCPX_Principale::ViderConception() {
+    ViderConceptionApresRetour();
+    cmdSauverCPX->setEnabled(false);
+}
+
 // ---- comments -----------------------------------------------------------------
 
 void frmCPX_Principale::chkVoirCommentaires_Click() {
@@ -401,8 +406,6 @@ void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
         if (frmCPX_Longerons* l = frmCPX_Longerons::InstanceChargee()) l->reject();
         if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
         RetourVers2D = false;
-        // The design goes only with the mode: a container that stayed open keeps it.
-        if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) ViderConceptionApresRetour();
     });
 }
 

@@ -239,6 +239,8 @@ void ConteneurKRVN::RetournerAuChoix() {
     RetourVers2D = true;
     close();
     RetourVers2D = false;
+    // Left, whichever window's way back was taken: the design goes with the mode.
+    if (isHidden()) ConceptionConteneur().ViderConception();
     Ouvrir(FenetreMode::ChoixDuMode);
 }
 
