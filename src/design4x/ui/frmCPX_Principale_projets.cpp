@@ -44,6 +44,7 @@
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/boucle_imbriquee.h"
+#include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 #include "shell/ui/ConteneurKRVN.h"
@@ -395,6 +396,8 @@ void frmCPX_Principale::txtCommentaire_Change() {
 // ---- back to the chooser ------------------------------------------------------
 
 void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
+    // Reachable at a breakpoint of a cut: the run keeps the mode, at once.
+    if (RefuserFermetureRunD4X()) return;
     // The questions are about the real design, not a profile being inserted.
     AbandonnerModeInsertion(*this);
     if (!AccepterRetourAuChoix()) return;
