@@ -235,17 +235,21 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
     if (fichier.empty()) return;
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(fichier));
 
-    auto echec = [] { MsgBox(Messages[75], vbOKOnly + vbCritical, Titres[75]); };
+    // The reader's reason, when it gives one, follows the message.
+    auto echec = [](const std::string& raison = {}) {
+        MsgBox(Messages[75] + (raison.empty() ? "" : "\r\n" + raison), vbOKOnly + vbCritical, Titres[75]);
+    };
+    std::string raison;
     switch (GenreFichierProjet(fichier)) {
         case GenreFichierProjetCPX::Autre:
             MsgBox(Messages[74], vbOKOnly + vbCritical, Titres[74]);
             return;
         case GenreFichierProjetCPX::Kvx:
             switch (GenreProjetKvxFichier(fichier)) {
-                case GenreProjetKvx::Inconnu: echec(); return;
+                case GenreProjetKvx::Inconnu: echec(TexteAjoute("projet_pas_4_axes")); return;
                 case GenreProjetKvx::QuatreAxes:
-                    if (LireProjet4Axes(fichier) == -101) {
-                        echec();
+                    if (LireProjet4Axes(fichier, &raison) == -101) {
+                        echec(raison);
                         return;
                     }
                     LegendeConteneur(ExtraireNomFichier(fichier));
@@ -275,8 +279,8 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
             break;
         case GenreFichierProjetCPX::Kv: {
             TypeConception4X lue;
-            if (LireFichierKV(fichier, lue) == -101) {
-                echec();
+            if (LireFichierKV(fichier, lue, &raison) == -101) {
+                echec(raison);
                 return;
             }
             cmdZoomAll->click();
