@@ -364,7 +364,6 @@ ResultatExportCPX ExporterCPX(int16_t index, const std::string& libelle, const s
     d.nomFichier = t.nomInitial;
     d.filtreInitial = t.filtreInitial;
     d.dossierInitial = LireINI("Fichiers", "DernierRepertoire", DossierBibliotheque);
-    d.extensionParDefaut = false;
     int filtre = t.filtreInitial;
     d.filtreChoisi = &filtre;
     const std::string chemin = dialogues().ChoisirFichierEnregistrer(d);

@@ -122,4 +122,10 @@ IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const
     return IssueFermeture::FinProgramme;
 }
 
+bool RefuserFermetureRunD4X() {
+    if (!DecoupeD4XEnCours) return false;
+    MsgBox(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation, TitreAjoute("d2d_fermeture_en_cours"));
+    return true;
+}
+
 }  // namespace korvane

@@ -29,6 +29,9 @@ public:
     // temporary design (the profile insertion) ends and puts the real design
     // back, so that the question is about it.
     virtual void TerminerModeTemporaire() = 0;
+    // The mode has been left: the design goes with it (none present, no file,
+    // nothing to cut), so that the mode entered again starts a new project.
+    virtual void ViderConception() = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -85,6 +88,7 @@ public:
     bool SauverConceptionSous() override;
     void ActiverSauvegarde() override { appels.push_back("ActiverSauvegarde"); }
     void TerminerModeTemporaire() override { ++modesTermines; }
+    void ViderConception() override { appels.push_back("ViderConception"); }
     std::vector<std::string> appels;
     int modesTermines = 0;
     bool sauvegardeReussie = true;

@@ -219,6 +219,6 @@ TEST_F(ExportsCPX, DesignTextExportsKeepTheLastFolderAndThePath) {
     EXPECT_NE(test::DossierTemporaire::lire(dossier / "faces.txt").find("END_FACE\r\n"), std::string::npos);
     EXPECT_EQ(LireINI("Fichiers", "DernierRepertoire", "absent"), "absent");
     ASSERT_EQ(d->demandes.size(), 1u);
-    EXPECT_FALSE(d->demandes[0].extensionParDefaut);
+    EXPECT_TRUE(d->demandes[0].extensionParDefaut);
     EXPECT_EQ(d->demandes[0].dossierInitial, DossierBibliotheque);
 }

@@ -4,6 +4,8 @@
 
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +49,17 @@ namespace korvane {
 namespace {
 
 int P(int32_t twips) { return TwipsEnPixels(twips); }
+
+// A caption wider than its button goes on two lines, cut at the space nearest its middle.
+void LegendeSurDeuxLignes(QPushButton* b) {
+    const QString texte = b->text().simplified();
+    if (b->fontMetrics().horizontalAdvance(texte) + 8 <= b->width()) return;
+    int coupure = -1;
+    for (int i = 0; i < texte.size(); ++i)
+        if (texte[i] == ' ' && (coupure < 0 || std::abs(i - texte.size() / 2) < std::abs(coupure - texte.size() / 2)))
+            coupure = i;
+    if (coupure >= 0) b->setText(texte.left(coupure) + '\n' + texte.mid(coupure + 1));
+}
 int32_t T(int pixels) { return pixels * kTwipsParPixel; }
 
 }  // namespace
@@ -169,6 +182,7 @@ void frmD4X_Principale::Form_Load() {
         Traduire_frmD4X_Principale_En(this);
     else
         Traduire_frmD4X_Principale(this);
+    for (QPushButton* b : {cmdPoursuivreD4X, cmdAnnulerD4X}) LegendeSurDeuxLignes(b);
     InitialiserCurseursVitesseSaignee4Axes();
     InitialiserCurseursChauffe4Axes();
     AfficherValeursEnUsageD4X();

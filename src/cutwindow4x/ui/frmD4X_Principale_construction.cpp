@@ -156,16 +156,18 @@ void frmD4X_Principale::ConstruireGauche() {
     imgEpaisseurLest = Image(framePositionBlocD4X[2], "imgEpaisseurLest", 8, 20, 24, "echelle_bloc");
     imgLestDesactive = Image(framePositionBlocD4X[2], "imgLestDesactive", 8, 20, 24, "echelle_bloc", true);
 
-    frameCote1ou2 = Cadre(this, "frameCote1ou2", 160, 346, 152, 46);
-    optCoteD4X[0] = Option(frameCote1ou2, NomElement("optCoteD4X", 0), 6, 22, 70);
-    optCoteD4X[1] = Option(frameCote1ou2, NomElement("optCoteD4X", 1), 78, 22, 70);
+    // One option a line: "Original" and "Symmetry" side by side do not fit the frame.
+    frameCote1ou2 = Cadre(this, "frameCote1ou2", 160, 346, 152, 48);
+    optCoteD4X[0] = Option(frameCote1ou2, NomElement("optCoteD4X", 0), 6, 15, 140);
+    optCoteD4X[1] = Option(frameCote1ou2, NomElement("optCoteD4X", 1), 6, 31, 140);
+    for (QRadioButton* o : optCoteD4X) o->resize(o->width(), 16);
     optCoteD4X[0]->setChecked(true);
 
     frameDressage = Cadre(this, "frameDressage", 4, 394, 152, 64);
     chkDresser = Case(frameDressage, "chkDresser", 6, 20, 140);
     chkSurfacer = Case(frameDressage, "chkSurfacer", 6, 42, 140);
 
-    frameGuillotine = Cadre(this, "frameGuillotine", 160, 394, 152, 92);
+    frameGuillotine = Cadre(this, "frameGuillotine", 160, 396, 152, 92);
     chkGuillotine = Case(frameGuillotine, "chkGuillotine", 6, 20, 110);
     chkMonteeRapide = Case(frameGuillotine, "chkMonteeRapide", 6, 42, 140);
     txtGuillotine[0] = Boite(frameGuillotine, NomElement("txtGuillotine", 0), 6, 68, 60);
@@ -222,8 +224,8 @@ void frmD4X_Principale::ConstruireMilieu() {
     lblDecoupeImpossible->hide();
 
     frameMateriaux = Cadre(this, "frameMateriaux", 316, 586, 420, 118);
-    comboMatieres = Controle<QComboBox>(frameMateriaux, "comboMatieres", 6, 18, 300, 22);
-    cmdDefinirMatieres = Bouton(frameMateriaux, "cmdDefinirMatieres", 310, 16, 104, 26);
+    comboMatieres = Controle<QComboBox>(frameMateriaux, "comboMatieres", 6, 18, 266, 22);
+    cmdDefinirMatieres = Bouton(frameMateriaux, "cmdDefinirMatieres", 276, 16, 138, 26);
     struct Ligne {
         QScrollBar** barre;
         QLabel** valeur;
@@ -294,21 +296,23 @@ void frmD4X_Principale::ConstruireDroite() {
     frameDecalageD4X = Cadre(this, "frameDecalageD4X", 892, 304, 131, 170);
     frameCoteDecalage = Cadre(frameDecalageD4X, "frameCoteDecalage", 4, 16, 123, 78);
     for (int i = 0; i < 3; ++i)
-        optCoteDecalageFilD4X[i] = Option(frameCoteDecalage, NomElement("optCoteDecalageFilD4X", i), 6, 14 + 20 * i, 90);
+        optCoteDecalageFilD4X[i] = Option(frameCoteDecalage, NomElement("optCoteDecalageFilD4X", i), 6, 14 + 20 * i, 94);
     optCoteDecalageFilD4X[0]->setChecked(true);
     imgAideCoteDecalage = Image(frameCoteDecalage, "imgAideCoteDecalage", 100, 14, 20, "i");
     imgAideCoteDesactive = Image(frameCoteDecalage, "imgAideCoteDesactive", 100, 14, 20, "i", true);
     frameAlgo = Cadre(frameDecalageD4X, "frameAlgo", 4, 96, 123, 62);
     for (int i = 0; i < 2; ++i)
-        optTypeDecalageFilD4X[i] = Option(frameAlgo, NomElement("optTypeDecalageFilD4X", i), 6, 14 + 20 * i, 90);
+        optTypeDecalageFilD4X[i] = Option(frameAlgo, NomElement("optTypeDecalageFilD4X", i), 6, 14 + 20 * i, 94);
     optTypeDecalageFilD4X[1]->setChecked(true);
     imgAideTypeDecalage = Image(frameAlgo, "imgAideTypeDecalage", 100, 14, 20, "i");
     imgAideAlgoDesactive = Image(frameAlgo, "imgAideAlgoDesactive", 100, 14, 20, "i", true);
     for (QLabel* i : {imgAideZoomD4X, imgAideCoteDecalage, imgAideTypeDecalage}) i->installEventFilter(this);
 
-    frameArretD4X = Cadre(this, "frameArretD4X", 892, 304, 131, 96);
-    cmdPoursuivreD4X = Bouton(frameArretD4X, "cmdPoursuivreD4X", 6, 20, 119, 32);
-    cmdAnnulerD4X = Bouton(frameArretD4X, "cmdAnnulerD4X", 6, 56, 119, 32);
+    // In the wire offset's place while it shows; its buttons hold their captions on two lines.
+    frameArretD4X = Cadre(this, "frameArretD4X", 892, 304, 131, 124);
+    frameArretD4X->setAutoFillBackground(true);
+    cmdPoursuivreD4X = Bouton(frameArretD4X, "cmdPoursuivreD4X", 6, 20, 119, 46);
+    cmdAnnulerD4X = Bouton(frameArretD4X, "cmdAnnulerD4X", 6, 72, 119, 46);
 
     chkBlocDresse = Case(this, "chkBlocDresse", 895, 478, 110);
     imgAideBlocDresse = Image(this, "imgAideBlocDresse", 1009, 478, 18, "i");

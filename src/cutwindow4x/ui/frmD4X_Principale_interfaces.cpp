@@ -57,6 +57,8 @@ void frmD4X_Principale::AfficherStopD4X(bool visible) {
     if (visible) cmdStopDecoupeD4X->raise();
 }
 void frmD4X_Principale::AfficherCadreArretD4X(bool visible) {
+    // The breakpoint frame takes the wire offset's place, which the run does not use.
+    frameDecalageD4X->setVisible(!visible);
     frameArretD4X->setVisible(visible);
     if (visible) {
         frameArretD4X->raise();

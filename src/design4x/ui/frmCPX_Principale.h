@@ -366,6 +366,7 @@ public:
     bool SauverConception() override { return cmdSauverCPX_Click(); }
     void ActiverSauvegarde() override;
     void TerminerModeTemporaire() override;
+    void ViderConception() override;
 
     // InterfaceFenetreCPX (frmCPX_Principale_interfaces.cpp).
     int16_t Valeur(ControleCPX c, int16_t index = 0) const override;

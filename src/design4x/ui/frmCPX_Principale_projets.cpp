@@ -45,6 +45,7 @@
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/boucle_imbriquee.h"
+#include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 #include "shell/ui/ConteneurKRVN.h"
@@ -235,17 +236,21 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
     if (fichier.empty()) return;
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(fichier));
 
-    auto echec = [] { MsgBox(Messages[75], vbOKOnly + vbCritical, Titres[75]); };
+    // The reader's reason, when it gives one, follows the message.
+    auto echec = [](const std::string& raison = {}) {
+        MsgBox(Messages[75] + (raison.empty() ? "" : "\r\n" + raison), vbOKOnly + vbCritical, Titres[75]);
+    };
+    std::string raison;
     switch (GenreFichierProjet(fichier)) {
         case GenreFichierProjetCPX::Autre:
             MsgBox(Messages[74], vbOKOnly + vbCritical, Titres[74]);
             return;
         case GenreFichierProjetCPX::Kvx:
             switch (GenreProjetKvxFichier(fichier)) {
-                case GenreProjetKvx::Inconnu: echec(); return;
+                case GenreProjetKvx::Inconnu: echec(TexteAjoute("projet_pas_4_axes")); return;
                 case GenreProjetKvx::QuatreAxes:
-                    if (LireProjet4Axes(fichier) == -101) {
-                        echec();
+                    if (LireProjet4Axes(fichier, &raison) == -101) {
+                        echec(raison);
                         return;
                     }
                     LegendeConteneur(ExtraireNomFichier(fichier));
@@ -275,8 +280,8 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
             break;
         case GenreFichierProjetCPX::Kv: {
             TypeConception4X lue;
-            if (LireFichierKV(fichier, lue) == -101) {
-                echec();
+            if (LireFichierKV(fichier, lue, &raison) == -101) {
+                echec(raison);
                 return;
             }
             cmdZoomAll->click();
@@ -343,6 +348,11 @@ bool frmCPX_Principale::cmdSauverCPX_Click() {
 
 void frmCPX_Principale::ActiverSauvegarde() { cmdSauverCPX->setEnabled(true); }
 
+void frmCPX_Principale::ViderConception() {
+    ViderConceptionApresRetour();
+    cmdSauverCPX->setEnabled(false);
+}
+
 // ---- comments -----------------------------------------------------------------
 
 void frmCPX_Principale::chkVoirCommentaires_Click() {
@@ -391,6 +401,8 @@ void frmCPX_Principale::txtCommentaire_Change() {
 // ---- back to the chooser ------------------------------------------------------
 
 void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
+    // Reachable at a breakpoint of a cut: the run keeps the mode, at once.
+    if (RefuserFermetureRunD4X()) return;
     // The questions are about the real design, not a profile being inserted.
     AbandonnerModeInsertion(*this);
     if (!AccepterRetourAuChoix()) return;
@@ -402,8 +414,6 @@ void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
         if (frmCPX_Longerons* l = frmCPX_Longerons::InstanceChargee()) l->reject();
         if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
         RetourVers2D = false;
-        // The design goes only with the mode: a container that stayed open keeps it.
-        if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) ViderConceptionApresRetour();
     });
 }
 

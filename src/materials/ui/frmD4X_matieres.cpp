@@ -110,7 +110,7 @@ void frmD4X_matieres::ConstruireMatieres() {
     imgAideImportMatiere->setPixmap(Pastille(20, QColor(40, 100, 200), "?"));
     imgAideImportMatiere->setCursor(Qt::PointingHandCursor);
     const char* legendes[4] = {"Nouvelle matière", "Remplacer valeur", "Supprimer", "Importer"};
-    const int places[4][2] = {{8, 118}, {130, 128}, {262, 92}, {358, 94}};
+    const int places[4][2] = {{8, 121}, {131, 127}, {262, 92}, {358, 94}};
     for (int i = 0; i < 4; ++i) {
         cmdGestionMatiere[i] =
             Controle<QPushButton>(b, NomElement("cmdGestionMatiere", i), places[i][0], 84, places[i][1], 28);

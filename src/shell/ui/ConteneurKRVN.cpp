@@ -200,6 +200,11 @@ void ConteneurKRVN::resizeEvent(QResizeEvent* e) {
 }
 
 void ConteneurKRVN::closeEvent(QCloseEvent* e) {
+    // A cut or a cleaning drives the wire: refused now, not put off until it ends.
+    if (RefuserFermetureRunD4X()) {
+        e->ignore();
+        return;
+    }
     // A hand move or a calibration move runs: its STOP ends it first.
     if (MouvementManuelEnCours()) {
         e->ignore();
@@ -230,6 +235,7 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
 }
 
 void ConteneurKRVN::RetournerAuChoix() {
+    if (RefuserFermetureRunD4X()) return;
     if (BoucleImbriqueeEnCours()) {
         ApresBoucleImbriquee([] {
             if (EstCharge()) Instance().RetournerAuChoix();
@@ -239,6 +245,8 @@ void ConteneurKRVN::RetournerAuChoix() {
     RetourVers2D = true;
     close();
     RetourVers2D = false;
+    // Left, whichever window's way back was taken: the design goes with the mode.
+    if (isHidden()) ConceptionConteneur().ViderConception();
     Ouvrir(FenetreMode::ChoixDuMode);
 }
 

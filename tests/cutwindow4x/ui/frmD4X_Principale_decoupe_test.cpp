@@ -73,9 +73,9 @@ class DecoupeD4XTest : public QObject {
 
     // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
     // ballast typed, a material.
-    frmD4X_Principale& Preparer() {
+    frmD4X_Principale& Preparer(const std::string& projet = kAile) {
         frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
-        e->d->fichiers = {kAile};
+        e->d->fichiers = {projet};
         QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
         QCoreApplication::processEvents();
         if (!ProjetD4XCharge) qFatal("project not loaded");
@@ -206,6 +206,71 @@ private slots:
         QVERIFY(annule);
         // One batch only.
         QCOMPARE(Commandes(espion->envois).count("B128"), 1);
+        VerifierPret(f);
+    }
+
+    // While a run drives the wire, the container's close box and the design
+    // window's way back (its tab is reachable at a breakpoint) are refused at
+    // once with a message; the run goes on to its end, and nothing closes
+    // or asks to save afterwards.
+    void fermerPendantUnRunEstRefuse_data() {
+        QTest::addColumn<int>("quand");    // 0 a batch running, 1 at the breakpoint, 2 the cleaning
+        QTest::addColumn<bool>("retour");  // the design window's way back instead of the close box
+        QTest::newRow("close box, batch running") << 0 << false;
+        QTest::newRow("close box, breakpoint") << 1 << false;
+        QTest::newRow("way back, breakpoint") << 1 << true;
+        QTest::newRow("close box, cleaning") << 2 << false;
+    }
+    void fermerPendantUnRunEstRefuse() {
+        QFETCH(int, quand);
+        QFETCH(bool, retour);
+        // A copy: a close let through would save over the project.
+        const std::string copie = e->dossier / "aile.kvx";
+        std::filesystem::copy_file(kAile, copie, std::filesystem::copy_options::overwrite_existing);
+        frmD4X_Principale& f = Preparer(copie);
+        int fins = 0;
+        InstallerFinProgramme([&] { ++fins; });
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        bool tente = false, poursuivi = false;
+        std::size_t boitesAvant = 0;
+        pendant = [&] {
+            const bool moment = quand == 0   ? EtapeRunD4X == EtapeDecoupeD4X::Lot && IndexSalveAtteinte >= 2
+                                : quand == 1 ? EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret &&
+                                                   f.frameArretD4X->isVisible()
+                                             : EtapeRunD4X == EtapeDecoupeD4X::Nettoyage && IndexSalveAtteinte >= 1;
+            if (moment && !tente) {
+                tente = true;
+                boitesAvant = e->d->boites.size();
+                if (retour) {
+                    test::EnvironnementD4X::Onglet(0);
+                    QTest::mouseClick(frmCPX_Principale::InstanceChargee()->cmd4Xto2D_C4X, Qt::LeftButton);
+                    test::EnvironnementD4X::Onglet(1);
+                } else {
+                    c.close();
+                }
+            }
+            if (tente && !poursuivi && EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret &&
+                f.frameArretD4X->isVisible()) {
+                poursuivi = true;
+                QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(quand == 2 ? f.cmdNettoyageFil : f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QCoreApplication::processEvents();
+        test::PurgerD4X();
+        InstallerFinProgramme([] {});
+        QVERIFY(tente);
+        // Said once, at once, with nothing else asked.
+        QCOMPARE(e->d->boites.size(), boitesAvant + 1);
+        QCOMPARE(e->d->boites[boitesAvant].prompt, TexteAjoute("d2d_fermeture_en_cours"));
+        QCOMPARE(e->d->boites[boitesAvant].titre, TitreAjoute("d2d_fermeture_en_cours"));
+        // The run went to its end: every batch of the cut sent.
+        if (quand != 2) QCOMPARE(Commandes(espion->envois).count("B128"), 2);
+        QCOMPARE(fins, 0);
+        QCOMPARE(e->choix, 0);
+        QVERIFY(ConteneurKRVN::EstCharge() && c.isVisible());
+        QVERIFY(ProjetD4XCharge && ConceptionPresente);
         VerifierPret(f);
     }
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 
+#include "design4x/projets_cpx.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "environnement_d4x.h"
 #include "machine/ui/frmParametresTables.h"
@@ -193,6 +194,66 @@ private slots:
         QCOMPARE(e->choix, 1);
         QCOMPARE(e->d->boites.size(), 2u);
         QVERIFY(!RetourVers2D);
+    }
+
+    // Leaving the mode takes the design along, whichever window's way back is
+    // used: the project entered again later is a new one, and its Save cannot
+    // write the old file over with the settings of an empty design.
+    void laConceptionPartAvecLeMode_data() {
+        QTest::addColumn<int>("fenetre");  // 0 the design window, 1 the cutting window
+        QTest::newRow("design window") << 0;
+        QTest::newRow("cutting window") << 1;
+    }
+    void laConceptionPartAvecLeMode() {
+        QFETCH(int, fenetre);
+        std::string texte = test::DossierTemporaire::lire(kAile);
+        for (auto [de, vers] : {std::pair<std::string, std::string>{"Onglet=C4X", "Onglet=D4X"},
+                                {"MargeBaE=10", "MargeBaE=5"},
+                                {"MargeBaS=10", "MargeBaS=5"},
+                                {"MargeBfE=10", "MargeBfE=5"},
+                                {"MargeBfS=10", "MargeBfS=5"},
+                                {"Omega=120", "Omega=100"},
+                                {"Alpha=217", "Alpha=200"},
+                                {"Commentaire=0", "Commentaire=NACA 2412;NACA 0012"},
+                                {"CurseurSortieIntermediaire=1", "CurseurSortieIntermediaire=46"},
+                                {"CurseurSortieIntermediaire2=2", "CurseurSortieIntermediaire2=47"}}) {
+            const auto n = texte.find(de);
+            QVERIFY2(n != std::string::npos, de.c_str());
+            texte.replace(n, de.size(), vers);
+        }
+        const std::string projet = e->dossier.ecrire("retour.kvx", texte);
+
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
+        e->d->fichiers = {projet};
+        QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(e->d->boites.empty());
+        QVERIFY(ConceptionAvecFichier);
+        // The way back, and "Oui" to the save.
+        e->d->reponses = {vbOK, vbYes};
+        if (fenetre == 0) {
+            test::EnvironnementD4X::Onglet(0);
+            QTest::mouseClick(frmCPX_Principale::InstanceChargee()->cmd4Xto2D_C4X, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(f.cmd4Xto2D_D4X, Qt::LeftButton);
+        }
+        test::PurgerD4X();
+        QCOMPARE(e->choix, 1);
+        QVERIFY(!ConteneurKRVN::EstCharge());
+        QVERIFY(ConceptionCourante == ConceptionVide);
+        const std::string octets = test::DossierTemporaire::lire(projet);
+
+        // "Conception et découpe 4 axes" again: a new project.
+        Ouvrir(FenetreMode::Conteneur4X);
+        frmCPX_Principale* c = frmCPX_Principale::InstanceChargee();
+        QVERIFY(c);
+        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), QString::fromStdString(Messages[50]));
+        QVERIFY(!ConceptionPresente && !ConceptionAvecFichier && !ProjetD4XCharge);
+        QVERIFY(ConceptionCourante.CheminFichier.empty() && ConceptionCourante.NombrePointsE == 0);
+        QVERIFY(!c->cmdSauverCPX->isEnabled());
+        QTest::mouseClick(c->cmdSauverCPX, Qt::LeftButton);
+        QVERIFY(!frmD4X_Principale::InstanceChargee()->cmdActualiserEnregistrementD4X->isEnabled());
+        QCOMPARE(test::DossierTemporaire::lire(projet), octets);
     }
 };
 

@@ -5,7 +5,11 @@
 // with its checks.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -35,6 +39,7 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/dialogues_qt.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
@@ -414,6 +419,63 @@ private slots:
         (*d)->fichiers = {bib + "/autre.kvx"};
         QVERIFY(f.SauverConceptionSous());
         QCOMPARE(ConceptionCourante.CheminFichier, bib + "/autre.kvx");
+    }
+
+    // The desktop's save chooser itself: a name typed without an extension
+    // takes the one of the filter chosen, for the project and the profiles.
+    void unNomSansExtensionPrendCelleDuFiltre_data() {
+        QTest::addColumn<int>("bouton");  // cmdSauveProfil: 0 root, 2 the design
+        QTest::addColumn<int>("filtre");  // 1-based in the chooser
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("ecrit");
+        QTest::newRow("project") << 2 << 1 << "aile_test" << "aile_test.kvx";
+        QTest::newRow("profile as DXF") << 0 << 1 << "inter300" << "inter300.dxf";
+        QTest::newRow("profile as DAT") << 0 << 2 << "inter300" << "inter300.dat";
+        QTest::newRow("its own extension kept") << 0 << 1 << "inter300.dat" << "inter300.dat";
+    }
+    void unNomSansExtensionPrendCelleDuFiltre() {
+        QFETCH(int, bouton);
+        QFETCH(int, filtre);
+        QFETCH(QString, tape);
+        QFETCH(QString, ecrit);
+        frmCPX_Principale& f = Ouvrir4X();
+        QCOMPARE(LireProjet4Axes(test::kAile), int16_t{1});
+        ConceptionAvecFichier = false;
+        ConceptionCourante.CheminFichier.clear();
+        EcrireINI("Fichiers", "DernierRepertoire", bib);
+        // The desktop's file chooser; the message boxes still scripted.
+        struct ChoixDuBureau : DialoguesQt {
+            Dialogues* scriptes = nullptr;
+            int MsgBox(const std::string& p, int b, const std::string& t) override { return scriptes->MsgBox(p, b, t); }
+        } qt;
+        qt.scriptes = &dialogues();
+        Dialogues* avant = InstallerDialogues(&qt);
+        bool vu = false;
+        QTimer minuteur;
+        minuteur.setInterval(10);
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!boite) return;
+            minuteur.stop();
+            vu = true;
+            auto* types = boite->findChild<QComboBox*>("fileTypeCombo");
+            types->setCurrentIndex(filtre - 1);
+            emit types->activated(filtre - 1);
+            emit types->textActivated(types->currentText());
+            boite->findChild<QLineEdit*>("fileNameEdit")->setText(tape);
+            static_cast<QDialog*>(boite)->accept();
+        });
+        minuteur.start();
+        f.chkEnregistrerSousCPX->setChecked(true);
+        QTest::mouseClick(f.cmdSauveProfil[bouton], Qt::LeftButton);
+        minuteur.stop();
+        InstallerDialogues(avant);
+        QVERIFY(vu);
+        QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
+        const std::string chemin = bib + "/" + ecrit.toStdString();
+        QVERIFY2(fs::exists(chemin), chemin.c_str());
+        QVERIFY(!fs::exists(bib + "/" + tape.toStdString()) || tape == ecrit);
+        if (bouton == 2) QCOMPARE(ConceptionCourante.CheminFichier, chemin);
     }
 };
 

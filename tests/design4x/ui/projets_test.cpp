@@ -330,16 +330,23 @@ private slots:
         QCOMPARE(ConceptionCourante.CheminFichier, kvx);
         QVERIFY(f.chkOuvrirFichierCPX->isChecked());
 
-        // A .kvx of no known kind, a broken 4-axis project: message 75, nothing changes.
-        for (const std::string& contenu :
-             {std::string("[TypeProjet]\r\nOnglet=X9\r\n"),
-              std::string("[TypeProjet]\r\nOnglet=C4X\r\n[Conception4axes_Emplanture]\r\nNombrePoints=3\r\n1=1:2:0\r\n")}) {
+        // A .kvx of no known kind, a broken 4-axis project: message 75 and the
+        // reason on the next line, nothing changes.
+        std::string raison;
+        Projet4AxesLu lu;
+        const std::string casse =
+            "[TypeProjet]\r\nOnglet=C4X\r\n[Conception4axes_Emplanture]\r\nNombrePoints=3\r\n1=1:2:0\r\n";
+        QVERIFY(!AnalyserProjet4Axes(dossier->ecrire("bib/autre.kvx", casse), lu, raison));
+        QVERIFY(!raison.empty());
+        for (const auto& [contenu, pourquoi] :
+             {std::pair{std::string("[TypeProjet]\r\nOnglet=X9\r\n"), TexteAjoute("projet_pas_4_axes")},
+              std::pair{casse, raison}}) {
             (*d)->Effacer();
             (*d)->fichiers = {dossier->ecrire("bib/autre.kvx", contenu)};
             OublierProfilsEnCache();
             Relacher(f.cmdOuvrirProjet);
             QCOMPARE((*d)->boites.size(), std::size_t{2});
-            QCOMPARE((*d)->boites[1].prompt, Messages[75]);
+            QCOMPARE((*d)->boites[1].prompt, Messages[75] + "\r\n" + pourquoi);
             QCOMPARE((*d)->boites[1].titre, Titres[75]);
             QCOMPARE(ConceptionCourante.CheminFichier, kvx);
             QVERIFY(f.chkOuvrirFichierCPX->isChecked());
