@@ -23,9 +23,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kDeuxPi = 6.28318530717958;
 
-// Side sign of the last offset; kept when no side button is set.
-int32_t signeCote = 1;
-
 // One shifted segment of the variable offset.
 struct SegmentDecale {
     double x1, y1, x2, y2;  // start and end
@@ -111,8 +108,8 @@ double SaigneeALaVitesse(double v) {
 
 void DecalageSimple(TypeConception4X& t, const OptionsDecoupeD4X& o) {
     try {
-        if (o.optCoteDecalageFilD4X == 0) signeCote = -1;
-        if (o.optCoteDecalageFilD4X == 1) signeCote = 1;
+        if (o.optCoteDecalageFilD4X == 0) SigneCoteDecalageD4X = -1;
+        if (o.optCoteDecalageFilD4X == 1) SigneCoteDecalageD4X = 1;
         Verifier(t, "DecalageSimple");
         const int32_t n = t.NombrePointsE;
 
@@ -131,8 +128,8 @@ void DecalageSimple(TypeConception4X& t, const OptionsDecoupeD4X& o) {
             saigneeE = k1;
             saigneeS = lE > 0 ? SaigneeALaVitesse(v * lS / lE) : k1;
         }
-        const float oE = static_cast<float>(signeCote * saigneeE / 2);
-        const float oS = static_cast<float>(signeCote * saigneeS / 2);
+        const float oE = static_cast<float>(SigneCoteDecalageD4X * saigneeE / 2);
+        const float oS = static_cast<float>(SigneCoteDecalageD4X * saigneeS / 2);
 
         DecalerTrajectoireD4Xsimple(oE, t.PointsE, "E");
         if (ProjetD4XCharge) DecalerTrajectoireD4Xsimple(oS, t.PointsS, "S");
@@ -252,8 +249,8 @@ JonctionD4X CalculerJonctionD4X(double delta, double dk, double dk1) {
 
 void DecalageVariable(TypeConception4X& t, const OptionsDecoupeD4X& o) {
     try {
-        if (o.optCoteDecalageFilD4X == 0) signeCote = 1;
-        if (o.optCoteDecalageFilD4X == 1) signeCote = -1;
+        if (o.optCoteDecalageFilD4X == 0) SigneCoteDecalageD4X = 1;
+        if (o.optCoteDecalageFilD4X == 1) SigneCoteDecalageD4X = -1;
         Verifier(t, "DecalageVariable");
         const int32_t n = t.NombrePointsE;
 
@@ -277,11 +274,11 @@ void DecalageVariable(TypeConception4X& t, const OptionsDecoupeD4X& o) {
             if (lE < 0.001) return RefuserPoints(i - 1, i, true);
             if (lS < 0.001) return RefuserPoints(i - 1, i, false);
             if (lE >= lS) {
-                e.DemiSaignee = static_cast<float>(signeCote * k1 / 2);
-                s.DemiSaignee = static_cast<float>(signeCote * SaigneeALaVitesse(v * lS / lE) / 2);
+                e.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * k1 / 2);
+                s.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * SaigneeALaVitesse(v * lS / lE) / 2);
             } else {
-                s.DemiSaignee = static_cast<float>(signeCote * k1 / 2);
-                e.DemiSaignee = static_cast<float>(signeCote * SaigneeALaVitesse(v * lE / lS) / 2);
+                s.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * k1 / 2);
+                e.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * SaigneeALaVitesse(v * lE / lS) / 2);
             }
             if (SansDecalage(e, t.PointsE[i])) e.DemiSaignee = 0;
             if (SansDecalage(s, t.PointsS[i])) s.DemiSaignee = 0;

@@ -154,7 +154,7 @@ private slots:
         DefinirSeparateurDecimal(".");
         Langue = "Francais";
         RemplirNomsMachines();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.Nom = "Essai";
         QCOMPARE(ChargerMachine("Essai"), 1);
         essai = MachineCourante;
@@ -194,7 +194,7 @@ private slots:
         carte.reset();
         CheminINI.clear();
         dossier.reset();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         DefinirSeparateurDecimal(".");
         Langue = "Francais";
     }
