@@ -29,7 +29,7 @@ Tableau<TypePoint, 1> Chemin(int n) {
 }
 
 void Machine() {
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MachineCourante.Nom = "(Defaut)";
     AppliquerTablePredefinie(MachineCourante, "(Defaut)");
 }

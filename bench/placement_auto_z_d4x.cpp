@@ -46,6 +46,6 @@ void BM_PlacementAutoZ(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PlacementAutoZ)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacementAutoZ)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,7 +41,7 @@ constexpr int kPoints = 10000;
 void PreparerCoupe(int n) {
     CalculerTablesTrigo();
     OngletActif = "D4X";
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MachineCourante.CourseX = 1000;
     MachineCourante.CourseY = 500;
     MachineCourante.EcartementY1Y2 = 1000;

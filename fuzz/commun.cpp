@@ -55,7 +55,7 @@ void Reinitialiser() {
     ReinitialiserEtatProjet();
     ReinitialiserFenetresConception();
     ReinitialiserImportProfil();
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MatieresMachine.ReDim(-1);
     MatieresAutresMachines.ReDim(-1);
     MatiereUtilisee = TypeMatiere{};

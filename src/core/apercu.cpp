@@ -15,6 +15,16 @@ float CentreXApercuCPX = 0;
 float CentreYApercuCPX = 0;
 float EchelleApercuCPX = 1;
 
+void ReinitialiserApercuCPX() {
+    CheminApercuCPX.clear();
+    ExtensionApercuCPX.clear();
+    ApercuCPXValide = false;
+    TypeProjetApercu.clear();
+    MargeApercuCPX = 60;
+    CentreXApercuCPX = CentreYApercuCPX = 0;
+    EchelleApercuCPX = 1;
+}
+
 bool AjusterApercu(Tableau<TypeSequence, 1>& sequences, int32_t largeur, int32_t hauteur, int16_t marge,
                    ApercuAjuste& r) {
     if (sequences.UBound() < 1 || sequences[1].Points.UBound() < 1) return false;

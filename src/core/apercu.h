@@ -26,6 +26,9 @@ extern float CentreXApercuCPX;
 extern float CentreYApercuCPX;
 extern float EchelleApercuCPX;
 
+// The viewer as before its first click (tests).
+void ReinitialiserApercuCPX();
+
 // The fit of `sequences` into a viewer of largeur x hauteur twips: sets each
 // sequence's NombrePoints to its array's upper bound, computes the centre and
 // the scale, and returns the work list in viewer coordinates (twips, y down,

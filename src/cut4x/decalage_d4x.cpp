@@ -23,8 +23,24 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kDeuxPi = 6.28318530717958;
 
-// Side sign of the last offset; kept when no side button is set.
-int32_t signeCote = 1;
+// One shifted segment of the variable offset.
+struct SegmentDecale {
+    double x1, y1, x2, y2;  // start and end
+    double ux, uy;          // unit direction
+    double d;               // half kerf, positive to the left
+};
+
+// Working arrays of the offsets. They hold nothing between calls but their
+// storage: the automatic placement computes the cut once per candidate, and
+// arrays of a large design taken fresh each time cost more in page faults
+// than the offset itself. The offset array is swapped with the side it
+// replaces, so the side's old storage serves the next call.
+struct TamponsDecalage {
+    std::vector<double> X, Y;
+    std::vector<SegmentDecale> Segments;
+    Tableau<TypePoint, 1> Points;
+};
+TamponsDecalage Tampons;
 
 // The refusal of two (almost) coincident points of one side.
 void RefuserPoints(int32_t premier, int32_t second, bool emplanture) {
@@ -92,8 +108,8 @@ double SaigneeALaVitesse(double v) {
 
 void DecalageSimple(TypeConception4X& t, const OptionsDecoupeD4X& o) {
     try {
-        if (o.optCoteDecalageFilD4X == 0) signeCote = -1;
-        if (o.optCoteDecalageFilD4X == 1) signeCote = 1;
+        if (o.optCoteDecalageFilD4X == 0) SigneCoteDecalageD4X = -1;
+        if (o.optCoteDecalageFilD4X == 1) SigneCoteDecalageD4X = 1;
         Verifier(t, "DecalageSimple");
         const int32_t n = t.NombrePointsE;
 
@@ -112,8 +128,8 @@ void DecalageSimple(TypeConception4X& t, const OptionsDecoupeD4X& o) {
             saigneeE = k1;
             saigneeS = lE > 0 ? SaigneeALaVitesse(v * lS / lE) : k1;
         }
-        const float oE = static_cast<float>(signeCote * saigneeE / 2);
-        const float oS = static_cast<float>(signeCote * saigneeS / 2);
+        const float oE = static_cast<float>(SigneCoteDecalageD4X * saigneeE / 2);
+        const float oS = static_cast<float>(SigneCoteDecalageD4X * saigneeS / 2);
 
         DecalerTrajectoireD4Xsimple(oE, t.PointsE, "E");
         if (ProjetD4XCharge) DecalerTrajectoireD4Xsimple(oS, t.PointsS, "S");
@@ -139,8 +155,12 @@ void DecalerTrajectoireD4Xsimple(float d, Tableau<TypePoint, 1>& points, const s
         const int32_t m = points.UBound();
         if (m < 2) throw ErreurCalculD4X("DecalerTrajectoireD4Xsimple", "Indice hors limites");
         // Shifted segment i runs from travail[2i - 2] to travail[2i - 1].
-        std::vector<double> x(static_cast<std::size_t>(2 * (m - 1)));
-        std::vector<double> y(x.size());
+        // The working arrays keep their storage from call to call (see
+        // TamponsDecalage).
+        std::vector<double>& x = Tampons.X;
+        std::vector<double>& y = Tampons.Y;
+        x.assign(static_cast<std::size_t>(2 * (m - 1)), 0.0);
+        y.assign(x.size(), 0.0);
         for (int i = 1; i < m; ++i) {
             const TypePoint& a = points[i];
             const TypePoint& b = points[i + 1];
@@ -161,7 +181,8 @@ void DecalerTrajectoireD4Xsimple(float d, Tableau<TypePoint, 1>& points, const s
             y[j + 1] = b.Y + d * ny;
         }
 
-        Tableau<TypePoint, 1> r(m);
+        Tableau<TypePoint, 1>& r = Tampons.Points;
+        r.ReDim(m);
         r[1].X = x.front();
         r[1].Y = y.front();
         r[m].X = x.back();
@@ -180,7 +201,7 @@ void DecalerTrajectoireD4Xsimple(float d, Tableau<TypePoint, 1>& points, const s
                 r[j + 1].Y = (y[a + 1] + y[a + 2]) / 2;
             }
         }
-        points = std::move(r);
+        std::swap(points, r);
     } catch (const ErreurCalculD4X&) {
         throw;
     } catch (const std::exception& e) {
@@ -228,8 +249,8 @@ JonctionD4X CalculerJonctionD4X(double delta, double dk, double dk1) {
 
 void DecalageVariable(TypeConception4X& t, const OptionsDecoupeD4X& o) {
     try {
-        if (o.optCoteDecalageFilD4X == 0) signeCote = 1;
-        if (o.optCoteDecalageFilD4X == 1) signeCote = -1;
+        if (o.optCoteDecalageFilD4X == 0) SigneCoteDecalageD4X = 1;
+        if (o.optCoteDecalageFilD4X == 1) SigneCoteDecalageD4X = -1;
         Verifier(t, "DecalageVariable");
         const int32_t n = t.NombrePointsE;
 
@@ -253,11 +274,11 @@ void DecalageVariable(TypeConception4X& t, const OptionsDecoupeD4X& o) {
             if (lE < 0.001) return RefuserPoints(i - 1, i, true);
             if (lS < 0.001) return RefuserPoints(i - 1, i, false);
             if (lE >= lS) {
-                e.DemiSaignee = static_cast<float>(signeCote * k1 / 2);
-                s.DemiSaignee = static_cast<float>(signeCote * SaigneeALaVitesse(v * lS / lE) / 2);
+                e.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * k1 / 2);
+                s.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * SaigneeALaVitesse(v * lS / lE) / 2);
             } else {
-                s.DemiSaignee = static_cast<float>(signeCote * k1 / 2);
-                e.DemiSaignee = static_cast<float>(signeCote * SaigneeALaVitesse(v * lE / lS) / 2);
+                s.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * k1 / 2);
+                e.DemiSaignee = static_cast<float>(SigneCoteDecalageD4X * SaigneeALaVitesse(v * lE / lS) / 2);
             }
             if (SansDecalage(e, t.PointsE[i])) e.DemiSaignee = 0;
             if (SansDecalage(s, t.PointsS[i])) s.DemiSaignee = 0;
@@ -285,12 +306,8 @@ void DecalerTrajectoireD4Xvariable(Tableau<TypePoint, 1>& points) {
     if (m < 2) throw ErreurCalculD4X("DecalageVariable", "Indice hors limites");
     const int32_t nb = m - 1;  // segments
 
-    struct Segment {
-        double x1, y1, x2, y2;  // start and end
-        double ux, uy;          // unit direction
-        double d;               // half kerf, positive to the left
-    };
-    std::vector<Segment> b(static_cast<std::size_t>(nb) + 1);  // 1..nb
+    std::vector<SegmentDecale>& b = Tampons.Segments;  // 1..nb
+    b.assign(static_cast<std::size_t>(nb) + 1, SegmentDecale{});
     bool aucune = SaigneeUtilisee == 0;
     if (!aucune) {
         aucune = true;
@@ -300,7 +317,7 @@ void DecalerTrajectoireD4Xvariable(Tableau<TypePoint, 1>& points) {
         const TypePoint& p = points[k];
         const TypePoint& q = points[k + 1];
         const double l = std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y));
-        Segment& s = b[static_cast<std::size_t>(k)];
+        SegmentDecale& s = b[static_cast<std::size_t>(k)];
         s.d = aucune ? 0 : p.DemiSaignee;
         s.ux = (q.X - p.X) / l;
         s.uy = (q.Y - p.Y) / l;
@@ -324,8 +341,8 @@ void DecalerTrajectoireD4Xvariable(Tableau<TypePoint, 1>& points) {
             if (delta > kDeuxPi) delta = -kPi - a1 + a2;
             if (delta < 0) delta = delta + kDeuxPi;
 
-            Segment& s = b[static_cast<std::size_t>(k)];
-            Segment& u = b[static_cast<std::size_t>(k) + 1];
+            SegmentDecale& s = b[static_cast<std::size_t>(k)];
+            SegmentDecale& u = b[static_cast<std::size_t>(k) + 1];
             const JonctionD4X j = CalculerJonctionD4X(delta, s.d, u.d);
             s.x2 += j.e * s.ux;
             s.y2 += j.e * s.uy;
@@ -340,9 +357,10 @@ void DecalerTrajectoireD4Xvariable(Tableau<TypePoint, 1>& points) {
         }
     }
 
-    Tableau<TypePoint, 1> r(2 * nb);
+    Tableau<TypePoint, 1>& r = Tampons.Points;
+    r.ReDim(2 * nb);
     for (int k = 1; k <= nb; ++k) {
-        const Segment& s = b[static_cast<std::size_t>(k)];
+        const SegmentDecale& s = b[static_cast<std::size_t>(k)];
         TypePoint& debut = r[2 * k - 1];
         TypePoint& fin = r[2 * k];
         debut.X = s.x1;
@@ -351,7 +369,7 @@ void DecalerTrajectoireD4Xvariable(Tableau<TypePoint, 1>& points) {
         fin.Y = s.y2;
         debut.DemiSaignee = fin.DemiSaignee = static_cast<float>(s.d);
     }
-    points = std::move(r);
+    std::swap(points, r);
 }
 
 }  // namespace korvane

@@ -226,14 +226,18 @@ void AssemblerTrajetD4X() {
     TrajetApprocheD4X.NombrePoints = nA;
     TrajetRetourD4X.NombrePoints = nR;
 
+    // The joined path is built in a working array that keeps its storage
+    // between calls, then swapped with the side: an automatic placement joins
+    // the path once per candidate.
+    static std::vector<TypePoint> v;
     const auto joindre = [&](Tableau<TypePoint, 1>& pts, const Tableau<TypePoint, 1>& approche,
                              const Tableau<TypePoint, 1>& retour) {
-        std::vector<TypePoint> v;
+        v.clear();
         v.reserve(static_cast<std::size_t>(nA + n + nR - 2));
         v.insert(v.end(), approche.begin(), approche.end() - 1);
         v.insert(v.end(), pts.begin(), pts.begin() + n);
         v.insert(v.end(), retour.begin() + 1, retour.end());
-        pts.donnees() = std::move(v);
+        std::swap(pts.donnees(), v);
     };
     joindre(TrajetD4X.PointsE, TrajetApprocheD4X.PointsE, TrajetRetourD4X.PointsE);
     joindre(TrajetD4X.PointsS, TrajetApprocheD4X.PointsS, TrajetRetourD4X.PointsS);

@@ -109,7 +109,10 @@ InterfaceFenetreDecoupeD4X* InstallerFenetreDecoupeD4X(InterfaceFenetreDecoupeD4
     return precedente;
 }
 
+int32_t SigneCoteDecalageD4X = 1;
+
 void ReinitialiserEtatDecoupeD4X() {
+    SigneCoteDecalageD4X = 1;
     ConceptionD4X = {};
     TrajetD4X = {};
     TrajetMachineD4X = {};

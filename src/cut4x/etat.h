@@ -248,6 +248,9 @@ inline constexpr std::array<bool, 16> EtatControlesDecoupeEnCours{
     false, false, true,  false, false, false, false, false};
 
 // Puts every global above back to its start value and the stand-in in place.
+// Side sign of the last wire offset; kept when no side button is set.
+extern int32_t SigneCoteDecalageD4X;
+
 void ReinitialiserEtatDecoupeD4X();
 
 }  // namespace korvane

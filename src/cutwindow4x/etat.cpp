@@ -1,7 +1,5 @@
 #include "cutwindow4x/etat.h"
 
-#include "cutwindow4x/dessin_d4x.h"
-
 namespace korvane {
 
 TypeDessinD4X DessinD4X;
@@ -14,7 +12,6 @@ void ReinitialiserEtatVueD4X() {
     VueD4X = {};
     ProjectionD4X = {};
     ImageD4X = {};
-    ReinitialiserEchecDessinD4X();
 }
 
 }  // namespace korvane

@@ -1,7 +1,5 @@
 #include "design4x/etat.h"
 
-#include "design4x/insertion_commandes_cpx.h"
-
 namespace korvane {
 
 float ZoomCPX = 1.0f;
@@ -95,7 +93,6 @@ void ReinitialiserEtatDesign4X() {
     DebutSelectionX = DebutSelectionY = 0;
     DemiCoteSelectionClic = 60.0f;
     DecalagePanX = DecalagePanY = 0;
-    ReinitialiserInsertionCPX();
     PressePapierPointsCPX = TypeConception4X{};
     CouperSelection = false;
 }

@@ -11,6 +11,11 @@ namespace korvane {
 TypeMachine MachineCourante;
 Tableau<std::string, 0> NomsMachines;
 
+void ReinitialiserEtatMachine() {
+    MachineCourante = TypeMachine{};
+    NomsMachines.Erase();
+}
+
 void RemplirNomsMachines() {
     constexpr std::string_view kEnTete = "[Machine_";
     NomsMachines.Erase();

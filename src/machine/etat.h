@@ -19,4 +19,7 @@ extern Tableau<std::string, 0> NomsMachines;
 // begins with "[Machine_" in this letter case, in file order.
 void RemplirNomsMachines();
 
+// The machine state as at start-up, before any table is loaded (tests).
+void ReinitialiserEtatMachine();
+
 }  // namespace korvane

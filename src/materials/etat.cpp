@@ -10,4 +10,11 @@ float VitesseUtilisee = 0;
 float SaigneeUtilisee = 0;
 float SaigneeVsur2Utilisee = 0;
 
+void ReinitialiserEtatMatieres() {
+    MatieresMachine.Erase();
+    MatieresAutresMachines.Erase();
+    MatiereUtilisee = TypeMatiere{};
+    ChauffeUtilisee = VitesseUtilisee = SaigneeUtilisee = SaigneeVsur2Utilisee = 0;
+}
+
 }  // namespace korvane

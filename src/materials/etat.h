@@ -20,4 +20,7 @@ extern float VitesseUtilisee;       // mm/s
 extern float SaigneeUtilisee;       // mm, kerf at V
 extern float SaigneeVsur2Utilisee;  // mm, kerf at V/2
 
+// No material loaded and nothing in use (tests).
+void ReinitialiserEtatMatieres();
+
 }  // namespace korvane

@@ -3,7 +3,6 @@
 #include "core/echec_ecriture.h"
 #include "core/etat_projet.h"
 #include "core/projet.h"
-#include "cut4x/decoupe_d4x.h"
 #include "messages/adresses.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -32,11 +31,6 @@ void GererPlantage(int32_t numero, const std::string& description, const std::st
                    TitreAjoute("fichier_non_enregistre"));
     }
     TerminerProgramme();
-}
-
-void GererPlantage(const ResultatCalculD4X& resultat) {
-    // The computations report no error number of their own.
-    GererPlantage(0, resultat.Description, resultat.Procedure);
 }
 
 }  // namespace korvane

@@ -9,8 +9,6 @@
 
 namespace korvane {
 
-struct ResultatCalculD4X;
-
 // Name of the rescue project in DossierBibliotheque.
 inline constexpr const char* NomFichierSecours = "Rescue_Korvane.kvx";
 
@@ -21,7 +19,5 @@ std::string MessagePlantage(int32_t numero, const std::string& description, cons
 // replaced whole or not at all, and a failure is said, naming the file); then,
 // Yes or No, the program ends.
 void GererPlantage(int32_t numero, const std::string& description, const std::string& procedure);
-// The same for a computation that ended with StatutCalculD4X::Plantage.
-void GererPlantage(const ResultatCalculD4X& resultat);
 
 }  // namespace korvane

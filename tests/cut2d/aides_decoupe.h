@@ -51,7 +51,7 @@ protected:
     void TearDown() override {
         ReinitialiserEtatGeometrie();
         ReinitialiserEtatDecoupe2D();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         VitesseUtilisee = SaigneeUtilisee = 0;
     }
     static void DefinirProjet(std::initializer_list<TypeSequence> sequences) {

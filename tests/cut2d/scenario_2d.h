@@ -73,7 +73,7 @@ protected:
         ReinitialiserProceduresFil2D();
         TrajetEnPas2D = {};
         MouvementsDecoupe2D.Erase();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
         DemandeStop = AnnulerPriseOrigine = DecoupeArretee = ChauffeModifiee = false;
         ChauffeUtilisee = 45.5f;

@@ -109,7 +109,7 @@ protected:
         InstallerFenetreDecoupeD4X(nullptr);
         ReinitialiserEtatDecoupeD4X();
         ReinitialiserEtatGeometrie();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         DefinirSeparateurDecimal(".");
     }
 

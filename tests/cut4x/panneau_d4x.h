@@ -16,7 +16,7 @@ namespace korvane::test {
 // 10 mm/s with kerfs 1.0 and 1.4; block at X 20 on a 5 mm shim, tip face at
 // Z 100 and root face at Z 700; the cutting tab is shown and holds a design.
 inline void PreparerDecoupeD4X() {
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MachineCourante.MargeFilBloc = 5;
     MachineCourante.CourseX = 1000;
     MachineCourante.CourseY = 500;

@@ -259,6 +259,63 @@ TEST_F(PlacementD4X, PlacementAutoZDitUneFoisUnParcoursTropLong) {
     EXPECT_EQ(d->boites.size(), 2u);
 }
 
+// The search keeps its choice over designs of every size and each offset: the
+// working arrays of the cut keep their storage from one candidate to the next
+// and must never carry a point over. Each row's Z was found by computing every
+// candidate from fresh arrays.
+TEST_F(PlacementD4X, PlacementAutoZGardeSonChoixSurUneTableDeConceptions) {
+    DialoguesDeTest d;
+    struct Cas {
+        int points;
+        double cordeS, decalageS, diedre;  // tip chord, sweep and height over the root
+        int16_t cote, type;                // wire offset side and kind
+        float plateau;                     // carriage plane 1 to the plate
+        int32_t z;
+    };
+    const Cas cas[] = {
+        {40, 200, 30, 0, 1, 1, 640, 41},    {40, 150, 60, 20, 0, 0, 760, 52},
+        {400, 250, 10, -15, 1, 0, 0, 29},   {400, 120, 80, 35, 0, 1, 680, 54},
+        {3000, 180, 40, 10, 2, 0, 760, 74}, {3000, 220, 5, -30, 1, 1, 360, 51},
+    };
+    for (const Cas& c : cas) {
+        TypeConception4X k;
+        k.NombrePointsE = k.NombrePointsS = c.points;
+        k.PointsE.ReDim(c.points);
+        k.PointsS.ReDim(c.points);
+        for (int i = 1; i <= c.points; ++i) {
+            const double a = 2 * 3.14159265358979 * (i - 1) / c.points;
+            k.PointsE[i].X = 300 * (1 + std::cos(a)) / 2;
+            k.PointsE[i].Y = 300 * 0.09 * std::sin(a) + 20;
+            k.PointsS[i].X = c.decalageS + c.cordeS * (1 + std::cos(a)) / 2;
+            k.PointsS[i].Y = c.cordeS * 0.12 * std::sin(a + 0.3) + 20 + c.diedre;
+        }
+        test::DefinirBlocDeBase(k);
+        k.Ecartement = 300;
+        CalculerDimensionsProfilsCPX(k);
+        ConceptionCourante = k;
+        test::PreparerDecoupeD4X();
+        MachineCourante.EcartementY1Plateau = c.plateau;
+        MachineCourante.EcartementUtile = 420;
+        OptionsDecoupeD4X o;
+        o.optCoteDecalageFilD4X = c.cote;
+        o.optTypeDecalageFilD4X = c.type;
+        const PlacementAutoZDecoupeD4X p = PlacementAutoZSurDecoupeD4X(o);
+        SCOPED_TRACE(c.points);
+        ASSERT_TRUE(p.Resultat.Reussi);
+        EXPECT_EQ(p.Resultat.Candidats, 121);
+        EXPECT_EQ(p.Resultat.Z, c.z);
+        // The cut at the chosen face is the same computed alone or after the
+        // whole search.
+        ZFaceSaumonD4X = MachineCourante.EcartementY1Plateau + static_cast<float>(p.Resultat.Z);
+        ASSERT_EQ(CalculerDecoupeD4X(o).Statut, StatutCalculD4X::Calcule);
+        const TypeConception4X apresRecherche = TrajetMachineD4X;
+        ASSERT_EQ(CalculerDecoupeD4X(o).Statut, StatutCalculD4X::Calcule);
+        EXPECT_EQ(TrajetMachineD4X.PointsE, apresRecherche.PointsE);
+        EXPECT_EQ(TrajetMachineD4X.PointsS, apresRecherche.PointsS);
+    }
+    EXPECT_TRUE(d->boites.empty());
+}
+
 TEST_F(PlacementD4X, CoutSurLesPointsInterieursDepuisLePoint2) {
     TypeConception4X t;
     t.NombrePointsE = t.NombrePointsS = 2;

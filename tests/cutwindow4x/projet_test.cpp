@@ -67,7 +67,7 @@ protected:
         std::filesystem::create_directories(DossierBibliotheque);
         Langue = "Francais";
         TraduireMessages({});
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         OngletActif = "D4X";
     }
     void TearDown() override {

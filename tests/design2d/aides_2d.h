@@ -52,7 +52,7 @@ inline void ReinitialiserEtat2D() {
     ReinitialiserEtatConception2D();
     ReinitialiserEtatEdition2D();
     InitialiserUndo2D();
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MatieresMachine.Erase();
     MatiereUtilisee = TypeMatiere{};
     ModeNormalExpert = "Normal";

@@ -49,7 +49,7 @@ TEST(Scenario2D, DuDessinDeLaBibliothequeAuProjetRelu) {
     DefinirSeparateurDecimal(".");
     CheminINI = dossier / "Korvane.ini";
     OngletActif = "KV2D";
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MachineCourante.MargeOrigineBloc = 20;
     MachineCourante.MargeFilBloc = 10;
     MachineCourante.MargeFilPlateau = 5;
@@ -122,7 +122,7 @@ TEST(Scenario2D, DuDessinDeLaBibliothequeAuProjetRelu) {
     CheminINI.clear();
     ReinitialiserEtatGeometrie();
     ReinitialiserEtatDecoupe2D();
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
 }
 
 }  // namespace

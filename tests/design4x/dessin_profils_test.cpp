@@ -10,6 +10,7 @@
 
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
+#include "reinitialisation/reinitialisation.h"
 
 using namespace korvane;
 using namespace korvane::couleurs_cpx;
@@ -18,7 +19,7 @@ namespace {
 
 class DessinProfils : public ::testing::Test {
 protected:
-    void SetUp() override { ReinitialiserEtatDesign4X(); }
+    void SetUp() override { ReinitialiserProgramme(); }
 
     // Root points along y = 1000, tip along y = 3000, x = 1000·i.
     void Profils(int nE, int nS) {

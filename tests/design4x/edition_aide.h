@@ -18,6 +18,7 @@
 #include "design4x/fenetre_edition_cpx.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace korvane::test {
 
@@ -45,10 +46,7 @@ inline TypeConception4X Conception(Points racine, Points saumon, float ecartemen
 class EditionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        ReinitialiserFenetresConception();
+        ReinitialiserProgramme();
         DefinirSeparateurDecimal(".");
         TraduireMessages({});
         precedente_ = InstallerFenetreEditionCPX(&fenetre);

@@ -85,7 +85,7 @@ protected:
         InstallerDecoupeConteneur(nullptr);
         InstallerConceptionConteneur(nullptr);
         DefinirSeparateurDecimal(".");
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
     }
     std::string Fichier2D(const std::string& nom, const std::string& sequences) {
         return dossier.ecrire(nom, "[TypeProjet]\r\nOnglet=KV2D\r\n" + sequences);

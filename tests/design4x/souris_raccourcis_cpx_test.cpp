@@ -10,6 +10,7 @@
 #include "design4x/etat.h"
 #include "design4x/raccourcis_cpx.h"
 #include "design4x/souris_cpx.h"
+#include "reinitialisation/reinitialisation.h"
 
 using namespace korvane;
 
@@ -18,9 +19,7 @@ namespace {
 class SourisCPX : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReinitialiserEtatDesign4X();
-        ConceptionCourante = TypeConception4X{};
-        NbPointsSelectionnesE = NbPointsSelectionnesS = 0;
+        ReinitialiserProgramme();
         LargeurVueCPX = HauteurVueCPX = 9000;
         DecalageEcranX = DecalageEcranY = 4500;
         ZoomCPX = 10;

@@ -12,6 +12,7 @@
 #include "design4x/vue_oblique.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "reinitialisation/reinitialisation.h"
 
 using namespace korvane;
 
@@ -48,8 +49,7 @@ class VueOblique : public ::testing::Test {
 protected:
     void SetUp() override {
         CalculerTablesTrigo();
-        ReinitialiserEtatGeometrie();
-        ReinitialiserEtatDesign4X();
+        ReinitialiserProgramme();
         TraduireMessages({});
         LargeurVueCPX = HauteurVueCPX = 8875;
         DecalageEcranX = DecalageEcranY = 8875.0f / 2;

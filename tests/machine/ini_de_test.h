@@ -22,12 +22,12 @@ protected:
         CheminINI = dossier / "Korvane.ini";
         DefinirSeparateurDecimal(".");
         OublierProfilsEnCache();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
     }
     void TearDown() override {
         CheminINI.clear();
         DefinirSeparateurDecimal(".");
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
     }
     // Copies tests/data/<chemin> as the main INI.
     void Fixture(const std::string& chemin) {

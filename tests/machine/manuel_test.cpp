@@ -107,7 +107,7 @@ TEST(LireVitessesManu, OptionTexteEtMachine) {
         EXPECT_EQ(v, c.v);
     }
     DefinirSeparateurDecimal(".");
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
 }
 
 TEST_F(ManuelTest, PasDesDistancesEtLongueurContinue) {

@@ -28,14 +28,14 @@ TEST(TableCodesVitesse, ValeursDeReference) {
 // 1 mm per turn and 100 steps per turn on every axis: 100 steps = 1 mm.
 struct MouvementTest : ::testing::Test {
     MouvementTest() {
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.FrequenceInterpolateur = 20000;
         MachineCourante.PenteAcceleration = 5;
         MachineCourante.MmParTourX1 = MachineCourante.MmParTourY1 = 1;
         MachineCourante.MmParTourX2 = MachineCourante.MmParTourY2 = 1;
         MachineCourante.MicroPasParTour = {100, 100, 100, 100, 0};
     }
-    ~MouvementTest() override { MachineCourante = TypeMachine{}; }
+    ~MouvementTest() override { ReinitialiserEtatMachine(); }
 
     static int32_t Long(const TypeMouvement& m, int octet) {
         const auto& p = m.Paquet;

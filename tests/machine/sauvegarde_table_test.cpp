@@ -82,7 +82,7 @@ struct SauvegardeTable : test::LienQTR5XTest {
         CheminINI.clear();
     }
     static void Charger(const std::string& nom) {
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.Nom = nom;
         ASSERT_EQ(ChargerMachine(nom), 1);
     }
@@ -408,7 +408,7 @@ TEST(SauvegardeTableScenario, UnNouveauDemarrageActiveLaMemoire2) {
     FormulaireTableEnregistre f;
     {
         CarteDeTest carte(fichier);
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.Nom = "Essai";
         ASSERT_EQ(ChargerMachine("Essai"), 1);
         f.nom = "Essai";
@@ -422,7 +422,7 @@ TEST(SauvegardeTableScenario, UnNouveauDemarrageActiveLaMemoire2) {
     CarteDeTest carte(fichier);
     EnvoiBytes('T', 1, 0);  // another memory active, whatever the board kept
     ASSERT_EQ(carte->MemoireActive(), 0);
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MachineCourante.Nom = LireINI("Parametres", "MachineUtilisee", "");
     ASSERT_EQ(ChargerMachine(MachineCourante.Nom), 1);
     EXPECT_EQ(MachineCourante.VmaxAvecAccXY, 25.0f);
@@ -430,7 +430,7 @@ TEST(SauvegardeTableScenario, UnNouveauDemarrageActiveLaMemoire2) {
     EXPECT_TRUE(TableTrouveeDansQTR5X);
     EXPECT_EQ(MachineCourante.NumeroTable, 2);
     EXPECT_EQ(carte->MemoireActive(), 2);
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     TableTrouveeDansQTR5X = InterfaceQTR5XPresente = false;
     CheminINI.clear();
 }

@@ -62,7 +62,7 @@ TEST_F(TableIni, AllerRetourRendLaMemeTable) {
         DefinirSeparateurDecimal(sep);
         const TypeMachine t = TableABC();
         ASSERT_EQ(EcrireTableDansINI(t), 1);
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.Nom = "ABC";
         ASSERT_EQ(ChargerMachine("ABC"), 1) << sep;
         TypeMachine attendu = t;
@@ -168,7 +168,7 @@ TEST(ComparerMachine, SeulementLesChampsDeLEnTeteDeCarte) {
     MachineCourante.Nom = "(Defaut)";
     ChargerMachine("(Defaut)");
     const TypeMachine base = MachineCourante;
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
 
     TypeMachine autre = base;
     autre.Nom = "Autre", autre.NumeroTable = 2, autre.ParametresFixesCarte = {0, 0, 0, 0, 0};

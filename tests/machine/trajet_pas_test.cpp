@@ -37,7 +37,7 @@ struct TrajetPasTest : ::testing::Test {
     }
     ~TrajetPasTest() override { Reinitialiser(); }
     static void Reinitialiser() {
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         TrajetEnPas2D = {};
         MouvementsDecoupe2D.Erase();
         IndexMouvementAtteint = 0;

@@ -35,7 +35,7 @@ TEST(SauvegardeTableMatieres, VitesseParDefautNulleDevient4AvecLeMessage228) {
     InstallerListeMatieres4Axes(FenetreMatieres4Axes::Decoupe, &decoupe);
     BrancherServicesMatieres();
     OngletActif = "D4X";
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     MachineCourante.Nom = "Essai";
     ASSERT_EQ(ChargerMachine("Essai"), 1);
     ASSERT_TRUE(ChargerMatieres());
@@ -69,7 +69,7 @@ TEST(SauvegardeTableMatieres, VitesseParDefautNulleDevient4AvecLeMessage228) {
     OngletActif.clear();
     MatieresMachine.ReDim(-1);
     MatiereUtilisee = TypeMatiere{};
-    MachineCourante = TypeMachine{};
+    ReinitialiserEtatMachine();
     InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
     CheminINI.clear();
 }

@@ -28,7 +28,7 @@ protected:
         TraduireMessages({});
         InstallerDecoupeConteneur(&decoupe);
         InstallerConceptionConteneur(&conception);
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.EcartementUtile = 600;
         ConceptionCourante = TypeConception4X{};
         ConceptionPresente = ConceptionAvecFichier = ProjetD4XCharge = false;
@@ -40,7 +40,7 @@ protected:
         InstallerDecoupeConteneur(nullptr);
         InstallerConceptionConteneur(nullptr);
         CheminINI.clear();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         ConceptionCourante = TypeConception4X{};
         ConceptionPresente = ConceptionAvecFichier = ProjetD4XCharge = false;
         RetourVers2D = CoteD4XARegler = false;

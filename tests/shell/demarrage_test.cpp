@@ -76,7 +76,7 @@ protected:
     static void Reinitialiser() {
         ReinitialiserEtatShell();
         CheminINI.clear();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         TableTrouveeDansQTR5X = false;
         Langue = "Francais";
         OngletActif.clear();

@@ -30,7 +30,7 @@ protected:
         Langue = "Francais";
         DistNettoyage = 0.020f;
         OngletActif = "KV2D";
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.VitesseDecoupeParDefaut = 3.3f;
         MachineCourante.SaigneeVDParDefaut = 1.25f;
     }
@@ -39,7 +39,7 @@ protected:
         CheminINI.clear();
         DefinirSeparateurDecimal(".");
         ReinitialiserEtatShell();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         OngletActif.clear();
     }
     void Ini(const std::string& t) {

@@ -29,7 +29,7 @@ struct LienQTR5XTest : ::testing::Test {
         MessagesEtTitres[2][6].clear();
     }
     static void Reinitialiser() {
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         TablesQTR5X = {};
         InterfaceQTR5XPresente = false;
         TableTrouveeDansQTR5X = false;

@@ -46,6 +46,8 @@
 
 namespace korvane {
 
+void GererPlantageDecoupeD4X(const ResultatCalculD4X& r) { GererPlantage(0, r.Description, r.Procedure); }
+
 namespace {
 
 int P(int32_t twips) { return TwipsEnPixels(twips); }
@@ -308,7 +310,7 @@ void frmD4X_Principale::Form_Activate() {
     ReferenceZoomD4X = 10000;  // 5
     const ResultatCalculD4X r = CalculerDecoupeD4X(Options());  // 6
     if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
+        GererPlantageDecoupeD4X(r);
         return;
     }
     if (ProjetD4XCharge) {  // 7

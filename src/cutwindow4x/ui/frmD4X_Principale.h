@@ -68,6 +68,11 @@ class VueDecoupeD4XQt;
 // steps and its own. Set by main.
 void DefinirRemplirListePluginsD4X(std::function<void()> remplir);
 
+// A cut computation that crashed goes to the crash handler (the computations
+// report no error number of their own).
+struct ResultatCalculD4X;
+void GererPlantageDecoupeD4X(const ResultatCalculD4X& r);
+
 class frmD4X_Principale : public QWidget,
                           public InterfaceFenetreDecoupeD4X,
                           public InterfaceFenetreD4X,

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "cutwindow4x/ui/frmD4X_Principale.h"
-#include "design2d/ui/pictogrammes_2d.h"
+#include "platform/ui/qt/pictogrammes.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/controles.h"
@@ -71,7 +71,7 @@ QCheckBox* Case(QWidget* p, const QString& nom, int x, int y, int l, const QStri
 // A picture of ours; its greyed twin is the same picture in Qt's disabled mode.
 QLabel* Image(QWidget* p, const QString& nom, int x, int y, int cote, const QString& image, bool grise = false) {
     auto* i = Etiquette(p, nom, x, y, cote, cote);
-    QPixmap px = Pictogramme2D(image, cote, cote);
+    QPixmap px = Pictogramme(image, cote, cote);
     if (grise) px = QIcon(px).pixmap(QSize(cote, cote), QIcon::Disabled);
     i->setPixmap(px);
     i->setAlignment(Qt::AlignCenter);
@@ -114,9 +114,9 @@ void frmD4X_Principale::ConstruireGauche() {
     const char* pictos[] = {"trajet_gauche", "trajet_diagonale", "sens"};
     for (int i = 0; i < 3; ++i) {
         optBFapproche[i] = Option(pctBoutonsTypeBF, NomElement("optBFapproche", i), 0, 2 + 24 * i, 60);
-        optBFapproche[i]->setIcon(QIcon(Pictogramme2D(pictos[i], 20, 20)));
+        optBFapproche[i]->setIcon(QIcon(Pictogramme(pictos[i], 20, 20)));
         optBFretour[i] = Option(pctBoutonsTypeBFRetour, NomElement("optBFretour", i), 0, 2 + 24 * i, 60);
-        optBFretour[i]->setIcon(QIcon(Pictogramme2D(pictos[i], 20, 20)));
+        optBFretour[i]->setIcon(QIcon(Pictogramme(pictos[i], 20, 20)));
     }
     optBFapproche[0]->setChecked(true);
     optBFretour[0]->setChecked(true);
@@ -197,7 +197,7 @@ void frmD4X_Principale::ConstruireGauche() {
         {cmd4Xto2D_D4X, "retour_choix"}};
     for (const auto& [b, nom] : icones) {
         b->setText({});
-        b->setIcon(QIcon(Pictogramme2D(nom, 22, 22)));
+        b->setIcon(QIcon(Pictogramme(nom, 22, 22)));
         b->setIconSize(QSize(22, 22));
     }
 }
@@ -324,9 +324,9 @@ void frmD4X_Principale::ConstruireDroite() {
     cmdMemoBloc = Bouton(this, "cmdMemoBloc", 895, 560, 125, 24);
     cmdMvtManuels = Bouton(this, "cmdMvtManuels", 892, 588, 64, 26);
     cmdNettoyageFil = Bouton(this, "cmdNettoyageFil", 960, 588, 63, 26);
-    cmdNettoyageFil->setIcon(QIcon(Pictogramme2D("chauffe_on", 20, 20)));
-    cmdDecouperD4X->setIcon(QIcon(Pictogramme2D("lancer", 22, 22)));
-    cmdStopDecoupeD4X->setIcon(QIcon(Pictogramme2D("stop", 22, 22)));
+    cmdNettoyageFil->setIcon(QIcon(Pictogramme("chauffe_on", 20, 20)));
+    cmdDecouperD4X->setIcon(QIcon(Pictogramme("lancer", 22, 22)));
+    cmdStopDecoupeD4X->setIcon(QIcon(Pictogramme("stop", 22, 22)));
 }
 
 }  // namespace korvane

@@ -58,7 +58,7 @@ bool frmD4X_Principale::RecalculerDecoupeD4X() {
     ++NombreRafraichissements;
     const ResultatCalculD4X r = CalculerDecoupeD4X(Options());
     if (r.Statut == StatutCalculD4X::Plantage) {
-        GererPlantage(r);
+        GererPlantageDecoupeD4X(r);
         return false;
     }
     return true;
@@ -213,7 +213,7 @@ void frmD4X_Principale::cmdPlacementAutoBlocZ_Click() {
     if (!p.Resultat.Reussi) {
         // The failure once, and the placement as it was.
         if (p.Echec.Statut == StatutCalculD4X::Plantage) {
-            GererPlantage(p.Echec);
+            GererPlantageDecoupeD4X(p.Echec);
             return;
         }
         if (p.Resultat.PointsInsuffisants)

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "design2d/ui/pictogrammes_2d.h"
+#include "platform/ui/qt/pictogrammes.h"
 
 namespace korvane {
 
@@ -24,7 +24,7 @@ QPixmap frmImages::Image(const QLabel* image) { return image ? image->pixmap() :
 QLabel* frmImages::Creer(const QString& nom, const QString& pictogramme, int taille) {
     auto* l = new QLabel(this);
     l->setObjectName(nom);
-    l->setPixmap(Pictogramme2D(pictogramme, taille, taille));
+    l->setPixmap(Pictogramme(pictogramme, taille, taille));
     return l;
 }
 

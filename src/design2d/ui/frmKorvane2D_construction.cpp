@@ -24,7 +24,7 @@
 #include "design2d/etat.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
-#include "design2d/ui/pictogrammes_2d.h"
+#include "platform/ui/qt/pictogrammes.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/minuterie.h"
@@ -45,7 +45,7 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, int x, int y, int l, in
     auto* b = Controle<QPushButton>(parent, nom, x, y, l, h);
     if (!image.isEmpty()) {
         const int cote = std::min(l, h) - 6;
-        b->setIcon(QIcon(Pictogramme2D(image, cote, cote)));
+        b->setIcon(QIcon(Pictogramme(image, cote, cote)));
         b->setIconSize(QSize(cote, cote));
     }
     return b;
@@ -79,7 +79,7 @@ QLabel* Titre(QWidget* parent, const QString& nom, int x, int y, int l) {
 // A picture standing for a value beside its slider.
 QLabel* Image(QWidget* parent, const QString& nom, int x, int y, int cote, const QString& image) {
     auto* e = Controle<QLabel>(parent, nom, x, y, cote, cote);
-    e->setPixmap(Pictogramme2D(image, cote, cote));
+    e->setPixmap(Pictogramme(image, cote, cote));
     return e;
 }
 
@@ -306,7 +306,7 @@ void frmKorvane2D::ConstruireZoneDroite() {
     chkZoomDecoupe = BoutonBascule(this, "chkZoomDecoupe", xd, 3, 33, 33, "zoom_bloc");
     pctZoomInfo = Controle<ZoneDessin>(this, "pctZoomInfo", xd + 7, 462, 20, 20);
     pctZoomInfo->setBackColor(0xF0F0F0);
-    pctZoomInfo->DefinirImage(Pictogramme2D("zoom_info", 20, 20).toImage());
+    pctZoomInfo->DefinirImage(Pictogramme("zoom_info", 20, 20).toImage());
     pctAjoutPoint = Controle<ZoneDessin>(this, "pctAjoutPoint", x + 1, 323, 20, 20);
 
     // The zoom slider lies behind the project view: it takes the wheel and the

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "design2d/ui/pictogrammes_2d.h"
+#include "platform/ui/qt/pictogrammes.h"
 
 namespace korvane {
 
@@ -50,7 +50,7 @@ void Vignette(QPainter& p, const char* image) {
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 3, 3);
-    p.drawPixmap(r.adjusted(1, 1, -1, -1), Pictogramme2D(image, 14, 14));
+    p.drawPixmap(r.adjusted(1, 1, -1, -1), Pictogramme(image, 14, 14));
 }
 
 QCursor AvecFleche(const char* image) {

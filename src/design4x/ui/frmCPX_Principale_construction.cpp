@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#include "design2d/ui/pictogrammes_2d.h"
+#include "platform/ui/qt/pictogrammes.h"
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
 #include "design4x/ui/frmCPX_Principale.h"
@@ -42,7 +42,7 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, int x, int y, int l, in
     auto* b = Controle<QPushButton>(parent, nom, x, y, l, h);
     if (!image.isEmpty()) {
         const int cote = std::max(8, std::min(l, h) - 6);
-        b->setIcon(QIcon(Pictogramme2D(image, cote, cote)));
+        b->setIcon(QIcon(Pictogramme(image, cote, cote)));
         b->setIconSize(QSize(cote, cote));
     }
     return b;
@@ -83,7 +83,7 @@ QGroupBox* Cadre(QWidget* parent, const QString& nom, int x, int y, int l, int h
 // A picture that acts as a help button or a symbol.
 QLabel* Image(QWidget* parent, const QString& nom, int x, int y, int l, int h, const QString& image) {
     auto* i = Etiquette(parent, nom, x, y, l, h);
-    i->setPixmap(Pictogramme2D(image, std::min(l, h), std::min(l, h)));
+    i->setPixmap(Pictogramme(image, std::min(l, h), std::min(l, h)));
     i->setAlignment(Qt::AlignCenter);
     return i;
 }

@@ -34,6 +34,7 @@
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
+#include "reinitialisation/reinitialisation.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
@@ -54,9 +55,7 @@ public:
     int choix = 0;  // the chooser shown
 
     EnvironnementD4X() {
-        CheminINI = dossier / "Korvane.ini";
-        DossierBibliotheque = dossier.chemin().string();
-        DossierRacine = dossier.chemin().string();
+        Dossiers();
         InstallerFinProgramme([] {});
         CalculerTablesTrigo();
     }
@@ -64,20 +63,14 @@ public:
 
     void Preparer() {
         dossier.ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=25\r\n");
-        OublierProfilsEnCache();
         d->Effacer();
-        ReinitialiserOuvreurs();
-        ReinitialiserFenetresConception();
-        ReinitialiserEtatProjet();
-        ReinitialiserEtatDesign4X();
-        ReinitialiserEtatDecoupeD4X();
-        ReinitialiserEtatVueD4X();
+        ReinitialiserProgramme();
+        Dossiers();
         InstallerConteneurKRVN();
         InstallerFenetreConceptionCPX();
         InstallerFenetreDecoupeD4X();
         DefinirRemplirListePluginsD4X([] {});
         InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
-        MachineCourante = TypeMachine{};
         AppliquerTablePredefinie(MachineCourante, "(Defaut)");
         MachineCourante.Nom = "(Defaut)";
         SaigneeMaxiSoft = 6;
@@ -93,6 +86,12 @@ public:
         FichierProjet2D.clear();
         choix = 0;
         ParametresDecoupe4X.OffsetBlocZ = 500;
+    }
+
+    void Dossiers() {
+        CheminINI = dossier / "Korvane.ini";
+        DossierBibliotheque = dossier.chemin().string();
+        DossierRacine = dossier.chemin().string();
     }
 
     // Back to the chooser, the program's wiring still in place.

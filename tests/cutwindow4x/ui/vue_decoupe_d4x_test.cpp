@@ -15,6 +15,7 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 using namespace korvane;
 
@@ -62,8 +63,7 @@ private slots:
         TraduireMessages(NomsAxesGcode{});
         DefinirSeparateurDecimal(".");
         CalculerTablesTrigo();
-        ReinitialiserEtatDecoupeD4X();
-        ReinitialiserEtatVueD4X();
+        ReinitialiserProgramme();
         test::PreparerDecoupeD4X();
         MachineCourante.EcartementPlateauY2 = 50;
         MachineCourante.VmaxSansAccXY = 12;

@@ -37,6 +37,7 @@
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
@@ -52,17 +53,11 @@ inline void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Defer
 // source: the tools library's version seen by the window ({} the real one).
 inline void PreparerConceptionCPX(std::function<void()> retourAuChoix = [] {},
                                   std::function<int32_t()> versionOutils = {}) {
-    OublierProfilsEnCache();
-    ReinitialiserOuvreurs();
-    ReinitialiserFenetresConception();
-    ReinitialiserEtatGeometrie();
-    ReinitialiserEtatProjet();
-    ReinitialiserEtatDesign4X();
+    ReinitialiserProgramme();
     InstallerConteneurKRVN();
     InstallerFenetreConceptionCPX();
     InstallerFenetre2D();
     InstallerOuvreur(FenetreMode::ChoixDuMode, std::move(retourAuChoix));
-    MachineCourante = TypeMachine{};
     MachineCourante.EcartementUtile = 600;
     Langue = "Francais";
     DefinirSeparateurDecimal(".");

@@ -59,7 +59,7 @@ class MouvementsManuelsTest : public QObject {
     // The default table (320 steps per mm, VmaxSansAccXY 6, VmaxAvecAccXY 10)
     // in board memory 0, matching.
     void Table(bool switchsActifs = false) {
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.Nom = "(Defaut)";
         QVERIFY(AppliquerTablePredefinie(MachineCourante, "(Defaut)"));
         MachineCourante.SwitchsActifs = switchsActifs;
@@ -121,7 +121,7 @@ private slots:
         InstallerOuvreurParametresTables({});
         ChauffeManuelleActive = false;
         InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         d.reset();
         espion.reset();
         carte.reset();

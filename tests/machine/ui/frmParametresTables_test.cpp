@@ -156,7 +156,7 @@ private slots:
         DefinirSeparateurDecimal(".");
         Langue = "Francais";
         RemplirNomsMachines();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.Nom = "Essai";
         QCOMPARE(ChargerMachine("Essai"), 1);
         essai = MachineCourante;
@@ -196,7 +196,7 @@ private slots:
         carte.reset();
         CheminINI.clear();
         dossier.reset();
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         DefinirSeparateurDecimal(".");
         Langue = "Francais";
     }

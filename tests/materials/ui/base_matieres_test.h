@@ -71,7 +71,7 @@ struct BaseMatieresDeTest {
         InstallerConteneurKRVN(nullptr);
         ChauffeManuelleActive = false;
         InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MatieresMachine.ReDim(-1);
         MatieresAutresMachines.ReDim(-1);
         MatiereUtilisee = TypeMatiere{};
@@ -83,7 +83,7 @@ struct BaseMatieresDeTest {
     // The default table (320 steps per mm, travels 980 x 510 mm, heat up to
     // 80 %, VmaxSansAccXY 6, rapid 8) as "Ma machine", matching memory 0.
     void Table(bool switchsActifs = false) {
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         AppliquerTablePredefinie(MachineCourante, "(Defaut)");
         MachineCourante.Nom = "Ma machine";
         MachineCourante.SwitchsActifs = switchsActifs;

@@ -155,32 +155,42 @@ private slots:
     }
 
     void minuterie() {
-        // What would have ticked meanwhile is seen against a timer of our own:
-        // while it ticks three times at 10 ms, a running one would tick too.
-        const auto laisserPasser = [] {
-            QTimer reference;
-            QSignalSpy coups(&reference, &QTimer::timeout);
-            reference.start(10);
-            QTRY_VERIFY_WITH_TIMEOUT(coups.count() >= 3, 10000);
-        };
+        // Driven by its events: the Qt timer behind it runs or not, and a tick
+        // is the timer event Qt would deliver.
         Minuterie m;
+        QTimer* minuteur = m.findChild<QTimer*>();
+        QVERIFY(minuteur);
         QSignalSpy tops(&m, &Minuterie::Timer);
+        const auto top = [&] {
+            QTimerEvent e(minuteur->timerId());
+            QCoreApplication::sendEvent(minuteur, &e);
+        };
         QVERIFY(m.Enabled());
         QCOMPARE(m.Interval(), 0);
-        laisserPasser();
-        QCOMPARE(tops.count(), 0);  // no interval, no tick
+        QVERIFY(!minuteur->isActive());  // no interval, no tick
         m.setInterval(10);
-        QTRY_VERIFY_WITH_TIMEOUT(tops.count() >= 2, 10000);
+        QVERIFY(minuteur->isActive());
+        QCOMPARE(minuteur->interval(), 10);
+        top();
+        top();
+        QCOMPARE(tops.count(), 2);
+        // A change starts the count again from zero: a new timer.
+        const int avant = minuteur->timerId();
+        m.setInterval(20);
+        QVERIFY(minuteur->timerId() != avant);
+        QCOMPARE(minuteur->interval(), 20);
         m.setEnabled(false);
-        const int n = tops.count();
-        laisserPasser();
-        QCOMPARE(tops.count(), n);
+        QVERIFY(!minuteur->isActive());
         m.setEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(tops.count() > n, 10000);
+        QVERIFY(minuteur->isActive());
+        top();
+        QCOMPARE(tops.count(), 3);
         m.setInterval(0);
-        const int k = tops.count();
-        laisserPasser();
-        QCOMPARE(tops.count(), k);
+        QVERIFY(!minuteur->isActive());
+        QCOMPARE(tops.count(), 3);
+        // Beyond the range of a timer of the windows.
+        m.setInterval(70000);
+        QCOMPARE(m.Interval(), 65535);
     }
 };
 

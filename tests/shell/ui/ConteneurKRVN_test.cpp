@@ -69,7 +69,7 @@ private slots:
         ReinitialiserOuvreurs();
         InstallerConteneurKRVN();
         InstallerOuvreur(FenetreMode::ChoixDuMode, [this] { ++choix; });
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
         MachineCourante.EcartementUtile = 600;
         ConceptionPresente = ConceptionAvecFichier = false;
         OngletActif = "KV2D";
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!ChauffeManuelleActive);
         QVERIFY(!carte->ChauffeActive());
         InterfaceQTR5XPresente = TableTrouveeDansQTR5X = false;
-        MachineCourante = TypeMachine{};
+        ReinitialiserEtatMachine();
     }
 
     void uneSauvegardeAnnuleeGardeLeConteneur() {

@@ -24,7 +24,7 @@ signals:
 private:
     void Relancer();
 
-    QTimer minuteur_;
+    QTimer minuteur_;  // a child, so that tests can drive it by its events
     int intervalle_ = 0;
     bool actif_ = true;
 };

@@ -1,4 +1,4 @@
-#include "design2d/ui/pictogrammes_2d.h"
+#include "platform/ui/qt/pictogrammes.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -580,7 +580,7 @@ const std::map<QString, Peintre>& Peintres() {
 
 }  // namespace
 
-QPixmap Pictogramme2D(const QString& nom, int largeur, int hauteur) {
+QPixmap Pictogramme(const QString& nom, int largeur, int hauteur) {
     QPixmap image(largeur, hauteur);
     image.fill(Qt::transparent);
     const auto& peintres = Peintres();
