@@ -13,6 +13,10 @@ std::function<void(int)>& attente() {
     static std::function<void(int)> f;
     return f;
 }
+std::function<void(int, int)>& attenteLecture() {
+    static std::function<void(int, int)> f;
+    return f;
+}
 }  // namespace
 
 void DoEvents() {
@@ -33,6 +37,18 @@ void AttendreEvenement(int delaiMs) {
 
 std::function<void(int)> InstallerAttendreEvenement(std::function<void(int)> f) {
     return std::exchange(attente(), std::move(f));
+}
+
+void AttendreEvenementOuLecture(int descripteur, int delaiMs) {
+    if (auto& f = attenteLecture()) {
+        f(descripteur, delaiMs);
+    } else {
+        DoEvents();
+    }
+}
+
+std::function<void(int, int)> InstallerAttendreEvenementOuLecture(std::function<void(int, int)> f) {
+    return std::exchange(attenteLecture(), std::move(f));
 }
 
 }  // namespace korvane

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStringList>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -242,16 +243,24 @@ void PreparerPlateformeAffichage() {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");  // falls back when xcb is missing
 }
 
+void AttendreEvenementQt(int delaiMs) {
+    QTimer reveil;  // wakes the wait up when nothing else comes
+    reveil.setSingleShot(true);
+    reveil.start(delaiMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void AttendreEvenementOuLectureQt(int descripteur, int delaiMs) {
+    QSocketNotifier lecture(static_cast<qintptr>(descripteur), QSocketNotifier::Read);
+    AttendreEvenementQt(delaiMs);
+}
+
 void InstallerServicesQt() {
     static DialoguesQt dialoguesQt;
     InstallerDialogues(&dialoguesQt);
     InstallerDoEvents([] { QCoreApplication::processEvents(); });
-    InstallerAttendreEvenement([](int delaiMs) {
-        QTimer reveil;  // wakes the wait up when nothing else comes
-        reveil.setSingleShot(true);
-        reveil.start(delaiMs);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    });
+    InstallerAttendreEvenement(AttendreEvenementQt);
+    InstallerAttendreEvenementOuLecture(AttendreEvenementOuLectureQt);
     InstallerSuiviClavier();
 }
 

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-Minuterie::Minuterie(QObject* parent) : QObject(parent) {
+Minuterie::Minuterie(QObject* parent) : QObject(parent), minuteur_(this) {
     minuteur_.setTimerType(Qt::PreciseTimer);
     connect(&minuteur_, &QTimer::timeout, this, &Minuterie::Timer);
 }
