@@ -9,6 +9,7 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
 #include "shell/boucle_imbriquee.h"
 
 namespace korvane {

@@ -1,4 +1,5 @@
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
 
 #include <utility>
 

@@ -18,10 +18,4 @@ std::function<void()> InstallerDoEvents(std::function<void()> f);
 void AttendreEvenement(int delaiMs);
 std::function<void(int)> InstallerAttendreEvenement(std::function<void(int)> f);
 
-// The same wait, woken up too when the file descriptor becomes readable (a
-// connection of another toolkit whose events the loop handles in turns with
-// the program's). Without a handler of its own it is DoEvents().
-void AttendreEvenementOuLecture(int descripteur, int delaiMs);
-std::function<void(int, int)> InstallerAttendreEvenementOuLecture(std::function<void(int, int)> f);
-
 }  // namespace korvane

@@ -23,6 +23,8 @@
 #include <cstdlib>
 
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
+#include "platform/ui/qt/attentes_qt.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 

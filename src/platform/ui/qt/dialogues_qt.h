@@ -50,12 +50,6 @@ void PreparerPlateformeAffichage();
 // tracking. Called once by the program's main, after QApplication exists.
 void InstallerServicesQt();
 
-// The waits of the events seam on Qt (installed by InstallerServicesQt): Qt's
-// events are processed as they come, and the wait ends at the first of them,
-// after delaiMs, or when the descriptor becomes readable.
-void AttendreEvenementQt(int delaiMs);
-void AttendreEvenementOuLectureQt(int descripteur, int delaiMs);
-
 // Qt's own texts (the choosers' and the message boxes' buttons) in the
 // program's language: French unless anglais. Without Qt's translations
 // installed they stay in English.
