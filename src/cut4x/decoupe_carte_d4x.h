@@ -79,7 +79,8 @@ void cmdPoursuivreD4X_Click();
 void cmdAnnulerD4X_Click();
 void cmdRafraichirUsbD4X_Click();
 
-// How long one turn of the breakpoint wait may sleep when nothing happens.
-inline constexpr int AttentePointArretMs = 200;
+// How long one turn of the breakpoint wait may sleep when nothing happens:
+// Continue and Cancel are events, which end the wait at once.
+inline constexpr int AttentePointArretMs = 1000;
 
 }  // namespace korvane

@@ -9,6 +9,7 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/etat.h"
+#include "machine/table_carte.h"
 #include "machine/tables_predefinies.h"
 #include "messages/adresses.h"
 #include "platform/ui/dialogues.h"
@@ -302,13 +303,13 @@ int16_t ChargerMachine(const std::string& nom) {
     TypeMachine& m = MachineCourante;
     m.ParametresFixesCarte = ParametresFixesCarteTable;
     m.OrientationX = 0;
-    if (AppliquerTablePredefinie(m, nom)) return 1;
-    if (!LireTableINI(m, nom)) {
+    if (!AppliquerTablePredefinie(m, nom) && !LireTableINI(m, nom)) {
         MsgBox("Problème : impossible de charger la table " + nom + "\n" + "Merci de remonter le problème à " +
                    std::string(AdresseCourrielSupport),
                vbOKOnly + vbCritical, "");
         return -100;
     }
+    TableCouranteChangee();
     return 1;
 }
 

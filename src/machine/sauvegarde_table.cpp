@@ -9,6 +9,7 @@
 #include "machine/lien_qtr5x.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/services_matieres.h"
+#include "machine/table_carte.h"
 #include "machine/tables_predefinies.h"
 #include "messages/messages.h"
 #include "platform/board/board.h"
@@ -50,6 +51,7 @@ bool EnregistrerTable(FormulaireTable& f, uint8_t numeroTable, bool avecCarte) {
         return false;
     }
     MachineCourante = table;
+    TableCouranteChangee();
 
     FenetreTravail& fenetre = FenetreDeTravail(ModeTravailActif());
     fenetre.InitialiserCurseursChauffe();

@@ -84,7 +84,7 @@ struct EnvironnementDemarrage {
     std::function<std::string(const std::string& adresse)> lireTexteURL;
     VersionKorvane version = VersionDuProgramme();
     // Called once the folders are there (the program gives the software board
-    // its memories file in the data folder).
+    // its memories file in the data folder, and has it follow the current table).
     std::function<void()> dossiersPrets;
 };
 

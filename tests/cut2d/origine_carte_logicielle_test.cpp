@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "cut2d/procedures_fil_2d.h"
 #include "machine/formulaire_parametres.h"
 #include "machine/sauvegarde_table.h"
+#include "machine/table_carte.h"
 #include "machine/tables_predefinies.h"
 #include "scenario_2d.h"
 
@@ -160,6 +162,85 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"sans_interrupteurs", false, true, false, {"5", "5", "5", "5"}},
                       Cas{"ni_boucles_ni_detection", false, false, false, {"0", "0", "0", "0"}}),
     [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
+
+// Each built-in table chosen in the parameter window and written into the
+// board, on the program's board that follows the current table as the program
+// has it: "Ramener le fil à l'origine" finds the switches where the table puts
+// them, after the carriages were used on the board's first machine. The
+// 4-axis tables have no switches of their own: a copy with both switch boxes
+// checked, saved under a name of the user's.
+struct TableIntegree {
+    const char* nom;
+    bool copieAvecInterrupteurs;
+};
+void PrintTo(const TableIntegree& t, std::ostream* o) { *o << t.nom; }
+
+struct OrigineTablesIntegrees : test::Scenario2D, ::testing::WithParamInterface<TableIntegree> {
+    OrigineTablesIntegrees() : Scenario2D(ReglagesCarteDuProgramme()) {}
+    void SetUp() override {
+        Scenario2D::SetUp();
+        suiviPrecedent = InstallerSuiviTableCourante([this](const TypeMachine& t) { AccorderCarteATable(carte.carte, t); });
+    }
+    void TearDown() override {
+        InstallerSuiviTableCourante(suiviPrecedent);
+        Scenario2D::TearDown();
+    }
+    SuiviTableCourante suiviPrecedent;
+};
+
+TEST_P(OrigineTablesIntegrees, RetourALOrigine) {
+    const TableIntegree& c = GetParam();
+    // Where the first machine's work left the carriages (mm from the bottom).
+    Positions(150, 100, 160, 90);
+
+    // The table picked in the list, then "Valider et quitter" into memory 1.
+    MachineCourante.Nom = c.nom;
+    ASSERT_EQ(ChargerMachine(c.nom), 1);
+    FenetreParametres f;
+    AfficherTableDansFormulaire(MachineCourante, f.saisie);
+    f.nom = c.nom;
+    if (c.copieAvecInterrupteurs) {
+        f.saisie.chkFinsDeCoursesActives = CaseCochee;
+        f.saisie.chkDetectionOrigineParInters = CaseCochee;
+        for (int k = 0; k < 4; ++k) f.saisie.txtMmFDCOrigine[k] = "5";
+        f.nom = "Atelier1";
+    }
+    for (int k = 0; k < 5; ++k) {
+        f.sorties[k] = TexteEntreeSortie(f.saisie.comboDirOut[k] < 0 ? EntreeSansSortie : f.saisie.comboDirOut[k]);
+        f.sorties[5 + k] = TexteEntreeSortie(f.saisie.comboStepOut[k] < 0 ? EntreeSansSortie : f.saisie.comboStepOut[k]);
+    }
+    f.memoire = 1;
+    InterfaceQTR5XPresente = true;
+    ASSERT_TRUE(ValiderEtQuitter(f));
+    d->boites.clear();
+
+    for (int tour = 0; tour < 2; ++tour) {
+        SCOPED_TRACE(tour);
+        d->boites.clear();
+        RetourOrigine2D();
+        ASSERT_EQ(Boites(), (Textes{Message(23), Message(24)}));
+        const TypeMachine& m = MachineCourante;
+        const std::array<float, 4> distances{m.MmToOrigineX1, m.MmToOrigineY1, m.MmToOrigineX2, m.MmToOrigineY2};
+        for (int a : {AxeX1, AxeY1, AxeY2}) {
+            EXPECT_FALSE(carte->InterrupteurOuvert(a, I::Origine)) << a;
+            const bool y = a == AxeY1 || a == AxeY2;
+            const double depuisOrigine = y && m.OrigineEnHaut ? m.CourseY - PositionMm(a) : PositionMm(a);
+            EXPECT_NEAR(depuisOrigine, distances[a] + 0.2, 0.25) << a;
+        }
+        EXPECT_FALSE(carte->InterrupteurOuvert(AxeX2, I::Origine));
+        EXPECT_FALSE(carte->InterrupteurOuvert(AxeX2, I::FinDeCourse));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, OrigineTablesIntegrees,
+                         ::testing::Values(TableIntegree{"RB2d v12", false}, TableIntegree{"RB2d v10", false},
+                                           TableIntegree{"(Defaut)", true}, TableIntegree{"RB4X-m1", true}),
+                         [](const ::testing::TestParamInfo<TableIntegree>& i) {
+                             std::string n;
+                             for (char ch : std::string(i.param.nom))
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
+                             return n;
+                         });
 
 // A table with the origin at the top, on a machine whose Y origin switches
 // are at the top: the search of the four axes from where the board starts

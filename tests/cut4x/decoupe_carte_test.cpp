@@ -6,6 +6,7 @@
 #include "carte_d4x.h"
 #include "cut4x/decoupe_carte_d4x.h"
 #include "cut4x/preparation_d4x.h"
+#include "platform/ui/evenements.h"
 
 namespace korvane {
 namespace {
@@ -15,6 +16,25 @@ using Carte = CarteLogicielle;
 using Liste = std::vector<std::string>;
 
 using DecoupeCarteD4X = CarteD4X;
+
+// Held at a breakpoint with nothing happening, each turn of the wait sleeps
+// on the program's events for up to a second (Continue is an event and ends
+// the sleep at once): an idle breakpoint wakes the program at most once a second.
+TEST_F(DecoupeCarteD4X, PointDArretDortEntreLesEvenements) {
+    std::vector<int> delais;
+    const auto precedente = InstallerAttendreEvenement([&](int ms) {
+        delais.push_back(ms);
+        DoEvents();
+    });
+    evenement = [&] {
+        if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && delais.size() >= 3) cmdPoursuivreD4X_Click();
+    };
+    cmdDecouperD4X_Click(options, false);
+    InstallerAttendreEvenement(precedente);
+    ASSERT_GE(delais.size(), 3u);
+    for (int d : delais) EXPECT_GE(d, 1000);
+    EXPECT_FALSE(carte->ChauffeActive());
+}
 
 // The whole road: two batches with a breakpoint between them, the heat
 // changed during a move and during the wait.

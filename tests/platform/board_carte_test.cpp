@@ -392,6 +392,43 @@ TEST_F(CarteFigee, InterrupteursSousO0EtO1) {
     EXPECT_EQ(carte->Position(Carte::X1), 3200 + 300);
 }
 
+// The board takes the machine of a table: carriages that never moved start
+// afresh from the new origin switches, the others stay where they are and stop
+// at the end of a shorter travel, whose switch is then open.
+TEST(CarteMachineDeLaTable, DepartOuPositionsGardees) {
+    using I = Carte::Interrupteur;
+    struct Cas {
+        const char* nom;
+        bool deplacee;                 // a carriage moved before the change
+        std::array<double, 4> avant;   // mm from the bottom / left, when moved
+        std::array<double, 4> course;
+        bool enHaut;
+        std::array<double, 4> apres;   // mm from the bottom / left
+    };
+    const Cas cas[] = {
+        {"au_depart_origine_en_haut", false, {}, {304, 256, 304, 256}, true, {12.4, 256 - 8.7, 31.9, 256 - 10.3}},
+        {"au_depart_origine_en_bas", false, {}, {980, 510, 980, 510}, false, {12.4, 8.7, 31.9, 10.3}},
+        {"deplacee_dans_la_course", true, {150, 100, 160, 90}, {304, 256, 304, 256}, true, {150, 100, 160, 90}},
+        {"deplacee_au_dela", true, {500, 300, 160, 90}, {304, 256, 304, 256}, false, {304, 256, 160, 90}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CarteDeTest carte({}, ReglagesCarteDuProgramme());
+        const double parMm = carte->PasParMm(Carte::X1);
+        if (c.deplacee)
+            for (int a = 0; a < 4; ++a) carte->DefinirPosition(a, int32_t(c.avant[a] * parMm));
+        carte->ChangerMachine(c.course, c.enHaut);
+        for (int a = 0; a < 4; ++a) {
+            EXPECT_NEAR(carte->Position(a) / parMm, c.apres[a], 0.01) << a;
+            // A carriage at the end of its travel is on the switch there.
+            const bool auBout = c.apres[a] == c.course[a];
+            const bool origineAuBout = c.enHaut && (a == Carte::Y1 || a == Carte::Y2);
+            EXPECT_EQ(carte->InterrupteurOuvert(a, I::FinDeCourse), auBout && !origineAuBout) << a;
+            EXPECT_EQ(carte->InterrupteurOuvert(a, I::Origine), auBout && origineAuBout) << a;
+        }
+    }
+}
+
 TEST_F(CarteFigee, ChauffeEtInterrupteursDeChauffe) {
     TamponQTR5X r = Envoyer('P', 1, 127);
     EXPECT_EQ(r[2], 1);

@@ -9,6 +9,7 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
 #include "shell/boucle_imbriquee.h"
 
 namespace korvane {
@@ -20,7 +21,10 @@ static_assert(BoutonEnfonceVue3D == GLUT_DOWN && BoutonRelacheVue3D == GLUT_UP);
 
 namespace {
 
-// The longest wait of a turn of the loop while nothing comes, milliseconds.
+// The longest wait of a turn of the loop while nothing comes, milliseconds:
+// woken up by the display's events and the program's, the loop sleeps while
+// the preview is left alone; without its display's connection it polls.
+constexpr int kVeilleVue3D = 1000;
 constexpr int kPauseBoucleVue3D = 10;
 
 std::function<EtatAffichage3D()>& Sonde() {
@@ -90,9 +94,12 @@ void AfficherVue3D() {
         while (FenetreVue3D != 0) {
             glutMainLoopEvent();
             if (FenetreVue3D == 0) break;
-            // The program's events, waiting a little while none comes (DoEvents
-            // in turns with freeglut's, without spinning).
-            AttendreEvenement(kPauseBoucleVue3D);
+            // The program's events in turns with freeglut's, waiting for the
+            // first of either while none comes.
+            const int connexion = ConnexionVue3DAuRepos();
+            if (connexion >= 0) AttendreEvenementOuLecture(connexion, kVeilleVue3D);
+            else if (connexion == ConnexionVue3DOccupee) DoEvents();
+            else AttendreEvenement(kPauseBoucleVue3D);
         }
         // freeglut may only be initialised again after it has been ended.
         LacherContexteVue3D();

@@ -29,6 +29,13 @@ EtatAffichage3D SonderAffichage3D();
 void LibererSondeAffichage3D();
 // Releases the preview's GL context before freeglut closes its display.
 void LacherContexteVue3D();
+// The connection of the preview's display while its context is current:
+// its descriptor when nothing waits in its queue (after its requests are
+// sent), so that the loop may sleep on it; ConnexionVue3DOccupee when events
+// wait there; ConnexionVue3DInconnue without a current context.
+inline constexpr int ConnexionVue3DOccupee = -1;
+inline constexpr int ConnexionVue3DInconnue = -2;
+int ConnexionVue3DAuRepos();
 // Replaces the look (tests; an empty function restores SonderAffichage3D).
 // Returns the previous one.
 std::function<EtatAffichage3D()> InstallerSondeAffichage3D(std::function<EtatAffichage3D()> sonde);

@@ -44,6 +44,13 @@ void LibererSondeAffichage3D() {
     connexionSonde = nullptr;
 }
 
+int ConnexionVue3DAuRepos() {
+    Display* affichage = glXGetCurrentDisplay();
+    if (!affichage) return ConnexionVue3DInconnue;
+    if (XEventsQueued(affichage, QueuedAfterFlush) > 0) return ConnexionVue3DOccupee;
+    return ConnectionNumber(affichage);
+}
+
 void LacherContexteVue3D() {
     // A context left current past the close of its display would be unbound
     // through that closed connection by the next window's context.

@@ -98,12 +98,29 @@ CarteLogicielle::CarteLogicielle(Horloge& horloge, std::filesystem::path fichier
     memoires_ = {MemoireParDefautCarte(), MemoireVideCarte(), MemoireVideCarte()};
     ChargerMemoires();
     ActiverMemoire(active_);
+    PlacerAuDepart();
+    temps_ = Cycles(horloge_.MaintenantNs());
+    reposDepuis_ = temps_;
+}
+
+void CarteLogicielle::PlacerAuDepart() {
     for (int a = 0; a < 4; ++a) {
         const auto depart = static_cast<int32_t>(std::nearbyint(reglagesMachine_.departMm[a] * pasParMm_[a]));
         positions_[a] = OrigineEnBas(a) ? depart : static_cast<int32_t>(CourseEnPas(a) - depart);
     }
-    temps_ = Cycles(horloge_.MaintenantNs());
-    reposDepuis_ = temps_;
+}
+
+void CarteLogicielle::ChangerMachine(const std::array<double, 4>& courseMm, bool origineEnHaut) {
+    Synchroniser();
+    reglagesMachine_.courseMm = courseMm;
+    reglagesMachine_.origineEnHaut = origineEnHaut;
+    if (ex_.present) return;
+    if (auDepart_) {
+        PlacerAuDepart();
+        return;
+    }
+    for (int a = 0; a < 4; ++a)
+        positions_[a] = static_cast<int32_t>(std::min<int64_t>(positions_[a], CourseEnPas(a)));
 }
 
 void CarteLogicielle::UtiliserFichierMemoires(const std::filesystem::path& fichier) {
@@ -313,6 +330,7 @@ void CarteLogicielle::CommencerEnregistrement() {
     x.e = file_.front();
     file_.pop_front();
     numeroCourant_ = x.e.numero;
+    auDepart_ = false;
     const uint8_t* o = x.e.octets.data();
     uint8_t drapeaux = o[0];
     x.duree = lireU32(o + 1);
@@ -385,6 +403,7 @@ int32_t CarteLogicielle::Position(int axe) const { return PositionAxe(axe); }
 
 void CarteLogicielle::DefinirPosition(int axe, int32_t pas) {
     positions_.at(axe) = pas;
+    auDepart_ = false;
     if (ex_.present) ex_.depart[axe] = pas - (PositionAxe(axe) - ex_.depart[axe]);
 }
 

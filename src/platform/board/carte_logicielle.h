@@ -109,6 +109,13 @@ public:
     // Runs action when the board's time reaches instantNs (clock time).
     void Programmer(int64_t instantNs, std::function<void(CarteLogicielle&)> action);
     ReglagesMachineCarte& Reglages() { return reglagesMachine_; }
+    // The machine behind the board becomes the one a table describes: the
+    // travel of each carriage axis X1, Y1, X2, Y2 (mm) and the side of the Y
+    // origin switches. Carriages that have not moved since the board started
+    // are placed at their start distances from the new origin switches; the
+    // others stay where they are, and one beyond a shorter travel stops at its
+    // end (a carriage in motion is left to the switch monitoring).
+    void ChangerMachine(const std::array<double, 4>& courseMm, bool origineEnHaut);
 
 private:
     enum class Flux { Ferme, Ouvert, EnMarche, Arrete };
@@ -154,6 +161,8 @@ private:
     // The origin switch of the axis is at 0 (else at the end of its travel).
     bool OrigineEnBas(int axe) const;
     int64_t CourseEnPas(int axe) const;
+    // Places the carriages at their start distances from their origin switches.
+    void PlacerAuDepart();
     int64_t CyclesParTick(int code) const;
     int64_t DemiK() const;
     void ChargerMemoires();
@@ -186,6 +195,7 @@ private:
     uint8_t etat12_ = 0x02;
     Execution ex_;
     std::array<int32_t, 5> positions_{};
+    bool auDepart_ = true;  // no carriage has moved since the board started
     bool ignorerOrigines_ = false;
 
     bool chauffeOn_ = false;

@@ -1,4 +1,5 @@
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
 
 #include <utility>
 
@@ -11,6 +12,10 @@ std::function<void()>& gestionnaire() {
 }
 std::function<void(int)>& attente() {
     static std::function<void(int)> f;
+    return f;
+}
+std::function<void(int, int)>& attenteLecture() {
+    static std::function<void(int, int)> f;
     return f;
 }
 }  // namespace
@@ -33,6 +38,18 @@ void AttendreEvenement(int delaiMs) {
 
 std::function<void(int)> InstallerAttendreEvenement(std::function<void(int)> f) {
     return std::exchange(attente(), std::move(f));
+}
+
+void AttendreEvenementOuLecture(int descripteur, int delaiMs) {
+    if (auto& f = attenteLecture()) {
+        f(descripteur, delaiMs);
+    } else {
+        DoEvents();
+    }
+}
+
+std::function<void(int, int)> InstallerAttendreEvenementOuLecture(std::function<void(int, int)> f) {
+    return std::exchange(attenteLecture(), std::move(f));
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "machine/table_carte.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/http/lire_texte_url.h"
 #include "platform/shell/services_shell.h"
@@ -49,6 +50,9 @@ EnvironnementDemarrage EnvironnementDuProgramme() {
     env.dossiersPrets = [] {
         if (!DossierDatas.empty())
             CarteParDefaut().UtiliserFichierMemoires(DossierDatas + "/" + NomFichierMemoiresQTR5X);
+        // From the table the start-up loads on, the board is the machine of
+        // the current table.
+        InstallerSuiviTableCourante([](const TypeMachine& t) { AccorderCarteATable(CarteParDefaut(), t); });
     };
     return env;
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "support/espion_minuteries.h"
 
 using namespace korvane;
 
@@ -374,6 +375,24 @@ private slots:
         QCOMPARE(f.sliderZoomD4X->value(), 0);
         QTest::keyClick(f.sliderZoomD4X, Qt::Key_Down);
         QCOMPARE(VueD4X.ZoomVue, z2 * 1.1f * 0.9f);
+    }
+
+    // Both tabs left alone after their timers' jobs (the zoom bar's return, a
+    // walk started and stopped): no timer of ours fires more than once a second.
+    void auReposAucuneMinuterieNeTourne() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        f.hscZoomD4X->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QSignalSpy tic(f.TimerZoomD4X, &Minuterie::Timer);
+        QVERIFY(tic.wait(5000));
+        f.cmdParcourirAuto[0]->click();
+        QVERIFY(f.tmrParcourir->Enabled());
+        f.cmdParcourirAuto[1]->click();
+        for (int onglet : {1, 0, 1}) {
+            test::EnvironnementD4X::Onglet(onglet);
+            test::EspionMinuteries espion;
+            QTest::qWait(1100);
+            QVERIFY2(espion.PlusDe(1).isEmpty(), qPrintable(espion.PlusDe(1)));
+        }
     }
 
     void gestesDeLaSouris() {

@@ -33,6 +33,7 @@
 #include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "support/dossier_temporaire.h"
+#include "support/espion_minuteries.h"
 
 using namespace korvane;
 
@@ -113,6 +114,18 @@ private slots:
             QCOMPARE(g.windowTitle(), "Korvane - 2D");
             Fermer();
         }
+    }
+
+    // Both tabs left alone: no timer of ours fires more than once a second.
+    void auReposAucuneMinuterieNeTourne() {
+        frmKorvane2D& f = OuvrirFenetre();
+        for (int onglet : {0, 1}) {
+            f.SSTab1->setCurrentIndex(onglet);
+            test::EspionMinuteries espion;
+            QTest::qWait(1100);
+            QVERIFY2(espion.PlusDe(1).isEmpty(), qPrintable(espion.PlusDe(1)));
+        }
+        Fermer();
     }
 
     void lActivationEcritLOngletActif() {

@@ -27,10 +27,13 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
+#include "platform/ui/qt/attentes_qt.h"
 #include "shell/etat.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "environnement_cpx.h"
+#include "support/espion_minuteries.h"
 
 // The X and GL headers come last: their macros clash with Qt's names.
 #include <GL/freeglut.h>
@@ -241,6 +244,49 @@ private slots:
         QCOMPARE(choix, 1);
         Purger();
         QVERIFY(fenetre.isNull());
+    }
+
+    // Left alone, the open preview sleeps on the program's waits: its loop
+    // turns when an event comes, at most once a second without one, and no
+    // timer of ours fires more often.
+    void apercuLaisseSeulDort() {
+        if (!AvecX()) QSKIP("needs an X display (the suite runs under xvfb-run)");
+        frmCPX_Principale& f = OuvrirAvecProjet();
+        int tours = 0;
+        const auto attente = InstallerAttendreEvenement([&](int ms) {
+            ++tours;
+            AttendreEvenementQt(ms);
+        });
+        const auto attenteLecture = InstallerAttendreEvenementOuLecture([&](int d, int ms) {
+            ++tours;
+            AttendreEvenementOuLectureQt(d, ms);
+        });
+        InstallerDoEvents([&] {
+            ++tours;
+            QCoreApplication::processEvents();
+        });
+        test::EspionMinuteries espion;
+        int toursAuRepos = -1;
+        QString frequentes;
+        // Once the window has shown its first frame, 1.5 s left alone.
+        int debut = 0;
+        QTimer::singleShot(700, this, [&] {
+            debut = tours;
+            espion.Oublier();
+        });
+        QTimer::singleShot(2200, this, [&] {
+            toursAuRepos = tours - debut;
+            frequentes = espion.PlusDe(2);
+            DemanderFermeture();
+        });
+        QTest::mouseClick(f.cmdVisu3DOpenGL, Qt::LeftButton);
+        InstallerDoEvents({});
+        InstallerAttendreEvenement(attente);
+        InstallerAttendreEvenementOuLecture(attenteLecture);
+
+        QCOMPARE(FenetreVue3D, 0);
+        QVERIFY2(toursAuRepos >= 0 && toursAuRepos <= 4, qPrintable(QString("%1 turns").arg(toursAuRepos)));
+        QVERIFY2(frequentes.isEmpty(), qPrintable(frequentes));
     }
 
     void secondeOuvertureEtFermetureDuProgrammeReportee() {

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
+#include <QSocketNotifier>
 #include <QStringTokenizer>
 #include <QTimer>
 #include <QTranslator>
@@ -29,6 +30,8 @@
 #include <cstdlib>
 
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
+#include "platform/ui/qt/attentes_qt.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 
@@ -299,16 +302,24 @@ void PreparerPlateformeAffichage() {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");  // falls back when xcb is missing
 }
 
+void AttendreEvenementQt(int delaiMs) {
+    QTimer reveil;  // wakes the wait up when nothing else comes
+    reveil.setSingleShot(true);
+    reveil.start(delaiMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void AttendreEvenementOuLectureQt(int descripteur, int delaiMs) {
+    QSocketNotifier lecture(static_cast<qintptr>(descripteur), QSocketNotifier::Read);
+    AttendreEvenementQt(delaiMs);
+}
+
 void InstallerServicesQt() {
     static DialoguesQt dialoguesQt;
     InstallerDialogues(&dialoguesQt);
     InstallerDoEvents([] { QCoreApplication::processEvents(); });
-    InstallerAttendreEvenement([](int delaiMs) {
-        QTimer reveil;  // wakes the wait up when nothing else comes
-        reveil.setSingleShot(true);
-        reveil.start(delaiMs);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    });
+    InstallerAttendreEvenement(AttendreEvenementQt);
+    InstallerAttendreEvenementOuLecture(AttendreEvenementOuLectureQt);
     InstallerSuiviClavier();
 }
 
