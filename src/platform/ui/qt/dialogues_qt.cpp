@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringList>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QStringTokenizer>
 #include <QTimer>
 #include <QTranslator>
