@@ -1,8 +1,16 @@
 // The sequence editor on a large drawing: building the imported list from the
 // raw points (split, thinning of a DXF, fit into the pane), and the point
 // search under the pointer over a final list holding every sequence. Both
-// should grow linearly with the number of points.
+// should grow linearly with the number of points. Then the window itself as
+// the user meets it: its opening (the list built and both panes drawn) and one
+// step of the imported list's counter (the counter and the upper pane
+// redrawn), up to the largest drawings a DXF can hold, which tells where the
+// import's bound lies.
 #include <benchmark/benchmark.h>
+
+#include <QScrollBar>
+
+#include "application_qt.h"
 
 #include "core/etat.h"
 #include "core/import_profil.h"
@@ -10,6 +18,7 @@
 #include "design4x/sequences_listes.h"
 #include "design4x/sequences_pointeur.h"
 #include "design4x/sequences_vue.h"
+#include "design4x/ui/frmCPX_Sequences.h"
 
 namespace {
 
@@ -87,5 +96,56 @@ BENCHMARK(BM_RecherchePointSurvole)
     ->Arg(20000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// Sizes of the window's benchmarks: the usable drawing, the bound's
+// neighbourhood, and the arrays of one block a few hundred bytes of DXF give.
+void TaillesFenetre(benchmark::internal::Benchmark* b) {
+    for (const int n : {20000, 100000, 120000, 150000, 200000, 500000}) b->Arg(n);
+}
+
+// The editor opened on the drawing as the import opens it (without its modal
+// loop): loaded, shown, the imported list built and drawn.
+frmCPX_Sequences& Ouvrir(const Tableau<TypePointImport, 0>& dessin) {
+    PointsBruts = dessin;
+    CoteImport = "E";
+    ExtensionFichierImporte = "dxf";
+    frmCPX_Sequences& f = frmCPX_Sequences::Instance();
+    f.show();
+    return f;
+}
+
+void BM_OuvertureFenetreSequences(benchmark::State& state) {
+    Application();
+    const int n = static_cast<int>(state.range(0));
+    const Tableau<TypePointImport, 0> dessin = Dessin(n);
+    for (auto _ : state) {
+        frmCPX_Sequences& f = Ouvrir(dessin);
+        if (f.etat.NbSequencesInitiales != n) state.SkipWithError("wrong split");
+        state.PauseTiming();
+        frmCPX_Sequences::Decharger();
+        state.ResumeTiming();
+    }
+    state.counters["polylignes"] = n;
+}
+BENCHMARK(BM_OuvertureFenetreSequences)->Apply(TaillesFenetre)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PasCompteurSequences(benchmark::State& state) {
+    Application();
+    const int n = static_cast<int>(state.range(0));
+    frmCPX_Sequences& f = Ouvrir(Dessin(n));
+    QScrollBar* compteur = f.findChild<QScrollBar*>("vscSequences");
+    if (!compteur) state.SkipWithError("no counter");
+    int sens = 1;
+    for (auto _ : state) {
+        if (compteur->value() >= compteur->maximum()) sens = -1;
+        if (compteur->value() <= compteur->minimum()) sens = 1;
+        compteur->setValue(compteur->value() + sens);
+        QApplication::processEvents();
+    }
+    if (f.etat.SequenceInitialeCourante == 0) state.SkipWithError("counter not followed");
+    frmCPX_Sequences::Decharger();
+    state.counters["polylignes"] = n;
+}
+BENCHMARK(BM_PasCompteurSequences)->Apply(TaillesFenetre)->Unit(benchmark::kMillisecond);
 
 }  // namespace

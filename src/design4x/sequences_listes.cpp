@@ -7,6 +7,7 @@
 #include "core/sequences.h"
 #include "core/simplification.h"
 #include "design4x/sequences_vue.h"
+#include "messages/messages.h"
 
 namespace korvane {
 
@@ -92,6 +93,23 @@ void InsererUne(EtatSequencesCPX& e, const TypeSequence& source, int index) {
 }  // namespace
 
 void CalculerEncombrementSequenceCPX(TypeSequence& sequence) { CalculerEncombrementSequence(sequence); }
+
+int32_t NombreSequencesBrutes() {
+    const int n = PointsBruts.Count();
+    if (n == 0) return 0;
+    if (PointsBruts[0].CodeSequence == PointsBruts[n - 1].CodeSequence) return 1;
+    int32_t nombre = 1;
+    for (int i = 1; i < n; ++i) nombre += PointsBruts[i].CodeSequence != PointsBruts[i - 1].CodeSequence;
+    return nombre;
+}
+
+std::string MessageSequencesTropNombreuses(int32_t nombre) {
+    return TexteAjoute("sequences_trop_nombreuses") + "\r\n\r\n" + TexteAjoute("sequences_nombre_polylignes") + " " +
+           std::to_string(nombre) + "\r\n" + TexteAjoute("sequences_limite_polylignes") + " " +
+           std::to_string(MaxSequencesEditeur);
+}
+
+std::string TitreSequencesTropNombreuses() { return TitreAjoute("sequences_trop_nombreuses"); }
 
 void ConstruireSequencesCPX(EtatSequencesCPX& e) {
     Tableau<TypeSequence, 1> liste;

@@ -4,6 +4,7 @@
 // of the final list to the profile import through PointsBruts.
 
 #include <cstdint>
+#include <string>
 
 #include "design4x/sequences_etat.h"
 
@@ -20,6 +21,22 @@ void CalculerEncombrementSequenceCPX(TypeSequence& sequence);
 // space. Sets the pane copies' shape, the count, SequenceInitialeCourante = 1
 // and fits the upper pane. An empty PointsBruts gives an empty list.
 void ConstruireSequencesCPX(EtatSequencesCPX& e);
+
+// The most polylines the editor takes from one drawing. Beyond, opening it
+// and each step of its counter take longer than one can work with (measured
+// by bench_sequences_cpx: at 120,000 ten-point polylines a step of the
+// counter takes some 75 ms and the opening about a second), so the import
+// refuses the drawing before the editor opens.
+inline constexpr int32_t MaxSequencesEditeur = 120000;
+
+// The number of sequences ConstruireSequencesCPX builds from PointsBruts,
+// counted without building them.
+int32_t NombreSequencesBrutes();
+
+// The refusal of a drawing of nombre polylines, beyond MaxSequencesEditeur:
+// the text with the count and the bound, and its title.
+std::string MessageSequencesTropNombreuses(int32_t nombre);
+std::string TitreSequencesTropNombreuses();
 
 // Which of the two insert buttons.
 enum : int { InsererAvant = 0, InsererApres = 1 };

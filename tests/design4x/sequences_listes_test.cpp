@@ -57,6 +57,8 @@ TEST_F(SequencesListes, DecoupageSelonLesCodes) {
         RemplirPointsBruts(bruts);
         EtatSequencesCPX e = Etat({});
         e.SequenceInitialeCourante = 3;
+        // The import's bound counts them beforehand, without building them.
+        EXPECT_EQ(NombreSequencesBrutes(), static_cast<int32_t>(c.comptes.size())) << c.codes;
         ConstruireSequencesCPX(e);
         EXPECT_EQ(Comptes(e), c.comptes) << c.codes;
         EXPECT_EQ(e.SequencesInitialesEcran.Count(), e.NbSequencesInitiales) << c.codes;

@@ -168,11 +168,11 @@ TEST(ToolslibEcriture, EchecsSansToucherAuFichierExistant) {
     }
 }
 
-// The DXF we write is accepted by a reader of its own (ezdxf), when the
-// machine has it.
+// The DXF we write is accepted by a reader of its own (ezdxf). scripts/setup
+// installs it: a machine without it fails here rather than passing unchecked.
 TEST(ToolslibEcriture, DxfAccepteParUnLecteurIndependant) {
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_EQ(std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1"), 0)
+        << "the independent reader python3-ezdxf is missing (scripts/setup installs it)";
     DossierTemporaire d;
     ASSERT_EQ(EcrireFichier(Dessin(), d / "dessin.dxf", ""), 1);
     const std::string script =

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <vector>
+
+#include "core/etat.h"
 #include "core/import_profil.h"
 #include "design4x/sequences_listes.h"
 #include "messages/messages.h"
@@ -56,7 +59,18 @@ QPushButton* BoutonTexte(QWidget* parent, const QString& nom, int x, int y, int 
 
 class FenetreSequencesQt : public InterfaceFenetreSequencesCPX {
 public:
-    void MontrerModal() override { frmCPX_Sequences::Afficher(); }
+    void MontrerModal() override {
+        // A drawing beyond the editor's bound is refused before it opens; the
+        // import then ends as when the editor closes with nothing.
+        const int32_t nombre = NombreSequencesBrutes();
+        if (nombre > MaxSequencesEditeur) {
+            MsgBox(MessageSequencesTropNombreuses(nombre), vbOKOnly + vbExclamation, TitreSequencesTropNombreuses());
+            std::vector<TypePointImport>().swap(PointsBruts.donnees());
+            PointsBruts.ReDim(0);
+            return;
+        }
+        frmCPX_Sequences::Afficher();
+    }
 };
 
 FenetreSequencesQt fenetreQt;

@@ -24,7 +24,9 @@
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "design4x/sequences_listes.h"
 #include "environnement_sequences.h"
+#include "support/dossier_temporaire.h"
 
 using namespace korvane;
 
@@ -40,6 +42,20 @@ int Pixels(const QImage& image, int32_t c) {
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == (cherche & 0xFFFFFF)) ++n;
     return n;
+}
+
+// A drawing of n polylines: one block of one line, inserted as arrays of
+// copies apart from each other (an array has 1000 columns at most).
+std::string TraitsEnReseau(int n) {
+    const auto inserer = [](int colonnes, int rangees, int y) {
+        return "0\nINSERT\n2\nT\n10\n0\n20\n" + std::to_string(y) + "\n70\n" + std::to_string(colonnes) + "\n71\n" +
+               std::to_string(rangees) + "\n44\n2\n45\n2\n";
+    };
+    std::string entites = inserer(1000, n / 1000, 0);
+    if (n % 1000) entites += inserer(n % 1000, 1, -10);
+    return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nT\n70\n0\n10\n0\n20\n0\n"
+           "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
+           "0\nSECTION\n2\nENTITIES\n" + entites + "0\nENDSEC\n0\nEOF\n";
 }
 
 std::vector<std::pair<double, double>> Points(const Tableau<TypePoint, 1>& p, int n) {
@@ -330,6 +346,44 @@ private slots:
                               f().close();
                           }),
                  ImportProfilNonValide);
+    }
+
+    void dessinAuDelaDeLaBorne() {
+        // One polyline beyond the editor's bound: refused before the editor
+        // opens, with the count and the bound, in either language; the design
+        // is untouched. (Smaller drawings open it, as the stories above do.)
+        test::DossierTemporaire d;
+        const int polylignes = MaxSequencesEditeur + 1;
+        const std::string fichier = d.ecrire("traits.dxf", TraitsEnReseau(polylignes));
+        struct Cas {
+            void (*traduire)(const NomsAxesGcode&);
+            const char* debut;  // of the refusal
+        };
+        const Cas cas[] = {
+            {TraduireMessages, "Ce dessin compte trop de polylignes"},
+            {TraduireMessages_En, "This drawing has too many polylines"},
+        };
+        for (const Cas& c : cas) {
+            c.traduire({});
+            dialogues->fake.boites.clear();
+            const TypeConception4X avant = ConceptionCourante;
+            int ouverteAvec = -1;
+            QTimer::singleShot(0, [&] {
+                if (!frmCPX_Sequences::EstChargee()) return;
+                ouverteAvec = f().etat.NbSequencesInitiales;
+                f().close();
+            });
+            QCOMPARE(ImporterProfilCPX("E", fichier), ImportProfilNonValide);
+            QCoreApplication::processEvents();
+            QVERIFY(ConceptionCourante == avant);
+            QCOMPARE(ouverteAvec, -1);
+            QCOMPARE(dialogues->fake.boites.size(), 1u);
+            const std::string& texte = dialogues->fake.boites[0].prompt;
+            QVERIFY2(texte.starts_with(c.debut), texte.c_str());
+            QVERIFY(texte.find(std::to_string(polylignes)) != std::string::npos);
+            QVERIFY(texte.find(std::to_string(MaxSequencesEditeur)) != std::string::npos);
+            QCOMPARE(dialogues->fake.boites[0].boutons, vbOKOnly + vbExclamation);
+        }
     }
 
     void texteAnglais() {
