@@ -7,6 +7,7 @@ float XMinPointsBruts = 0;
 float XMaxPointsBruts = 0;
 float YMinPointsBruts = 0;
 float YMaxPointsBruts = 0;
+AvisDessin AvisPointsBruts;
 
 Tableau<TypeSequence, 1> SequencesImportees;
 
@@ -34,6 +35,7 @@ TableauFixe<TypePoint3D, 5> BlocPerspectiveS;
 void ReinitialiserEtatGeometrie() {
     PointsBruts.Erase();
     XMinPointsBruts = XMaxPointsBruts = YMinPointsBruts = YMaxPointsBruts = 0;
+    AvisPointsBruts = {};
     SequencesImportees.Erase();
     SequencesSource.Erase();
     SequencesTransf.Erase();

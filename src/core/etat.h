@@ -6,6 +6,7 @@
 
 #include "core/tableau.h"
 #include "core/types.h"
+#include "platform/toolslib/toolslib.h"
 
 namespace korvane {
 
@@ -17,6 +18,9 @@ extern float XMinPointsBruts;
 extern float XMaxPointsBruts;
 extern float YMinPointsBruts;
 extern float YMaxPointsBruts;
+// What the tools library told of that drawing beyond its points (the unit its
+// header declares, parts it left out); empty after a failed read.
+extern AvisDessin AvisPointsBruts;
 
 // The drawing imported for the 4-axis design or shown in its library viewer.
 extern Tableau<TypeSequence, 1> SequencesImportees;

@@ -7,6 +7,7 @@
 #include "core/etat.h"
 #include "core/sequences.h"
 #include "core/simplification.h"
+#include "messages/messages.h"
 #include "platform/toolslib/toolslib.h"
 
 namespace korvane {
@@ -134,9 +135,11 @@ void ConvertirPointsEnSequences(Tableau<TypeSequence, 1>& seqs, const std::strin
 
 int32_t LirePointsBruts(const std::string& fichier, std::string& commentaire) {
     PointsBruts.ReDim(1);
+    AvisPointsBruts = {};
     std::string tampon(260, ' ');
+    AvisDessin avis;
     int32_t resultat = LireFichier(PointsBruts.donnees(), fichier, XMinPointsBruts, XMaxPointsBruts,
-                                   YMinPointsBruts, YMaxPointsBruts, tampon);
+                                   YMinPointsBruts, YMaxPointsBruts, tampon, avis);
     // A read that reports success but leaves no point is a failure too.
     if (resultat > EchecOutils && (resultat <= 0 || PointsBruts.empty())) resultat = EchecOutils;
     if (resultat <= EchecOutils) {
@@ -144,6 +147,7 @@ int32_t LirePointsBruts(const std::string& fichier, std::string& commentaire) {
         commentaire.clear();
         return resultat;
     }
+    AvisPointsBruts = avis;
     const std::size_t d = tampon.find_first_not_of(' ');
     commentaire = d == std::string::npos ? std::string() : tampon.substr(d, tampon.find_last_not_of(' ') - d + 1);
     return std::min(resultat, PointsBruts.Count());
@@ -184,6 +188,21 @@ int32_t ImporterFichierDessin(const std::string& fichier, const std::string& ext
     }
     SequencesImportees = std::move(sequences);
     return 0;
+}
+
+std::string TexteAvisDessin(const AvisDessin& avis) {
+    std::string texte;
+    const int16_t u = avis.UniteDeclaree;
+    if (u != 0 && u != UniteDeclareeMillimetres) {
+        const std::string nom = u > 0 && u <= 24 ? TexteAjoute("unite_dxf_" + std::to_string(u))
+                                                 : TexteAjoute("unite_dxf_autre") + " " + std::to_string(u);
+        texte = TexteAjoute("dessin_unite_declaree") + " " + nom + TexteAjoute("dessin_unite_lue_mm");
+    }
+    if (avis.PartiesOmises) {
+        if (!texte.empty()) texte += ' ';
+        texte += TexteAjoute("dessin_parties_omises");
+    }
+    return texte;
 }
 
 }  // namespace korvane

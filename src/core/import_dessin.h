@@ -9,6 +9,7 @@
 
 #include "core/tableau.h"
 #include "core/types.h"
+#include "platform/toolslib/toolslib.h"
 
 namespace korvane {
 
@@ -17,7 +18,8 @@ namespace korvane {
 inline constexpr double ToleranceFermetureContour = 0.001;
 
 // Reads fichier through the tools library into PointsBruts and its box, with
-// the file's comment (blanks trimmed). Returns the number of points, or the
+// the file's comment (blanks trimmed) and what the library told of the
+// drawing in AvisPointsBruts. Returns the number of points, or the
 // library's failure code (-100 or below), also for a read that gives no
 // point; PointsBruts is then empty.
 int32_t LirePointsBruts(const std::string& fichier, std::string& commentaire);
@@ -38,5 +40,14 @@ void ConvertirPointsEnSequences(Tableau<TypeSequence, 1>& seqs, const std::strin
 // width or so thin that scaling it overflows. On failure SequencesImportees is unchanged
 // and PointsBruts empty.
 int32_t ImporterFichierDessin(const std::string& fichier, const std::string& extension);
+
+// The unit number of millimetres in AvisDessin::UniteDeclaree.
+inline constexpr int16_t UniteDeclareeMillimetres = 4;
+
+// What a drawing's read has to tell the user, in the current language: the
+// unit its header declares when it is not millimetres (the coordinates are
+// read as millimetres all the same), and the parts left out. Empty when there
+// is nothing to say.
+std::string TexteAvisDessin(const AvisDessin& avis);
 
 }  // namespace korvane

@@ -134,7 +134,8 @@ bool lireDessin(const std::string& chemin, const std::string& type, bool inverse
 enum class Route { Bibliotheque, Ouverture };
 
 ResultatSource lireSelonType(const std::string& chemin, const std::string& type, Route route,
-                             Tableau<TypeSequence, 1>& sortie) {
+                             Tableau<TypeSequence, 1>& sortie, AvisDessin& avis) {
+    avis = {};
     std::error_code ec;
     if (std::filesystem::is_directory(chemin, ec)) return ResultatSource::RienALire;
 
@@ -153,6 +154,7 @@ ResultatSource lireSelonType(const std::string& chemin, const std::string& type,
         }
     } else if (estDessin(type)) {
         lu = lireDessin(chemin, type, !bibliotheque, t);
+        if (lu) avis = AvisPointsBruts;
     } else if (bibliotheque && type == "wvo") {
         lu = LireSequencesTrimora(t, chemin) == 1;
     } else if (bibliotheque && type == "kvx2d") {
@@ -225,16 +227,21 @@ ResultatSource LireFichierBibliotheque(const std::string& chemin, SourceLue& lu)
     }
     const std::string type = TypeFichier2D(chemin);
     Tableau<TypeSequence, 1> t;
-    const ResultatSource r = lireSelonType(chemin, type, Route::Bibliotheque, t);
+    AvisDessin avis;
+    const ResultatSource r = lireSelonType(chemin, type, Route::Bibliotheque, t, avis);
     if (r == ResultatSource::Echec) return r;
     lu.Type = type;
+    lu.Avis = avis;
     if (r == ResultatSource::Lue) lu.Sequences = std::move(t);
     return r;
 }
 
 ResultatSource ImporterFichierSource(const std::string& chemin, const std::string& type,
-                                     Tableau<TypeSequence, 1>& sequences) {
-    return lireSelonType(chemin, type, Route::Ouverture, sequences);
+                                     Tableau<TypeSequence, 1>& sequences, AvisDessin* avis) {
+    AvisDessin lu;
+    const ResultatSource r = lireSelonType(chemin, type, Route::Ouverture, sequences, lu);
+    if (avis) *avis = lu;
+    return r;
 }
 
 bool LireCPX2KV2D(const std::string& fichier, Tableau<TypeSequence, 1>& sequences) {
@@ -424,9 +431,10 @@ void TerminerDessinDXF(Tableau<TypeSequence, 1>& sequences) {
     PointsBruts.Erase();
 }
 
-LegendeTypeFichier LegendePourType(const std::string& type) {
+LegendeTypeFichier LegendePourType(const std::string& type, const AvisDessin& avis) {
     LegendeTypeFichier l;
     l.Visible = true;
+    l.Avis = TexteAvisDessin(avis);
     if (type == "dat") {
         l.Texte = Messages[193] + " ." + type + Titres[193];
     } else if (type == "dxf" || type == "plt" || type == "eps" || type == "txt") {

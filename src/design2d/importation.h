@@ -15,6 +15,7 @@
 
 #include "core/tableau.h"
 #include "core/types.h"
+#include "platform/toolslib/toolslib.h"
 
 namespace korvane {
 
@@ -36,6 +37,7 @@ enum class ResultatSource {
 struct SourceLue {
     Tableau<TypeSequence, 1> Sequences;
     std::string Type;  // "dxf", "dat", "plt", "eps", "wvo", "kvx2d", "kvx4x", "kv", "cpx", "txt", or the extension
+    AvisDessin Avis;  // what the tools library told of a drawing (empty for the other types)
 };
 
 // The library pick of a file node. The DXF second thinning is included. A
@@ -44,9 +46,10 @@ ResultatSource LireFichierBibliotheque(const std::string& chemin, SourceLue& lu)
 
 // The source importer of the open command for the types "kvx4x", "kv",
 // "cpx", "txt", "dxf", "dat", "plt" and "eps" (the DXF finishing included);
-// RienALire for any other type.
+// RienALire for any other type. avis, when given, receives what the tools
+// library told of a drawing (empty for the other types).
 ResultatSource ImporterFichierSource(const std::string& chemin, const std::string& type,
-                                     Tableau<TypeSequence, 1>& sequences);
+                                     Tableau<TypeSequence, 1>& sequences, AvisDessin* avis = nullptr);
 
 // Root (1) and tip (2) profiles of a .cpx file, the tip placed right of the
 // root at a tenth of the root's width, bottoms level. False when the file
@@ -87,12 +90,14 @@ void NormaliserContour(TypeSequence& s);
 // two equal points cut to one point.
 void TerminerDessinDXF(Tableau<TypeSequence, 1>& sequences);
 
-// The caption of the file-kind label for a type, in the current language.
+// The caption of the file-kind label for a type, in the current language,
+// with what the read of a drawing has to tell.
 struct LegendeTypeFichier {
     bool Visible = false;           // false: caption unchanged, label left hidden
     std::string Texte;
     bool CoeffNettoyage = false;    // lblCoeffNettoyage is shown too (DXF)
+    std::string Avis;               // TexteAvisDessin of the read; empty when nothing to say
 };
-LegendeTypeFichier LegendePourType(const std::string& type);
+LegendeTypeFichier LegendePourType(const std::string& type, const AvisDessin& avis = {});
 
 }  // namespace korvane

@@ -14,6 +14,7 @@
 #include "core/import_dessin.h"
 #include "core/nombres.h"
 #include "core/sequences.h"
+#include "messages/messages.h"
 #include "platform/toolslib/toolslib.h"
 #include "shell/echantillons.h"
 #include "support/dossier_temporaire.h"
@@ -322,6 +323,46 @@ TEST_F(Importation, LegendeDuType) {
         }
         EXPECT_EQ(l.CoeffNettoyage, c.coeff) << c.type;
     }
+}
+
+// What the read of a drawing has to tell goes with the caption: a unit other
+// than millimetres by its name (by its number when it has none), parts left
+// out; in the language of the messages.
+TEST_F(Importation, LegendeAvecLAvisDuDessin) {
+    struct Cas {
+        AvisDessin avis;
+        std::string texte;
+    };
+    const std::string mm = " ; elles sont lues en millimètres.";
+    const std::string omises = "Une partie du dessin utilise du PostScript que le lecteur n'exécute pas : elle est "
+                               "absente.";
+    const std::vector<Cas> cas = {
+        {{0, false}, ""},
+        {{4, false}, ""},
+        {{1, false}, "Le dessin déclare ses coordonnées en pouces" + mm},
+        {{6, false}, "Le dessin déclare ses coordonnées en mètres" + mm},
+        {{30, false}, "Le dessin déclare ses coordonnées en l'unité n° 30" + mm},
+        {{0, true}, omises},
+        {{2, true}, "Le dessin déclare ses coordonnées en pieds" + mm + " " + omises},
+    };
+    for (const Cas& c : cas) {
+        const LegendeTypeFichier l = LegendePourType("dxf", c.avis);
+        EXPECT_EQ(l.Texte, "Profil(s) .dxf");
+        EXPECT_EQ(l.Avis, c.texte) << c.avis.UniteDeclaree;
+    }
+    TraduireMessages_En({});
+    const std::string anglais = LegendePourType("dxf", {1, false}).Avis;
+    TraduireMessages({});
+    EXPECT_EQ(anglais, "The drawing declares its coordinates in inches; they are read as millimetres.");
+
+    // Read from the library: the unit the header declares, the coordinates in mm.
+    SourceLue lu;
+    ASSERT_EQ(LireFichierBibliotheque(Donnee("toolslib/carre_pouces.dxf"), lu), ResultatSource::Lue);
+    EXPECT_EQ(lu.Avis.UniteDeclaree, 1);
+    ASSERT_EQ(lu.Sequences.Count(), 1);
+    EXPECT_FLOAT_EQ(lu.Sequences[1].Largeur, 2);
+    ASSERT_EQ(LireFichierBibliotheque(Donnee("design2d/deux_contours.txt"), lu), ResultatSource::Lue);
+    EXPECT_EQ(lu.Avis.UniteDeclaree, 0);
 }
 
 }  // namespace

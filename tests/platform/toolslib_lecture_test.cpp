@@ -26,11 +26,12 @@ struct Lecture {
     std::vector<TypePointImport> points;
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     std::string commentaire;
+    AvisDessin avis;
 };
 
 Lecture Lire(const std::string& chemin) {
     Lecture l;
-    l.resultat = LireFichier(l.points, chemin, l.xMin, l.xMax, l.yMin, l.yMax, l.commentaire);
+    l.resultat = LireFichier(l.points, chemin, l.xMin, l.xMax, l.yMin, l.yMax, l.commentaire, l.avis);
     return l;
 }
 
@@ -308,6 +309,174 @@ TEST(ToolslibLecture, EpsCheminsPeintsSansLeCadreDeDecoupe) {
     dos += std::string(2, '\xFF') + "preview" + ps;
     const Lecture b = Lire(d.ecrire("dos.eps", dos));
     EXPECT_EQ(b.points, l.points);
+}
+
+// Every point on the circle, and no chord farther from it than the reader's
+// tolerance.
+void ExpectSurCercle(const std::vector<TypePointImport>& p, std::size_t debut, std::size_t fin, double cx,
+                     double cy, double r) {
+    for (std::size_t i = debut; i < fin; ++i) {
+        EXPECT_NEAR(std::hypot(p[i].X - cx, p[i].Y - cy), r, 1e-4) << i;
+        if (i > debut) {
+            const double mx = (p[i].X + p[i - 1].X) / 2 - cx, my = (p[i].Y + p[i - 1].Y) / 2 - cy;
+            EXPECT_GT(std::hypot(mx, my), r - 0.0051) << i;
+        }
+    }
+}
+
+// The unit a DXF header declares is reported as it stands; the coordinates
+// are read as millimetres whatever it says.
+TEST(ToolslibLecture, DxfUniteDeclareeRapportee) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/carre_pouces.dxf"));
+    ASSERT_EQ(l.resultat, 5);
+    EXPECT_EQ(l.xMin, 0);
+    EXPECT_EQ(l.xMax, 2);
+    EXPECT_EQ(l.yMax, 2);
+    EXPECT_EQ(l.avis.UniteDeclaree, 1);
+
+    DossierTemporaire d;
+    const std::vector<std::pair<std::string, int>> entetes{
+        {"", 0},
+        {"9\n$INSUNITS\n70\n0\n", 0},
+        {"9\n$INSUNITS\n70\n4\n", 4},
+        {"9\n$INSUNITS\n70\n6\n", 6},
+        {"9\n$insunits\n70\n1\n", 1},
+        // $MEASUREMENT alone: imperial says inches, metric millimetres.
+        {"9\n$MEASUREMENT\n70\n0\n", 1},
+        {"9\n$MEASUREMENT\n70\n1\n", 4},
+        {"9\n$MEASUREMENT\n70\n0\n9\n$INSUNITS\n70\n4\n", 4},
+    };
+    for (const auto& [entete, unite] : entetes) {
+        SCOPED_TRACE(entete);
+        const Lecture e = Lire(d.ecrire("entete.dxf", "0\nSECTION\n2\nHEADER\n" + entete +
+                                                          "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                                                          "0\nLINE\n10\n0\n20\n0\n11\n2\n21\n0\n0\nENDSEC\n0\nEOF\n"));
+        ASSERT_EQ(e.resultat, 2);
+        EXPECT_EQ(e.xMax, 2);
+        EXPECT_EQ(e.avis.UniteDeclaree, unite);
+    }
+}
+
+// arc, arcn and arct under the current transformation, each after a line
+// from the current point to its start.
+TEST(ToolslibLecture, EpsArcsEnPoints) {
+    const Lecture l = Lire(CheminDonneesTest("toolslib/arcs.eps"));
+    ASSERT_GT(l.resultat, 0);
+    EXPECT_FALSE(l.avis.PartiesOmises);
+    const auto polys = Polylignes(l.points);
+    ASSERT_EQ(polys.size(), 4u);
+
+    const auto& rectangle = polys[0];
+    ASSERT_EQ(rectangle.size(), 5u);
+    ExpectProche(rectangle[0], 10, 0);
+    ExpectProche(rectangle[2], 110, 60);
+
+    // The circle begun on itself: closed, with no line of its own.
+    const auto& cercle = polys[1];
+    ExpectProche(cercle.front(), 75, 30);
+    ExpectProche(cercle.back(), 75, 30);
+    ExpectSurCercle(cercle, 0, cercle.size(), 60, 30, 15);
+    for (const auto& [x, y] : {std::pair{60.0, 45.0}, {45.0, 30.0}, {60.0, 15.0}})
+        EXPECT_LT(DistanceMiniA(cercle, x, y), 0.0051);
+
+    // Clockwise from 180 to 0 degrees: over the top.
+    const auto& demi = polys[2];
+    ExpectProche(demi[0], 130, 20);
+    ExpectProche(demi[1], 140, 20);
+    ExpectProche(demi.back(), 160, 20);
+    ExpectSurCercle(demi, 1, demi.size(), 150, 20, 10);
+    EXPECT_LT(DistanceMiniA(demi, 150, 30), 0.0051);
+
+    // The corner: a line to the first tangent point, a quarter turn, the line on.
+    const auto& coin = polys[3];
+    ExpectProche(coin[0], 10, 80);
+    ExpectProche(coin[1], 40, 80);
+    ExpectProche(coin[coin.size() - 2], 50, 90);
+    ExpectProche(coin.back(), 50, 120);
+    ExpectSurCercle(coin, 1, coin.size() - 1, 40, 90, 10);
+    EXPECT_LT(DistanceMiniA(coin, 47.0710678, 82.9289322), 0.0051);  // the middle of the quarter
+}
+
+// The angles of arc and arcn brought within a turn in the arc's direction,
+// the tangent points that arcto leaves, and an arc stretched into an ellipse
+// whose chords keep within the tolerance of the ellipse.
+TEST(ToolslibLecture, EpsArcsCasParticuliers) {
+    DossierTemporaire d;
+    const std::string mm = "%!PS\n72 25.4 div dup scale\n";
+    struct Cas {
+        const char* ps;
+        std::pair<double, double> premier, dernier, passe, evite;
+    };
+    const std::vector<Cas> cas{
+        // Counter-clockwise from 90 round to 0: three quarters.
+        {"0 0 10 90 0 arc stroke", {0, 10}, {10, 0}, {-10, 0}, {7.07, 7.07}},
+        // Clockwise from 0 round to 90: three quarters.
+        {"0 0 10 0 90 arcn stroke", {10, 0}, {0, 10}, {0, -10}, {7.07, 7.07}},
+        // More than a turn: one turn and the rest, ending where it should.
+        {"0 0 10 0 450 arc stroke", {10, 0}, {0, 10}, {0, -10}, {100, 100}},
+        // arcto: its first tangent point taken back from the stack.
+        {"0 80 moveto 40 80 40 120 10 arcto pop pop lineto stroke", {0, 80}, {30, 80}, {40, 90}, {40, 80}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ps);
+        const Lecture l = Lire(d.ecrire("arc.eps", mm + c.ps + "\n"));
+        ASSERT_GT(l.resultat, 0);
+        EXPECT_FALSE(l.avis.PartiesOmises);
+        ExpectProche(l.points.front(), c.premier.first, c.premier.second);
+        ExpectProche(l.points.back(), c.dernier.first, c.dernier.second);
+        EXPECT_LT(DistanceMiniA(l.points, c.passe.first, c.passe.second), 0.0051);
+        EXPECT_GT(DistanceMiniA(l.points, c.evite.first, c.evite.second), 1);
+    }
+
+    // Scaled 2 by 1: the ellipse of half axes 20 and 10. The chords' gap,
+    // measured in the circle's space, stays within the tolerance over the
+    // longer axis.
+    const Lecture e = Lire(d.ecrire("ellipse.eps", mm + "2 1 scale 0 0 10 0 360 arc stroke\n"));
+    ASSERT_GT(e.resultat, 0);
+    for (std::size_t i = 0; i < e.points.size(); ++i) {
+        const auto& p = e.points[i];
+        EXPECT_NEAR(std::hypot(p.X / 20, p.Y / 10), 1, 1e-5);
+        if (i > 0) {
+            const auto& q = e.points[i - 1];
+            EXPECT_GT(std::hypot((p.X + q.X) / 40, (p.Y + q.Y) / 20), 1 - 0.0051 / 20) << i;
+        }
+    }
+}
+
+// What the reader does not run: a procedure of the file that draws, an
+// unknown operator inside a path, an operator left without its operands or
+// its current point. The rest is read and the read says part was left out;
+// what only sets the pen, the colour or the text, or a path only clipped,
+// leaves nothing out. A procedure that only renames an operator is run as it.
+TEST(ToolslibLecture, EpsPartiesNonLuesSignalees) {
+    DossierTemporaire d;
+    const std::string trait = "0 0 moveto 10 0 lineto stroke\n";
+    struct Cas {
+        std::string ps;
+        bool omises;
+        std::size_t polylignes;
+    };
+    const std::vector<Cas> cas{
+        {"/ci {0 360 arc} bind def\n" + trait + "50 50 10 ci stroke\n", true, 1},
+        {"/ci {0 360 arc} bind def\n50 50 10 ci\n" + trait, true, 1},
+        {"true {20 0 moveto 30 0 lineto} if\n" + trait, true, 1},
+        {"0 0 moveto (A) true charpath stroke\n" + trait, true, 1},
+        {"0 0 moveto 10 0 lineto 1 1 foo lineto stroke\n", true, 1},
+        {"40 80 40 120 10 arct\n" + trait, true, 1},
+        {"0 0 moveto 10 0 lineto 0.5 setlinewidth 0 0 1 setrgbcolor [2 1] 0 setdash stroke\n", false, 1},
+        {"/languagelevel where {pop languagelevel} {1} ifelse 2 lt {/x 1 def} if\n"
+         "/Helvetica findfont 12 scalefont setfont 5 5 moveto (texte) show\n" + trait, false, 1},
+        {"0 0 moveto foo 9 0 lineto 9 9 lineto closepath clip newpath\n" + trait, false, 1},
+        {"0 0 5 5 rectstroke 10 10 5 5 rectfill\n", false, 2},
+        {"/M {moveto} bind def /L2 {lineto} def /ST {stroke} def\n0 0 M 10 0 L2 ST 20 0 M 30 0 L2 ST\n", false, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ps);
+        const Lecture l = Lire(d.ecrire("omis.eps", "%!PS\n" + c.ps));
+        ASSERT_GT(l.resultat, 0);
+        EXPECT_EQ(l.avis.PartiesOmises, c.omises);
+        EXPECT_EQ(Polylignes(l.points).size(), c.polylignes);
+    }
 }
 
 // Every file that cannot give a drawing fails with the one code and leaves

@@ -42,6 +42,7 @@
 #include "core/fenetres_conception.h"
 #include "core/ui/bibliotheque_arbre.h"
 #include "cut2d/options.h"
+#include "platform/toolslib/toolslib.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -356,8 +357,10 @@ public:
     // ---- library and source preview (frmKorvane2D_sources.cpp) ----
     // Reads the file of a library node into the source list and shows it.
     void TreeBibliothequeKV2D_NodeClick(QTreeWidgetItem* noeud);
-    // Shows the kind of file just read for three seconds ("dxf", "kvx2d"...).
-    void AfficherTypeFichier(const std::string& type);
+    // Shows the kind of file just read for three seconds ("dxf", "kvx2d"...);
+    // with what the read of a drawing has to tell below it, until the next file.
+    void AfficherTypeFichier(const std::string& type, const AvisDessin& avis = {});
+    static constexpr int LargeurLegendeTypeFichier = 400;
     void TimerAffichageTypeFichier_Timer();
     // Fits the source list into the preview (no drawing), then draws it.
     void CalculAffichageInitialKV2D();

@@ -291,7 +291,7 @@ void frmKorvane2D::ConstruireZoneDroite() {
         p.setColor(QPalette::WindowText, QColor(200, 0, 0));
         e->setPalette(p);
     }
-    lblTypeFichierKV2D = Etiquette(this, "lblTypeFichierKV2D", x + 6, 4, 400, 18);
+    lblTypeFichierKV2D = Etiquette(this, "lblTypeFichierKV2D", x + 6, 4, LargeurLegendeTypeFichier, 18);
     lblCoeffNettoyage = Etiquette(this, "lblCoeffNettoyage", x + 6, 22, 400, 18);
 
     const int xd = kLargeurConception - 36;

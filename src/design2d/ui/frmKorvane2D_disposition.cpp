@@ -67,7 +67,7 @@ void frmKorvane2D::PositionnerControles() {
     const QRect etiquettes(xEtiquettes, P.y() + 3, lblTypeFichierKV2D->width(), 36);
     if (pctAjoutPoint->geometry().intersects(etiquettes)) xEtiquettes = pctAjoutPoint->geometry().right() + 6;
     lblTypeFichierKV2D->move(xEtiquettes, P.y() + 3);
-    lblCoeffNettoyage->move(xEtiquettes, P.y() + 21);
+    lblCoeffNettoyage->move(xEtiquettes, P.y() + 3 + lblTypeFichierKV2D->height());
     lblAvertissementSequ->move(P.x() + 6, P.y() + P.height() - 24);
     lblAvertissementTransf->move(V.x() + 28, V.y() + 3);
 

@@ -122,6 +122,7 @@ void frmKorvane2D::cmdOuvrirFichierKV2D_Click() {
     if (chemin.empty()) return;
 
     const std::string type = TypeFichier2D(chemin);
+    AvisDessin avis;
     switch (DestinationOuverture(type)) {
         case DestinationFichier2D::Inconnue:
             MsgBox(MessagesEtTitres[1][12], vbOKOnly + vbCritical, MessagesEtTitres[2][12]);
@@ -138,7 +139,7 @@ void frmKorvane2D::cmdOuvrirFichierKV2D_Click() {
         }
         case DestinationFichier2D::Source: {
             Tableau<TypeSequence, 1> sequences;
-            if (ImporterFichierSource(chemin, type, sequences) != ResultatSource::Lue)
+            if (ImporterFichierSource(chemin, type, sequences, &avis) != ResultatSource::Lue)
                 return MessageLectureImpossible();
             NbSequencesSource = sequences.Count();
             SequencesSource = std::move(sequences);
@@ -156,7 +157,7 @@ void frmKorvane2D::cmdOuvrirFichierKV2D_Click() {
     EchelleProjet2D = 1;
     CalculAffichageInitialKV2D();
     TraceSequKV2D();
-    AfficherTypeFichier(type);
+    AfficherTypeFichier(type, avis);
     EcrireINI("Fichiers", "DernierRepertoire", ExtraireDossier(chemin));
     EcrireINI("Fichiers", "DernierProjet", chemin);
 }

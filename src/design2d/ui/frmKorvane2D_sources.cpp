@@ -65,13 +65,22 @@ void frmKorvane2D::TreeBibliothequeKV2D_NodeClick(QTreeWidgetItem* noeud) {
     EchelleProjet2D = 1;
     CalculAffichageInitialKV2D();
     TraceSequKV2D();
-    AfficherTypeFichier(lu.Type);
+    AfficherTypeFichier(lu.Type, lu.Avis);
 }
 
-void frmKorvane2D::AfficherTypeFichier(const std::string& type) {
-    const LegendeTypeFichier l = LegendePourType(type);
+void frmKorvane2D::AfficherTypeFichier(const std::string& type, const AvisDessin& avis) {
+    const LegendeTypeFichier l = LegendePourType(type, avis);
+    // What the read has to tell follows the kind, on the lines below it, and
+    // stays until the next file: the user must have the time to read it.
+    QString texte = QString::fromStdString(l.Texte);
+    if (!l.Avis.empty()) texte += "\n" + QString::fromStdString(l.Avis);
+    lblTypeFichierKV2D->setWordWrap(!l.Avis.empty());
+    const int largeur = l.Avis.empty() ? LargeurLegendeTypeFichier
+                                       : std::max(LargeurLegendeTypeFichier, pctSequKV2D->width() - 12);
     if (l.Visible) {
-        lblTypeFichierKV2D->setText(QString::fromStdString(l.Texte));
+        lblTypeFichierKV2D->setText(texte);
+        lblTypeFichierKV2D->resize(largeur, l.Avis.empty() ? 18 : lblTypeFichierKV2D->heightForWidth(largeur));
+        lblCoeffNettoyage->move(lblCoeffNettoyage->x(), lblTypeFichierKV2D->y() + lblTypeFichierKV2D->height());
         lblTypeFichierKV2D->show();
         lblTypeFichierKV2D->raise();
         if (l.CoeffNettoyage) {
@@ -79,7 +88,7 @@ void frmKorvane2D::AfficherTypeFichier(const std::string& type) {
             lblCoeffNettoyage->raise();
         }
     }
-    TimerAffichageTypeFichier->setEnabled(true);
+    TimerAffichageTypeFichier->setEnabled(l.Avis.empty());
 }
 
 void frmKorvane2D::TimerAffichageTypeFichier_Timer() {

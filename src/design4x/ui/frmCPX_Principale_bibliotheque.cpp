@@ -19,6 +19,7 @@
 #include "core/fichier_cpx.h"
 #include "core/fichier_kv.h"
 #include "core/gestion_ini.h"
+#include "core/import_dessin.h"
 #include "core/import_profil.h"
 #include "core/projet_lecture.h"
 #include "core/ui/bibliotheque_arbre.h"
@@ -48,6 +49,21 @@ std::string Minuscules(std::string s) {
 }
 
 void MessageLecture() { MsgBox(MessagesEtTitres[1][10], vbOKOnly + vbCritical, MessagesEtTitres[2][10]); }
+
+// What the read of a previewed drawing has to tell goes to the status bar
+// and the viewer's tip, and leaves them at the next file that has nothing to
+// tell (the status bar only when it still shows it).
+void AfficherAvisApercu(frmCPX_Principale& f, const std::string& avis) {
+    static QString affiche;
+    const QString texte = QString::fromStdString(avis);
+    if (!texte.isEmpty()) {
+        f.DefinirStatut(avis);
+    } else if (!affiche.isEmpty() && f.lblStatusBarCPX->text() == affiche) {
+        f.DefinirStatut("");
+    }
+    f.pctVisionneuseCPX->setToolTip(texte);
+    affiche = texte;
+}
 
 }  // namespace
 
@@ -128,6 +144,7 @@ void frmCPX_Principale::TreeBibliothequeCPX_NodeClick(QTreeWidgetItem* noeud) {
     DessinerApercu();
     ApercuCPXValide = true;
     if (a.dessinAvantBoutons) boutons();
+    AfficherAvisApercu(*this, a.lecteur == LecteurApercuCPX::Dessin ? TexteAvisDessin(AvisPointsBruts) : "");
 }
 
 // ---- imports ----------------------------------------------------------------

@@ -35,6 +35,8 @@ struct Dessin {
     std::vector<Troncon> troncons;
     std::vector<std::size_t> fins;  // polyline k: troncons[fins[k - 1] .. fins[k])
     std::string commentaire;        // as the file holds it (Windows-1252 or UTF-8)
+    int16_t uniteDeclaree = 0;      // the unit the header declares, numbered as DXF's $INSUNITS (0: none)
+    bool partiesOmises = false;     // painted parts the reader could not follow were left out
 
     std::size_t NombrePolylignes() const { return fins.size(); }
     std::span<const Troncon> TronconsDe(std::size_t k) const {

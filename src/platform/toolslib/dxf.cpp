@@ -4,7 +4,10 @@
 // arrays included. Lines, arcs and open curves that meet end to end are
 // joined into one polyline. The text is checked and tidied before dxflib sees
 // it: group names in any case, counts that the file cannot hold refused,
-// groups of no use to the geometry left out.
+// groups of no use to the geometry left out. The unit the header declares
+// ($INSUNITS, else $MEASUREMENT) is reported, and the coordinates are taken
+// as millimetres whatever it says: drawings made in millimetres under a
+// header that says inches are common.
 
 #include <algorithm>
 #include <charconv>
@@ -182,6 +185,22 @@ public:
     Traces traces;
     std::string commentaire;
     bool tropGrand = false;
+    // The header's $INSUNITS and $MEASUREMENT, -1 when absent.
+    int unites = -1, mesure = -1;
+
+    void setVariableInt(const std::string& cle, int valeur, int) override {
+        const std::string nom = Majuscules(cle);
+        if (nom == "$INSUNITS") unites = valeur;
+        else if (nom == "$MEASUREMENT") mesure = valeur;
+    }
+    // The unit the header declares, numbered as $INSUNITS: $MEASUREMENT
+    // alone says imperial (inches) or metric (millimetres).
+    int16_t UniteDeclaree() const {
+        if (unites >= 0 && unites <= INT16_MAX) return static_cast<int16_t>(unites);
+        if (unites < 0 && mesure == 0) return 1;
+        if (unites < 0 && mesure == 1) return 4;
+        return 0;
+    }
 
     void addComment(const std::string& texte) override {
         if (!commentaire.empty()) commentaire += "\r\n";
@@ -795,6 +814,7 @@ bool LireDxf(std::string& octets, Dessin& dessin) {
     if (collecteur.tropGrand) return false;
     Raccorder(collecteur.traces, dessin);
     dessin.commentaire = collecteur.commentaire;
+    dessin.uniteDeclaree = collecteur.UniteDeclaree();
     return dessin.NombrePolylignes() > 0;
 }
 

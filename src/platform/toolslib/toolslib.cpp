@@ -66,6 +66,8 @@ public:
         dessin.troncons.clear();
         dessin.fins.clear();
         dessin.commentaire.clear();
+        dessin.uniteDeclaree = 0;
+        dessin.partiesOmises = false;
     }
 
     std::string& octets = memoire().octets;
@@ -87,6 +89,13 @@ private:
 int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& chemin,
                     float& xMin, float& xMax, float& yMin, float& yMax,
                     std::string& commentaire) {
+    AvisDessin avis;
+    return LireFichier(points, chemin, xMin, xMax, yMin, yMax, commentaire, avis);
+}
+
+int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& chemin,
+                    float& xMin, float& xMax, float& yMin, float& yMax,
+                    std::string& commentaire, AvisDessin& avis) {
     try {
         const std::string ext = ExtensionMinuscule(chemin);
         bool (*lecteur)(const std::string&, Dessin&) = nullptr;
@@ -170,6 +179,7 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
         yMin = y0;
         yMax = y1;
         commentaire = std::move(texte);
+        avis = {dessin.uniteDeclaree, dessin.partiesOmises};
         return static_cast<int32_t>(points.size());
     } catch (const std::bad_alloc&) {
         return EchecOutils;

@@ -14,6 +14,20 @@
 
 namespace korvane {
 
+// What a read tells of a drawing beyond its points.
+struct AvisDessin {
+    // The unit the file's header declares for its coordinates, numbered as
+    // DXF's $INSUNITS (1 inches, 2 feet, 4 millimetres, 5 centimetres, 6
+    // metres...; a DXF that gives only $MEASUREMENT declares inches for 0 and
+    // millimetres for 1); 0 when the file declares none. The coordinates are
+    // read as millimetres whatever it says.
+    int16_t UniteDeclaree = 0;
+    // Part of the drawing was built or painted by PostScript the reader does
+    // not run (a procedure of the file, an operator it does not know) and is
+    // missing from the points.
+    bool PartiesOmises = false;
+};
+
 // The one failure code of LireFichier (and of EcrireFichier).
 inline constexpr int32_t EchecOutils = -100;
 inline constexpr int32_t VersionOutils = 30;
@@ -30,6 +44,10 @@ inline constexpr int32_t VersionOutils = 30;
 int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& chemin,
                     float& xMin, float& xMax, float& yMin, float& yMax,
                     std::string& commentaire);
+// The same, with what the read tells of the drawing in avis (set on success only).
+int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& chemin,
+                    float& xMin, float& xMax, float& yMin, float& yMax,
+                    std::string& commentaire, AvisDessin& avis);
 
 // Writes the points (the caller's 1-based array, element 1 first) as one
 // polyline per run of equal CodeSequence, in the format of the path's

@@ -47,6 +47,7 @@ const std::pair<const char*, const char*> kFixtures[] = {
     {"design2d/point_sans_y.txt", "point_sans_y.txt"}, {"design2d/sans_largeur.dat", "sans_largeur.dat"},
     {"design2d/point_incomplet.cpx", "point_incomplet.cpx"},
     {"design2d/aile_sans_racine.kvx", "aile_sans_racine.kvx"},
+    {"toolslib/carre_pouces.dxf", "carre_pouces.dxf"}, {"toolslib/arcs.eps", "arcs.eps"},
 };
 
 TypeSequence Seq(std::initializer_list<std::pair<double, double>> points) { return test::Seq(points); }
@@ -207,6 +208,50 @@ private slots:
         QTest::keyClick(f->TreeBibliothequeKV2D, Qt::Key_Down);
         QCOMPARE(CleNoeud(f->TreeBibliothequeKV2D->currentItem()), DossierBibliotheque + "dessin.eps");
         QCOMPARE(f->lblTypeFichierKV2D->text(), "Profil(s) .eps");
+    }
+
+    // A DXF whose header declares inches is read as millimetres and the
+    // caption says so below the kind, until the next file; an EPS that
+    // paints with a procedure of its own says that part of it is missing.
+    // The open command shows the same caption.
+    void laLegendeDitLUniteDeclareeEtLesPartiesOmises() {
+        const QString pouces = "Profil(s) .dxf\nLe dessin déclare ses coordonnées en pouces ; "
+                               "elles sont lues en millimètres.";
+        Choisir("carre_pouces.dxf");
+        QCOMPARE(NbSequencesSource, 1);
+        QCOMPARE(SequencesSource[1].Largeur, 2.0f);
+        QCOMPARE(SequencesSource[1].Hauteur, 2.0f);
+        QCOMPARE(f->lblTypeFichierKV2D->text(), pouces);
+        QVERIFY(!f->lblTypeFichierKV2D->isHidden());
+        QVERIFY(f->lblTypeFichierKV2D->height() > 18);  // room for the lines below the kind
+        QVERIFY(!f->lblCoeffNettoyage->isHidden());
+        QCOMPARE(f->lblCoeffNettoyage->y(), f->lblTypeFichierKV2D->y() + f->lblTypeFichierKV2D->height());
+        QVERIFY(!f->TimerAffichageTypeFichier->Enabled());
+
+        // A file with nothing to tell: the kind alone, on one line, for its time.
+        Choisir("rectangle.dxf");
+        QCOMPARE(f->lblTypeFichierKV2D->text(), "Profil(s) .dxf");
+        QCOMPARE(f->lblTypeFichierKV2D->height(), 18);
+        QCOMPARE(f->lblCoeffNettoyage->y(), f->lblTypeFichierKV2D->y() + 18);
+        QVERIFY(f->TimerAffichageTypeFichier->Enabled());
+
+        // The arcs come in: the rectangle, the circle, the half circle, the corner.
+        Choisir("arcs.eps");
+        QCOMPARE(NbSequencesSource, 4);
+        QCOMPARE(f->lblTypeFichierKV2D->text(), "Profil(s) .eps");
+
+        dossier->ecrire("Bibliotheque/procedure.eps",
+                        "%!PS\n/ci {0 360 arc} bind def\n0 0 moveto 10 0 lineto stroke\n50 50 10 ci stroke\n");
+        RemplirArbreBibliotheque(*f, DossierBibliotheque, "");
+        Choisir("procedure.eps");
+        QCOMPARE(NbSequencesSource, 1);
+        QVERIFY(f->lblTypeFichierKV2D->text().startsWith("Profil(s) .eps\nUne partie du dessin"));
+
+        DialoguesDeTest dialogues;
+        dialogues->fichiers = {DossierBibliotheque + "carre_pouces.dxf"};
+        f->cmdOuvrirFichierKV2D->click();
+        QCOMPARE(NbSequencesSource, 1);
+        QCOMPARE(f->lblTypeFichierKV2D->text(), pouces);
     }
 
     void unDossierNeLitRienEtRedessineLaListe() {
