@@ -20,6 +20,7 @@
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/version_outils.h"
 #include "platform/ui/dialogues.h"
+#include "reinitialisation/reinitialisation.h"
 #include "shell/etat.h"
 
 namespace {
@@ -41,6 +42,7 @@ Tableau<TypePoint, 1> Profil(int n, double corde) {
 frmCPX_Principale& Fenetre() {
     static frmCPX_Principale* f = [] {
         Application();
+        ReinitialiserProgramme();
         static DialoguesDeTest dialogues;
         CalculerTablesTrigo();
         InstallerSourceVersionOutils([] { return 30; });

@@ -21,6 +21,7 @@
 #include "design2d/undo_2d.h"
 #include "machine/etat.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void DoubleCliquer(ZoneDessin* apercu, QPointF pixel) {
 // state.range(0): 1 with every fitting box ticked (scaled and centred in
 // the block at each addition), 0 with none.
 void BM_AjoutsParDoubleClic(benchmark::State& state) {
+    ReinitialiserProgramme();
     frmKorvane2D& f = Fenetre();
     for (QPushButton* c : f.chkCentrer) c->setChecked(state.range(0) != 0);
     Source(f);
@@ -101,6 +103,7 @@ BENCHMARK(BM_AjoutsParDoubleClic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 // One double click onto a project that already holds state.range(0) copies
 // (no fitting box ticked): the cost of an addition at that size.
 void BM_UnAjoutApres(benchmark::State& state) {
+    ReinitialiserProgramme();
     frmKorvane2D& f = Fenetre();
     for (QPushButton* c : f.chkCentrer) c->setChecked(false);
     Source(f);

@@ -7,6 +7,7 @@
 #include "core/conception4x.h"
 #include "core/sequences.h"
 #include "core/simplification.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TypeConception4X Conception(int n) {
 }
 
 void BM_SimplifierProfilsCPX(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeConception4X source = Conception(static_cast<int>(state.range(0)));
     TypeConception4X k;
     for (auto _ : state) {
@@ -56,6 +58,7 @@ void BM_SimplifierProfilsCPX(benchmark::State& state) {
 BENCHMARK(BM_SimplifierProfilsCPX)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_CalculerDimensionsProfilsCPX(benchmark::State& state) {
+    ReinitialiserProgramme();
     TypeConception4X k = Conception(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CalculerDimensionsProfilsCPX(k);

@@ -12,6 +12,7 @@
 #include "machine/etat.h"
 #include "materials/etat.h"
 #include "platform/ui/dialogues.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void ProjetDeCinquanteContours(int points) {
 }
 
 void BM_PreparationDecoupe2D(benchmark::State& state) {
+    ReinitialiserProgramme();
     DialoguesDeTest d;
     ProjetDeCinquanteContours(static_cast<int>(state.range(0)));
     const OptionsDecoupe2D options;

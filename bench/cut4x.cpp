@@ -12,6 +12,7 @@
 #include "core/etat.h"
 #include "cut4x/decoupe_d4x.h"
 #include "messages/messages.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void Preparer(int n) {
 }
 
 void Decoupe(benchmark::State& state, int16_t typeDecalage) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     Preparer(n);
     OptionsDecoupeD4X o;
@@ -57,8 +59,8 @@ void Decoupe(benchmark::State& state, int16_t typeDecalage) {
     state.SetComplexityN(n);
 }
 
-void BM_DecoupeSimple(benchmark::State& state) { Decoupe(state, 0); }
-void BM_DecoupeVariable(benchmark::State& state) { Decoupe(state, 1); }
+void BM_DecoupeSimple(benchmark::State& state) { ReinitialiserProgramme(); Decoupe(state, 0); }
+void BM_DecoupeVariable(benchmark::State& state) { ReinitialiserProgramme(); Decoupe(state, 1); }
 
 BENCHMARK(BM_DecoupeSimple)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecoupeVariable)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include "platform/board/board.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ struct Cut {
 };
 
 void BM_PassagesEnvoi(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     Cut cut(n);
     PreparerDeplacements2D("Normal");
@@ -112,6 +114,7 @@ BENCHMARK(BM_PassagesEnvoi)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // From the records' preparation to the first record packet on the link.
 void BM_JusquAuPremierPaquet(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     Cut cut(n);
     for (auto _ : state) {

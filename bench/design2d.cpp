@@ -11,6 +11,7 @@
 #include "design2d/importation.h"
 #include "design2d/placement.h"
 #include "design2d/selection.h"
+#include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
@@ -36,6 +37,7 @@ const std::string& FichierDxf(int n) {
 }
 
 void CueilletteEtAjustementDxf(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     const std::string& chemin = FichierDxf(n);
     for (auto _ : state) {
@@ -58,6 +60,7 @@ BENCHMARK(CueilletteEtAjustementDxf)->RangeMultiplier(2)->Range(12500, 100000)->
 // last sequence of a growing project (the placement only; the fit to the
 // block and the redraw belong to the window).
 void AjoutsParDoubleClic(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     korvane::TypeSequence source;
     for (int k = 0; k < 100; ++k) {
         korvane::TypePoint p;
@@ -83,6 +86,7 @@ BENCHMARK(AjoutsParDoubleClic)->Unit(benchmark::kMillisecond);
 // moved selection with its links. The redraw of the project without the
 // selection that comes first belongs to the window.
 void ApercuDeplacement(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     korvane::Tableau<korvane::TypeSequence, 1> projet;
     for (int i = 0; i < 100; ++i) {
         korvane::TypeSequence s;

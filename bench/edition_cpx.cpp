@@ -10,6 +10,7 @@
 #include "core/types.h"
 #include "design4x/decalage_cpx.h"
 #include "design4x/transformations_cpx.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TypeConception4X Design(int n, bool (*choisi)(int)) {
 }
 
 void BM_SupprimerUnPointSurDeux(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     const TypeConception4X modele = Design(n, [](int i) { return i % 2 == 0; });
     for (auto _ : state) {
@@ -49,6 +51,7 @@ void BM_SupprimerUnPointSurDeux(benchmark::State& state) {
 BENCHMARK(BM_SupprimerUnPointSurDeux)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN);
 
 void BM_InsererPointsMilieux(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     const TypeConception4X modele = Design(n, [](int) { return true; });
     for (auto _ : state) {
@@ -64,6 +67,7 @@ BENCHMARK(BM_InsererPointsMilieux)->RangeMultiplier(2)->Range(2500, 20000)->Comp
 
 // The offset of a side made of many short runs (every third point unselected).
 void BM_DecalerSuitesCourtes(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     const TypeConception4X modele = Design(n, [](int i) { return i % 3 != 0; });
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 
 #include "machine/lien_qtr5x.h"
 #include "platform/board/carte_logicielle.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace korvane {
 namespace {
@@ -43,6 +44,7 @@ public:
 };
 
 void BM_PaquetCoteProgramme(benchmark::State& state) {
+    ReinitialiserProgramme();
     const auto records = Records();
     BoardImmediate board;
     Board* precedente = InstallerBoard(&board);
@@ -61,6 +63,7 @@ BENCHMARK(BM_PaquetCoteProgramme);
 // The whole road of a cut's stream: packets sent while the board's queue takes
 // them, status polls between, until the board reports the end of the stream.
 void BM_Flux100000RecordsCarteLogicielle(benchmark::State& state) {
+    ReinitialiserProgramme();
     const auto records = Records();
     int64_t echanges = 0;
     for (auto _ : state) {

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "cut2d/gcode_2d.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
 using namespace korvane;
 
 void BM_LignesGcode2D(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     TypeSequence t;
     t.NombrePoints = n;

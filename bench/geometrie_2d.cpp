@@ -6,6 +6,7 @@
 #include "core/decalage.h"
 #include "core/rediscretisation.h"
 #include "core/sequences.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TypeSequence Profil(int n) {
 }
 
 void BM_CalculerDecalageSaignee(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeSequence trajet = Profil(static_cast<int>(state.range(0)));
     const VitessesDecalage vitesses{"Normal", 3, 4};
     if (CalculerDecalageSaignee(trajet, 0.6f, vitesses).NombrePoints != trajet.NombrePoints)
@@ -47,6 +49,7 @@ void BM_CalculerDecalageSaignee(benchmark::State& state) {
 BENCHMARK(BM_CalculerDecalageSaignee)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_RediscretiserTrajet(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeSequence profil = Profil(static_cast<int>(state.range(0)));
     Tableau<TypePoint3D, 1> source;
     for (const TypePoint& p : profil.Points) source.push_back({p.X, p.Y, 0});

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/gestion_ini.h"
+#include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
 
 void LireTousLesPoints(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     korvane::test::DossierTemporaire d;
     std::string texte = "[TypeProjet]\r\nOnglet=C4X\r\n[Conception4axes_Emplanture]\r\nNombrePoints=" +
@@ -26,6 +28,7 @@ void LireTousLesPoints(benchmark::State& state) {
 }
 // Writing a machine table key by key (about 80 keys), as the settings do.
 void EcrireUneTable(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     korvane::test::DossierTemporaire d;
     const std::string chemin = d.ecrire("Korvane.ini", "[Parametres]\r\nLangue=Francais\r\n");
     for (auto _ : state)

@@ -10,6 +10,7 @@
 #include "machine/mouvements.h"
 #include "machine/tables_predefinies.h"
 #include "machine/trajet_pas.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace korvane {
 namespace {
@@ -35,6 +36,7 @@ void Machine() {
 }
 
 void BM_PreparerDecoupe2D(benchmark::State& state) {
+    ReinitialiserProgramme();
     Machine();
     const auto chemin = Chemin(static_cast<int>(state.range(0)));
     float temps = 0;
@@ -57,6 +59,7 @@ BENCHMARK(BM_PreparerDecoupe2D)
 
 // One record with a full ramp search (start and end codes, ramp lengths).
 void BM_CalculerMouvement(benchmark::State& state) {
+    ReinitialiserProgramme();
     Machine();
     TypeMouvement m;
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "core/etat.h"
 #include "design4x/nettoyage_cpx.h"
 #include "design4x/synchro_cpx.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TypeConception4X Conception(int n, int sections) {
 }
 
 void BM_SynchroniserProfils(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeConception4X source = Conception(static_cast<int>(state.range(0)), 20);
     TypeConception4X k = source;
     ResultatSynchroCPX r;
@@ -62,6 +64,7 @@ void BM_SynchroniserProfils(benchmark::State& state) {
 BENCHMARK(BM_SynchroniserProfils)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_NettoyageTotal(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeConception4X source = Conception(static_cast<int>(state.range(0)), 1);
     TypeConception4X k;
     for (auto _ : state) {
@@ -75,6 +78,7 @@ void BM_NettoyageTotal(benchmark::State& state) {
 BENCHMARK(BM_NettoyageTotal)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_LisserCote(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     // A wave of n points 2 mm apart, every point selected.
     Tableau<TypePoint, 1> w(n);

@@ -9,6 +9,7 @@
 #include "core/etat.h"
 #include "cutwindow4x/placement_d4x.h"
 #include "messages/messages.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ Tableau<TypePoint, 1> Profil(int n, double corde) {
 }
 
 void BM_PlacementAutoZ(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     TraduireMessages(NomsAxesGcode{});
     TypeConception4X k;

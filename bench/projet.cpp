@@ -9,6 +9,7 @@
 #include "core/projet.h"
 #include "core/projet_lecture.h"
 #include "platform/ini/profil.h"
+#include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
@@ -34,6 +35,7 @@ void RemplirConception(int n) {
 }
 
 void EnregistrerProjet4Axes(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     korvane::test::DossierTemporaire d;
     RemplirConception(n);
@@ -46,6 +48,7 @@ BENCHMARK(EnregistrerProjet4Axes)
     ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 void LireProjet4AxesComplet(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     korvane::test::DossierTemporaire d;
     RemplirConception(n);

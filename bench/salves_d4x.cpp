@@ -12,6 +12,7 @@
 #include "machine/etat.h"
 #include "machine/tables_predefinies.h"
 #include "messages/messages.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TypeMachine Machine() {
 }
 
 void BM_LotsSalves(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeConception4X t = Chemin(static_cast<int>(state.range(0)));
     const TypeMachine m = Machine();
     int64_t duree = 0;
@@ -65,6 +67,7 @@ void BM_LotsSalves(benchmark::State& state) {
 }
 
 void BM_LotsSalvesEtGcode(benchmark::State& state) {
+    ReinitialiserProgramme();
     TraduireMessages(NomsAxesGcode{});
     const TypeConception4X t = Chemin(static_cast<int>(state.range(0)));
     const TypeMachine m = Machine();

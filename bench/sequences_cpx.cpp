@@ -19,6 +19,7 @@
 #include "design4x/sequences_pointeur.h"
 #include "design4x/sequences_vue.h"
 #include "design4x/ui/frmCPX_Sequences.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ EtatSequencesCPX Etat() {
 }
 
 void BM_ConstruireSequencesCPX(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     const Tableau<TypePointImport, 0> dessin = Dessin(n);
     ExtensionFichierImporte = "dxf";
@@ -72,6 +74,7 @@ BENCHMARK(BM_ConstruireSequencesCPX)
     ->Complexity(benchmark::oN);
 
 void BM_RecherchePointSurvole(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int n = static_cast<int>(state.range(0));
     PointsBruts = Dessin(n);
     ExtensionFichierImporte = "txt";
@@ -115,6 +118,7 @@ frmCPX_Sequences& Ouvrir(const Tableau<TypePointImport, 0>& dessin) {
 }
 
 void BM_OuvertureFenetreSequences(benchmark::State& state) {
+    ReinitialiserProgramme();
     Application();
     const int n = static_cast<int>(state.range(0));
     const Tableau<TypePointImport, 0> dessin = Dessin(n);
@@ -130,6 +134,7 @@ void BM_OuvertureFenetreSequences(benchmark::State& state) {
 BENCHMARK(BM_OuvertureFenetreSequences)->Apply(TaillesFenetre)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasCompteurSequences(benchmark::State& state) {
+    ReinitialiserProgramme();
     Application();
     const int n = static_cast<int>(state.range(0));
     frmCPX_Sequences& f = Ouvrir(Dessin(n));

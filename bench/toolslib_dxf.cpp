@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/toolslib/toolslib.h"
+#include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
@@ -49,6 +50,7 @@ const std::string& FichierDxf() {
 // the time is LireFichier's, and the counters give both figures side by side
 // (mean milliseconds) and their ratio.
 void LireFichierFaceADxflib(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     const std::string& chemin = FichierDxf();
     std::vector<korvane::TypePointImport> points;
     float a, b, c, d;

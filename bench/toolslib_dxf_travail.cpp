@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/toolslib/toolslib.h"
+#include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
 
 namespace {
@@ -29,6 +30,7 @@ int32_t Lire(const std::string& chemin) {
 }
 
 void EtoileDeLignes(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     const auto n = static_cast<int>(state.range(0));
     std::string t = "0\nSECTION\n2\nENTITIES\n";
     for (int i = 0; i < n; ++i) {
@@ -55,6 +57,7 @@ const std::string Entites = "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
 const std::string Fin = "0\nENDSEC\n0\nEOF\n";
 
 void Hostile(benchmark::State& state, const std::string& nom, const std::string& texte) {
+    korvane::ReinitialiserProgramme();
     const std::string chemin = Dossier().ecrire(nom, texte);
     int32_t lus = 0;
     for (auto _ : state) benchmark::DoNotOptimize(lus = Lire(chemin));
@@ -63,6 +66,7 @@ void Hostile(benchmark::State& state, const std::string& nom, const std::string&
 }
 
 void LignesCoincidentes(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     Hostile(state, "coincidents.dxf",
             Blocs + "0\nBLOCK\n2\nB\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n" +
                 "0\nLINE\n10\n0\n20\n0\n11\n0\n21\n1\n0\nENDBLK\n" + Entites + Reseau("B", 0, 700, 0) + Fin);
@@ -70,6 +74,7 @@ void LignesCoincidentes(benchmark::State& state) {
 BENCHMARK(LignesCoincidentes)->Unit(benchmark::kMillisecond);
 
 void ReseauxDeBlocsVides(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     std::string t = Blocs + "0\nBLOCK\n2\nV\n10\n0\n20\n0\n0\nENDBLK\n" + Entites;
     const std::string vide = Reseau("V", 0, 1000, 1);
     while (t.size() + vide.size() < (1u << 20) - Fin.size()) t += vide;
@@ -78,6 +83,7 @@ void ReseauxDeBlocsVides(benchmark::State& state) {
 BENCHMARK(ReseauxDeBlocsVides)->Unit(benchmark::kMillisecond);
 
 void SplineDeDegre25(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     std::string t = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n71\n25\n72\n0\n73\n50000\n";
     for (int i = 0; i < 50000; ++i) t += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i * 7919 % 97) + "\n";
     Hostile(state, "spline.dxf", t + Fin);
@@ -85,6 +91,7 @@ void SplineDeDegre25(benchmark::State& state) {
 BENCHMARK(SplineDeDegre25)->Unit(benchmark::kMillisecond);
 
 void ReseauxDeLignesSeparees(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     std::string t = Blocs + "0\nBLOCK\n2\nT\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n0.5\n21\n0\n0\nENDBLK\n" + Entites;
     for (int k = 0; k < 5; ++k) t += Reseau("T", 2000 * k, 1000, 1);
     Hostile(state, "lignes.dxf", t + Fin);
@@ -93,6 +100,7 @@ BENCHMARK(ReseauxDeLignesSeparees)->Unit(benchmark::kMillisecond);
 
 // At the cap: 1,992,000 points of separate lines, read.
 void ReseauAuPlafond(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     std::string t = Blocs + "0\nBLOCK\n2\nT\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n0.5\n21\n0\n0\nENDBLK\n" + Entites;
     t += "0\nINSERT\n2\nT\n10\n0\n20\n0\n70\n1000\n71\n996\n44\n1\n45\n1\n";
     Hostile(state, "plafond.dxf", t + Fin);

@@ -7,6 +7,7 @@
 #include "design4x/etat.h"
 #include "design4x/fenetre_edition_cpx.h"
 #include "design4x/undo_cpx.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ public:
 };
 
 void BM_CopieConception(benchmark::State& state) {
+    ReinitialiserProgramme();
     const TypeConception4X k = Conception(kPoints);
     TypeConception4X copie = k;
     for (auto _ : state) {
@@ -44,6 +46,7 @@ void BM_CopieConception(benchmark::State& state) {
 BENCHMARK(BM_CopieConception)->Unit(benchmark::kMicrosecond);
 
 void BM_MemoPourUndoBufferPlein(benchmark::State& state) {
+    ReinitialiserProgramme();
     FenetreMuette f;
     ConceptionCourante = Conception(kPoints);
     ReinitialiserUndoCPX();

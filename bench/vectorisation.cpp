@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "application_qt.h"
+#include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
 #include "vectorisation/etat.h"
 #include "vectorisation/vectoriser.h"
@@ -174,6 +175,7 @@ Masque Construire(int motif, int cote) {
 }
 
 void Vectoriser(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int motif = static_cast<int>(state.range(0));
     const int cote = static_cast<int>(state.range(1));
     const ImageBitmap image = ImageDe(Construire(motif, cote));
@@ -201,6 +203,7 @@ void Vectoriser(benchmark::State& state) {
 }
 
 void Potrace(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int motif = static_cast<int>(state.range(0));
     const int cote = static_cast<int>(state.range(1));
     test::DossierTemporaire dossier;
@@ -269,6 +272,7 @@ double Mediane(std::vector<double> v) {
 }
 
 void PremiereVectorisation(benchmark::State& state) {
+    ReinitialiserProgramme();
     const int motif = static_cast<int>(state.range(0));
     const int cote = static_cast<int>(state.range(1));
     test::DossierTemporaire dossier;

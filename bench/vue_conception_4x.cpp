@@ -20,6 +20,7 @@
 #include "design4x/vue_oblique.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ Tableau<TypePoint, 1> Profil(int n, double corde) {
 struct Preparation {
     Preparation() {
         CalculerTablesTrigo();
-        ReinitialiserEtatDesign4X();
+        ReinitialiserProgramme();
         LargeurVueCPX = HauteurVueCPX = 8875;
         DecalageEcranX = DecalageEcranY = 4437.5f;
         c.PointsE = Profil(20000, 300);

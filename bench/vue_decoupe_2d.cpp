@@ -13,6 +13,7 @@
 #include "cut2d/trace_decoupe.h"
 #include "cut2d/ui/surface_zone_dessin.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ TypeMachine Machine() {
 }
 
 void VueDecoupe(benchmark::State& state, bool panneau) {
+    ReinitialiserProgramme();
     Application();
     ZoneDessin z;
     z.resize(900, 500);
@@ -70,13 +72,14 @@ void VueDecoupe(benchmark::State& state, bool panneau) {
 }
 // The cut panel hidden: the preview paths; shown: the path that is cut and
 // its 2-pixel offset path.
-void BM_VueDecoupe(benchmark::State& state) { VueDecoupe(state, false); }
-void BM_VueDecoupePanneau(benchmark::State& state) { VueDecoupe(state, true); }
+void BM_VueDecoupe(benchmark::State& state) { ReinitialiserProgramme(); VueDecoupe(state, false); }
+void BM_VueDecoupePanneau(benchmark::State& state) { ReinitialiserProgramme(); VueDecoupe(state, true); }
 BENCHMARK(BM_VueDecoupe)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_VueDecoupePanneau)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // One tick of the film: the layer cleared and the wire dot drawn.
 void BM_PasSimulation(benchmark::State& state) {
+    ReinitialiserProgramme();
     Application();
     ZoneDessin z;
     z.resize(900, 500);

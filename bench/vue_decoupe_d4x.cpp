@@ -29,6 +29,7 @@
 #include "machine/etat.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ ReglagesVueD4X Reglages() {
 }
 
 void BM_ProjectionD4X(benchmark::State& state) {
+    ReinitialiserProgramme();
     PreparerCoupe(kPoints);
     const ReglagesVueD4X r = Reglages();
     for (auto _ : state) {
@@ -102,6 +104,7 @@ void BM_ProjectionD4X(benchmark::State& state) {
 BENCHMARK(BM_ProjectionD4X)->Unit(benchmark::kMillisecond);
 
 void BM_PreparationD4X(benchmark::State& state) {
+    ReinitialiserProgramme();
     PreparerCoupe(kPoints);
     const ReglagesVueD4X r = Reglages();
     CalculerPerspectiveD4X(r, false, false, true);
@@ -113,6 +116,7 @@ void BM_PreparationD4X(benchmark::State& state) {
 BENCHMARK(BM_PreparationD4X)->Unit(benchmark::kMillisecond);
 
 void BM_ListeDessinD4X(benchmark::State& state) {
+    ReinitialiserProgramme();
     PreparerCoupe(kPoints);
     const ReglagesVueD4X r = Reglages();
     CalculerPerspectiveD4X(r, false, false, true);
@@ -172,6 +176,7 @@ void Enregistrer(const QImage& image, const QString& nom) {
 // each iteration: the time is the view's, the counters give both in
 // milliseconds and their ratio.
 void BM_DessinerDecoupeD4X(benchmark::State& state) {
+    ReinitialiserProgramme();
     Application();
     const int n = static_cast<int>(state.range(0));
     PreparerCoupe(n);
@@ -208,6 +213,7 @@ BENCHMARK(BM_DessinerDecoupeD4X)->Arg(10000)->Arg(20000)->UseManualTime()->Unit(
 // One move of the browsed wire, then the run's wire: the temporary layer
 // only. The persistent image must come out of the loop untouched.
 void FilD4X(benchmark::State& state, bool run) {
+    ReinitialiserProgramme();
     Application();
     PreparerCoupe(kPoints);
     ZoneDessin z;
@@ -234,8 +240,8 @@ void FilD4X(benchmark::State& state, bool run) {
         vue.DeplacerFilD4X(kPoints / 3);
     Enregistrer(z.ImageAffichee(), run ? "fil_en_cours_d4x" : "deplacer_fil_d4x");
 }
-void BM_DeplacerFilD4X(benchmark::State& state) { FilD4X(state, false); }
-void BM_FilEnCoursD4X(benchmark::State& state) { FilD4X(state, true); }
+void BM_DeplacerFilD4X(benchmark::State& state) { ReinitialiserProgramme(); FilD4X(state, false); }
+void BM_FilEnCoursD4X(benchmark::State& state) { ReinitialiserProgramme(); FilD4X(state, true); }
 BENCHMARK(BM_DeplacerFilD4X)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilEnCoursD4X)->Unit(benchmark::kMicrosecond);
 

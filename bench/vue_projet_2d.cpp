@@ -14,6 +14,7 @@
 #include "design2d/ui/frmKorvane2D.h"
 #include "machine/etat.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ frmKorvane2D& Fenetre() {
 }
 
 void BM_TracerProjet2D(benchmark::State& state) {
+    ReinitialiserProgramme();
     frmKorvane2D& f = Fenetre();
     Projet(static_cast<int>(state.range(0)));
     f.ZoomAutoToutVoir();
@@ -69,6 +71,7 @@ BENCHMARK(BM_TracerProjet2D)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Uni
 
 // After an edit: the snapshot of the whole project comes first.
 void BM_TracerProjet2DAvecInstantane(benchmark::State& state) {
+    ReinitialiserProgramme();
     frmKorvane2D& f = Fenetre();
     Projet(static_cast<int>(state.range(0)));
     f.ZoomAutoToutVoir();
@@ -81,6 +84,7 @@ BENCHMARK(BM_TracerProjet2DAvecInstantane)->Arg(20000)->Unit(benchmark::kMillise
 // project redrawn without the selection, then the blue preview of the moved
 // selection with its links, as at every pointer move of the drag.
 void BM_GlisserDeplacement(benchmark::State& state) {
+    ReinitialiserProgramme();
     frmKorvane2D& f = Fenetre();
     f.optOutils[0]->setChecked(true);
     Projet(static_cast<int>(state.range(0)));

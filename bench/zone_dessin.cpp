@@ -7,10 +7,12 @@
 
 #include "application_qt.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace {
 
 void BM_LignesCourtes(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     korvane::Application();
     korvane::ZoneDessin z;
     z.resize(800, 600);
@@ -37,6 +39,7 @@ BENCHMARK(BM_LignesCourtes)->Arg(10000);
 // lines across the surface, as a rubber band or a selection frame draws them;
 // 1: short lines of a path, as the wire simulation draws them.
 void BM_LignesXorFaceACopie(benchmark::State& state) {
+    korvane::ReinitialiserProgramme();
     korvane::Application();
     korvane::ZoneDessin z;
     z.resize(800, 600);

@@ -6,16 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/etat.h"
-#include "core/etat_projet.h"
-#include "core/fenetres_conception.h"
 #include "core/gestion_ini.h"
-#include "core/import_profil.h"
 #include "core/nombres.h"
-#include "machine/etat.h"
-#include "materials/etat.h"
-#include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
+#include "reinitialisation/reinitialisation.h"
 
 namespace korvane::fuzz {
 
@@ -47,18 +41,10 @@ void Reinitialiser() {
     static DialoguesScriptes silencieux;
     silencieux = DialoguesScriptes{};
     InstallerDialogues(&silencieux);
+    ReinitialiserProgramme();
     std::filesystem::remove(CheminIniDeTravail());
     CheminINI = CheminIniDeTravail();
     DefinirSeparateurDecimal(".");
-    OublierProfilsEnCache();
-    ReinitialiserEtatGeometrie();
-    ReinitialiserEtatProjet();
-    ReinitialiserFenetresConception();
-    ReinitialiserImportProfil();
-    ReinitialiserEtatMachine();
-    MatieresMachine.ReDim(-1);
-    MatieresAutresMachines.ReDim(-1);
-    MatiereUtilisee = TypeMatiere{};
 }
 
 }  // namespace korvane::fuzz

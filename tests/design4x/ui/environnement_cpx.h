@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -53,7 +54,17 @@ inline void Purger() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Defer
 // source: the tools library's version seen by the window ({} the real one).
 inline void PreparerConceptionCPX(std::function<void()> retourAuChoix = [] {},
                                   std::function<int32_t()> versionOutils = {}) {
-    ReinitialiserProgramme();
+    {
+        // The bench's folders, set by the test before, outlive the reset.
+        const std::array<std::string, 5> dossiers = {DossierRacine, DossierKorvane, DossierBibliotheque,
+                                                     DossierDatas, DossierPlugins};
+        ReinitialiserProgramme();
+        DossierRacine = dossiers[0];
+        DossierKorvane = dossiers[1];
+        DossierBibliotheque = dossiers[2];
+        DossierDatas = dossiers[3];
+        DossierPlugins = dossiers[4];
+    }
     InstallerConteneurKRVN();
     InstallerFenetreConceptionCPX();
     InstallerFenetre2D();

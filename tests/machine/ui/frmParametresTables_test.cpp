@@ -155,8 +155,8 @@ private slots:
         OublierProfilsEnCache();
         DefinirSeparateurDecimal(".");
         Langue = "Francais";
-        RemplirNomsMachines();
         ReinitialiserEtatMachine();
+        RemplirNomsMachines();
         MachineCourante.Nom = "Essai";
         QCOMPARE(ChargerMachine("Essai"), 1);
         essai = MachineCourante;
