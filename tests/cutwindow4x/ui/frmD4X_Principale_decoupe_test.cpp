@@ -111,7 +111,10 @@ private slots:
     void cleanupTestCase() { delete e; }
     void init() {
         carte = std::make_unique<CarteDeTest>();
-        carte->horloge.DefinirPasParEchange(5'000'000);
+        // A tenth of a second per exchange: every poll of the run repaints the
+        // view, so the cut is followed in a few hundred polls rather than
+        // thousands; each batch, breakpoint and STOP is still seen on the way.
+        carte->horloge.DefinirPasParEchange(100'000'000);
         espion = std::make_unique<test::CarteEspionneQt>(carte->carte);
         e->Preparer();
         MatieresMachine.ReDim(1);
