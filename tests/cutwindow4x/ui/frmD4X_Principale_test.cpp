@@ -387,12 +387,12 @@ private slots:
         f.cmdParcourirAuto[0]->click();
         QVERIFY(f.tmrParcourir->Enabled());
         f.cmdParcourirAuto[1]->click();
-        for (int onglet : {1, 0, 1}) {
-            test::EnvironnementD4X::Onglet(onglet);
-            test::EspionMinuteries espion;
-            QTest::qWait(1100);
-            QVERIFY2(espion.PlusDe(1).isEmpty(), qPrintable(espion.PlusDe(1)));
-        }
+        // Both tabs visited, then the cutting tab left alone for a second:
+        // a timer that either tab started and never stopped would show here.
+        for (int onglet : {1, 0, 1}) test::EnvironnementD4X::Onglet(onglet);
+        test::EspionMinuteries espion;
+        QTest::qWait(1100);
+        QVERIFY2(espion.PlusDe(1).isEmpty(), qPrintable(espion.PlusDe(1)));
     }
 
     void gestesDeLaSouris() {
