@@ -7,6 +7,11 @@
 #include <array>
 #include <cstdint>
 
+#if __has_include(<QtTest>)
+#include <QtTest>
+#define KORVANE_LIGNES_COUPURE_QT 1
+#endif
+
 namespace korvane::test {
 
 enum class SuiteCoupure { OffDeNouveau, RafraichissementLien, MouvementManuel, FenetreAuRepos };
@@ -23,6 +28,16 @@ inline constexpr std::array<SuiteCoupureNommee, 4> kSuitesCoupure{{
 }};
 
 inline constexpr int kEchangesPerdusMaxi = 20;
+
+#ifdef KORVANE_LIGNES_COUPURE_QT
+// The rows of a window test's table, in the columns "perdus" and "suite".
+inline void LignesCoupurePerdue() {
+    QTest::addColumn<int>("perdus");
+    QTest::addColumn<int>("suite");
+    for (int n = 1; n <= kEchangesPerdusMaxi; ++n)
+        for (const auto& s : kSuitesCoupure) QTest::addRow("%d lost, %s", n, s.nom) << n << int(s.suite);
+}
+#endif
 
 // The board's time per exchange in the table: a quarter of a second, so that
 // the link's bound (two seconds) passes within the OFF: its 'P' 0 0, then

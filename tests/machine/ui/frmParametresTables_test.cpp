@@ -737,12 +737,7 @@ private slots:
 
     // The heat-off loses its exchanges: the board is owed a stop, and until it
     // confirms it the test area says the wire may heat and offers the stop again.
-    void coupurePerdue_data() {
-        QTest::addColumn<int>("perdus");
-        QTest::addColumn<int>("suite");
-        for (int n = 1; n <= test::kEchangesPerdusMaxi; ++n)
-            for (const auto& s : test::kSuitesCoupure) QTest::addRow("%d lost, %s", n, s.nom) << n << int(s.suite);
-    }
+    void coupurePerdue_data() { test::LignesCoupurePerdue(); }
     void coupurePerdue() {
         QFETCH(int, perdus);
         QFETCH(int, suite);
