@@ -9,14 +9,15 @@
 
 #include <QPainter>
 
-#include <chrono>
 #include <cmath>
 
 #include "application_qt.h"
+#include "face_a_reference.h"
 #include "core/conception4x.h"
 #include "core/tables_trigo.h"
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
+#include "design4x/ui/dessin_profils_qt.h"
 #include "design4x/vue_oblique.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/zone_dessin.h"
@@ -96,21 +97,10 @@ void ListeDessin(benchmark::State& state) {
 }
 BENCHMARK(ListeDessin)->Unit(benchmark::kMillisecond);
 
-// The list replayed on the surface as the window's DessinerProfilsCPX does.
+// The list replayed on a cleared surface, as the window's DessinerProfilsCPX does.
 void Rejouer(ZoneDessin& z, const DessinCPX& d) {
     z.Cls();
-    for (const TraceCPX& t : d.traces) {
-        z.setDrawWidth(t.largeur);
-        z.DrawStyle = t.style;
-        switch (t.genre) {
-            case GenreTrace::Ligne: z.Line(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
-            case GenreTrace::BoitePleine: z.LineBF(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
-            case GenreTrace::Boite: z.LineB(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
-            case GenreTrace::Cercle: z.Circle(t.x1, t.y1, t.x2, t.couleur); break;
-        }
-    }
-    z.setDrawWidth(1);
-    z.DrawStyle = vbSolid;
+    RejouerDessinProfilsCPX(z, d);
 }
 
 // The same list drawn by one painter, the pen changed only when a trace
@@ -168,28 +158,18 @@ void ToutSelectionne(benchmark::State& state) {
     z.setBackColor(vbWhite);
     z.Scale(0, 0, LargeurVueCPX, HauteurVueCPX);
     QImage reference(z.size(), QImage::Format_RGB32);
-    double temps = 0, tempsReference = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Rejouer(z, ConstruireDessinProfilsCPX(c, o));
-        benchmark::DoNotOptimize(z.Image().constBits());
-        const auto t1 = std::chrono::steady_clock::now();
-        DessinerUnPeintre(reference, z, ConstruireDessinProfilsCPX(c, o));
-        benchmark::DoNotOptimize(reference.constBits());
-        const auto t2 = std::chrono::steady_clock::now();
-        temps += std::chrono::duration<double>(t1 - t0).count();
-        tempsReference += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    const double it = static_cast<double>(state.iterations());
-    state.counters["vue_ms"] = 1000 * temps / it;
-    state.counters["un_peintre_ms"] = 1000 * tempsReference / it;
-    state.counters["rapport"] = temps / tempsReference;
-    const QByteArray dossier = qgetenv("KORVANE_BENCH_IMAGES");
-    if (!dossier.isEmpty()) {
-        z.ImageAffichee().save(QString::fromLocal8Bit(dossier) + "/conception_4x_tout_selectionne.png");
-        reference.save(QString::fromLocal8Bit(dossier) + "/conception_4x_tout_selectionne_un_peintre.png");
-    }
+    MesurerFaceAReference(
+        state,
+        [&] {
+            Rejouer(z, ConstruireDessinProfilsCPX(c, o));
+            benchmark::DoNotOptimize(z.Image().constBits());
+        },
+        [&] {
+            DessinerUnPeintre(reference, z, ConstruireDessinProfilsCPX(c, o));
+            benchmark::DoNotOptimize(reference.constBits());
+        });
+    EnregistrerImageBanc(z.ImageAffichee(), "conception_4x_tout_selectionne");
+    EnregistrerImageBanc(reference, "conception_4x_tout_selectionne_un_peintre");
 }
 BENCHMARK(ToutSelectionne)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -15,10 +15,10 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <chrono>
 #include <cmath>
 
 #include "application_qt.h"
+#include "face_a_reference.h"
 #include "core/etat_projet.h"
 #include "core/tables_trigo.h"
 #include "cut4x/etat.h"
@@ -165,12 +165,6 @@ void DessinerUnPeintre(QImage& image, const ZoneDessin& echelle, const ReglagesV
     for (const ElementDessinD4X& e : l.Fil.Elements) peindre(e);
 }
 
-// The PNG of a view when KORVANE_BENCH_IMAGES names a folder.
-void Enregistrer(const QImage& image, const QString& nom) {
-    const QByteArray dossier = qgetenv("KORVANE_BENCH_IMAGES");
-    if (!dossier.isEmpty()) image.save(QString::fromLocal8Bit(dossier) + "/" + nom + ".png");
-}
-
 // The whole view (list and painting into the persistent image, the wire on
 // the temporary layer) beside the reference drawing, one after the other at
 // each iteration: the time is the view's, the counters give both in
@@ -188,25 +182,18 @@ void BM_DessinerDecoupeD4X(benchmark::State& state) {
     vue.CalculerPerspectiveD4X(false, false, true);
     QImage reference(z.size(), QImage::Format_RGB32);
     const ReglagesVueD4X reglages = vue.Reglages();
-    double temps = 0, tempsReference = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        vue.DessinerDecoupeD4X();
-        benchmark::DoNotOptimize(z.Image().constBits());
-        const auto t1 = std::chrono::steady_clock::now();
-        DessinerUnPeintre(reference, z, reglages);
-        benchmark::DoNotOptimize(reference.constBits());
-        const auto t2 = std::chrono::steady_clock::now();
-        temps += std::chrono::duration<double>(t1 - t0).count();
-        tempsReference += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    const double it = static_cast<double>(state.iterations());
-    state.counters["vue_ms"] = 1000 * temps / it;
-    state.counters["un_peintre_ms"] = 1000 * tempsReference / it;
-    state.counters["rapport"] = temps / tempsReference;
-    Enregistrer(z.ImageAffichee(), QString("decoupe_d4x_%1").arg(n));
-    Enregistrer(reference, QString("decoupe_d4x_%1_un_peintre").arg(n));
+    MesurerFaceAReference(
+        state,
+        [&] {
+            vue.DessinerDecoupeD4X();
+            benchmark::DoNotOptimize(z.Image().constBits());
+        },
+        [&] {
+            DessinerUnPeintre(reference, z, reglages);
+            benchmark::DoNotOptimize(reference.constBits());
+        });
+    EnregistrerImageBanc(z.ImageAffichee(), QString("decoupe_d4x_%1").arg(n));
+    EnregistrerImageBanc(reference, QString("decoupe_d4x_%1_un_peintre").arg(n));
 }
 BENCHMARK(BM_DessinerDecoupeD4X)->Arg(10000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -238,7 +225,7 @@ void FilD4X(benchmark::State& state, bool run) {
         vue.DessinerFilD4X(kPoints / 3, 0.5F);
     else
         vue.DeplacerFilD4X(kPoints / 3);
-    Enregistrer(z.ImageAffichee(), run ? "fil_en_cours_d4x" : "deplacer_fil_d4x");
+    EnregistrerImageBanc(z.ImageAffichee(), run ? "fil_en_cours_d4x" : "deplacer_fil_d4x");
 }
 void BM_DeplacerFilD4X(benchmark::State& state) { ReinitialiserProgramme(); FilD4X(state, false); }
 void BM_FilEnCoursD4X(benchmark::State& state) { ReinitialiserProgramme(); FilD4X(state, true); }

@@ -84,14 +84,6 @@ std::array<float, 4> VersOrigine(const TypeMachine& m, bool x, bool y) {
     return d;
 }
 
-void EnvoyerSansRapport(uint8_t lettre, uint8_t a, uint8_t b) {
-    RAZBufferQTR5X();
-    BufferQTR5X[1] = lettre;
-    BufferQTR5X[2] = a;
-    BufferQTR5X[3] = b;
-    EnvoyerBufferQTR5X();
-}
-
 bool ChauffeManuelleAllumee() { return FenetreDecoupe2D().Choisi(GroupeFil2D::optChauffe) == 0; }
 
 // The heat option back to OFF when the link's helper has already cut it.

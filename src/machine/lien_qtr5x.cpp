@@ -17,6 +17,14 @@ int32_t ResultatQTR5X = 1;
 int32_t NbPasMouvementEnCours = 0;
 int32_t CompteurPasQTR5X = 0;
 
+int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
+    RAZBufferQTR5X();
+    BufferQTR5X[1] = lettre;
+    BufferQTR5X[2] = octet1;
+    BufferQTR5X[3] = octet2;
+    return EnvoyerBufferQTR5X();
+}
+
 namespace {
 
 // What the link knows of the stream it handed to the board: the time the
@@ -81,15 +89,6 @@ int32_t EchangerCommande(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
     BufferQTR5X[2] = octet1;
     BufferQTR5X[3] = octet2;
     return Echanger();
-}
-
-// One exchange without a report of its own: the bounded waits report once.
-int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2) {
-    RAZBufferQTR5X();
-    BufferQTR5X[1] = lettre;
-    BufferQTR5X[2] = octet1;
-    BufferQTR5X[3] = octet2;
-    return EnvoyerBufferQTR5X();
 }
 
 // The installation of the board the stop is owed to (see InstallationBoard),

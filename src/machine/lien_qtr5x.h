@@ -35,6 +35,9 @@ int32_t EnvoyerBufferQTR5X();
 // Sends lettre, octet1, octet2 in a cleared buffer; a failed send shows the
 // failure report. Never retries; the caller reads the reply from BufferQTR5X.
 void EnvoiBytes(uint8_t lettre, uint8_t octet1, uint8_t octet2);
+// The same exchange without a report: the caller reports once, when it has
+// done what the failure asks first.
+int32_t EnvoyerSansRapport(uint8_t lettre, uint8_t octet1, uint8_t octet2);
 
 // The text of a failure code of the library.
 std::string TexteErreurQTR5X(int32_t code);

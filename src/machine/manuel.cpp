@@ -267,9 +267,7 @@ AllumageChauffe AllumerChauffeManuelle(double pourcent) {
 
 bool CouperChauffeManuelle() {
     if (!ChauffeManuelleActive) return false;
-    RAZBufferQTR5X();
-    BufferQTR5X[1] = 'P';
-    const int32_t code = EnvoyerBufferQTR5X();
+    const int32_t code = EnvoyerSansRapport('P', 0, 0);
     // Unconfirmed, the heat may have stayed on: the board is owed a stop (one
     // already owed has just been offered by this exchange), offered before
     // the report waits for the user.

@@ -7,6 +7,7 @@
 #include "core/etat.h"
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
+#include "design4x/ui/dessin_profils_qt.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -50,18 +51,7 @@ void frmCPX_Principale::DessinerProfilsCPX() {
         chkSurface->setChecked(false);
         DessinCPXEnCours = false;
     }
-    for (const TraceCPX& t : d.traces) {
-        z.setDrawWidth(t.largeur);
-        z.DrawStyle = t.style;
-        switch (t.genre) {
-            case GenreTrace::Ligne: z.Line(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
-            case GenreTrace::BoitePleine: z.LineBF(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
-            case GenreTrace::Boite: z.LineB(t.x1, t.y1, t.x2, t.y2, t.couleur); break;
-            case GenreTrace::Cercle: z.Circle(t.x1, t.y1, t.x2, t.couleur); break;
-        }
-    }
-    z.setDrawWidth(1);
-    z.DrawStyle = vbSolid;
+    RejouerDessinProfilsCPX(z, d);
     if (d.erreur) {
         MsgBox(Messages[54], vbOKOnly + vbCritical, Titres[54]);
         return;
