@@ -7,9 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <chrono>
+#include <cmath>
+
+#include "platform/ui/qt/zone_dessin.h"
 
 namespace korvane {
 
@@ -30,6 +34,12 @@ void MesurerFaceAReference(benchmark::State& state, Vue vue, Reference reference
     state.counters["vue_ms"] = 1000 * temps / it;
     state.counters["un_peintre_ms"] = 1000 * tempsReference / it;
     state.counters["rapport"] = temps / tempsReference;
+}
+
+// The whole pixel a reference drawing puts a point of the surface's scale on.
+inline QPoint PixelReference(const ZoneDessin& echelle, double x, double y) {
+    const QPointF q = echelle.VersPixels(x, y);
+    return QPoint(static_cast<int>(std::nearbyint(q.x())), static_cast<int>(std::nearbyint(q.y())));
 }
 
 inline void EnregistrerImageBanc(const QImage& image, const QString& nom) {

@@ -111,10 +111,7 @@ void DessinerUnPeintre(QImage& image, const ZoneDessin& echelle, const DessinCPX
     p.setCompositionMode(QPainter::CompositionMode_Source);
     QPen stylo;
     bool premier = true;
-    const auto pixel = [&](double x, double y) {
-        const QPointF q = echelle.VersPixels(x, y);
-        return QPoint(static_cast<int>(std::nearbyint(q.x())), static_cast<int>(std::nearbyint(q.y())));
-    };
+    const auto pixel = [&](double x, double y) { return PixelReference(echelle, x, y); };
     for (const TraceCPX& t : d.traces) {
         if (t.genre == GenreTrace::BoitePleine) {
             p.fillRect(QRect(pixel(t.x1, t.y1), pixel(t.x2, t.y2)).normalized(), CouleurQt(t.couleur));

@@ -136,10 +136,7 @@ void DessinerUnPeintre(QImage& image, const ZoneDessin& echelle, const ReglagesV
     p.setCompositionMode(QPainter::CompositionMode_Source);
     QPen stylo;
     bool premier = true;
-    const auto pixel = [&](double x, double y) {
-        const QPointF q = echelle.VersPixels(x, y);
-        return QPoint(static_cast<int>(std::nearbyint(q.x())), static_cast<int>(std::nearbyint(q.y())));
-    };
+    const auto pixel = [&](double x, double y) { return PixelReference(echelle, x, y); };
     const auto peindre = [&](const ElementDessinD4X& e) {
         QPen voulu(CouleurQt(e.Couleur), e.Largeur == 1 ? 0 : e.Largeur);
         voulu.setCapStyle(e.Largeur == 1 ? Qt::FlatCap : Qt::RoundCap);
