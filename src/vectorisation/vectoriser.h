@@ -35,6 +35,11 @@ inline constexpr int32_t LissageVectoDefaut = 10;
 bool SimplifierEtLisserContour(std::vector<PointContour>& contour, float tolerance, int32_t& nombre,
                                int32_t lissage);
 
+// The points the fit has measured one by one against a chord since the
+// program started: its work, which grows with the length of the contours,
+// not with the square of their straight runs.
+extern int64_t DistancesVerifieesAjustement;
+
 enum class StatutVectorisation : int16_t {
     Terminee,      // SequencesVecto holds the new contours
     AucunContour,  // no pixel darker than the threshold; SequencesVecto unchanged

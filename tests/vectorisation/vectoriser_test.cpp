@@ -329,6 +329,33 @@ TEST_F(Vectoriser, LesContoursDesPagesDuBancEtDesLonguesBarresNeChangentPas) {
     }
 }
 
+// On a straight edge every chord of a growing run holds: the fit's work, the
+// points it measures against a chord one by one, stays within twice the
+// points of the contours, whatever the length of the edges.
+TEST_F(Vectoriser, LeTravailDeLAjustementSuitLaLongueurDesContours) {
+    auto barreVerticale = [] {
+        test::Masque m(9, 16000);
+        m.Remplir(2, 0, 6, 15999);
+        return m;
+    };
+    const std::vector<std::pair<const char*, std::function<test::Masque()>>> pages = {
+        {"barre 4000", [] { return test::Barre(4000); }},
+        {"barre 16000", [] { return test::Barre(16000); }},
+        {"page de 50 barres", test::PageDeBarres},
+        {"barre verticale 16000", barreVerticale},
+        {"rectangles 4000", [] { return test::Rectangles(4000); }},
+    };
+    for (const auto& [nom, page] : pages)
+        for (int32_t lissage : {1, 10, 100}) {
+            SCOPED_TRACE(testing::Message() << nom << ", lissage " << lissage);
+            const int64_t avant = DistancesVerifieesAjustement;
+            ASSERT_EQ(Lancer(test::ImageDe(page()), lissage).Statut, StatutVectorisation::Terminee);
+            int64_t points = 0;
+            for (int32_t i = 1; i <= NbContours; ++i) points += Contours[i].NombreSommets;
+            EXPECT_LE(DistancesVerifieesAjustement - avant, 2 * points);
+        }
+}
+
 // The fit alone on closed contours of whole pixels recorded once: polygons
 // drawn as staircases of unit steps, some with long sides along the axes,
 // others at any slope, near the origin or far from it (the rounding of the
