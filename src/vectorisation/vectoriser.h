@@ -37,7 +37,10 @@ bool SimplifierEtLisserContour(std::vector<PointContour>& contour, float toleran
 
 // The points the fit has measured one by one against a chord since the
 // program started: its work, which grows with the length of the contours,
-// not with the square of their straight runs.
+// not with the square of their straight runs (on runs of tens of thousands
+// of points the rounding of the 32-bit check itself nears the limit: there
+// the points of a chord past the start that its bound still settles are
+// measured, some 48,000 points at the default smoothing).
 extern int64_t DistancesVerifieesAjustement;
 
 enum class StatutVectorisation : int16_t {
