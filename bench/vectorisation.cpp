@@ -6,13 +6,17 @@
 //    page, turn about. Goal on each 4000 x 4000 page: the first vectorisation
 //    takes no longer than potrace (rapport_temps <= 1), and the memory it adds
 //    beyond the picture the window keeps is no more than potrace's whole peak
-//    (rapport_memoire <= 1). Figures are medians of the runs.
+//    (rapport_memoire <= 1); on the bar pages up to 16,000 pixels, the time
+//    no longer than potrace's. Figures are medians of the runs.
 //  - Vectoriser and Potrace on 3,000 filled blobs of mixed sizes in
 //    4000 x 4000 pixels, vectorising again in one process with its arrays in
 //    place. Both run at 1000², 2000² and 4000² with the same density of
 //    blobs: the time per pixel (items/s) should hold.
 // The pages: the blobs, large rectangles (every straight edge one long run of
-// the fitting) and a page of text.
+// the fitting), a page of text, and for the first vectorisation bars of 5
+// pixels 4,000 to 16,000 pixels long, a 16,000 x 200 page of 50 bars and a
+// bar across the widest picture the window takes (65,536 pixels), where each
+// long side is one run.
 // potrace (Debian package potrace) is started without a shell, its output
 // discarded; without it its benchmarks are skipped with a message.
 
@@ -29,11 +33,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@
 #include "application_qt.h"
 #include "reinitialisation/reinitialisation.h"
 #include "support/dossier_temporaire.h"
+#include "support/pages_vectorisation.h"
 #include "vectorisation/etat.h"
 #include "vectorisation/vectoriser.h"
 
@@ -50,52 +53,7 @@ namespace {
 
 using namespace korvane;
 
-// A black-and-white bitmap, 1 = black, rows from the top.
-struct Masque {
-    int cote = 0;
-    std::vector<uint8_t> noir;
-};
-
-// Filled ellipses, turned at random, whose half axes run from 3 to 60 pixels
-// (more small than large ones); 3,000 per 4000 x 4000 pixels.
-Masque Taches(int cote) {
-    Masque m{cote, std::vector<uint8_t>(static_cast<std::size_t>(cote) * cote, 0)};
-    const int nombre = static_cast<int>(std::lround(3000.0 * cote / 4000.0 * cote / 4000.0));
-    std::mt19937 alea(2026);
-    std::uniform_real_distribution<double> unite(0, 1);
-    for (int i = 0; i < nombre; ++i) {
-        const double cx = unite(alea) * cote;
-        const double cy = unite(alea) * cote;
-        const double a = 3 * std::pow(20.0, unite(alea));
-        const double b = a * (0.4 + 0.6 * unite(alea));
-        const double angle = unite(alea) * 3.14159265358979;
-        const double c = std::cos(angle), s = std::sin(angle);
-        const int x1 = std::max(0, static_cast<int>(cx - a)), x2 = std::min(cote - 1, static_cast<int>(cx + a));
-        const int y1 = std::max(0, static_cast<int>(cy - a)), y2 = std::min(cote - 1, static_cast<int>(cy + a));
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) {
-                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-                const double u = (dx * c + dy * s) / a, v = (dy * c - dx * s) / b;
-                if (u * u + v * v <= 1) m.noir[static_cast<std::size_t>(y) * cote + x] = 1;
-            }
-    }
-    return m;
-}
-
-// 40 rectangles of 150 to 900 pixels a side, some overlapping.
-Masque Rectangles(int cote) {
-    Masque m{cote, std::vector<uint8_t>(static_cast<std::size_t>(cote) * cote, 0)};
-    std::mt19937 alea(1966);
-    std::uniform_int_distribution<int> taille(150, 900);
-    for (int i = 0; i < 40; ++i) {
-        const int w = taille(alea), h = taille(alea);
-        const int x1 = std::uniform_int_distribution<int>(0, cote - w)(alea);
-        const int y1 = std::uniform_int_distribution<int>(0, cote - h)(alea);
-        for (int y = y1; y < y1 + h; ++y)
-            for (int x = x1; x < x1 + w; ++x) m.noir[static_cast<std::size_t>(y) * cote + x] = 1;
-    }
-    return m;
-}
+using test::Masque;
 
 // A page of text: a title and lines of body text at about 11 points on a
 // 400 dpi scan, black on white, its anti-aliased edges classed at mid-grey.
@@ -132,44 +90,41 @@ Masque Texte(int cote) {
             p.drawText(marge, y, ligne);
         }
     }
-    Masque m{cote, std::vector<uint8_t>(static_cast<std::size_t>(cote) * cote, 0)};
+    Masque m(cote, cote);
     for (int y = 0; y < cote; ++y) {
         const uchar* ligne = page.constScanLine(y);
         for (int x = 0; x < cote; ++x)
-            if (ligne[x] < 128) m.noir[static_cast<std::size_t>(y) * cote + x] = 1;
+            if (ligne[x] < 128) m.at(x, y) = 1;
     }
     return m;
-}
-
-ImageBitmap ImageDe(const Masque& m) {
-    ImageBitmap image{m.cote, m.cote, std::vector<uint8_t>(4 * m.noir.size(), 255)};
-    for (std::size_t i = 0; i < m.noir.size(); ++i)
-        if (m.noir[i]) image.Octets[4 * i] = image.Octets[4 * i + 1] = image.Octets[4 * i + 2] = 0;
-    return image;
 }
 
 // The bitmap as binary PBM (P4): rows padded to whole bytes, first pixel in
 // the high bit, 1 = black.
 void EcrirePbm(const Masque& m, const std::string& chemin) {
     std::ofstream f(chemin, std::ios::binary);
-    f << "P4\n" << m.cote << ' ' << m.cote << '\n';
-    const int octetsLigne = (m.cote + 7) / 8;
+    f << "P4\n" << m.largeur << ' ' << m.hauteur << '\n';
+    const int octetsLigne = (m.largeur + 7) / 8;
     std::vector<char> ligne(static_cast<std::size_t>(octetsLigne));
-    for (int y = 0; y < m.cote; ++y) {
+    for (int y = 0; y < m.hauteur; ++y) {
         std::fill(ligne.begin(), ligne.end(), 0);
-        for (int x = 0; x < m.cote; ++x)
-            if (m.noir[static_cast<std::size_t>(y) * m.cote + x])
+        for (int x = 0; x < m.largeur; ++x)
+            if (m.at(x, y))
                 ligne[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
         f.write(ligne.data(), octetsLigne);
     }
 }
 
-enum Motif { MotifTaches = 0, MotifRectangles = 1, MotifTexte = 2 };
+enum Motif { MotifTaches = 0, MotifRectangles = 1, MotifTexte = 2, MotifBarre = 3, MotifPageDeBarres = 4 };
 
+// The pages by number; the size is the side of the square pages and the
+// length of the bar (the page of bars has its own size).
 Masque Construire(int motif, int cote) {
     switch (motif) {
-        case MotifTaches: return Taches(cote);
-        case MotifRectangles: return Rectangles(cote);
+        case MotifTaches: return test::Taches(cote);
+        case MotifRectangles: return test::Rectangles(cote);
+        case MotifBarre: return test::Barre(cote);
+        case MotifPageDeBarres: return test::PageDeBarres();
         default: return Texte(cote);
     }
 }
@@ -178,7 +133,7 @@ void Vectoriser(benchmark::State& state) {
     ReinitialiserProgramme();
     const int motif = static_cast<int>(state.range(0));
     const int cote = static_cast<int>(state.range(1));
-    const ImageBitmap image = ImageDe(Construire(motif, cote));
+    const ImageBitmap image = test::ImageDe(Construire(motif, cote));
     ReinitialiserEtatVectorisation();
     // The first call also pays for the pages of fresh arrays (slow on a
     // virtual machine); it is shown apart, and the loop measures the window
@@ -315,6 +270,8 @@ void PremiereVectorisation(benchmark::State& state) {
 
 void Pages(benchmark::internal::Benchmark* b) {
     for (int motif : {MotifTaches, MotifRectangles, MotifTexte}) b->Args({motif, 4000});
+    for (int longueur : {4000, 8000, 16000}) b->Args({MotifBarre, longueur});
+    b->Args({MotifPageDeBarres, 16000});
     b->ArgNames({"page", "cote"});
 }
 
@@ -326,6 +283,16 @@ void Tailles(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(PremiereVectorisation)->Apply(Pages)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The widest picture the window takes: a bar along all of it. Its figure is
+// shown, not held to potrace's: along 65,536 pixels the 32-bit rounding of
+// the fit's chord check adds up near its limit, so that past the first
+// 48,000 points or so of each long side every chord is measured.
+BENCHMARK(PremiereVectorisation)
+    ->Args({MotifBarre, CoteMaxiImageBitmap})
+    ->ArgNames({"page", "cote"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(Vectoriser)->Apply(Tailles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Potrace)->Apply(Tailles)->Unit(benchmark::kMillisecond)->UseRealTime();
 

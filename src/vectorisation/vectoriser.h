@@ -35,6 +35,14 @@ inline constexpr int32_t LissageVectoDefaut = 10;
 bool SimplifierEtLisserContour(std::vector<PointContour>& contour, float tolerance, int32_t& nombre,
                                int32_t lissage);
 
+// The points the fit has measured one by one against a chord since the
+// program started: its work, which grows with the length of the contours,
+// not with the square of their straight runs (on runs of tens of thousands
+// of points the rounding of the 32-bit check itself nears the limit: there
+// the points of a chord past the start that its bound still settles are
+// measured, some 48,000 points at the default smoothing).
+extern int64_t DistancesVerifieesAjustement;
+
 enum class StatutVectorisation : int16_t {
     Terminee,      // SequencesVecto holds the new contours
     AucunContour,  // no pixel darker than the threshold; SequencesVecto unchanged

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include "aides_vecto.h"
 #include "core/etat.h"
+#include "support/pages_vectorisation.h"
 #include "vectorisation/vectoriser.h"
 
 namespace korvane {
@@ -230,6 +233,195 @@ TEST_F(Vectoriser, LesContoursDePagesConnuesNeChangentPas) {
         SCOPED_TRACE(testing::Message() << c.nom << ", option " << c.option << ", lissage " << c.lissage);
         ASSERT_EQ(Lancer(c.image, c.lissage, c.option).Statut, StatutVectorisation::Terminee);
         EXPECT_EQ(EmpreinteVectorisation(), c.attendue);
+    }
+}
+
+// The pages of the benchmark and long straight edges, whose contours were
+// recorded once and must not change to the last bit: bars of 4,000 to 65,536
+// pixels (the widest picture the window takes; along such an edge the chord
+// checks add up rounding errors of the 32-bit floats), the page of 50 bars,
+// a tall bar, a bar with notches, a large disc, bands at shallow slopes and
+// at 45 degrees, with three smoothings.
+TEST_F(Vectoriser, LesContoursDesPagesDuBancEtDesLonguesBarresNeChangentPas) {
+    using test::Masque;
+    auto barreVerticale = [] {
+        Masque m(9, 16000);
+        m.Remplir(2, 0, 6, 15999);
+        return m;
+    };
+    auto barreEntaillee = [] {
+        Masque m = test::Barre(8000);
+        std::mt19937 alea(73);
+        for (int i = 0; i < 60; ++i) {
+            const int x = std::uniform_int_distribution<int>(1, 7990)(alea);
+            const int l = std::uniform_int_distribution<int>(1, 8)(alea);
+            for (int c = x; c < x + l; ++c) m.at(c, 2) = 0;
+        }
+        return m;
+    };
+    auto disque = [] {
+        Masque m(3100, 3100);
+        for (int y = 0; y < 3100; ++y)
+            for (int x = 0; x < 3100; ++x) {
+                const double dx = x + 0.5 - 1550, dy = y + 0.5 - 1550;
+                if (dx * dx + dy * dy <= 1500.0 * 1500.0) m.at(x, y) = 1;
+            }
+        return m;
+    };
+    // A band 6 pixels across, rising pente pixels a column.
+    auto bande = [](int largeur, double pente) {
+        const int hauteur = static_cast<int>(largeur * pente) + 12;
+        Masque m(largeur, hauteur);
+        for (int x = 0; x < largeur; ++x) {
+            const int y = static_cast<int>(std::floor(x * pente)) + 3;
+            m.Remplir(x, y, x, y + 5);
+        }
+        return m;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<Masque()> page;
+        std::vector<std::pair<int32_t, Empreinte>> attendues;  // by smoothing
+    };
+    const std::vector<Cas> cas = {
+        {"taches 4000", [] { return test::Taches(4000); }, {{10, {1985, 31077, 1890426614598602858ULL}}}},
+        {"rectangles 4000",
+         [] { return test::Rectangles(4000); },
+         {{10, {7, 139, 8887524857252662083ULL}}, {100, {7, 139, 8705084834001974746ULL}}}},
+        {"barre 4000", [] { return test::Barre(4000); }, {{10, {1, 5, 2287301427343139070ULL}}}},
+        {"barre 8000", [] { return test::Barre(8000); }, {{10, {1, 5, 1147498569201460348ULL}}}},
+        {"barre 16000",
+         [] { return test::Barre(16000); },
+         {{1, {1, 5, 15961150260488531023ULL}},
+          {10, {1, 5, 2440564515939951267ULL}},
+          {100, {1, 5, 6665028323070608605ULL}}}},
+        {"barre 65536",
+         [] { return test::Barre(65536); },
+         {{1, {1, 5, 14412560781798339343ULL}}, {10, {1, 5, 13526801266344840647ULL}}}},
+        {"page de 50 barres", test::PageDeBarres, {{10, {50, 250, 13240892395183036431ULL}}}},
+        {"barre verticale 16000", barreVerticale, {{10, {1, 5, 8387436818055166070ULL}}}},
+        {"barre entaillée",
+         barreEntaillee,
+         {{1, {1, 237, 10016793678016615191ULL}},
+          {10, {1, 149, 10107995619543090882ULL}},
+          {100, {1, 41, 10370816977771564784ULL}}}},
+        {"disque",
+         disque,
+         {{1, {1, 7028, 3866126305593137541ULL}},
+          {10, {1, 840, 18370490500974232516ULL}},
+          {100, {1, 137, 16297517891506722943ULL}}}},
+        {"bande 1/200",
+         [&] { return bande(8000, 1.0 / 200); },
+         {{1, {1, 160, 2126839147685359310ULL}},
+          {10, {1, 160, 18287912416409825639ULL}},
+          {100, {1, 84, 17372596813276325731ULL}}}},
+        {"bande 45°",
+         [&] { return bande(3000, 1.0); },
+         {{10, {1, 803, 15831518734295244116ULL}}, {100, {1, 87, 10027809308822935790ULL}}}},
+    };
+    for (const Cas& c : cas) {
+        const ImageBitmap image = test::ImageDe(c.page());
+        for (const auto& [lissage, attendue] : c.attendues) {
+            SCOPED_TRACE(testing::Message() << c.nom << ", lissage " << lissage);
+            ASSERT_EQ(Lancer(image, lissage).Statut, StatutVectorisation::Terminee);
+            EXPECT_EQ(EmpreinteVectorisation(), attendue);
+        }
+    }
+}
+
+// On a straight edge every chord of a growing run holds: the fit's work, the
+// points it measures against a chord one by one, stays within twice the
+// points of the contours, whatever the length of the edges.
+TEST_F(Vectoriser, LeTravailDeLAjustementSuitLaLongueurDesContours) {
+    auto barreVerticale = [] {
+        test::Masque m(9, 16000);
+        m.Remplir(2, 0, 6, 15999);
+        return m;
+    };
+    const std::vector<std::pair<const char*, std::function<test::Masque()>>> pages = {
+        {"barre 4000", [] { return test::Barre(4000); }},
+        {"barre 16000", [] { return test::Barre(16000); }},
+        {"page de 50 barres", test::PageDeBarres},
+        {"barre verticale 16000", barreVerticale},
+        {"rectangles 4000", [] { return test::Rectangles(4000); }},
+    };
+    for (const auto& [nom, page] : pages)
+        for (int32_t lissage : {1, 10, 100}) {
+            SCOPED_TRACE(testing::Message() << nom << ", lissage " << lissage);
+            const int64_t avant = DistancesVerifieesAjustement;
+            ASSERT_EQ(Lancer(test::ImageDe(page()), lissage).Statut, StatutVectorisation::Terminee);
+            int64_t points = 0;
+            for (int32_t i = 1; i <= NbContours; ++i) points += Contours[i].NombreSommets;
+            EXPECT_LE(DistancesVerifieesAjustement - avant, 2 * points);
+        }
+}
+
+// The fit alone on closed contours of whole pixels recorded once: polygons
+// drawn as staircases of unit steps, some with long sides along the axes,
+// others at any slope, near the origin or far from it (the rounding of the
+// 32-bit floats grows with the coordinates), for each smoothing.
+TEST_F(Vectoriser, LAjustementDeContoursEnEscalierNeChangePas) {
+    std::mt19937 alea(9);
+    auto entier = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+    std::vector<std::vector<PointContour>> contours;
+    for (int i = 0; i < 120; ++i) {
+        const int ox = i % 3 == 0 ? entier(0, 50) : entier(0, 60000);
+        const int oy = i % 4 == 0 ? entier(0, 50) : entier(0, 60000);
+        std::vector<std::pair<int, int>> sommets;
+        if (i % 2 == 0) {
+            const int w = entier(2, 3000), h = entier(2, 3000);
+            sommets = {{ox, oy}, {ox + w, oy}, {ox + w, oy + h}, {ox, oy + h}};
+        } else {
+            const int n = entier(3, 7);
+            const int r = entier(20, 2500);
+            for (int k = 0; k < n; ++k) {
+                const double a = 6.283185307179586 * k / n;
+                sommets.emplace_back(ox + r + static_cast<int>(r * std::cos(a)) + entier(-3, 3),
+                                     oy + r + static_cast<int>(r * std::sin(a)) + entier(-3, 3));
+            }
+        }
+        std::vector<PointContour> c;
+        for (std::size_t k = 0; k < sommets.size(); ++k) {
+            const auto [x0, y0] = sommets[k];
+            const auto [x1, y1] = sommets[(k + 1) % sommets.size()];
+            const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+            const int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
+            int x = x0, y = y0;
+            c.push_back({static_cast<float>(x), static_cast<float>(y)});
+            // Unit steps that stay nearest the side.
+            for (int fx = 0, fy = 0; fx < ax || fy < ay;) {
+                if (fy >= ay || (fx < ax && int64_t{2 * fx + 1} * ay <= int64_t{2 * fy + 1} * ax)) {
+                    ++fx;
+                    x += sx;
+                } else {
+                    ++fy;
+                    y += sy;
+                }
+                if (fx < ax || fy < ay) c.push_back({static_cast<float>(x), static_cast<float>(y)});
+            }
+        }
+        c.push_back(c.front());
+        contours.push_back(std::move(c));
+    }
+    const std::vector<std::pair<int32_t, uint64_t>> attendus = {{1, 5026692131662768246ULL},
+                                                                {10, 139825366225104838ULL},
+                                                                {30, 6716312864705629096ULL},
+                                                                {100, 16913606938911711067ULL}};
+    for (const auto& [lissage, attendu] : attendus) {
+        uint64_t hachage = 1469598103934665603ULL;
+        auto melanger = [&](uint64_t v) {
+            for (int k = 0; k < 8; ++k, v >>= 8) hachage = (hachage ^ (v & 0xFF)) * 1099511628211ULL;
+        };
+        for (const std::vector<PointContour>& c : contours) {
+            std::vector<PointContour> points = c;
+            int32_t nombre = 0;
+            EXPECT_TRUE(SimplifierEtLisserContour(points, ToleranceVectorisation, nombre, lissage));
+            melanger(static_cast<uint64_t>(nombre));
+            for (int32_t k = 0; k < nombre; ++k)
+                melanger(uint64_t{std::bit_cast<uint32_t>(points[static_cast<std::size_t>(k)].X)} << 32 |
+                         std::bit_cast<uint32_t>(points[static_cast<std::size_t>(k)].Y));
+        }
+        EXPECT_EQ(hachage, attendu) << "lissage " << lissage;
     }
 }
 
