@@ -395,6 +395,9 @@ private:
     void DesinstallerMatieres();
     // The bars and labels show the values in use, without running their handlers.
     void AfficherValeursEnUsageD4X();
+    // The opening of the mode: the bars take the material the list shows and
+    // the values in use follow them, without running the bars' handlers.
+    void PrendreMatiereDeLaListeD4X();
     // The cut recomputed and drawn again after a speed or kerf change.
     void RecalculerMatiereD4X();
     QWidget* Cible(const std::string& nom) const;

@@ -164,6 +164,11 @@ void frmD4X_Principale::InitialiserControles4Axes() {
         actif->raise();
     }
     RemplirCombosMatieres4Axes();
+    // The values in use are shared with the 2D mode, whose window sets them
+    // from its own bars (its load leaves 0.1 mm/s, its speed bar's least, in
+    // the normal mode): whatever ran before, the 4-axis mode starts on the
+    // current material.
+    PrendreMatiereDeLaListeD4X();
 }
 
 // ---- FenetreTravail ---------------------------------------------------------

@@ -95,6 +95,30 @@ void frmD4X_Principale::AfficherValeursEnUsageD4X() {
     lblValeurSaigneeVsur2->setText(Q(TexteSaigneeD4X(hscSaigneeVsur2BDD->value())));
 }
 
+void frmD4X_Principale::PrendreMatiereDeLaListeD4X() {
+    const int i = comboMatieres->currentIndex();
+    if (i < 0 || i > MatieresMachine.UBound()) return;
+    {
+        // No cut to recompute yet, and no heat change for a run to send.
+        const QScopedValueRollback r(rangesEnCours_, true);
+        const CurseursMatiere c{CurseurDe(hscChauffeDecoupe4X, 2), CurseurDe(hscVitesseBDD, 10),
+                                CurseurDe(hscSaigneeBDD, 100), CurseurDe(hscSaigneeVsur2BDD, 100)};
+        const PositionsMatieres4Axes p = PositionsMatiereD4X(MatieresMachine[i], c, i);
+        hscChauffeDecoupe4X->setValue(p.Chauffe);
+        hscVitesseBDD->setValue(p.Vitesse);
+        hscSaigneeBDD->setValue(p.Saignee);
+        hscSaigneeVsur2BDD->setValue(p.SaigneeVsur2);
+    }
+    ChauffeUtilisee = ChauffeDeCurseurD4X(hscChauffeDecoupe4X->value());
+    VitesseUtilisee = VitesseDeCurseurD4X(hscVitesseBDD->value());
+    SaigneeUtilisee = SaigneeDeCurseurD4X(hscSaigneeBDD->value());
+    SaigneeVsur2Utilisee = SaigneeDeCurseurD4X(hscSaigneeVsur2BDD->value());
+    lblChauffeDecoupe->setText(Q(TexteChauffeD4X(hscChauffeDecoupe4X->value())));
+    lblVitesseDecoupe->setText(Q(TexteVitesseD4X(hscVitesseBDD->value())));
+    lblValeurSaignee->setText(Q(TexteSaigneeD4X(hscSaigneeBDD->value())));
+    lblValeurSaigneeVsur2->setText(Q(TexteSaigneeD4X(hscSaigneeVsur2BDD->value())));
+}
+
 // ---- the bars ---------------------------------------------------------------
 
 void frmD4X_Principale::RecalculerMatiereD4X() {

@@ -137,15 +137,21 @@ private slots:
     }
 
     void chauffeSansConception() {
+        // Whatever was left in use, the bars start on the current material
+        // ("Par defaut": 65 %, 4 mm/s) and the values in use follow them;
+        // setting them up ran no handler, so no heat change waits for a run.
         ChauffeUtilisee = 32.5f;
+        VitesseUtilisee = 0.1f;
+        ChauffeModifiee = false;
         frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
         QVERIFY(!ProjetD4XCharge);
-        // The bars start on the values in use, and setting them up changed none.
-        QCOMPARE(f.hscChauffeDecoupe4X->value(), 65);
-        QCOMPARE(f.lblChauffeDecoupe->text(), "32.5 %");
-        QCOMPARE(f.hscVitesseBDD->value(), PositionVitesse2D(VitesseUtilisee, {1, 60, 10}));
-        QCOMPARE(ChauffeUtilisee, 32.5f);
-        ChauffeModifiee = false;
+        QCOMPARE(f.hscChauffeDecoupe4X->value(), 130);
+        QCOMPARE(f.lblChauffeDecoupe->text(), "65.0 %");
+        QCOMPARE(f.hscVitesseBDD->value(), 40);
+        QCOMPARE(f.lblVitesseDecoupe->text(), "4.0 mm/s");
+        QCOMPARE(ChauffeUtilisee, 65.0f);
+        QCOMPARE(VitesseUtilisee, 4.0f);
+        QVERIFY(!ChauffeModifiee);
         f.hscChauffeDecoupe4X->setValue(f.hscChauffeDecoupe4X->value() == 71 ? 72 : 71);
         QVERIFY(ChauffeModifiee);
         QCOMPARE(ChauffeUtilisee, f.hscChauffeDecoupe4X->value() / 2.0f);
