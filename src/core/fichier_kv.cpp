@@ -55,13 +55,6 @@ private:
     std::size_t ligneArticle_ = 1;
 };
 
-// The item that ends the reading, Fin=: any side letter, then the key "in".
-bool ArticleDeFin(std::string_view article) {
-    const auto egal = article.find('=');
-    return egal != std::string_view::npos && article.substr(0, 11) != "Commentaire" && egal >= 1 &&
-           article.substr(1, egal - 1) == "in";
-}
-
 // The items of one reading, and where the reading ended.
 class Analyse {
 public:
@@ -93,7 +86,7 @@ public:
             ajouterPoint(cote, *x, *y);
             return true;
         }
-        if (ArticleDeFin(article)) {
+        if (ArticleFinKV(article)) {
             fin = true;
             return true;
         }
@@ -161,6 +154,12 @@ private:
 
 }  // namespace
 
+bool ArticleFinKV(std::string_view article) {
+    const auto egal = article.find('=');
+    return egal != std::string_view::npos && article.substr(0, 11) != "Commentaire" && egal >= 1 &&
+           article.substr(1, egal - 1) == "in";
+}
+
 bool AnalyserTexteKV(const std::string& texte, DonneesKV& donnees, std::string& erreur) {
     if (texte.empty()) {
         erreur = "le fichier est vide.";
@@ -188,7 +187,7 @@ bool AnalyserTexteKV(const std::string& texte, DonneesKV& donnees, std::string& 
     // A file carries no counts: its closing Fin= item is the only sign that it
     // was written whole. A file cut short (a copy or a disk that stopped
     // midway) ends without it and is refused rather than read as a design.
-    if (!fin && !ArticleDeFin(article)) {
+    if (!fin && !ArticleFinKV(article)) {
         erreur = TexteAjoute("kv_fin_absente");
         return false;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/tableau.h"
 #include "core/types.h"
@@ -37,6 +38,11 @@ struct DonneesKV {
     std::optional<float> Epaisseur;
     std::string Commentaire;  // lines joined with CR LF
 };
+
+// The item that closes a design file, Fin=: any side letter, then the key
+// "in". A file carries no counts: that item is the only sign that it was
+// written whole, and every reader of .kv files refuses a file without it.
+bool ArticleFinKV(std::string_view article);
 
 // Reads and checks the items of the text. False with a description in erreur
 // for an empty text, an item without "=", a point value without ";", or a

@@ -79,8 +79,10 @@ int32_t EcrireINI(const std::string& section, const std::string& cle, const std:
 bool EffacerSectionINI(const std::string& section) { return EffacerSectionFichierINI(section, CheminINI); }
 
 std::string LireFichierTexte(const std::string& chemin, int16_t& numeroErreur, std::string& descriptionErreur) {
-    // Opening for byte access creates a missing file, as the runtime's Open does.
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Opening for byte access creates a missing file, as the runtime's Open
+    // does; never waiting (a pipe of that name), the read below refuses what
+    // is not a file.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
         // A missing folder is "Path not found"; the rest as the read reports it.
         if (errno == ENOENT || errno == ENOTDIR) {

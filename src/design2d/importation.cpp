@@ -10,6 +10,7 @@
 #include "core/arrondi.h"
 #include "core/chemins.h"
 #include "core/etat.h"
+#include "core/fichier_kv.h"
 #include "core/fichier_outils.h"
 #include "core/fichier_sequences.h"
 #include "core/gestion_ini.h"
@@ -304,15 +305,19 @@ bool LireProfilsKV(const std::string& fichier, Tableau<TypeSequence, 1>& sequenc
     };
 
     // The item read when the end of the file is reached is not taken; empty
-    // items between the others are skipped.
+    // items between the others are skipped. A file without its Fin= item was
+    // cut short: it is refused, as the design window refuses it.
     ArticlesKV articles(texte);
     std::string_view article = articles.Suivant();
+    bool fin = false;
     while (!articles.Fin()) {
         if (!traiter(article)) return false;
+        fin = fin || ArticleFinKV(article);
         do {
             article = articles.Suivant();
         } while (article.empty() && !articles.Fin());
     }
+    if (!fin && !ArticleFinKV(article)) return false;
     for (TypeSequence& s : t) s.NombrePoints = s.Points.UBound();
     placerSaumon(t[1], t[2]);
     if (!boitesFinies(t)) return false;

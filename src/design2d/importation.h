@@ -56,7 +56,8 @@ ResultatSource ImporterFichierSource(const std::string& chemin, const std::strin
 // cannot be read whole (a missing or zero count, a point without two fields...).
 bool LireCPX2KV2D(const std::string& fichier, Tableau<TypeSequence, 1>& sequences);
 // The same from a .kv file (points of side "E" make the root, of any other
-// side the tip, in file order, read as 32-bit floats).
+// side the tip, in file order, read as 32-bit floats). A file without its
+// closing Fin= item (ArticleFinKV) was cut short: false.
 bool LireProfilsKV(const std::string& fichier, Tableau<TypeSequence, 1>& sequences);
 
 // The contours of a text file: each run of point lines "X:Y[:...]" is one

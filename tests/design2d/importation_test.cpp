@@ -135,6 +135,7 @@ TEST_F(Importation, UnFichierIlliseNeChangeRien) {
         d.ecrire("sans_pv.kv", "E1=0;0\r\nE2=5\r\nFin=\r\n"),
         d.ecrire("sans_egal.kv", "E1=0;0\r\nE2\r\nFin=\r\n"),
         d.ecrire("vide.kv", ""),
+        Donnee("design2d/coupe.kv"),                // cut short before its Fin= line
         d.ecrire("zero.wvo", "[ParametresSequences]\r\nNombreSequences=0\r\n"),
         d.ecrire("projet_vide.kvx", "[TypeProjet]\r\nOnglet=KV2D\r\n[Decoupe2D_ParametresSequences]\r\nNombreSequences=0\r\n"),
         d.ecrire("sequence_vide.kvx",
@@ -276,16 +277,16 @@ TEST_F(Importation, LeFichierKVPartageUnSeulCompteurEntreLesDeuxCotes) {
     VerifierPoints(t[1], {{0, 0}, {10, 0}, {0, 0}, {20, 0}}, "racine");
     ASSERT_EQ(t[2].NombrePoints, 3);
     EXPECT_EQ(t[2].Points[3].X - t[2].Points[1].X, 1);  // (6, 6) after (5, 5), (0, 0) between
-    // The last item is not taken when the end of the file follows it; a side of
-    // one point gets a second at (0, 0); a side without points is one (0, 0).
-    ASSERT_TRUE(LireProfilsKV(d.ecrire("bref.kv", "E1=3;4\r\nE2=7;8"), t));
+    // A side of one point gets a second at (0, 0); a side without points is
+    // one (0, 0).
+    ASSERT_TRUE(LireProfilsKV(d.ecrire("bref.kv", "E1=3;4\r\nFin="), t));
     EXPECT_EQ(t[1].NombrePoints, 2);
     EXPECT_EQ(t[1].Points[1].X, 3);
     EXPECT_EQ(t[1].Points[2].X, 0);
     EXPECT_EQ(t[2].NombrePoints, 1);
     // Blank lines at the end do not make the file unreadable: the reading ends
     // there, after the item they follow.
-    ASSERT_TRUE(LireProfilsKV(d.ecrire("blancs.kv", "E1=3;4\r\nE2=7;8\r\n\r\n\r\n"), t));
+    ASSERT_TRUE(LireProfilsKV(d.ecrire("blancs.kv", "E1=3;4\r\nE2=7;8\r\nFin=\r\n\r\n\r\n"), t));
     EXPECT_EQ(t[1].NombrePoints, 2);
     EXPECT_EQ(t[1].Points[2].X, 7);
 }

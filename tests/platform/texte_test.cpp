@@ -11,6 +11,7 @@
 #include "platform/ini/profil.h"
 #include "platform/text/texte.h"
 #include "support/dossier_temporaire.h"
+#include "support/non_fichiers.h"
 
 namespace korvane {
 
@@ -186,6 +187,55 @@ TEST(Texte, LectureIntrouvable) {
     EXPECT_FALSE(LireOctetsFichier("/nonexistent/korvane/x.ini", s, &err));
     EXPECT_NE(err.numero, 0);
     EXPECT_FALSE(err.description.empty());
+}
+
+// Only a regular file is read: a pipe with no writer, a link to a device that
+// never runs dry and a folder named like a file are refused at once, by the
+// byte read and by the INI files alike (a write, which reads the file first,
+// included), and are left as they were. So is a file past the bound; a link
+// to a regular file is followed.
+TEST(Texte, SeulUnFichierOrdinaireEstLu) {
+    namespace fs = std::filesystem;
+    test::DossierTemporaire dossier;
+    for (const test::NonFichier n : test::kNonFichiers) {
+        SCOPED_TRACE(test::NomNonFichier(n));
+        const fs::path chemin = dossier.chemin() / (std::string("x") + std::to_string(static_cast<int>(n)) + ".ini");
+        ASSERT_TRUE(test::CreerNonFichier(n, chemin));
+        test::GardeBlocage garde(std::string("la lecture de ") + test::NomNonFichier(n));
+        std::string octets = "avant";
+        ErreurFichier err;
+        EXPECT_FALSE(LireOctetsFichier(chemin, octets, &err));
+        EXPECT_EQ(octets, "avant");
+        EXPECT_EQ(err.numero, 75);
+        EXPECT_EQ(err.description, "Path/File access error");
+        EXPECT_FALSE(VerifierFichierALire(chemin));
+        EXPECT_FALSE(LireFichierTexte1252(chemin, octets));
+        EXPECT_EQ(LireChaineProfil("TypeProjet", "Onglet", "defaut", chemin), "defaut");
+        EXPECT_FALSE(ProfilLu(chemin).Lu());
+        EXPECT_TRUE(NomsSectionsProfil(chemin).empty());
+        EXPECT_EQ(EcrireChaineProfil("TypeProjet", "Onglet", "C4X", chemin), 0);
+        EXPECT_EQ(ViderSectionProfil("TypeProjet", chemin), 0);
+        EXPECT_TRUE(test::NonFichierIntact(n, chemin));
+    }
+
+    // Past the bound (a sparse file: no disk taken), by a byte.
+    const fs::path gros = dossier.chemin() / "gros.kvx";
+    dossier.ecrire("gros.kvx", "");
+    fs::resize_file(gros, TailleFichierLuMaxi + 1);
+    std::string octets = "avant";
+    ErreurFichier err;
+    EXPECT_FALSE(LireOctetsFichier(gros, octets, &err));
+    EXPECT_EQ(octets, "avant");
+    EXPECT_EQ(err.systeme, EFBIG);
+    EXPECT_FALSE(VerifierFichierALire(gros));
+    EXPECT_TRUE(VerifierFichierALire(gros, TailleFichierLuMaxi + 1));
+    EXPECT_EQ(fs::file_size(gros), TailleFichierLuMaxi + 1);
+
+    // A link to a regular file reads that file.
+    fs::create_symlink(dossier.ecrire("vrai.ini", "[A]\r\nb=c\r\n"), dossier.chemin() / "lien.ini");
+    EXPECT_TRUE(LireOctetsFichier(dossier / "lien.ini", octets));
+    EXPECT_EQ(octets, "[A]\r\nb=c\r\n");
+    EXPECT_EQ(LireChaineProfil("a", "B", "", dossier / "lien.ini"), "c");
 }
 
 }  // namespace korvane

@@ -166,24 +166,78 @@ std::string JoindreLignesCRLF(const std::vector<std::string>& lignes) {
     return out;
 }
 
-bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, ErreurFichier* erreur) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Anything but a regular file, as a read reports it.
+ErreurFichier pasUnFichier(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return erreurDepuisErrno(EISDIR);
+    return {75, "Path/File access error", 0};
+}
+
+// The descriptor of the file once it passed the check, in blocking mode again
+// (a regular file never waits; the mode only matters to the open itself);
+// -1 and the error otherwise. st receives the opened file's status.
+int ouvrirALire(const std::string& chemin, std::uint64_t tailleMaxi, struct stat& st, ErreurFichier& erreur) {
+    // Looked at before it is opened: a device is never opened.
+    if (::stat(chemin.c_str(), &st) != 0) {
+        erreur = erreurDepuisErrno(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        erreur = pasUnFichier(st);
+        return -1;
+    }
+    // The path may name something else by now: the opened file is what counts.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        signaler(erreur, erreurDepuisErrno(errno));
+        erreur = erreurDepuisErrno(errno);
+        return -1;
+    }
+    auto refus = [&](ErreurFichier e) {
+        ::close(fd);
+        erreur = std::move(e);
+        return -1;
+    };
+    if (::fstat(fd, &st) != 0) return refus(erreurDepuisErrno(errno));
+    if (!S_ISREG(st.st_mode)) return refus(pasUnFichier(st));
+    if (static_cast<std::uint64_t>(st.st_size) > tailleMaxi) return refus(erreurDepuisErrno(EFBIG));
+    const int mode = ::fcntl(fd, F_GETFL);
+    if (mode == -1 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) == -1) return refus(erreurDepuisErrno(errno));
+    return fd;
+}
+
+}  // namespace
+
+bool VerifierFichierALire(const std::string& chemin, std::uint64_t tailleMaxi, ErreurFichier* erreur) {
+    struct stat st {};
+    ErreurFichier e;
+    const int fd = ouvrirALire(chemin, tailleMaxi, st, e);
+    if (fd < 0) {
+        signaler(erreur, std::move(e));
         return false;
     }
-    auto echec = [&](int e) {
+    ::close(fd);
+    return true;
+}
+
+bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, ErreurFichier* erreur) {
+    struct stat st {};
+    ErreurFichier e;
+    const int fd = ouvrirALire(chemin, TailleFichierLuMaxi, st, e);
+    if (fd < 0) {
+        signaler(erreur, std::move(e));
+        return false;
+    }
+    auto echec = [&](int numero) {
         ::close(fd);
-        signaler(erreur, erreurDepuisErrno(e));
+        signaler(erreur, erreurDepuisErrno(numero));
         return false;
     };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return echec(S_ISDIR(st.st_mode) ? EISDIR : errno);
     tampon.resize(static_cast<std::size_t>(st.st_size));
     std::size_t lu = 0;
     for (;;) {
         // Past the size taken, the file may have grown: a small read finds
-        // out without moving what was read.
+        // out without moving what was read. It may not grow past the bound.
         char suite[4096];
         const bool auBout = lu == tampon.size();
         const ssize_t r = auBout ? ::read(fd, suite, sizeof suite) : ::read(fd, tampon.data() + lu, tampon.size() - lu);
@@ -194,6 +248,7 @@ bool LireOctetsFichierDans(const std::string& chemin, std::string& tampon, Erreu
         if (r == 0) break;
         if (auBout) tampon.append(suite, static_cast<std::size_t>(r));
         lu += static_cast<std::size_t>(r);
+        if (lu > TailleFichierLuMaxi) return echec(EFBIG);
     }
     ::close(fd);
     tampon.resize(lu);

@@ -2,6 +2,7 @@
 // Text as the program's files hold it: Windows-1252 bytes with CR LF line ends.
 // Inside the program text is UTF-8.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,27 @@ struct ErreurFichier {
     int systeme = 0;
 };
 
-// Whole-file byte read. False (and the error) when the file cannot be read;
-// octets is then left as it was.
+// The most a read takes from a file a user names. A drawing, a project, a
+// design or an INI file the program can use is far smaller (a project at the
+// program's limits holds a few tens of megabytes); the bound keeps a huge
+// file from taking the memory a design needs.
+inline constexpr std::uint64_t TailleFichierLuMaxi = 256u << 20;
+// A picture: its reader keeps its own bound on what it decodes, and an
+// uncompressed picture within that bound takes more bytes than it decodes to.
+inline constexpr std::uint64_t TailleImageLueMaxi = 1u << 30;
+
+// Every read of a file goes through one check: only a regular file (its links
+// followed) is opened, and never in a way that waits; a pipe, a device or a
+// folder is refused without a byte read (a device without being opened at
+// all: opening some ports moves their lines), and so is a file larger than
+// tailleMaxi. This is the check alone, for a reader that takes the path
+// itself (the image reader): true when the file passes it.
+bool VerifierFichierALire(const std::string& chemin, std::uint64_t tailleMaxi = TailleFichierLuMaxi,
+                          ErreurFichier* erreur = nullptr);
+
+// Whole-file byte read, through the check above with TailleFichierLuMaxi (a
+// file that grows past it while being read is refused too). False (and the
+// error) when the file cannot be read; octets is then left as it was.
 bool LireOctetsFichier(const std::string& chemin, std::string& octets, ErreurFichier* erreur = nullptr);
 // The same into a work buffer whose memory is reused from one read to the
 // next; on failure its content is unspecified.

@@ -48,8 +48,8 @@ struct Dessin {
 };
 // Largest gap between a curve and the chords that stand for it, in mm.
 inline constexpr double ToleranceCorde = 0.005;
-// Bounds that keep a hostile file from asking for unbounded work or memory.
-inline constexpr std::size_t TailleFichierMaxi = 256u * 1024u * 1024u;
+// Bounds that keep a hostile file from asking for unbounded work or memory
+// (its size is bounded by the read itself, TailleFichierLuMaxi).
 // The points a drawing may give. A cut path holds at most 32,767 points; a
 // drawing of two million is already far more than any part of a foam cut
 // needs, is read within a couple of seconds and a hundred megabytes, and

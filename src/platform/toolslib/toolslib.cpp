@@ -109,12 +109,10 @@ int32_t LireFichier(std::vector<TypePointImport>& points, const std::string& che
             return EchecOutils;
         }
 
-        std::error_code ec;
-        const auto taille = std::filesystem::file_size(chemin, ec);
-        if (ec || taille > TailleFichierMaxi) return EchecOutils;
         Brouillon brouillon;
         std::string& octets = brouillon.octets;
         Dessin& dessin = brouillon.dessin;
+        // Only a regular file within the bound on what a read takes.
         if (!LireOctetsFichierDans(chemin, octets)) return EchecOutils;
         if (!(lecteur ? lecteur(octets, dessin) : LireDxf(octets, dessin))) return EchecOutils;
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/text/texte.h"
 #include "vectorisation/affichage_image.h"
 
 namespace korvane {
@@ -69,6 +70,9 @@ QImage QImageDepuisImageBitmap(const ImageBitmap& b) {
 }
 
 QImage LireFichierImage(const std::string& chemin) {
+    // Qt opens the path itself and would wait on a pipe or read a device
+    // without end: the file passes the reads' check first.
+    if (!VerifierFichierALire(chemin, TailleImageLueMaxi)) return {};
     // The reader's allocation limit stays as Qt sets it: a small file may
     // declare a huge picture.
     QImageReader lecteur(QString::fromStdString(chemin));

@@ -34,7 +34,8 @@ ImageBitmap ImageBitmapDepuisQImage(const QImage& image);
 QImage QImageDepuisImageBitmap(const ImageBitmap& image);
 
 // Reads a picture file with Qt's reader, within its allocation limit: a file
-// that declares a picture beyond it is refused, as an unreadable one. A null
+// that declares a picture beyond it is refused, as an unreadable one, and so
+// is anything but a regular file of at most TailleImageLueMaxi bytes. A null
 // image on failure.
 QImage LireFichierImage(const std::string& chemin);
 

@@ -334,6 +334,7 @@ private slots:
             {dossier->ecrire("notes.doc", "x"), {}, {MessagesEtTitres[1][12]}},
             {enTeteAltere, {}, {MessagesEtTitres[1][10]}},
             {Donnee("design2d/sans_largeur.dat"), {}, {MessagesEtTitres[1][10]}},
+            {Donnee("design2d/coupe.kv"), {}, {MessagesEtTitres[1][10]}},  // cut short before its Fin= line
             {negatif, {}, {MessagesEtTitres[1][10]}},
             {mauvaiseOption, {}, {MessagesEtTitres[1][10]}},
             {Donnee("projet/deux_sequences.kvx"), {vbCancel}, {MessagesEtTitres[1][11]}},

@@ -44,6 +44,7 @@ const std::pair<const char*, const char*> kFixtures[] = {
     {"toolslib/rectangle.dxf", "rectangle.dxf"},       {"toolslib/selig.dat", "selig.dat"},
     {"design2d/carre.plt", "carre.plt"},               {"toolslib/dessin.eps", "dessin.eps"},
     {"design2d/profils.cpx", "profils.cpx"},           {"design2d/profils.kv", "profils.kv"},
+    {"design2d/coupe.kv", "profils_coupe.kv"},
     {"design2d/point_sans_y.txt", "point_sans_y.txt"}, {"design2d/sans_largeur.dat", "sans_largeur.dat"},
     {"design2d/point_incomplet.cpx", "point_incomplet.cpx"},
     {"design2d/aile_sans_racine.kvx", "aile_sans_racine.kvx"},
@@ -290,6 +291,7 @@ private slots:
         QTest::newRow("profil sans largeur") << "sans_largeur.dat";
         QTest::newRow("point incomplet") << "point_incomplet.cpx";
         QTest::newRow("4 axes sans emplanture") << "aile_sans_racine.kvx";
+        QTest::newRow("kv coupé avant Fin=") << "profils_coupe.kv";
         QTest::newRow("fichier disparu") << "disparu.dxf";
     }
 

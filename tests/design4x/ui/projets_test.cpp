@@ -49,6 +49,7 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "support/dossier_temporaire.h"
+#include "support/non_fichiers.h"
 #include "environnement_cpx.h"
 
 using namespace korvane;
@@ -366,6 +367,38 @@ private slots:
             QCOMPARE(CommandesEditionEnregistrees().appels, std::vector<std::string>{"MemoPourUndo"});
             QVERIFY(!f.chkOuvrirFichierCPX->isChecked());
         }
+    }
+
+    // What is not a file, its name typed into the open dialog (which lists no
+    // such thing but takes a typed name): a pipe with no writer, a link to a
+    // device that never runs dry, a folder. Refused at once with the open's
+    // message; the design, its file and the flyout stay.
+    void unNomQuiNeDesignePasUnFichierEstRefuse() {
+        frmCPX_Principale& f = Ouvrir4X();
+        const std::string kvx = ProjetOuvert(f);
+        const TypeConception4X avant = ConceptionCourante;
+        for (const test::NonFichier n : test::kNonFichiers) {
+            for (const char* extension : {"kvx", "cpx", "kv"}) {
+                const std::string quoi = std::string("ouvrir .") + extension + " sur un " + test::NomNonFichier(n);
+                const std::string chemin = bib + "/piege." + extension;
+                QVERIFY2(test::CreerNonFichier(n, chemin), quoi.c_str());
+                (*d)->Effacer();
+                {
+                    test::GardeBlocage garde(quoi);
+                    OuvrirProjet(f, chemin);
+                }
+                QVERIFY2((*d)->boites.size() == 2, quoi.c_str());  // message 72, then the refusal
+                QVERIFY2((*d)->boites[1].prompt.rfind(Messages[75], 0) == 0, quoi.c_str());
+                QCOMPARE((*d)->boites[1].titre, Titres[75]);
+                QVERIFY2(ConceptionCourante == avant, quoi.c_str());
+                QVERIFY(ConceptionPresente && ConceptionAvecFichier);
+                QCOMPARE(ConteneurKRVN::Instance().windowTitle(), QString("aile.kvx"));
+                QVERIFY(f.chkOuvrirFichierCPX->isChecked());
+                QVERIFY2(test::NonFichierIntact(n, chemin), quoi.c_str());
+                fs::remove(chemin);
+            }
+        }
+        QCOMPARE(ConceptionCourante.CheminFichier, kvx);
     }
 
     void projet2DConverti() {

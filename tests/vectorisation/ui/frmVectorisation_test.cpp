@@ -13,11 +13,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "core/arrondi.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
 #include "vectorisation/outil_spline.h"
+#include "support/non_fichiers.h"
 #include "vectorisation/ui/aide_vectorisation.h"
 
 using namespace korvane;
@@ -278,6 +281,21 @@ private slots:
             b->OuvrirFichier(Donnees(nom).toStdString());
             QCOMPARE(b->Messages(), std::vector<std::string>{"Impossible d'afficher l'image"});
             inchange(nom);
+        }
+        // What is not a file, its name typed: a pipe with no writer, a link to
+        // a device that never runs dry, a folder. Refused at once, left as it was.
+        for (const NonFichier n : kNonFichiers) {
+            const std::string chemin = b->dossier.filePath("piege.bmp").toStdString();
+            QVERIFY(CreerNonFichier(n, chemin));
+            b->d->Effacer();
+            {
+                GardeBlocage garde(std::string("ouvrir une image sur un ") + NomNonFichier(n));
+                b->OuvrirFichier(chemin);
+            }
+            QCOMPARE(b->Messages(), std::vector<std::string>{"Impossible d'afficher l'image"});
+            inchange(NomNonFichier(n));
+            QVERIFY(NonFichierIntact(n, chemin));
+            std::filesystem::remove(chemin);
         }
 
         // A clipboard holding text only.
