@@ -81,6 +81,15 @@ void FenetreDecoupe2DMemoire::ActiverMinuterieChauffeManuelle(bool actif) {
     Journal.push_back(std::string("ActiverMinuterieChauffeManuelle") + Oui(actif));
 }
 
+bool FenetreDecoupe2DMemoire::ChauffeALEcran() const {
+    return PanneauVisible(Panneau2D::pctFil) && PanneauVisible(Panneau2D::frameChauffeFil);
+}
+
+void FenetreDecoupe2DMemoire::ActiverMinuterieCoupureChauffe(bool actif) {
+    MinuterieCoupure = actif;
+    Journal.push_back(std::string("ActiverMinuterieCoupureChauffe") + Oui(actif));
+}
+
 void FenetreDecoupe2DMemoire::AfficherEtatDecoupe2D(int16_t etat) {
     if (etat != 0 && etat != 1) return;
     EtatDecoupe = etat;

@@ -61,6 +61,15 @@ public:
     virtual void BarreChauffeManuelle(int32_t maximum, int32_t valeur, bool visible) = 0;
     // TimerTempoChauffeManu, one tick a second.
     virtual void ActiverMinuterieChauffeManuelle(bool actif) = 0;
+    // The heat button (0 ON, 1 OFF) drawn in front of its twin.
+    virtual void ChauffeDevant(int16_t element) = 0;
+    // The heat frame is on screen: the panel shows it in the cut tab of the
+    // window shown.
+    virtual bool ChauffeALEcran() const = 0;
+    // TimerCoupureChauffe, one tick a second while a heat-off is owed
+    // (CoupureChauffe2D).
+    virtual void ActiverMinuterieCoupureChauffe(bool actif) = 0;
+    virtual bool MinuterieCoupureChauffeActive() const = 0;
 
     // --- The run ---
     // progrbarChauffe of the cut panel: its maximum, and its value and visibility.
@@ -116,6 +125,11 @@ public:
     void AfficherEtiquette(Etiquette2D e, bool visible) override;
     void BarreChauffeManuelle(int32_t maximum, int32_t valeur, bool visible) override;
     void ActiverMinuterieChauffeManuelle(bool actif) override;
+    void ChauffeDevant(int16_t element) override { ChauffeEnAvant = element; }
+    // The heat frame in the panel shown.
+    bool ChauffeALEcran() const override;
+    void ActiverMinuterieCoupureChauffe(bool actif) override;
+    bool MinuterieCoupureChauffeActive() const override { return MinuterieCoupure; }
     int32_t MaxBarreChauffeDecoupe() const override { return 100; }
     void BarreChauffeDecoupe(int32_t valeur, bool visible) override { BarreDecoupe = {100, valeur, visible}; }
     SurfaceDecoupe2D& VueDecoupe() override { return Vue; }
@@ -144,6 +158,8 @@ public:
     Barre BarreDecoupe;
     VueDecoupeMemoire Vue;
     bool MinuterieChauffe = false;
+    int16_t ChauffeEnAvant = 0;
+    bool MinuterieCoupure = false;
     int16_t EtatDecoupe = 0;
     std::string InformationDecoupe;
     bool LancementActif = true;

@@ -10,9 +10,11 @@
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
+#include "machine/coupure_chauffe.h"
 #include "machine/deplacement.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/manuel.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/mouvements.h"
 #include "machine/ouvreur_parametres.h"
@@ -150,6 +152,40 @@ void MontrerAvertissementFil(int texte) {
     f.AfficherEtiquette(Etiquette2D::lblAvertissementFil, true);
 }
 
+// The heat-off rule on the wire panel. lblAvertissementFil also tells the
+// procedures' steps: the heat off hides only the warning shown here.
+class CoupureChauffePanneau final : public CoupureChauffeAffichee {
+public:
+    void Reinitialiser() { avertissement_ = false; }
+
+private:
+    bool ChauffeAllumee() const override { return ChauffeManuelleAllumee(); }
+    void MontrerCoupure(bool due) override {
+        InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
+        if (due) {
+            avertissement_ = true;
+            f.ChauffeDevant(1);
+            f.DefinirEtiquette(Etiquette2D::lblAvertissementFil, Textes2D[19], Rouge);
+            f.AfficherEtiquette(Etiquette2D::lblAvertissementFil, true);
+            return;
+        }
+        if (!avertissement_) return;
+        avertissement_ = false;
+        f.ChauffeDevant(0);
+        CacherAvertissementFil();
+    }
+    bool FenetreVisible() const override { return FenetreDecoupe2D().ChauffeALEcran(); }
+    bool MinuterieActive() const override { return FenetreDecoupe2D().MinuterieCoupureChauffeActive(); }
+    void ActiverMinuterie(bool actif) override { FenetreDecoupe2D().ActiverMinuterieCoupureChauffe(actif); }
+
+    bool avertissement_ = false;
+};
+
+CoupureChauffePanneau& Coupure() {
+    static CoupureChauffePanneau c;
+    return c;
+}
+
 }  // namespace
 
 void ReinitialiserProceduresFil2D() {
@@ -158,12 +194,16 @@ void ReinitialiserProceduresFil2D() {
     ArretDeplacementManuel = false;
     BarreChauffeManu = {};
     chauffeDejaCoupee = false;
+    Coupure().Reinitialiser();
 }
 
 int16_t ControlerMachinePrete() { return VerifierInterrupteursAvantProcedure(); }
 
 bool DemarrerProcedureFil2D(bool controle) {
     RafraichirUsb("KV2D");
+    // The refresh offers a stop still owed: the panel shows what it left
+    // before the procedure tells its own steps.
+    Coupure().AfficherCoupure();
     if (!InterfaceQTR5XPresente) {
         MsgBox(Messages[108], vbOKOnly + vbInformation, Titres[108]);
         return false;
@@ -444,6 +484,8 @@ void FermerPanneauFil2D() {
     }
     if (f.Choisi(GroupeFil2D::optGoManuel) == 0) f.Selectionner(GroupeFil2D::optGoManuel, 1);
     if (ChauffeManuelleAllumee()) f.Selectionner(GroupeFil2D::optChauffe, 1);
+    // Leaving the panel stops its timer: a stop still owed is offered once more.
+    RenvoyerCoupureChauffeManuelle(true);
     f.Selectionner(GroupeFil2D::optManuel, 6);
     f.AfficherPanneau(Panneau2D::frameFilManuel, false);
     f.AfficherPanneau(Panneau2D::frameChauffeFil, false);
@@ -598,12 +640,17 @@ void CouperChauffeManuelle2D() {
     // until it reports the heat off.
     if (!chauffeDejaCoupee)
         EnvoyerJusquAEcho('P', 0, 0, [](const TamponQTR5X& r) { return r[2] == 0; }, "optChauffe_Click");
+    // Given up, here or by the link's helper before: the board is owed a stop.
+    ChauffeManuelleTerminee();
     f.ActiverMinuterieChauffeManuelle(false);
     if (!f.Actif(Controle2D::optGoManuel0)) f.Activer(Controle2D::optGoManuel0, true);
     BarreChauffeManu.Visible = false;
     AfficherBarre();
     CacherAvertissementFil();
+    Coupure().AfficherCoupure();
 }
+
+CoupureChauffeAffichee& CoupureChauffe2D() { return Coupure(); }
 
 void TempoChauffeManuelle2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();

@@ -10,6 +10,8 @@
 
 namespace korvane {
 
+class CoupureChauffeAffichee;
+
 // --- State of the manual moves ---
 // Full travel of each axis in steps: the length of every manual move.
 extern int32_t CourseEnPasX1, CourseEnPasY1, CourseEnPasX2, CourseEnPasY2;
@@ -76,8 +78,15 @@ void DeplacementManuel2D();
 void ArreterDeplacementManuel2D();
 // optChauffe(0) selected: heat on with the preheating countdown.
 void AllumerChauffeManuelle2D();
-// optChauffe(1) selected: heat off.
+// optChauffe(1) selected: heat off. Not confirmed by the board, the stop it
+// owes is shown by CoupureChauffe2D.
 void CouperChauffeManuelle2D();
+// The panel's side of the rule of a heat-off the board has not confirmed
+// (machine/coupure_chauffe.h): its window is the heat frame, OFF stays in
+// front and lblAvertissementFil says the wire heats, its timer is
+// TimerCoupureChauffe. The window wires OFF pressed again, the timer and the
+// frame's showing to it.
+CoupureChauffeAffichee& CoupureChauffe2D();
 // A tick of TimerTempoChauffeManu.
 void TempoChauffeManuelle2D();
 // hscChauffeFilManuel changed to valeur (half percents): the heat in use and

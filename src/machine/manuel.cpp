@@ -277,6 +277,8 @@ bool CouperChauffeManuelle() {
     return true;
 }
 
+void ChauffeManuelleTerminee() { arretChauffe = NumeroArretDuQTR5X(); }
+
 bool CoupureChauffeManuelleDue() { return arretChauffe != 0 && NumeroArretDuQTR5X() == arretChauffe; }
 
 int32_t RenvoyerCoupureChauffeManuelle(bool uneFois) {

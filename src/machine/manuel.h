@@ -182,6 +182,11 @@ bool CouperChauffeManuelle();
 // the board is owed since has not been confirmed: the wire may still heat.
 bool CoupureChauffeManuelleDue();
 
+// A hand heat that a window drives with its own exchanges (the 2D wire panel)
+// has been switched off: a stop the link owes the board now is the hand
+// heat's, and CoupureChauffeManuelleDue holds until the board confirms it.
+void ChauffeManuelleTerminee();
+
 // While CoupureChauffeManuelleDue, the stop is offered again now: for the
 // link's bound, or for one turn with uneFois. QTR5X_OK when nothing is owed
 // any more, else the failure code (not reported here).

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cut2d/procedures_fil_2d.h"
+#include "machine/coupure_chauffe.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/manuel.h"
 #include "machine/mouvements.h"
 #include "machine/memoires_qtr5x.h"
 #include "scenario_2d.h"
@@ -296,9 +298,14 @@ TEST_F(ProceduresFil, DeplacementManuelIncalculable) {
 
 // The heat-off that loses its exchanges repeats until the board says the heat
 // is off, and giving up leaves the board a stop owed, offered within the
-// link's bound: on the board's usual pace that covers twenty lost exchanges.
+// link's bound. At a quarter of a second an exchange the bound passes with the
+// stop still owed: the panel then keeps OFF in front with "LE FIL CHAUFFE",
+// and its timer offers the stop while the heat frame is on screen.
 TEST_F(ProceduresFil, CoupureChauffePerdue) {
     using S = test::SuiteCoupure;
+    const auto& avertissement = fenetre->Etiquettes[int(Etiquette2D::lblAvertissementFil)];
+    CoupureChauffeAffichee& coupure = CoupureChauffe2D();
+    carte.horloge.DefinirPasParEchange(test::kPasEchangeCoupureNs);
     OuvrirPanneauFil2D();
     for (int perdus = 1; perdus <= test::kEchangesPerdusMaxi; ++perdus) {
         for (const auto& suite : test::kSuitesCoupure) {
@@ -307,11 +314,26 @@ TEST_F(ProceduresFil, CoupureChauffePerdue) {
             ASSERT_TRUE(carte->ChauffeActive());
             carte->EchouerEnvois(perdus, QTR5X_ErreurEnvoi);
             fenetre->Selectionner(GroupeFil2D::optChauffe, 1);
+            EXPECT_EQ(fenetre->Choisi(GroupeFil2D::optChauffe), 1);
+            EXPECT_EQ(CoupureChauffeManuelleDue(), ArretDuQTR5X());
+            if (perdus == test::kEchangesPerdusMaxi) {
+                ASSERT_TRUE(CoupureChauffeManuelleDue());
+            }
+            if (CoupureChauffeManuelleDue()) {
+                EXPECT_EQ(fenetre->ChauffeEnAvant, 1);
+                EXPECT_TRUE(avertissement.Visible);
+                EXPECT_EQ(avertissement.Texte, Textes2D[19]);
+                EXPECT_TRUE(fenetre->MinuterieCoupure);
+            } else {
+                EXPECT_FALSE(avertissement.Visible);
+                EXPECT_FALSE(fenetre->MinuterieCoupure);
+            }
+
             // The link answers again.
             carte->EchouerEnvois(0, QTR5X_ErreurEnvoi);
             d->boites.clear();
             switch (suite.suite) {
-                case S::OffDeNouveau: CouperChauffeManuelle2D(); break;
+                case S::OffDeNouveau: coupure.OffDeNouveau(); break;
                 case S::RafraichissementLien: EXPECT_EQ(DetecterTableDansQTR5X(), QTR5X_OK); break;
                 case S::MouvementManuel:
                     fenetre->Choix[int(GroupeFil2D::optManuel)] = 4;  // right
@@ -322,12 +344,21 @@ TEST_F(ProceduresFil, CoupureChauffePerdue) {
                     fenetre->Selectionner(GroupeFil2D::optGoManuel, 0);
                     surEvenements = nullptr;
                     break;
-                case S::FenetreAuRepos: carte.horloge.Avancer(test::kReposNs); break;
+                case S::FenetreAuRepos:
+                    carte.horloge.Avancer(test::kReposNs);
+                    if (fenetre->MinuterieCoupure) coupure.TourMinuterie();
+                    break;
             }
             EXPECT_FALSE(carte->ChauffeActive());
             EXPECT_FALSE(ArretDuQTR5X());
+            EXPECT_FALSE(CoupureChauffeManuelleDue());
             EXPECT_EQ(fenetre->Choisi(GroupeFil2D::optChauffe), 1);
             EXPECT_TRUE(d->boites.empty());
+            // The panel shows the heat off at its timer's next turn at the latest.
+            if (fenetre->MinuterieCoupure) coupure.TourMinuterie();
+            EXPECT_EQ(fenetre->ChauffeEnAvant, 0);
+            EXPECT_FALSE(avertissement.Visible);
+            EXPECT_FALSE(fenetre->MinuterieCoupure);
         }
     }
 }

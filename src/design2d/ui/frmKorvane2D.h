@@ -257,6 +257,7 @@ public:
     Minuterie* TimerFermetureOutils;       // 4500 ms
     Minuterie* TimerScreenSaver;           // 30000 ms, started at load
     Minuterie* TimerTempoChauffeManu;      // 1000 ms
+    Minuterie* TimerCoupureChauffe;        // 1000 ms, while a heat-off is owed
     Minuterie* TimerFilm;                  // 20 ms
     Minuterie* TimerClignotement;          // 500 ms
 

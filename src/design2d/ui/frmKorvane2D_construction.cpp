@@ -24,6 +24,7 @@
 #include "design2d/etat.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/coupure_chauffe.h"
 #include "platform/ui/qt/pictogrammes.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/controles.h"
@@ -482,6 +483,7 @@ void frmKorvane2D::ConstruireMinuteries() {
     TimerFermetureOutils = creer("TimerFermetureOutils", 4500);
     TimerScreenSaver = creer("TimerScreenSaver", 30000);
     TimerTempoChauffeManu = creer("TimerTempoChauffeManu", 1000);
+    TimerCoupureChauffe = creer("TimerCoupureChauffe", CoupureChauffeAffichee::IntervalleMs);
     TimerFilm = creer("TimerFilm", 20);
     TimerClignotement = creer("TimerClignotement", 500);
     connect(TimerScreenSaver, &Minuterie::Timer, this, [this] { TimerScreenSaver_Timer(); });

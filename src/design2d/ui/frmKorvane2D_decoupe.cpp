@@ -98,6 +98,10 @@ public:
         f_.progrbarChauffeManu->setVisible(visible);
     }
     void ActiverMinuterieChauffeManuelle(bool actif) override { f_.TimerTempoChauffeManu->setEnabled(actif); }
+    void ChauffeDevant(int16_t element) override { f_.optChauffe[element == 0 ? 0 : 1]->raise(); }
+    bool ChauffeALEcran() const override { return f_.frameChauffeFil->isVisible(); }
+    void ActiverMinuterieCoupureChauffe(bool actif) override { f_.TimerCoupureChauffe->setEnabled(actif); }
+    bool MinuterieCoupureChauffeActive() const override { return f_.TimerCoupureChauffe->Enabled(); }
 
     int32_t MaxBarreChauffeDecoupe() const override { return f_.progrbarChauffe->maximum(); }
     void BarreChauffeDecoupe(int32_t valeur, bool visible) override {

@@ -3,6 +3,7 @@
 // loops letting the window's events through; STOP, the arrows, the cancel
 // option and the sliders act meanwhile through the procedures' flags.
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include "cut2d/ui/procedures_fenetre.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/ui/controles_machine.h"
 #include "materials/etat.h"
 #include "platform/ui/qt/minuterie.h"
 
@@ -86,6 +88,9 @@ void frmKorvane2D::ConnecterFil() {
         CouperChauffeManuelle2D();
     });
     connect(TimerTempoChauffeManu, &Minuterie::Timer, this, [] { TempoChauffeManuelle2D(); });
+    // A heat-off the board did not confirm: OFF pressed again, the timer and
+    // the heat frame's showing (the panel in the cut tab) follow the rule.
+    RelierCoupureChauffe(CoupureChauffe2D(), frameChauffeFil, optChauffe[1], TimerCoupureChauffe, this);
 
     // The speed of the manual moves is the speed in use, and the cut tab's slider follows.
     connect(hscVitesseManuel, &QScrollBar::valueChanged, this, [this] { hscVitesseManuel_Change(*this); });

@@ -7,7 +7,6 @@
 
 #include <utility>
 
-#include "machine/lien_qtr5x.h"
 #include "machine/manuel.h"
 #include "platform/ui/qt/minuterie.h"
 
@@ -15,10 +14,42 @@ namespace korvane {
 
 namespace {
 
-// The stop still owed is offered at most this often while the window is shown.
-constexpr int kIntervalleCoupureMs = 1000;
+// The window's side of the heat-off rule: its showing followed, and OFF's
+// press.
+class LienCoupureChauffe : public QObject {
+public:
+    LienCoupureChauffe(CoupureChauffeAffichee& regle, QWidget* fenetre, QObject* contexte)
+        : QObject(contexte), regle_(regle), fenetre_(fenetre) {}
+
+    // OFF was already chosen when the press began: its Click does not run.
+    bool offDejaChoisi = false;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet == fenetre_) {
+            if (e->type() == QEvent::Show) regle_.FenetreMontree();
+            if (e->type() == QEvent::Hide) regle_.FenetreCachee();
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    CoupureChauffeAffichee& regle_;
+    QWidget* fenetre_;
+};
 
 }  // namespace
+
+void RelierCoupureChauffe(CoupureChauffeAffichee& regle, QWidget* fenetre, QAbstractButton* off, Minuterie* minuterie,
+                          QObject* contexte) {
+    auto* lien = new LienCoupureChauffe(regle, fenetre, contexte);
+    QObject::connect(minuterie, &Minuterie::Timer, lien, [&regle] { regle.TourMinuterie(); });
+    QObject::connect(off, &QAbstractButton::pressed, lien, [lien, off] { lien->offDejaChoisi = off->isChecked(); });
+    QObject::connect(off, &QAbstractButton::clicked, lien, [lien, &regle] {
+        if (std::exchange(lien->offDejaChoisi, false)) regle.OffDeNouveau();
+    });
+    fenetre->installEventFilter(lien);
+}
 
 ChauffeManuelleFenetre::ChauffeManuelleFenetre(QWidget* fenetre, const std::array<QAbstractButton*, 2>& boutons,
                                                QLabel* avertissement)
@@ -26,16 +57,8 @@ ChauffeManuelleFenetre::ChauffeManuelleFenetre(QWidget* fenetre, const std::arra
     TimerCoupureChauffe = new Minuterie(fenetre);
     TimerCoupureChauffe->setObjectName("TimerCoupureChauffe");
     TimerCoupureChauffe->setEnabled(false);
-    TimerCoupureChauffe->setInterval(kIntervalleCoupureMs);
-    connect(TimerCoupureChauffe, &Minuterie::Timer, this, [this] { TimerCoupureChauffe_Timer(); });
-    // An option already chosen runs no Click when pressed again: OFF's press
-    // is followed here.
-    QAbstractButton* off = boutons_[1];
-    connect(off, &QAbstractButton::pressed, this, [this, off] { offDejaChoisi_ = off->isChecked(); });
-    connect(off, &QAbstractButton::clicked, this, [this] {
-        if (std::exchange(offDejaChoisi_, false)) OffPresse();
-    });
-    fenetre_->installEventFilter(this);
+    TimerCoupureChauffe->setInterval(IntervalleMs);
+    RelierCoupureChauffe(*this, fenetre_, boutons_[1], TimerCoupureChauffe, this);
 }
 
 void ChauffeManuelleFenetre::Choisir(int index, double pourcent) {
@@ -60,41 +83,17 @@ void ChauffeManuelleFenetre::Couper() {
     AfficherCoupure();
 }
 
-void ChauffeManuelleFenetre::AfficherCoupure() {
-    if (CoupureChauffeManuelleDue()) {
-        avertissement_->show();
-        boutons_[1]->raise();
-        if (fenetre_->isVisible() && !TimerCoupureChauffe->Enabled()) TimerCoupureChauffe->setEnabled(true);
-        return;
-    }
-    TimerCoupureChauffe->setEnabled(false);
-    if (ChauffeManuelleActive) return;
-    avertissement_->hide();
-    boutons_[0]->raise();
+bool ChauffeManuelleFenetre::ChauffeAllumee() const { return ChauffeManuelleActive; }
+
+void ChauffeManuelleFenetre::MontrerCoupure(bool due) {
+    avertissement_->setVisible(due);
+    boutons_[due ? 1 : 0]->raise();
 }
 
-void ChauffeManuelleFenetre::OffPresse() {
-    // The heat is off by the board's word: nothing to send. Still owed, the
-    // stop is offered again, for safety.
-    if (!CoupureChauffeManuelleDue() || MouvementManuelEnCours()) return;
-    const int32_t code = RenvoyerCoupureChauffeManuelle();
-    if (code != QTR5X_OK) RapportErreurQTR5X(code, "EnvoiBytes");
-    AfficherCoupure();
-}
+bool ChauffeManuelleFenetre::FenetreVisible() const { return fenetre_->isVisible(); }
 
-void ChauffeManuelleFenetre::TimerCoupureChauffe_Timer() {
-    // A hand move offers the stop itself before its first command.
-    if (MouvementManuelEnCours()) return;
-    if (CoupureChauffeManuelleDue()) RenvoyerCoupureChauffeManuelle(true);
-    AfficherCoupure();
-}
+bool ChauffeManuelleFenetre::MinuterieActive() const { return TimerCoupureChauffe->Enabled(); }
 
-bool ChauffeManuelleFenetre::eventFilter(QObject* objet, QEvent* e) {
-    if (objet == fenetre_) {
-        if (e->type() == QEvent::Show && CoupureChauffeManuelleDue()) AfficherCoupure();
-        if (e->type() == QEvent::Hide) TimerCoupureChauffe->setEnabled(false);
-    }
-    return QObject::eventFilter(objet, e);
-}
+void ChauffeManuelleFenetre::ActiverMinuterie(bool actif) { TimerCoupureChauffe->setEnabled(actif); }
 
 }  // namespace korvane

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "machine/coupure_chauffe.h"
 #include "platform/ui/qt/controles.h"
 
 class QAbstractButton;
@@ -15,17 +16,19 @@ namespace korvane {
 
 class Minuterie;
 
+// Wires the heat-off rule of a window (machine/coupure_chauffe.h) to its
+// controls: OFF pressed while already chosen runs OffDeNouveau (an option
+// already chosen runs no Click), a tick of minuterie runs TourMinuterie, and
+// fenetre coming on screen or leaving it runs FenetreMontree or
+// FenetreCachee. The connections last as long as contexte.
+void RelierCoupureChauffe(CoupureChauffeAffichee& regle, QWidget* fenetre, QAbstractButton* off, Minuterie* minuterie,
+                          QObject* contexte);
+
 // The manual heat test of a window: two buttons (0 ON, 1 OFF) stacked at one
 // place, the one in front offering the change, and the warning shown while
-// the wire heats.
-//
-// A heat-off the board did not confirm leaves it owed a stop (machine/manuel.h,
-// CoupureChauffeManuelleDue): the wire may still heat. The window then keeps
-// OFF in front and the warning shown; OFF pressed again offers the stop again
-// (and says so when the board still does not confirm it); and while the window
-// is shown, its timer offers the stop once more at most once a second, until
-// the board confirms it.
-class ChauffeManuelleFenetre : public QObject {
+// the wire heats. A heat-off the board did not confirm is shown by the rule of
+// machine/coupure_chauffe.h, the window's showing running its timer.
+class ChauffeManuelleFenetre : public QObject, private CoupureChauffeAffichee {
 public:
     // fenetre: the window whose showing runs the timer; the timer is its child
     // named "TimerCoupureChauffe".
@@ -42,21 +45,16 @@ public:
 
     Minuterie* TimerCoupureChauffe;
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override;
-
 private:
-    // The heat off shown, or the stop still owed: OFF in front, the warning
-    // shown and the timer running while the window is shown.
-    void AfficherCoupure();
-    void OffPresse();
-    void TimerCoupureChauffe_Timer();
+    bool ChauffeAllumee() const override;
+    void MontrerCoupure(bool due) override;
+    bool FenetreVisible() const override;
+    bool MinuterieActive() const override;
+    void ActiverMinuterie(bool actif) override;
 
     QWidget* fenetre_;
     std::array<QAbstractButton*, 2> boutons_;
     QLabel* avertissement_;
-    // OFF was already chosen when the press began: its Click does not run.
-    bool offDejaChoisi_ = false;
 };
 
 }  // namespace korvane

@@ -12,9 +12,11 @@
 
 #include "banc_decoupe_2d.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/manuel.h"
 #include "machine/ouvreur_parametres.h"
 #include "cut2d/ui/procedures_fenetre.h"
 #include "platform/ui/qt/minuterie.h"
+#include "support/coupure_chauffe_perdue.h"
 
 using namespace korvane;
 
@@ -101,6 +103,62 @@ private slots:
         f.cmdAnnulerFil->click();
         QVERIFY(f.pctFil->isHidden());
         QVERIFY(f.optManuel[6]->isChecked());
+    }
+
+    // A heat-off the board did not confirm: OFF stays in front with "LE FIL
+    // CHAUFFE", OFF pressed again offers the stop (and says so when the board
+    // still does not confirm it), and the timer offers it while the panel is
+    // on screen; once the board answers, its next turn shows the heat off.
+    void uneCoupurePerdueEstOfferteTantQueLePanneauEstAffiche() {
+        test::Banc2D banc(true);
+        CarteLogicielle& carte = banc.carte->carte;
+        banc.carte->horloge.DefinirPasParEchange(test::kPasEchangeCoupureNs);
+        frmKorvane2D& f = banc.OngletDecoupe();
+        f.cmdDeplacementsManuels->click();
+        f.optChauffe[0]->click();
+        QVERIFY(carte.ChauffeActive());
+        const auto coupureMontree = [&f] {
+            return f.optChauffe[1]->isChecked() && Devant(f.optChauffe[1], f.optChauffe[0]) &&
+                   !f.lblAvertissementFil->isHidden() && f.lblAvertissementFil->text().toStdString() == Textes2D[19];
+        };
+        carte.EchouerEnvois(test::kEchangesPerdusMaxi, QTR5X_ErreurEnvoi);
+        f.optChauffe[1]->click();
+        QVERIFY(CoupureChauffeManuelleDue());
+        QVERIFY(coupureMontree());
+        QVERIFY(f.TimerCoupureChauffe->Enabled());
+        QCOMPARE(f.TimerCoupureChauffe->Interval(), 1000);
+        // Closed, the panel offers the stop once more and its timer stops;
+        // opened again, it shows the stop owed and runs its timer.
+        const int offres = banc.Nombre("S0");
+        f.cmdAnnulerFil->click();
+        QVERIFY(f.pctFil->isHidden());
+        QCOMPARE(banc.Nombre("S0"), offres + 1);
+        QVERIFY(!f.TimerCoupureChauffe->Enabled());
+        f.cmdDeplacementsManuels->click();
+        QVERIFY(coupureMontree());
+        QVERIFY(f.TimerCoupureChauffe->Enabled());
+
+        // OFF again with the board still silent: said, and still owed.
+        banc.d->boites.clear();
+        carte.EchouerEnvois(test::kEchangesPerdusMaxi, QTR5X_ErreurEnvoi);
+        f.optChauffe[1]->click();
+        QCOMPARE(banc.Boites().size(), std::size_t(1));
+        QVERIFY(banc.Boites()[0].starts_with(TexteErreurQTR5X(QTR5X_ErreurEnvoi)));
+        QVERIFY(CoupureChauffeManuelleDue());
+        QVERIFY(coupureMontree());
+
+        // The board answers again; the panel left idle ten minutes.
+        carte.EchouerEnvois(0, QTR5X_ErreurEnvoi);
+        banc.d->boites.clear();
+        banc.carte->horloge.Avancer(test::kReposNs);
+        emit f.TimerCoupureChauffe->Timer();
+        QVERIFY(!carte.ChauffeActive());
+        QVERIFY(!CoupureChauffeManuelleDue());
+        QVERIFY(f.optChauffe[1]->isChecked());
+        QVERIFY(Devant(f.optChauffe[0], f.optChauffe[1]));
+        QVERIFY(f.lblAvertissementFil->isHidden());
+        QVERIFY(!f.TimerCoupureChauffe->Enabled());
+        QVERIFY(banc.Boites().empty());
     }
 
     void lesCurseursSeSuiventDansLeSeparateurDeLUtilisateur() {
