@@ -48,12 +48,15 @@ void DefinirZ(TypeConception4X& k, double zE, double zS) {
 int AvisUniquesOuverts = 0;
 bool AvisParcoursDit = false;
 
-// The browser's range, or message 128 when the path is too long for it.
+// The most points the browser's bar reaches.
+constexpr int32_t PointsParcoursMaxi = 32767;
+
+// The browser's range: the whole path, or its first 32767 points when it is
+// longer, as message 128 then tells.
 void LimiterParcours() {
     const int32_t n = TrajetD4X.NombrePointsE;
-    if (n <= 32767) {
-        FenetreDecoupeD4X().DefinirMaxParcourir(n);
-    } else if (!(AvisUniquesOuverts > 0 && AvisParcoursDit)) {
+    FenetreDecoupeD4X().DefinirMaxParcourir(std::min(n, PointsParcoursMaxi));
+    if (n > PointsParcoursMaxi && !(AvisUniquesOuverts > 0 && AvisParcoursDit)) {
         MsgBox(Messages[128], vbOKOnly + vbInformation, Titres[128]);
         AvisParcoursDit = AvisUniquesOuverts > 0;
     }

@@ -55,29 +55,38 @@ std::string LegendeConteneur() {
     return ConceptionAvecFichier ? ExtraireNomFichier(ConceptionCourante.CheminFichier) : Messages[50];
 }
 
-ChangementOnglet SSTabModeSoft_Click(int16_t ongletQuitte, int16_t nouvelOnglet) {
-    if (ongletQuitte == 1) {
-        InterfaceDecoupeConteneur& d = DecoupeConteneur();
-        if (d.chkDresser() == 1) d.DefinirChkDresser(0);
-        if (d.chkGuillotine() == 1) d.DefinirChkGuillotine(0);
-        if (d.optCoteD4X() == 1) {
-            d.ChoisirOptCoteD4X(0);
-            CoteD4XARegler = true;
-        }
-        d.EffacerDessinTableD4X();
+void QuitterOngletDecoupe() {
+    InterfaceDecoupeConteneur& d = DecoupeConteneur();
+    if (d.chkDresser() == 1) d.DefinirChkDresser(0);
+    if (d.chkGuillotine() == 1) d.DefinirChkGuillotine(0);
+    if (d.optCoteD4X() == 1) {
+        d.ChoisirOptCoteD4X(0);
+        CoteD4XARegler = true;
     }
+    d.EffacerDessinTableD4X();
+}
+
+void PrendreConceptionOngletDecoupe() {
+    const Faisabilite f = FaisabiliteDecoupe(ConceptionPresente, ConceptionCourante.Ecartement,
+                                             MachineCourante.EcartementUtile, ConceptionCourante.NombrePointsE,
+                                             ConceptionCourante.NombrePointsS);
+    ProjetD4XCharge = f.charge;
+    DecoupeConteneur().AfficherDecoupeImpossible(f.message);
+    if (ConceptionAvecFichier) DecoupeConteneur().ActiverActualiserEnregistrement();
+}
+
+ChangementOnglet SSTabModeSoft_Click(int16_t ongletQuitte, int16_t nouvelOnglet) {
+    // A cut under way (reachable at its breakpoints) keeps the cutting window
+    // as the run set it; the run's end takes up what the visit left undone.
+    const bool runEnCours = DecoupeD4XEnCours;
+    if (ongletQuitte == 1 && !runEnCours) QuitterOngletDecoupe();
     if (nouvelOnglet == 1) {
         if (MachineCourante.OrigineEnHaut) {
             MsgBox(Messages[49], vbOKOnly + vbCritical, Titres[49]);
             return {false, {}};
         }
         EcrireINI("Parametres", "OngletActif", "D4X");
-        const Faisabilite f =
-            FaisabiliteDecoupe(ConceptionPresente, ConceptionCourante.Ecartement, MachineCourante.EcartementUtile,
-                               ConceptionCourante.NombrePointsE, ConceptionCourante.NombrePointsS);
-        ProjetD4XCharge = f.charge;
-        DecoupeConteneur().AfficherDecoupeImpossible(f.message);
-        if (ConceptionAvecFichier) DecoupeConteneur().ActiverActualiserEnregistrement();
+        if (!runEnCours) PrendreConceptionOngletDecoupe();
         OngletActif = "D4X";
     } else if (nouvelOnglet == 0) {
         EcrireINI("Parametres", "OngletActif", "C4X");

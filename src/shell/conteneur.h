@@ -46,6 +46,14 @@ struct ChangementOnglet {
     std::string legende;  // the container's caption
 };
 ChangementOnglet SSTabModeSoft_Click(int16_t ongletQuitte, int16_t nouvelOnglet);
+// Its two halves for the cutting tab. Left: the trimming and guillotine tools
+// are put down, the mirror is put back to "Original" (CoteD4XARegler keeps it
+// for the next activation) and the view is cleared. Entered: the design is
+// checked for the cut (ProjetD4XCharge, lblDecoupeImpossible) and the save
+// button follows the design's file. While a 4-axis cut is under way neither
+// runs: the cutting window stays as the run set it.
+void QuitterOngletDecoupe();
+void PrendreConceptionOngletDecoupe();
 
 // The container's caption: the design's file name, or message 50.
 std::string LegendeConteneur();

@@ -321,8 +321,9 @@ TEST_F(DecoupeD4X, SortiesIntermediaires) {
 }
 
 TEST_F(DecoupeD4X, LimiteDuParcours) {
-    // n + 8 points once joined.
-    for (int n : {32759, 32760}) {
+    // n + 8 points once joined: 32767 fit the browser; beyond, message 128
+    // and the browser runs over the first 32767 points.
+    for (int n : {32759, 32760, 40000}) {
         TypeConception4X& k = ConceptionCourante;
         k.PointsE.ReDim(n);
         k.PointsS.ReDim(n);
@@ -334,12 +335,15 @@ TEST_F(DecoupeD4X, LimiteDuParcours) {
         fenetre.MaxParcourir = 0;
         ASSERT_EQ(Calculer(), StatutCalculD4X::Calcule);
         EXPECT_EQ(TrajetD4X.NombrePointsE, n + 8);
+        EXPECT_EQ(fenetre.MaxParcourir, 32767) << n;
+        EXPECT_EQ(TrajetMachineD4X.NombrePointsE, n + 8) << "the cut keeps every point";
     }
-    ASSERT_EQ(dialogues->boites.size(), 1U);
-    EXPECT_EQ(dialogues->boites[0].prompt, Messages[128]);
-    EXPECT_EQ(dialogues->boites[0].titre, "Trop de points");
-    EXPECT_EQ(dialogues->boites[0].boutons, vbOKOnly + vbInformation);
-    EXPECT_EQ(fenetre.MaxParcourir, 0);  // the browser keeps its previous range
+    ASSERT_EQ(dialogues->boites.size(), 2U);
+    for (const auto& b : dialogues->boites) {
+        EXPECT_EQ(b.prompt, Messages[128]);
+        EXPECT_EQ(b.titre, "Trop de points");
+        EXPECT_EQ(b.boutons, vbOKOnly + vbInformation);
+    }
 }
 
 TEST_F(DecoupeD4X, EnvergureNulleRefusee) {

@@ -27,6 +27,7 @@
 #include "core/etat_projet.h"
 #include "core/nombres.h"
 #include "cut4x/decoupe_d4x.h"
+#include "cut4x/etat.h"
 #include "cutwindow4x/contour_table_d4x.h"
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/ui/choix_boutons_d4x.h"
@@ -237,8 +238,15 @@ bool frmD4X_Principale::event(QEvent* e) {
                     const bool moi = s->widget() == this;
                     // After the container has shown the tab: the activation pumps
                     // events (board detection) and must not run inside its switch.
+                    // A cut under way (its breakpoints open the tabs) keeps the window as
+                    // it set it: no activation, the cut's end takes up the entry.
                     if (moi && ciblePrecedente_ && ciblePrecedente_ != s && OngletActif == "D4X")
-                        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this] {
+                                if (!DecoupeD4XEnCours) Form_Activate();
+                            },
+                            Qt::QueuedConnection);
                     ciblePrecedente_ = s;
                 });
                 if (QMdiSubWindow* s = zone->activeSubWindow()) ciblePrecedente_ = s;

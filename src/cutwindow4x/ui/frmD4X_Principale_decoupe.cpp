@@ -6,10 +6,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "core/etat.h"
+#include "core/etat_projet.h"
 #include "cut4x/decoupe_carte_d4x.h"
+#include "cut4x/etat.h"
 #include "cut4x/nettoyage_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "shell/boucle_imbriquee.h"
+#include "shell/conteneur.h"
 
 namespace korvane {
 
@@ -27,7 +31,25 @@ void frmD4X_Principale::cmdDecouperD4X_Click() {
     // The run serves the events while it waits on the board: leaving the
     // 4-axis mode meanwhile waits until it has returned.
     const BoucleImbriquee boucle;
+    // The design the cut was computed from: the design tab opens at a breakpoint.
+    const TypeConception4X conception = ConceptionCourante;
     korvane::cmdDecouperD4X_Click(Options(), chkExportGcode->isChecked());
+    FinirVisiteConceptionD4X(conception);
+}
+
+void frmD4X_Principale::FinirVisiteConceptionD4X(const TypeConception4X& conception) {
+    if (DecoupeD4XEnCours) return;
+    if (OngletActif == "C4X") {
+        // The cutting tab was left during the cut: it is left now.
+        QuitterOngletDecoupe();
+    } else if (OngletActif == "D4X" && !(ConceptionCourante == conception)) {
+        // Back in the cutting tab over a design changed meanwhile: the controls,
+        // live again, compute from that design, so the window takes it in as
+        // an entry does (checked for the cut first).
+        PrendreConceptionOngletDecoupe();
+        QuitterOngletDecoupe();
+        Form_Activate();
+    }
 }
 
 void frmD4X_Principale::chkExportGcode_Click() {

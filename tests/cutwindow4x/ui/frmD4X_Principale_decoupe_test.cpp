@@ -8,21 +8,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "core/conception4x.h"
 #include "cut4x/nettoyage_d4x.h"
 #include "cut4x/preparation_d4x.h"
+#include "design4x/commandes_cpx.h"
+#include "design4x/edition_cpx.h"
 #include "environnement_d4x.h"
 #include "machine/deplacement.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/qt/zone_dessin.h"
 #include "support/carte_espionne_qt.h"
 
 using namespace korvane;
@@ -45,6 +51,20 @@ std::array<int64_t, 4> PasPrevus() {
         }
     }
     return s;
+}
+
+// Every control of the window: its own enabled flag, whether it is usable
+// and whether it is hidden; and the container's tab strip.
+QStringList EtatControles(const frmD4X_Principale& f) {
+    QStringList l;
+    for (const QWidget* w : f.findChildren<QWidget*>())
+        l << QStringLiteral("%1 %2%3%4")
+                 .arg(w->objectName())
+                 .arg(int(!w->testAttribute(Qt::WA_Disabled)))
+                 .arg(int(w->isEnabled()))
+                 .arg(int(w->isHidden()));
+    l << QStringLiteral("onglets %1").arg(int(ConteneurKRVN::Instance().OngletsActifs()));
+    return l;
 }
 
 // The commands other than moves, polls and the link's table checks.
@@ -127,6 +147,7 @@ private slots:
     void cleanup() {
         pendant = {};
         InstallerDoEvents({});
+        InstallerCommandesEdition(nullptr);
         e->Fermer();
         espion.reset();
         carte.reset();
@@ -210,6 +231,129 @@ private slots:
         // One batch only.
         QCOMPARE(Commandes(espion->envois).count("B128"), 1);
         VerifierPret(f);
+    }
+
+    // At a breakpoint the tab strip opens. A visit to the design tab, where
+    // the design is changed, leaves the cutting window as the run set it:
+    // every control as it was, the view on the running cut, no activation;
+    // the run cuts the path it prepared. The change shows once the run has
+    // ended: at once when the cut ends in the cutting tab (the controls, live
+    // again, would compute from that design: one the cut cannot take must not
+    // reach the computation), at the next entry when it ends in the design
+    // tab (left during the last batch: the window gives up its mirror then).
+    // A visit that changes nothing leaves the window as the cut's end set it.
+    void visiteConceptionPendantLaDecoupe_data() {
+        QTest::addColumn<bool>("symetrie");
+        QTest::addColumn<int>("changement");      // 0 none, 1 the root chord, 2 a tip point deleted
+        QTest::addColumn<bool>("finConception");  // the cut ends with the design tab shown
+        QTest::newRow("root chord") << false << 1 << false;
+        QTest::newRow("root chord, symmetry") << true << 1 << false;
+        QTest::newRow("root chord, symmetry, ends in the design tab") << true << 1 << true;
+        QTest::newRow("tip point deleted") << false << 2 << false;
+        QTest::newRow("a look only") << false << 0 << false;
+    }
+    void visiteConceptionPendantLaDecoupe() {
+        QFETCH(bool, symetrie);
+        QFETCH(int, changement);
+        QFETCH(bool, finConception);
+        InstallerEditionCPX();  // the design window's boxes edit the design
+        frmD4X_Principale& f = Preparer();
+        if (symetrie) {
+            QTest::mouseClick(f.optCoteD4X[1], Qt::LeftButton);
+            QVERIFY(f.optCoteD4X[1]->isChecked());
+        }
+        const float corde = ConceptionCourante.CordeE;
+        const float nouvelleCorde = changement == 1 ? corde + 20 : corde;
+        const TypeConception4X trajet = TrajetMachineD4X;
+        const auto depart = Positions();
+        const auto changer = [&] {
+            if (changement == 1)
+                test::EnvironnementD4X::TaperEtValider(frmCPX_Principale::InstanceChargee()->txtCorde[0],
+                                                       QString::number(nouvelleCorde));
+            if (changement == 2) {
+                // What deleting the tip's last point leaves.
+                TypeConception4X& k = ConceptionCourante;
+                k.PointsS.ReDimPreserve(--k.NombrePointsS);
+                CalculerDimensionsProfilsCPX(k);
+            }
+        };
+        QStringList avant, apres;
+        QImage vueAvant, vueApres;
+        int activations = -1, activationsApres = -2;
+        bool visite = false, trajetGarde = false, quitte = false;
+        pendant = [&] {
+            if (!visite && EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible()) {
+                visite = true;
+                avant = EtatControles(f);
+                vueAvant = f.pctDecoupe4X->grab().toImage();
+                activations = f.NombreActivations;
+                test::EnvironnementD4X::Onglet(0);
+                if (!finConception) changer();
+                test::EnvironnementD4X::Onglet(1);
+                apres = EtatControles(f);
+                vueApres = f.pctDecoupe4X->grab().toImage();
+                activationsApres = f.NombreActivations;
+                trajetGarde = TrajetMachineD4X == trajet;
+                QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+            }
+            // The last batch runs with the tab strip open.
+            if (finConception && !quitte && EtapeRunD4X == EtapeDecoupeD4X::Lot && LotEnCoursD4X == 2 &&
+                IndexSalveAtteinte >= 2) {
+                quitte = true;
+                test::EnvironnementD4X::Onglet(0);
+                changer();
+            }
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QVERIFY(visite);
+        QCOMPARE(apres, avant);
+        QVERIFY(vueApres == vueAvant);
+        QCOMPARE(activationsApres, activations);
+        QVERIFY(trajetGarde);
+        QVERIFY(!finConception || quitte);
+        QCOMPARE(ConceptionCourante.CordeE, nouvelleCorde);
+        // The prepared cut, cut to its end; the summary the only box.
+        const auto fin = Positions();
+        const auto pas = PasPrevus();
+        for (int a = 0; a < 4; ++a) QCOMPARE(int64_t(fin[a] - depart[a]), pas[a]);
+        QCOMPARE(Commandes(espion->envois).count("B128"), 2);
+        QCOMPARE(e->d->boites.size(), 1u);
+        QVERIFY(!DecoupeD4XEnCours && !carte->carte.ChauffeActive());
+
+        // The design as the cutting window holds it.
+        const auto cordeVue = [&] { return symetrie ? ConceptionD4X.CordeS : ConceptionD4X.CordeE; };
+        if (finConception) {
+            // The cutting tab's leave is done at the cut's end.
+            QCOMPARE(OngletActif, "C4X");
+            QVERIFY(f.optCoteD4X[0]->isChecked());
+            QCOMPARE(CoteD4XARegler, symetrie);
+            test::EnvironnementD4X::Onglet(1);
+        } else if (changement == 0) {
+            // The window as the cut's end set it.
+            QCOMPARE(f.NombreActivations, activations);
+            QCOMPARE(f.lblStatusBarD4X->text().toStdString(), Messages[172]);
+            QVERIFY(TrajetMachineD4X == trajet);
+        }
+        if (changement == 2) {
+            // Taken in as an entry takes it: the cut is not computed.
+            QVERIFY(!ProjetD4XCharge);
+            QVERIFY(f.lblDecoupeImpossible->isVisible());
+            QVERIFY(!f.cmdDecouperD4X->isEnabled());
+        } else {
+            VerifierPret(f);
+            QCOMPARE(cordeVue(), nouvelleCorde);
+            QCOMPARE(f.optCoteD4X[1]->isChecked(), symetrie);
+        }
+        // As a visit to the design tab leaves it.
+        const QStringList etat = EtatControles(f);
+        const int n = f.NombreActivations;
+        test::EnvironnementD4X::Onglet(0);
+        test::EnvironnementD4X::Onglet(1);
+        QCOMPARE(f.NombreActivations, n + 1);
+        QCOMPARE(EtatControles(f), etat);
+        if (changement != 2) QCOMPARE(cordeVue(), nouvelleCorde);
+        QCOMPARE(e->d->boites.size(), 1u);
     }
 
     // While a run drives the wire, the container's close box and the design
