@@ -144,6 +144,9 @@ void EcrireMatiereINI(const std::string& nom, float chauffe, float vitesse, floa
     EcrireINI(section, "Machine", nomMachine);
 }
 
-void EcrireMachineUtilisee(const std::string& nomMachine) { EcrireINI("Parametres", "MachineUtilisee", nomMachine); }
+void EcrireMachineUtilisee(const std::string& nomMachine) {
+    if (nomMachine.find_first_not_of(" \t") == std::string::npos) return;
+    EcrireINI("Parametres", "MachineUtilisee", nomMachine);
+}
 
 }  // namespace korvane

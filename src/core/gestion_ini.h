@@ -62,6 +62,8 @@ bool SupprimerLignesINI(const std::string& texte);
 void EcrireMatiereINI(const std::string& nom, float chauffe, float vitesse, float saignee,
                       float saigneeVsur2, const std::string& nomMachine);
 
+// Stores nomMachine as MachineUtilisee in the section "Parametres". A blank
+// name names no table: the key is left as it is.
 void EcrireMachineUtilisee(const std::string& nomMachine);
 
 }  // namespace korvane

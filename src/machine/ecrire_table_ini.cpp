@@ -53,6 +53,8 @@ private:
 
 int16_t EcrireTableDansINI(const TypeMachine& t) {
     if (EstNomReserve(t.Nom)) return 1;
+    // A nameless section "[Machine_]" belongs to no table: the start-up erases it.
+    if (t.Nom.empty()) return -100;
     // The reader drops blanks that end a header: such a section could never be found again.
     if (!NomSansCaractereInterdit(t.Nom) || t.Nom.ends_with(' ') || t.Nom.ends_with('\t')) return -100;
 

@@ -9,6 +9,7 @@
 #include "machine/charger_machine.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
+#include "messages/messages.h"
 #include "platform/text/texte.h"
 #include "platform/ui/dialogues.h"
 
@@ -99,8 +100,15 @@ TamponQTR5X PaquetOriginesTableQTR5X(const TypeMachine& m, uint8_t memoire) {
     return t;
 }
 
-void EcrireTableDansQTR5XEtChargerEnRam(uint8_t memoire) {
+bool EcrireTableDansQTR5XEtChargerEnRam(uint8_t memoire) {
     TypeMachine& m = MachineCourante;
+    // The name as the board keeps it: a blank one would leave a memory that no
+    // table matches and that the windows show without a name.
+    const TamponQTR5X entete = PaquetEnteteTableQTR5X(m, memoire);
+    if (std::all_of(entete.begin() + 4, entete.begin() + 12, [](uint8_t c) { return c == ' '; })) {
+        MsgBox(TexteAjoute("carte_table_sans_nom"), vbOKOnly + vbCritical, TitreAjoute("carte_table_sans_nom"));
+        return false;
+    }
     const double micro[5] = {double(m.MicroPasX1), double(m.MicroPasY1), double(m.MicroPasX2), double(m.MicroPasY2),
                              double(m.MicroPasA)};
     const double pas[5] = {m.PasParTourMoteurX1, m.PasParTourMoteurY1, m.PasParTourMoteurX2, m.PasParTourMoteurY2,
@@ -113,9 +121,10 @@ void EcrireTableDansQTR5XEtChargerEnRam(uint8_t memoire) {
     for (const TamponQTR5X& p : paquets) {
         if (envoyer(p) != QTR5X_OK) {
             RapportErreurQTR5X(ResultatQTR5X, "EcrireTableDansQTR5XEtChargerEnRam");
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void LireMemoireQTR5X(TypeMachine& table, int16_t memoire) {
@@ -154,6 +163,12 @@ bool TableCorrespondAMemoireQTR5X(const TypeMachine& table, const TypeMachine& c
     return ComparerMachine(telleQuEcrite, copieCarte);
 }
 
+int16_t MemoireTenantTableQTR5X(const TypeMachine& table, const std::array<TypeMachine, 3>& copies) {
+    for (int16_t m = 0; m < 3; ++m)
+        if (TableCorrespondAMemoireQTR5X(table, copies[static_cast<std::size_t>(m)])) return m;
+    return -1;
+}
+
 int32_t DetecterTableDansQTR5X() {
     TableTrouveeDansQTR5X = false;
     if (QTR5X_IsConnected() != 1) {
@@ -162,14 +177,12 @@ int32_t DetecterTableDansQTR5X() {
     }
     InterfaceQTR5XPresente = true;
     for (int16_t m = 0; m < 3; ++m) LireMemoireQTR5X(TablesQTR5X[m], m);
-    for (uint8_t m = 0; m < 3; ++m) {
-        if (!TableCorrespondAMemoireQTR5X(MachineCourante, TablesQTR5X[m])) continue;
-        const int32_t statut = envoyer(paquet(1, m));
-        if (statut != QTR5X_OK) return statut;
-        TableTrouveeDansQTR5X = true;
-        MachineCourante.NumeroTable = m;
-        return QTR5X_OK;
-    }
+    const int16_t m = MemoireTenantTableQTR5X(MachineCourante, TablesQTR5X);
+    if (m < 0) return QTR5X_OK;
+    const int32_t statut = envoyer(paquet(1, static_cast<uint8_t>(m)));
+    if (statut != QTR5X_OK) return statut;
+    TableTrouveeDansQTR5X = true;
+    MachineCourante.NumeroTable = static_cast<uint8_t>(m);
     return QTR5X_OK;
 }
 

@@ -26,14 +26,18 @@ TamponQTR5X PaquetReglagesTableQTR5X(const TypeMachine& table, uint8_t memoire);
 TamponQTR5X PaquetOriginesTableQTR5X(const TypeMachine& table, uint8_t memoire);
 
 // Writes MachineCourante into the memory and activates it; stops at the first
-// failed packet with the failure report.
-void EcrireTableDansQTR5XEtChargerEnRam(uint8_t memoire);
+// failed packet with the failure report. A table whose name the board would
+// hold as blank (an empty name) is refused with a message of its own and
+// nothing is sent. True when the table was written and activated.
+bool EcrireTableDansQTR5XEtChargerEnRam(uint8_t memoire);
 // Fills the header fields of table from the memory; a failed read leaves it as it was.
 void LireMemoireQTR5X(TypeMachine& table, int16_t memoire);
 
 // True when the memory's copy (as LireMemoireQTR5X gives it) holds this table:
 // same name (exact), and every header field equal as the board keeps them.
 bool TableCorrespondAMemoireQTR5X(const TypeMachine& table, const TypeMachine& copieCarte);
+// The first of the three copies that holds table (as above), or -1.
+int16_t MemoireTenantTableQTR5X(const TypeMachine& table, const std::array<TypeMachine, 3>& copies);
 
 // Detects the board, reads its three memories and activates the first that holds
 // MachineCourante; sets InterfaceQTR5XPresente, TableTrouveeDansQTR5X and

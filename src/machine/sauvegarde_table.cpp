@@ -62,12 +62,11 @@ bool EnregistrerTable(FormulaireTable& f, uint8_t numeroTable, bool avecCarte) {
     fenetre.RemplirMatieres();
 
     if (!avecCarte) return true;
-    EcrireTableDansQTR5XEtChargerEnRam(MachineCourante.NumeroTable);
-    if (ResultatQTR5X != QTR5X_OK) {
+    if (!EcrireTableDansQTR5XEtChargerEnRam(MachineCourante.NumeroTable)) {
         // The memory may hold part of the table: no motion until a link
         // refresh finds a memory that holds the current table.
         TableTrouveeDansQTR5X = false;
-        RapportErreurQTR5X(ResultatQTR5X, kProcedure);
+        if (ResultatQTR5X != QTR5X_OK) RapportErreurQTR5X(ResultatQTR5X, kProcedure);
         return false;
     }
     return true;
@@ -84,8 +83,25 @@ CollisionSorties ControlerSortiesTable(const std::array<std::string, NombreListe
     return {};
 }
 
+bool TableHorsListe(const std::string& texteListe) {
+    return texteListe.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool TableCouranteVerrouillee(const std::string& texteListe) {
+    return EstNomReserve(MachineCourante.Nom) || TableHorsListe(texteListe);
+}
+
 bool SauverParamMachineIniEtQtr5x(FormulaireTable& f, OrigineSauvegarde origine) {
     const bool versTest = origine == OrigineSauvegarde::optReglagesVersManu;
+
+    // The fields show a table in use that the list does not hold: saved under
+    // the list's text, it would become a nameless table.
+    if (TableHorsListe(f.NomTable())) {
+        if (!versTest) return true;
+        MsgBox(TexteAjoute("param_table_hors_liste"), vbOKOnly + vbInformation, TitreAjoute("param_table_hors_liste"));
+        f.ChoisirModification();
+        return false;
+    }
 
     if (const CollisionSorties c = ControlerSortiesTable(f.TextesSorties()); c.collision) {
         f.MarquerSortie(c.premier);
@@ -144,6 +160,10 @@ PlacementBlocParDefaut PlacementBlocDeLaTable(const TypeMachine& t) {
 
 bool ValiderEtQuitter(FormulaireTable& f) {
     f.CouperChauffeTest();
+    if (TableHorsListe(f.NomTable())) {
+        f.ChoisirModification();
+        return true;
+    }
     if (!SauverParamMachineIniEtQtr5x(f, OrigineSauvegarde::cmdValiderParam)) return false;
     f.ChoisirModification();
     // Without a design, the cutting window starts again from the table's block position.

@@ -78,16 +78,30 @@ public:
     virtual void CouperChauffeTest() = 0;
 };
 
+// The window's list holds "(Defaut)", the built-in 4-axis table and the INI
+// tables; the table in use may be another one (a built-in 2D table named as the
+// table in use). The list then selects nothing and its text is blank: true for
+// such a text. The table is shown by its name as a reserved one, and the save
+// writes nothing for it (a table is never saved without a name).
+bool TableHorsListe(const std::string& texteListe);
+// The parameter tabs stay locked: the current table has a reserved name, or the
+// list does not hold it.
+bool TableCouranteVerrouillee(const std::string& texteListe);
+
 // Saves the edited table. True when the caller may go on: the table was
 // saved, and written into the board when there is one. False when refused or
 // failed (reported), when the board has just been plugged in (its memories are
 // only read, for the user to choose one), and for "Valider et tester" without
-// a board (the INI is written all the same).
+// a board (the INI is written all the same). When the list holds no table
+// (TableHorsListe) nothing is written: True for "Valider et quitter", and for
+// "Valider et tester" a message and back to the editing mode (False).
 bool SauverParamMachineIniEtQtr5x(FormulaireTable& f, OrigineSauvegarde origine);
 
 // "Valider et quitter": the heat test off, the save, then the editing mode and,
 // in the 4-axis part without a design, the block placement of the cutting
-// window from the new table. True when the window is to be hidden.
+// window from the new table. True when the window is to be hidden. When the
+// list holds no table (TableHorsListe), the editing mode only: nothing is saved
+// and nothing else changes.
 bool ValiderEtQuitter(FormulaireTable& f);
 
 // The placement "Valider et quitter" gives the 4-axis cutting window, for table.

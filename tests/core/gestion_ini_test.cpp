@@ -59,6 +59,16 @@ TEST_F(GestionIni, MatiereEcriteOctetPourOctet) {
               std::string::npos);
 }
 
+TEST_F(GestionIni, UnNomVideNEstJamaisLaMachineUtilisee) {
+    EcrireMachineUtilisee("RB2d v12");
+    const std::string avant = contenu();
+    for (const char* nom : {"", " ", "\t "}) {
+        EcrireMachineUtilisee(nom);
+        EXPECT_EQ(contenu(), avant) << '"' << nom << '"';
+    }
+    EXPECT_EQ(LireINI("Parametres", "MachineUtilisee", ""), "RB2d v12");
+}
+
 TEST_F(GestionIni, SupprimerLignesINI) {
     dossier.ecrire("Korvane.ini",
                    "[Matiere_Mousse]\r\n[Matiere_Mousse bleue]\r\nx=1\r\n[MATIERE_MOUSSE]\r\n"

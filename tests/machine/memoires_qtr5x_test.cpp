@@ -5,6 +5,7 @@
 #include "support/carte_espion.h"
 #include "core/gestion_ini.h"
 #include "machine/charger_machine.h"
+#include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "support/dossier_temporaire.h"
 
@@ -103,6 +104,32 @@ TEST_F(MemoiresQTR5X, EcritureEtRelectureDUneMemoire) {
     EXPECT_TRUE(ComparerMachine(MachineCourante, lue));
     EXPECT_TRUE(TableCorrespondAMemoireQTR5X(MachineCourante, lue));
     EXPECT_TRUE(d->boites.empty());
+}
+
+// A name the board would keep as eight blanks is never written: the memory
+// would show no name and match no table.
+TEST_F(MemoiresQTR5X, UneTableSansNomNEstJamaisEcrite) {
+    Charger("RB2d v12");
+    const TypeMachine rb2d = MachineCourante;
+    const std::array<MemoireTableCarte, 3> avant = {carte->Memoire(0), carte->Memoire(1), carte->Memoire(2)};
+    for (const char* nom : {"", "        ", "         suite"}) {
+        SCOPED_TRACE('"' + std::string(nom) + '"');
+        MachineCourante = rb2d;
+        MachineCourante.Nom = nom;
+        d->boites.clear();
+        espion.envois.clear();
+        EXPECT_FALSE(EcrireTableDansQTR5XEtChargerEnRam(0));
+        EXPECT_TRUE(espion.envois.empty());
+        for (int m = 0; m < 3; ++m) EXPECT_EQ(carte->Memoire(m), avant[static_cast<std::size_t>(m)]) << m;
+        EXPECT_EQ(carte->MemoireActive(), 0);
+        ASSERT_EQ(d->boites.size(), 1u);
+        EXPECT_EQ(d->boites[0].prompt, TexteAjoute("carte_table_sans_nom"));
+        EXPECT_EQ(d->boites[0].boutons, vbCritical);
+    }
+    // A named table goes on as before.
+    MachineCourante = rb2d;
+    EXPECT_TRUE(EcrireTableDansQTR5XEtChargerEnRam(1));
+    EXPECT_EQ(carte->MemoireActive(), 1);
 }
 
 TEST_F(MemoiresQTR5X, ChampsParticuliersAllerRetour) {

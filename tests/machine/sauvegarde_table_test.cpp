@@ -16,6 +16,7 @@
 #include "machine/sauvegarde_table.h"
 #include "machine/services_matieres.h"
 #include "machine/tables_predefinies.h"
+#include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "support/carte_espion.h"
 #include "support/dossier_temporaire.h"
@@ -373,6 +374,60 @@ TEST_F(SauvegardeTable, ValiderEtQuitterRemetLePlacementSansConception) {
             EXPECT_EQ(fin.back(), "RemplirMatieres");
             EXPECT_EQ(ParametresDecoupe4X.OffsetBlocX, 99);
         }
+    }
+}
+
+// The table in use is one the window's list does not hold (a built-in 2D
+// table): the list then has no text. Its fields are not saved under that
+// text, nor anywhere else.
+TEST_F(SauvegardeTable, UneTableHorsListeNEstJamaisEnregistree) {
+    Charger("RB2d v12");
+    MachineCourante.NumeroTable = 1;
+    const TypeMachine rb2d = MachineCourante;
+    f.champs = rb2d;
+    f.sorties = {"Out 2", "Out 8", "-----", "Out 10", "-----", "Out 1", "Out 7", "-----", "Out 9", "-----"};
+    f.memoire = 0;
+    OngletActif = "D4X";
+    EcrireMachineUtilisee("RB2d v12");
+    const std::string ini = Contenu();
+    const std::array<MemoireTableCarte, 3> memoires = {carte->Memoire(0), carte->Memoire(1), carte->Memoire(2)};
+    struct Cas {
+        const char* nom;
+        std::string texteListe;
+        bool quitter;
+    };
+    const Cas cas[] = {
+        {"Valider et quitter", "", true},
+        {"Valider et quitter, une entrée blanche", " ", true},
+        {"Valider et tester", "", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        f.nom = c.texteListe;
+        f.appels.clear();
+        journal.appels.clear();
+        d->boites.clear();
+        espion.envois.clear();
+        ParametresDecoupe4X.OffsetBlocX = 99;
+        TableTrouveeDansQTR5X = true;
+        if (c.quitter) {
+            EXPECT_TRUE(ValiderEtQuitter(f));
+            EXPECT_EQ(f.appels, (Appels{"CouperChauffeTest", "ChoisirModification"}));
+            EXPECT_TRUE(d->boites.empty());
+        } else {
+            EXPECT_FALSE(SauverParamMachineIniEtQtr5x(f, OrigineSauvegarde::optReglagesVersManu));
+            EXPECT_EQ(f.appels, (Appels{"ChoisirModification"}));
+            ASSERT_EQ(d->boites.size(), 1u);
+            EXPECT_EQ(d->boites[0].prompt, TexteAjoute("param_table_hors_liste"));
+            EXPECT_EQ(d->boites[0].titre, TitreAjoute("param_table_hors_liste"));
+        }
+        EXPECT_EQ(Contenu(), ini);
+        EXPECT_TRUE(espion.envois.empty());
+        for (int m = 0; m < 3; ++m) EXPECT_EQ(carte->Memoire(m), memoires[static_cast<std::size_t>(m)]) << m;
+        EXPECT_EQ(MachineCourante, rb2d);
+        EXPECT_TRUE(TableTrouveeDansQTR5X);
+        EXPECT_TRUE(journal.appels.empty());
+        EXPECT_EQ(ParametresDecoupe4X.OffsetBlocX, 99);
     }
 }
 

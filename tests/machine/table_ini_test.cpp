@@ -151,8 +151,9 @@ TEST_F(TableIni, NomsReservesJamaisEcrits) {
 TEST_F(TableIni, NomQuiCasseraitLIniRefuse) {
     TypeMachine t = TableABC();
     // A blank at the end is dropped from the header when the file is read, so
-    // every key written would start a section of its own.
-    for (const char* nom : {"A]B", "[AB", "A=B", "A\nB", "A\rB", "AB ", "AB\t"}) {
+    // every key written would start a section of its own; an empty name would
+    // write "[Machine_]", a section of no table.
+    for (const char* nom : {"A]B", "[AB", "A=B", "A\nB", "A\rB", "AB ", "AB\t", "", " "}) {
         t.Nom = nom;
         EXPECT_EQ(EcrireTableDansINI(t), -100) << nom;
     }

@@ -395,17 +395,20 @@ void frmParametresTables::ActualiserNomsMemoiresEtAffichageMachineDansFrmParamet
     if (QTR5X_IsConnected() == 1) {
         InterfaceQTR5XPresente = true;
         LireEtAfficherNom3TablesQTR5X();
+        // A save writes the table back where the board holds it.
+        if (const int16_t k = MemoireTenantTableQTR5X(MachineCourante, TablesQTR5X); k >= 0)
+            optChoixMemoire[static_cast<std::size_t>(k)]->setChecked(true);
     } else {
         InterfaceQTR5XPresente = false;
         for (int k = 0; k < 3; ++k) optChoixMemoire[static_cast<std::size_t>(k)]->setText(LegendeMemoire(k, false));
     }
     ActualisationMachineEnCours = true;
-    for (int i = 0; i < comboMachines->count(); ++i) {
-        if (S(comboMachines->itemText(i)) == MachineCourante.Nom) {
-            DefinirTexteComboMachines(i);
-            break;
-        }
-    }
+    int entree = -1;
+    for (int i = 0; i < comboMachines->count() && entree < 0; ++i)
+        if (S(comboMachines->itemText(i)) == MachineCourante.Nom) entree = i;
+    // A table the list does not hold leaves it without a selection (its name
+    // shows in its place): no save takes the fields for another table.
+    DefinirTexteComboMachines(entree);
     ActualisationMachineEnCours = false;
     AfficherTableDansFormulaire(MachineCourante);
     AppliquerRegleNomReserve();
@@ -413,7 +416,8 @@ void frmParametresTables::ActualiserNomsMemoiresEtAffichageMachineDansFrmParamet
 }
 
 void frmParametresTables::AppliquerRegleNomReserve() {
-    if (EstNomReserve(MachineCourante.Nom)) {
+    comboMachines->setPlaceholderText(Q(MachineCourante.Nom));
+    if (TableCouranteVerrouillee(NomTable())) {
         lblNomReserve->show();
         DesactiverCadreParametres();
     } else {
@@ -606,7 +610,7 @@ void frmParametresTables::optReglagesVersManu_Click() {
     }
     CouperChauffeTest();
     DesactiverCadreMouvements();
-    if (!EstNomReserve(MachineCourante.Nom)) {
+    if (!TableCouranteVerrouillee(NomTable())) {
         ActiverCadreParametres();
         ActiverCadreChoixMachine();
     } else {

@@ -64,8 +64,10 @@ public:
     void ActiverCadreChoixMachine();
     // Enables the parameter tabs and the machine choice.
     void ActiverCadreParametres();
-    // Board memories (or " : --------" without a board), the current table
-    // selected in the list and shown, the reserved-name display, the test area off.
+    // Board memories (or " : --------" without a board; the memory that holds
+    // the current table chosen), the current table selected in the list (no
+    // selection and its name in the list's place when the list does not hold
+    // it) and shown, the reserved-name display, the test area off.
     void ActualiserNomsMemoiresEtAffichageMachineDansFrmParametres();
 
     // Shows table in the fields (storing its useful width into it).

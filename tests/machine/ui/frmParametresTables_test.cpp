@@ -426,6 +426,78 @@ private slots:
         QVERIFY(Boites().empty());
     }
 
+    // Each built-in table as the table in use, the way a start-up makes it
+    // so: named by MachineUtilisee, held by board memory 2 of the memories
+    // file, found there by the link refresh. "Valider et quitter" at once
+    // changes neither file; the 2D tables, which the list does not offer, are
+    // shown by name as reserved and cannot be saved for a test either.
+    void uneTableIntegreeEnUsageValiderNeChangeAucunFichier_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("memoire");  // where the refresh finds it
+        QTest::addColumn<bool>("listee");
+        QTest::newRow("(Defaut)") << "(Defaut)" << 0 << true;  // a fresh board's memory 1 holds it already
+        QTest::newRow("RB4X-m1") << "RB4X-m1" << 1 << true;
+        QTest::newRow("RB2d v12") << "RB2d v12" << 1 << false;
+        QTest::newRow("RB2d v10") << "RB2d v10" << 1 << false;
+    }
+    void uneTableIntegreeEnUsageValiderNeChangeAucunFichier() {
+        QFETCH(QString, nom);
+        QFETCH(int, memoire);
+        QFETCH(bool, listee);
+        const std::string table = nom.toStdString();
+        const auto fichier = dossier->chemin() / NomFichierMemoiresQTR5X;
+        Machine().UtiliserFichierMemoires(fichier);
+        ReinitialiserEtatMachine();
+        MachineCourante.Nom = table;
+        QCOMPARE(ChargerMachine(table), 1);
+        QVERIFY(EcrireTableDansQTR5XEtChargerEnRam(1));
+        EcrireMachineUtilisee(table);
+        // The next start: the tables listed, the table in use loaded, then the link refresh.
+        ReinitialiserEtatMachine();
+        RemplirNomsMachines();
+        MachineCourante.Nom = LireINI("Parametres", "MachineUtilisee", "");
+        QCOMPARE(ChargerMachine(MachineCourante.Nom), 1);
+        QCOMPARE(DetecterTableDansQTR5X(), QTR5X_OK);
+        QVERIFY(TableTrouveeDansQTR5X);
+        QCOMPARE(int(MachineCourante.NumeroTable), memoire);
+        const TypeMachine enUsage = MachineCourante;
+        const std::string ini = test::DossierTemporaire::lire(CheminINI);
+        const std::string memoires = test::DossierTemporaire::lire(fichier.string());
+
+        QVERIFY(Ouvrir());
+        QCOMPARE(F().comboMachines->currentText(), listee ? nom : QString());
+        if (!listee) {
+            QCOMPARE(F().comboMachines->currentIndex(), -1);
+            QCOMPARE(F().comboMachines->placeholderText(), nom);
+        }
+        QVERIFY(!C<QLabel>("lblNomReserve")->isHidden());
+        QVERIFY(!C<QLabel>("imgPetitCadenas_0")->isHidden());
+        QVERIFY(!C<QLineEdit>("txtDimensions_0")->isEnabled());
+        QVERIFY(F().comboMachines->isEnabled());
+        QVERIFY(C<QRadioButton>(QString("optChoixMemoire_%1").arg(memoire))->isChecked());
+        QCOMPARE(C<QRadioButton>("optChoixMemoire_1")->text(), QString("n°2 : ") + nom);
+
+        if (!listee) {
+            // "Valider et tester" says why nothing is saved and stays in the editing mode.
+            Cocher(F().optReglagesVersManu[0]);
+            QCOMPARE(Boites().size(), std::size_t{1});
+            QCOMPARE(Boites()[0].prompt, TexteAjoute("param_table_hors_liste"));
+            QVERIFY(F().optReglagesVersManu[1]->isChecked());
+            QVERIFY(!C<QLineEdit>("txtDimensions_0")->isEnabled());
+            QVERIFY(!C("hscChauffeParam")->isEnabled());
+            d->fake.boites.clear();
+        }
+        QTest::mouseClick(F().cmdValiderParam, Qt::LeftButton);
+        QVERIFY(F().isHidden());
+        QVERIFY(Boites().empty());
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ini);
+        QCOMPARE(test::DossierTemporaire::lire(fichier.string()), memoires);
+        QCOMPARE(MachineCourante.Nom, table);
+        QCOMPARE(MachineCourante.OrigineEnHaut, enUsage.OrigineEnHaut);
+        QVERIFY(TableTrouveeDansQTR5X);
+        QCOMPARE(Machine().MemoireActive(), memoire);
+    }
+
     // --- New and erased tables ------------------------------------------
 
     // cmdNouvelleTable, with nom typed in its dialog (Enter validates; an empty
