@@ -133,7 +133,11 @@ IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const
 
 bool RefuserFermetureRunD4X() {
     if (!DecoupeD4XEnCours) return false;
-    MsgBox(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation, TitreAjoute("d2d_fermeture_en_cours"));
+    // Said in a box that does not wait: a box that did would hold the run's
+    // loop under this handler, and the wire would stand still, heat on, once
+    // the board's queue ran dry.
+    MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
+                       TitreAjoute("d2d_fermeture_en_cours"));
     return true;
 }
 

@@ -29,7 +29,10 @@ bool ProcedureMachineEnCours2D() { return DecoupeEnCours2D || boucles > 0; }
 
 bool RefuserFermeture2D() {
     if (!ProcedureMachineEnCours2D()) return false;
-    MsgBox(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation, TitreAjoute("d2d_fermeture_en_cours"));
+    // The loop runs under this handler: a box that waited would hold it, and
+    // the wire with it.
+    MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
+                       TitreAjoute("d2d_fermeture_en_cours"));
     return true;
 }
 

@@ -26,7 +26,7 @@ private:
 bool ProcedureMachineEnCours2D();
 
 // The close request of the 2D window: true, after telling the user, while a
-// cut or a wire procedure runs.
+// cut or a wire procedure runs. The message's box does not hold the run.
 bool RefuserFermeture2D();
 
 }  // namespace korvane

@@ -30,6 +30,10 @@ int MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     return dialogues().MsgBox(prompt, boutons, titre);
 }
 
+void MsgBoxSansAttendre(const std::string& prompt, int boutons, const std::string& titre) {
+    dialogues().MsgBoxSansAttendre(prompt, boutons, titre);
+}
+
 std::string InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {
     return dialogues().InputBox(prompt, titre, defaut);
 }
@@ -47,6 +51,10 @@ int DialoguesScriptes::MsgBox(const std::string& prompt, int boutons, const std:
         case vbRetryCancel: return vbRetry;
         default: return vbOK;
     }
+}
+
+void DialoguesScriptes::MsgBoxSansAttendre(const std::string& prompt, int boutons, const std::string& titre) {
+    boites.push_back({prompt, boutons, titre, true});
 }
 
 std::string DialoguesScriptes::InputBox(const std::string& prompt, const std::string& titre,

@@ -54,6 +54,11 @@ class Dialogues {
 public:
     virtual ~Dialogues() = default;
     virtual int MsgBox(const std::string& prompt, int boutons, const std::string& titre) = 0;
+    // A message that needs no answer, said while a run goes on: the box is
+    // shown and the call returns at once, so the loop that called it keeps
+    // running while the box stays up, until the user closes it. One such box
+    // at a time: said again while it is still shown, it comes back to the front.
+    virtual void MsgBoxSansAttendre(const std::string& prompt, int boutons, const std::string& titre) = 0;
     // Returns the text typed, or "" when cancelled.
     virtual std::string InputBox(const std::string& prompt, const std::string& titre,
                                  const std::string& defaut) = 0;
@@ -75,6 +80,8 @@ Dialogues* InstallerDialogues(Dialogues* d);
 
 // Short forms of the calls the logic makes most.
 int MsgBox(const std::string& prompt, int boutons = vbOKOnly, const std::string& titre = "");
+void MsgBoxSansAttendre(const std::string& prompt, int boutons = vbOKOnly + vbInformation,
+                        const std::string& titre = "");
 std::string InputBox(const std::string& prompt, const std::string& titre = "",
                      const std::string& defaut = "");
 
@@ -87,6 +94,7 @@ public:
         std::string prompt;
         int boutons;
         std::string titre;
+        bool sansAttendre = false;  // shown by MsgBoxSansAttendre
     };
     std::vector<Boite> boites;            // every MsgBox shown, in order
     std::vector<int> reponses;            // next MsgBox answers (front first)
@@ -96,10 +104,14 @@ public:
     std::vector<int32_t> couleurs;        // next colour chooser answers (-1 = Cancel)
     std::vector<int32_t> demandesCouleur; // the starting colour of every colour chooser
     std::vector<int> filtres;             // filters of the next save answers (else the initial one)
-    // Called when a box is shown, before its answer is taken (a test can act then).
+    // Called when a MsgBox is shown, before its answer is taken (a test can
+    // act then): the box holds its caller as long as this takes.
     std::function<void(const Boite&)> surBoite;
 
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override;
+    // Recorded among the boxes, and nothing else: no answer is taken and
+    // surBoite is not called, as the box holds nobody.
+    void MsgBoxSansAttendre(const std::string& prompt, int boutons, const std::string& titre) override;
     std::string InputBox(const std::string& prompt, const std::string& titre,
                          const std::string& defaut) override;
     std::string ChoisirFichierOuvrir(const DemandeFichier& d) override;

@@ -30,12 +30,15 @@
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "support/carte_espionne_qt.h"
+#include "support/refus_pendant_run.h"
 
 using namespace korvane;
 
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
+// 121 points a profile, no breakpoint: one batch that fills the board's queue many times over.
+const std::string kAileLongue = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx";
 using Carte = CarteLogicielle;
 
 // What the steps of the prepared batches add up to, per axis.
@@ -146,6 +149,7 @@ private slots:
     }
     void cleanup() {
         pendant = {};
+        e->d->surBoite = {};
         InstallerDoEvents({});
         InstallerCommandesEdition(nullptr);
         e->Fermer();
@@ -419,6 +423,49 @@ private slots:
         QVERIFY(ConteneurKRVN::EstCharge() && c.isVisible());
         QVERIFY(ProjetD4XCharge && ConceptionPresente);
         VerifierPret(f);
+    }
+
+    // The refusal leaves the wire alone: the container's close box clicked
+    // while a long batch runs, its box left up a minute. Meanwhile the board's
+    // queue never runs dry, and the cut ends when the same cut undisturbed
+    // ends, every batch sent.
+    void leRefusNArretePasLeFil() {
+        // The virtual time from "Découper" to the end of the run.
+        const auto decouper = [this](frmD4X_Principale& f) {
+            const int64_t debut = carte->horloge.MaintenantNs();
+            QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+            return carte->horloge.MaintenantNs() - debut;
+        };
+        frmD4X_Principale* f = &Preparer(kAileLongue);
+        const int64_t seule = decouper(*f);
+        const QStringList commandesSeule = Commandes(espion->envois);
+        QCOMPARE(commandesSeule.count("B128"), 1);
+        // The minute the box stays up lies well inside the batch.
+        QVERIFY(seule > 3 * test::kRefusAfficheNs);
+
+        cleanup();
+        init();
+        f = &Preparer(kAileLongue);
+        test::RefusLaisseAffiche(e->d.fake, carte->horloge);
+        test::SondeFileCarte sonde;
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        bool tente = false;
+        pendant = [&] {
+            if (tente || EtapeRunD4X != EtapeDecoupeD4X::Lot || IndexSalveAtteinte < 10) return;
+            tente = true;
+            sonde.Programmer(carte->carte, carte->horloge.MaintenantNs());
+            c.close();
+        };
+        const int64_t refusee = decouper(*f);
+        pendant = {};
+        QVERIFY(tente);
+        QVERIFY(c.isVisible());
+        QCOMPARE(e->d->boites.back().prompt, TexteAjoute("d2d_fermeture_en_cours"));
+        QCOMPARE(sonde.pris(), sonde.prevus());
+        QCOMPARE(sonde.vides(), 0);
+        QCOMPARE(refusee, seule);
+        QCOMPARE(Commandes(espion->envois), commandesSeule);
+        VerifierPret(*f);
     }
 
     void exportGcode() {

@@ -9,10 +9,17 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
 #include "banc_decoupe_2d.h"
 #include "cut2d/ui/procedures_fenetre.h"
 #include "machine/lien_qtr5x.h"
 #include "platform/ui/qt/minuterie.h"
+#include "support/refus_pendant_run.h"
 
 using namespace korvane;
 
@@ -28,6 +35,21 @@ int Chauffes(const test::Banc2D& banc, uint8_t octet) {
     int n = 0;
     for (const auto& t : banc.espion->envois) n += t[1] == 'P' && t[2] == 1 && t[3] == octet;
     return n;
+}
+
+// A closed polygon of n sides on a circle: n short records, many times the
+// board's queue.
+TypeSequence Cercle(double cx, double cy, double r, int n) {
+    TypeSequence s;
+    s.NombrePoints = n + 1;
+    s.Points.ReDim(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = 2 * std::numbers::pi * (i % n) / n;
+        s.Points[i + 1].X = cx + r * std::cos(a);
+        s.Points[i + 1].Y = cy + r * std::sin(a);
+    }
+    CalculerEncombrementSequence(s);
+    return s;
 }
 
 }  // namespace
@@ -112,6 +134,58 @@ private slots:
         QCOMPARE(TrajetFinal2D.NombrePoints, 0);
         QVERIFY(MouvementsDecoupe2D.empty());
         QVERIFY(!banc.carte->carte.ChauffeActive());
+    }
+
+    // The refusal leaves the wire alone: the window's close box clicked
+    // while the wire moves, its box left up a minute. The run ends when the
+    // same run undisturbed ends; during a cut the board's queue never runs
+    // dry meanwhile.
+    void leRefusNArretePasLeFil_data() {
+        QTest::addColumn<bool>("decoupe");  // else the return to the origin
+        QTest::newRow("cut") << true;
+        QTest::newRow("return to the origin") << false;
+    }
+    void leRefusNArretePasLeFil() {
+        QFETCH(bool, decoupe);
+        const auto lancer = [decoupe](bool refuser, int64_t& duree, std::vector<std::string>& boites) {
+            test::Banc2D banc(true);
+            banc.carte->horloge.DefinirPasParEchange(20'000'000);
+            frmKorvane2D& f = banc.OngletDecoupe({Cercle(150, 75, 60, 800)});
+            if (decoupe) f.cmdDecouper->click();
+            if (refuser) test::RefusLaisseAffiche(banc.d.fake, banc.carte->horloge);
+            test::SondeFileCarte sonde;
+            bool tente = false, fermee = true;
+            banc.surEvenements = [&] {
+                if (!refuser || tente) return;
+                if (decoupe ? !EnCoupe(f) || IndexMouvementAtteint < 10 : banc.passes < 10) return;
+                tente = true;
+                if (decoupe) sonde.Programmer(banc.carte->carte, banc.carte->horloge.MaintenantNs());
+                fermee = f.close();
+            };
+            const int64_t debut = banc.carte->horloge.MaintenantNs();
+            (decoupe ? f.cmdLancerLaDecoupeKV2D : f.cmdRetourOrigine)->click();
+            duree = banc.carte->horloge.MaintenantNs() - debut;
+            banc.surEvenements = nullptr;
+            boites = banc.Boites();
+            QCOMPARE(tente, refuser);
+            QVERIFY(!fermee || !refuser);
+            QCOMPARE(sonde.pris(), sonde.prevus());
+            QCOMPARE(sonde.vides(), 0);
+            QVERIFY(!banc.carte->carte.ChauffeActive());
+            QVERIFY(!banc.carte->carte.EnMarche());
+        };
+        int64_t seul = 0, refuse = 0;
+        std::vector<std::string> boitesSeul, boitesRefus;
+        lancer(false, seul, boitesSeul);
+        if (QTest::currentTestFailed()) return;
+        lancer(true, refuse, boitesRefus);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(refuse, seul);
+        // The same messages, and the refusal.
+        const auto refus = std::find(boitesRefus.begin(), boitesRefus.end(), TexteAjoute("d2d_fermeture_en_cours"));
+        QVERIFY(refus != boitesRefus.end());
+        boitesRefus.erase(refus);
+        QCOMPARE(boitesRefus, boitesSeul);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -325,6 +326,67 @@ private slots:
             QCOMPARE(d->boites[0].boutons, vbYesNo + vbQuestion);
         }
         QCOMPARE(&dialogues(), qt);
+    }
+
+    // The fake records a box that does not wait and holds nobody: no answer
+    // is taken and surBoite is not called.
+    void scripteSansAttendre() {
+        DialoguesDeTest d;
+        d->reponses = {vbNo};
+        int tenues = 0;
+        d->surBoite = [&](const DialoguesScriptes::Boite&) { ++tenues; };
+        MsgBoxSansAttendre("Refusé", vbOKOnly + vbInformation, "T");
+        QCOMPARE(d->boites.size(), 1u);
+        QCOMPARE(d->boites[0].prompt, "Refusé");
+        QCOMPARE(d->boites[0].boutons, vbOKOnly + vbInformation);
+        QCOMPARE(d->boites[0].titre, "T");
+        QVERIFY(d->boites[0].sansAttendre);
+        QCOMPARE(tenues, 0);
+        QCOMPARE(MsgBox("Supprimer ?", vbYesNo), vbNo);
+        QVERIFY(!d->boites[1].sansAttendre);
+        QCOMPARE(tenues, 1);
+    }
+
+    // The box that does not wait: up at once and not modal, the call back
+    // while it is; said again while up, still one box; gone once closed. A
+    // MsgBox asked while it is in front belongs to the window under it.
+    void boiteSansAttendre() {
+        QWidget fenetre;
+        fenetre.resize(400, 300);
+        fenetre.show();
+        QApplication::setActiveWindow(&fenetre);
+        QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+        MsgBoxSansAttendre("Refusé\r\nsuite", vbOKOnly + vbInformation, "Titre");
+        QMessageBox* b = BoiteSansAttendreAffichee();
+        QVERIFY(b);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(b->windowModality(), Qt::NonModal);
+        QCOMPARE(b->parentWidget(), &fenetre);
+        QCOMPARE(b->text(), "Refusé\nsuite");
+        QCOMPARE(b->windowTitle(), "Titre");
+        QCOMPARE(b->icon(), QMessageBox::Information);
+        QCOMPARE(b->standardButtons(), QMessageBox::Ok);
+
+        MsgBoxSansAttendre("Refusé\r\nsuite", vbOKOnly + vbInformation, "Titre");
+        QCOMPARE(BoiteSansAttendreAffichee(), b);
+        QCOMPARE(fenetre.findChildren<QMessageBox*>().size(), 1);
+
+        QApplication::setActiveWindow(b);
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        QWidget* proprietaire = nullptr;
+        QuandModal([&](QWidget* w) {
+            proprietaire = w->parentWidget();
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(MsgBox("Autre chose"), vbOK);
+        QCOMPARE(proprietaire, &fenetre);
+        QCOMPARE(BoiteSansAttendreAffichee(), b);
+
+        const QPointer<QMessageBox> suivie = b;
+        b->button(QMessageBox::Ok)->click();
+        QVERIFY(!BoiteSansAttendreAffichee());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!suivie);
     }
 
     void preferenceX11() {

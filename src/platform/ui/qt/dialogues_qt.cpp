@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,9 +45,18 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The texts hold CR LF line breaks; Qt breaks lines on LF alone.
 QString Lignes(const std::string& s) { return Q(s).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
+// The box of MsgBoxSansAttendre, while it exists.
+QPointer<QMessageBox>& BoiteSansAttendre() {
+    static QPointer<QMessageBox> b;
+    return b;
+}
+
 QWidget* Proprietaire() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    QWidget* w = QApplication::activeWindow();
+    // That box goes when closed: what comes while it is in front belongs to its window.
+    if (w && w == BoiteSansAttendre()) return w->parentWidget();
+    return w;
 }
 
 QString TitreOuProgramme(const std::string& titre) {
@@ -202,6 +212,31 @@ int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::strin
     PreparerBoiteMessage(boite, prompt, boutons, titre);
     boite.exec();
     return ReponseBoiteMessage(boite);
+}
+
+QMessageBox* BoiteSansAttendreAffichee() {
+    QMessageBox* b = BoiteSansAttendre();
+    return b && b->isVisible() ? b : nullptr;
+}
+
+// The box is shown and left to the event loop that runs anyway (the caller's
+// own, a run's DoEvents): nothing here waits for it.
+void DialoguesQt::MsgBoxSansAttendre(const std::string& prompt, int boutons, const std::string& titre) {
+    QPointer<QMessageBox>& ouverte = BoiteSansAttendre();
+    if (ouverte && ouverte->isVisible() && ouverte->text() == Lignes(prompt) &&
+        ouverte->windowTitle() == TitreOuProgramme(titre)) {
+        // Said again while shown (the close box clicked twice): one box, in front.
+        ouverte->raise();
+        ouverte->activateWindow();
+        return;
+    }
+    if (ouverte) ouverte->close();
+    auto* boite = new QMessageBox(Proprietaire());
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    boite->setWindowModality(Qt::NonModal);
+    PreparerBoiteMessage(*boite, prompt, boutons, titre);
+    ouverte = boite;
+    boite->show();
 }
 
 std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& titre, const std::string& defaut) {

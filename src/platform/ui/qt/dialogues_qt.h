@@ -9,10 +9,12 @@
 namespace korvane {
 
 // Message boxes, input box and file/folder choosers on Qt Widgets. Each box is
-// modal to the active window.
+// modal to the active window, but the one of MsgBoxSansAttendre: that box is
+// not modal (the window under it keeps its STOP button) and goes once closed.
 class DialoguesQt : public Dialogues {
 public:
     int MsgBox(const std::string& prompt, int boutons, const std::string& titre) override;
+    void MsgBoxSansAttendre(const std::string& prompt, int boutons, const std::string& titre) override;
     std::string InputBox(const std::string& prompt, const std::string& titre,
                          const std::string& defaut) override;
     std::string ChoisirFichierOuvrir(const DemandeFichier& d) override;
@@ -31,6 +33,8 @@ int LargeurPourTitre(const QString& titre);
 // Builds the message box that MsgBox shows (buttons, icon, default and escape
 // buttons), so it can be checked without showing it.
 void PreparerBoiteMessage(QMessageBox& boite, const std::string& prompt, int boutons, const std::string& titre);
+// The box of MsgBoxSansAttendre while it is shown, else nullptr.
+QMessageBox* BoiteSansAttendreAffichee();
 // The answer (vbOK, vbYes, ...) for the button a box was closed with.
 int ReponseBoiteMessage(const QMessageBox& boite);
 
