@@ -117,6 +117,13 @@ bool AttendrePointArret() {
         if (DemandePoursuiteD4X) {
             DemandePoursuiteD4X = false;
             f.AfficherCadreArretD4X(false);
+            // The wire moves again: the tab strip and the board's refresh are
+            // locked as at the run's start, up to the next breakpoint or the
+            // end. A question or a file chooser of the design tab would hold
+            // the run's loop while the wire stands with its heat on, and the
+            // refresh would load a table into the board in mid-stream.
+            f.ActiverOngletsD4X(false);
+            f.ActiverRafraichirUsbD4X(false);
             return true;
         }
         if (DemandeAnnulationD4X) {

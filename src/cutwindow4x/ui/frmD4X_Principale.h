@@ -352,9 +352,8 @@ public:
 
     // ---- the run ----
     void cmdDecouperD4X_Click();
-    // After a cut, what a visit to the design tab during it left undone: the
-    // cutting tab's leave when the design tab is shown, its entry when the
-    // cutting tab is shown over a design changed since `conception`.
+    // After a cut, what a visit to the design tab at a breakpoint left undone:
+    // the cutting tab's entry, when the design changed since `conception`.
     void FinirVisiteConceptionD4X(const TypeConception4X& conception);
     void chkExportGcode_Click();
     void cmdNettoyageFil_Click();

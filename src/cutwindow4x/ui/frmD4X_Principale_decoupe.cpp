@@ -38,18 +38,14 @@ void frmD4X_Principale::cmdDecouperD4X_Click() {
 }
 
 void frmD4X_Principale::FinirVisiteConceptionD4X(const TypeConception4X& conception) {
-    if (DecoupeD4XEnCours) return;
-    if (OngletActif == "C4X") {
-        // The cutting tab was left during the cut: it is left now.
-        QuitterOngletDecoupe();
-    } else if (OngletActif == "D4X" && !(ConceptionCourante == conception)) {
-        // Back in the cutting tab over a design changed meanwhile: the controls,
-        // live again, compute from that design, so the window takes it in as
-        // an entry does (checked for the cut first).
-        PrendreConceptionOngletDecoupe();
-        QuitterOngletDecoupe();
-        Form_Activate();
-    }
+    // The design changed at a breakpoint: the controls, live again, compute
+    // from it, so the window takes it in as an entry does (checked for the cut
+    // first). The cut ends in the cutting tab: the tab strip stays locked
+    // while the wire moves.
+    if (DecoupeD4XEnCours || ConceptionCourante == conception) return;
+    PrendreConceptionOngletDecoupe();
+    QuitterOngletDecoupe();
+    Form_Activate();
 }
 
 void frmD4X_Principale::chkExportGcode_Click() {

@@ -168,11 +168,13 @@ private slots:
             if (EtapeRunD4X == EtapeDecoupeD4X::Lot) {
                 stopVisible = stopVisible || f.cmdStopDecoupeD4X->isVisible();
                 // Only the heat can be changed while the wire moves: no project
-                // command, no other run.
+                // command, no other run, no tab to leave for, no board refresh;
+                // after the breakpoint as before it.
                 if (f.hscChauffeDecoupe4X->isEnabled() && !f.hscVitesseBDD->isEnabled() &&
                     !f.cmdDecouperD4X->isEnabled() && !f.cmdOuvrirFichierD4X->isEnabled() &&
                     !f.cmdSettingsD4X->isEnabled() && !f.cmd4Xto2D_D4X->isEnabled() &&
-                    !f.cmdNettoyageFil->isEnabled())
+                    !f.cmdNettoyageFil->isEnabled() && !ConteneurKRVN::Instance().OngletsActifs() &&
+                    !f.cmdRafraichirUsbD4X->isEnabled())
                     lotsVus = std::max(lotsVus, LotEnCoursD4X);
             }
             if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible() && !attendu) {
@@ -241,25 +243,20 @@ private slots:
     // the design is changed, leaves the cutting window as the run set it:
     // every control as it was, the view on the running cut, no activation;
     // the run cuts the path it prepared. The change shows once the run has
-    // ended: at once when the cut ends in the cutting tab (the controls, live
-    // again, would compute from that design: one the cut cannot take must not
-    // reach the computation), at the next entry when it ends in the design
-    // tab (left during the last batch: the window gives up its mirror then).
-    // A visit that changes nothing leaves the window as the cut's end set it.
+    // ended, at once (the controls, live again, would compute from that
+    // design: one the cut cannot take must not reach the computation). A
+    // visit that changes nothing leaves the window as the cut's end set it.
     void visiteConceptionPendantLaDecoupe_data() {
         QTest::addColumn<bool>("symetrie");
-        QTest::addColumn<int>("changement");      // 0 none, 1 the root chord, 2 a tip point deleted
-        QTest::addColumn<bool>("finConception");  // the cut ends with the design tab shown
-        QTest::newRow("root chord") << false << 1 << false;
-        QTest::newRow("root chord, symmetry") << true << 1 << false;
-        QTest::newRow("root chord, symmetry, ends in the design tab") << true << 1 << true;
-        QTest::newRow("tip point deleted") << false << 2 << false;
-        QTest::newRow("a look only") << false << 0 << false;
+        QTest::addColumn<int>("changement");  // 0 none, 1 the root chord, 2 a tip point deleted
+        QTest::newRow("root chord") << false << 1;
+        QTest::newRow("root chord, symmetry") << true << 1;
+        QTest::newRow("tip point deleted") << false << 2;
+        QTest::newRow("a look only") << false << 0;
     }
     void visiteConceptionPendantLaDecoupe() {
         QFETCH(bool, symetrie);
         QFETCH(int, changement);
-        QFETCH(bool, finConception);
         InstallerEditionCPX();  // the design window's boxes edit the design
         frmD4X_Principale& f = Preparer();
         if (symetrie) {
@@ -284,7 +281,7 @@ private slots:
         QStringList avant, apres;
         QImage vueAvant, vueApres;
         int activations = -1, activationsApres = -2;
-        bool visite = false, trajetGarde = false, quitte = false;
+        bool visite = false, trajetGarde = false;
         pendant = [&] {
             if (!visite && EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible()) {
                 visite = true;
@@ -292,20 +289,13 @@ private slots:
                 vueAvant = f.pctDecoupe4X->grab().toImage();
                 activations = f.NombreActivations;
                 test::EnvironnementD4X::Onglet(0);
-                if (!finConception) changer();
+                changer();
                 test::EnvironnementD4X::Onglet(1);
                 apres = EtatControles(f);
                 vueApres = f.pctDecoupe4X->grab().toImage();
                 activationsApres = f.NombreActivations;
                 trajetGarde = TrajetMachineD4X == trajet;
                 QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
-            }
-            // The last batch runs with the tab strip open.
-            if (finConception && !quitte && EtapeRunD4X == EtapeDecoupeD4X::Lot && LotEnCoursD4X == 2 &&
-                IndexSalveAtteinte >= 2) {
-                quitte = true;
-                test::EnvironnementD4X::Onglet(0);
-                changer();
             }
         };
         QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
@@ -315,7 +305,6 @@ private slots:
         QVERIFY(vueApres == vueAvant);
         QCOMPARE(activationsApres, activations);
         QVERIFY(trajetGarde);
-        QVERIFY(!finConception || quitte);
         QCOMPARE(ConceptionCourante.CordeE, nouvelleCorde);
         // The prepared cut, cut to its end; the summary the only box.
         const auto fin = Positions();
@@ -327,13 +316,7 @@ private slots:
 
         // The design as the cutting window holds it.
         const auto cordeVue = [&] { return symetrie ? ConceptionD4X.CordeS : ConceptionD4X.CordeE; };
-        if (finConception) {
-            // The cutting tab's leave is done at the cut's end.
-            QCOMPARE(OngletActif, "C4X");
-            QVERIFY(f.optCoteD4X[0]->isChecked());
-            QCOMPARE(CoteD4XARegler, symetrie);
-            test::EnvironnementD4X::Onglet(1);
-        } else if (changement == 0) {
+        if (changement == 0) {
             // The window as the cut's end set it.
             QCOMPARE(f.NombreActivations, activations);
             QCOMPARE(f.lblStatusBarD4X->text().toStdString(), Messages[172]);
