@@ -396,6 +396,12 @@ private:
     void ConnecterDecoupe();
     void InstallerMatieres();
     void DesinstallerMatieres();
+    // The four bars on material m, entry `liste` of the list (0 for values of
+    // no entry): their handlers run unless rangesEnCours_ is set.
+    void PlacerBarresMatiereD4X(const TypeMatiere& m, int liste);
+    // The values in use, and the labels, from the bars.
+    void PrendreValeursDesBarresD4X();
+    void LegendesBarresMatiereD4X();
     // The bars and labels show the values in use, without running their handlers.
     void AfficherValeursEnUsageD4X();
     // The opening of the mode: the bars take the material the list shows and

@@ -75,24 +75,39 @@ void frmD4X_Principale::ConnecterMatieres() {
     connect(cmdMvtManuels, &QPushButton::clicked, this, [this] { cmdMvtManuels_Click(); });
 }
 
-void frmD4X_Principale::AfficherValeursEnUsageD4X() {
-    const QScopedValueRollback r(rangesEnCours_, true);
+void frmD4X_Principale::PlacerBarresMatiereD4X(const TypeMatiere& m, int liste) {
     const CurseursMatiere c{CurseurDe(hscChauffeDecoupe4X, 2), CurseurDe(hscVitesseBDD, 10),
                             CurseurDe(hscSaigneeBDD, 100), CurseurDe(hscSaigneeVsur2BDD, 100)};
+    const PositionsMatieres4Axes p = PositionsMatiereD4X(m, c, liste);
+    hscChauffeDecoupe4X->setValue(p.Chauffe);
+    hscVitesseBDD->setValue(p.Vitesse);
+    hscSaigneeBDD->setValue(p.Saignee);
+    hscSaigneeVsur2BDD->setValue(p.SaigneeVsur2);
+}
+
+void frmD4X_Principale::PrendreValeursDesBarresD4X() {
+    ChauffeUtilisee = ChauffeDeCurseurD4X(hscChauffeDecoupe4X->value());
+    VitesseUtilisee = VitesseDeCurseurD4X(hscVitesseBDD->value());
+    SaigneeUtilisee = SaigneeDeCurseurD4X(hscSaigneeBDD->value());
+    SaigneeVsur2Utilisee = SaigneeDeCurseurD4X(hscSaigneeVsur2BDD->value());
+}
+
+void frmD4X_Principale::LegendesBarresMatiereD4X() {
+    lblChauffeDecoupe->setText(Q(TexteChauffeD4X(hscChauffeDecoupe4X->value())));
+    lblVitesseDecoupe->setText(Q(TexteVitesseD4X(hscVitesseBDD->value())));
+    lblValeurSaignee->setText(Q(TexteSaigneeD4X(hscSaigneeBDD->value())));
+    lblValeurSaigneeVsur2->setText(Q(TexteSaigneeD4X(hscSaigneeVsur2BDD->value())));
+}
+
+void frmD4X_Principale::AfficherValeursEnUsageD4X() {
+    const QScopedValueRollback r(rangesEnCours_, true);
     TypeMatiere enUsage;
     enUsage.ChauffeDecoupe = ChauffeUtilisee;
     enUsage.VitesseDecoupe = VitesseUtilisee;
     enUsage.SaigneeVD = SaigneeUtilisee;
     enUsage.SaigneeVDsur2 = SaigneeVsur2Utilisee;
-    const PositionsMatieres4Axes p = PositionsMatiereD4X(enUsage, c, 0);
-    hscChauffeDecoupe4X->setValue(p.Chauffe);
-    hscVitesseBDD->setValue(p.Vitesse);
-    hscSaigneeBDD->setValue(p.Saignee);
-    hscSaigneeVsur2BDD->setValue(p.SaigneeVsur2);
-    lblChauffeDecoupe->setText(Q(TexteChauffeD4X(hscChauffeDecoupe4X->value())));
-    lblVitesseDecoupe->setText(Q(TexteVitesseD4X(hscVitesseBDD->value())));
-    lblValeurSaignee->setText(Q(TexteSaigneeD4X(hscSaigneeBDD->value())));
-    lblValeurSaigneeVsur2->setText(Q(TexteSaigneeD4X(hscSaigneeVsur2BDD->value())));
+    PlacerBarresMatiereD4X(enUsage, 0);
+    LegendesBarresMatiereD4X();
 }
 
 void frmD4X_Principale::PrendreMatiereDeLaListeD4X() {
@@ -101,22 +116,10 @@ void frmD4X_Principale::PrendreMatiereDeLaListeD4X() {
     {
         // No cut to recompute yet, and no heat change for a run to send.
         const QScopedValueRollback r(rangesEnCours_, true);
-        const CurseursMatiere c{CurseurDe(hscChauffeDecoupe4X, 2), CurseurDe(hscVitesseBDD, 10),
-                                CurseurDe(hscSaigneeBDD, 100), CurseurDe(hscSaigneeVsur2BDD, 100)};
-        const PositionsMatieres4Axes p = PositionsMatiereD4X(MatieresMachine[i], c, i);
-        hscChauffeDecoupe4X->setValue(p.Chauffe);
-        hscVitesseBDD->setValue(p.Vitesse);
-        hscSaigneeBDD->setValue(p.Saignee);
-        hscSaigneeVsur2BDD->setValue(p.SaigneeVsur2);
+        PlacerBarresMatiereD4X(MatieresMachine[i], i);
     }
-    ChauffeUtilisee = ChauffeDeCurseurD4X(hscChauffeDecoupe4X->value());
-    VitesseUtilisee = VitesseDeCurseurD4X(hscVitesseBDD->value());
-    SaigneeUtilisee = SaigneeDeCurseurD4X(hscSaigneeBDD->value());
-    SaigneeVsur2Utilisee = SaigneeDeCurseurD4X(hscSaigneeVsur2BDD->value());
-    lblChauffeDecoupe->setText(Q(TexteChauffeD4X(hscChauffeDecoupe4X->value())));
-    lblVitesseDecoupe->setText(Q(TexteVitesseD4X(hscVitesseBDD->value())));
-    lblValeurSaignee->setText(Q(TexteSaigneeD4X(hscSaigneeBDD->value())));
-    lblValeurSaigneeVsur2->setText(Q(TexteSaigneeD4X(hscSaigneeVsur2BDD->value())));
+    PrendreValeursDesBarresD4X();
+    LegendesBarresMatiereD4X();
 }
 
 // ---- the bars ---------------------------------------------------------------
@@ -173,18 +176,9 @@ void frmD4X_Principale::comboMatieres_Click() {
     const int i = comboMatieres->currentIndex();
     if (i < 0 || i > MatieresMachine.UBound()) return;
     MatiereUtilisee = MatieresMachine[i];
-    const CurseursMatiere c{CurseurDe(hscChauffeDecoupe4X, 2), CurseurDe(hscVitesseBDD, 10),
-                            CurseurDe(hscSaigneeBDD, 100), CurseurDe(hscSaigneeVsur2BDD, 100)};
-    const PositionsMatieres4Axes p = PositionsMatiereD4X(MatiereUtilisee, c, i);
     // Each bar that moves runs its change: heat, speed, kerf, kerf at V/2.
-    hscChauffeDecoupe4X->setValue(p.Chauffe);
-    hscVitesseBDD->setValue(p.Vitesse);
-    hscSaigneeBDD->setValue(p.Saignee);
-    hscSaigneeVsur2BDD->setValue(p.SaigneeVsur2);
-    ChauffeUtilisee = ChauffeDeCurseurD4X(hscChauffeDecoupe4X->value());
-    VitesseUtilisee = VitesseDeCurseurD4X(hscVitesseBDD->value());
-    SaigneeUtilisee = SaigneeDeCurseurD4X(hscSaigneeBDD->value());
-    SaigneeVsur2Utilisee = SaigneeDeCurseurD4X(hscSaigneeVsur2BDD->value());
+    PlacerBarresMatiereD4X(MatiereUtilisee, i);
+    PrendreValeursDesBarresD4X();
 }
 
 void frmD4X_Principale::ReprendreMatiere(const PositionsMatieres4Axes& p) {
