@@ -38,6 +38,7 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "shell/ui/frmSplashScreen.h"
+#include "support/maison_temporaire.h"
 
 using namespace korvane;
 
@@ -171,11 +172,7 @@ class MatieresEntreModesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QDir().mkpath(home.path() + "/Documents");
-        QDir().mkpath(home.path() + "/run");
-        QFile::setPermissions(home.path() + "/run",
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toLocal8Bit());
+        test::PreparerMaisonTemporaire(home.path());
         d = new DialoguesDeTest;
         carte = new CarteDeTest;
         InstallerFinProgramme([] {});

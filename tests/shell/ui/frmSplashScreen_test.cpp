@@ -26,6 +26,7 @@
 #include "shell/ouvreurs.h"
 #include "shell/ui/demarrage_programme.h"
 #include "shell/ui/frmSplashScreen.h"
+#include "support/maison_temporaire.h"
 
 using namespace korvane;
 
@@ -97,12 +98,7 @@ class FrmSplashScreenTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QDir().mkpath(home.path() + "/Documents");
-        // The single-instance lock goes to a folder of the test's own.
-        QDir().mkpath(home.path() + "/run");
-        QFile::setPermissions(home.path() + "/run",
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toLocal8Bit());
+        test::PreparerMaisonTemporaire(home.path());
         d = new DialoguesDeTest;
         carte = new CarteDeTest;
         InstallerFinProgramme([this] { ++fins; });
