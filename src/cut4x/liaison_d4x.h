@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cut4x/etat.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/lien_qtr5x.h"
 
 namespace korvane {
@@ -35,15 +36,18 @@ inline void AbandonnerLienD4X(int32_t code, const char* procedure) {
 }
 
 // Marks a cut or a cleaning in progress (DecoupeD4XEnCours) for the whole
-// handler, whatever way it leaves.
+// handler, whatever way it leaves; the board and the design are the run's
+// meanwhile (DecoupeTientLaCarte).
 class RunD4XEnCours {
 public:
     explicit RunD4XEnCours(EtapeDecoupeD4X etape) {
         DecoupeD4XEnCours = true;
+        DecoupeTientLaCarte = true;
         EtapeRunD4X = etape;
     }
     ~RunD4XEnCours() {
         DecoupeD4XEnCours = false;
+        DecoupeTientLaCarte = false;
         EtapeRunD4X = EtapeDecoupeD4X::Repos;
         LotEnCoursD4X = 0;
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/gestion_ini.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/noms.h"
 #include "platform/text/texte.h"
 
@@ -14,6 +15,7 @@ Tableau<std::string, 0> NomsMachines;
 void ReinitialiserEtatMachine() {
     MachineCourante = TypeMachine{};
     NomsMachines.Erase();
+    DecoupeTientLaCarte = false;
 }
 
 void RemplirNomsMachines() {
