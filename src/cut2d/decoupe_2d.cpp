@@ -8,6 +8,7 @@
 #include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/procedures_fil_2d.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/deplacement.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
@@ -357,9 +358,11 @@ FinDecoupe2D LancerDecoupe2D(bool prendreOrigine) {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const TypeMachine& m = MachineCourante;
     if (DecoupeEnCours2D || MouvementsDecoupe2D.empty()) return FinDecoupe2D::Refusee;
+    // The board is the cut's until it ends: the window's commands that would
+    // send to it are refused meanwhile (DecoupeTientLaCarte).
     struct EnCours {
-        EnCours() { DecoupeEnCours2D = true; }
-        ~EnCours() { DecoupeEnCours2D = false; }
+        EnCours() { DecoupeEnCours2D = DecoupeTientLaCarte = true; }
+        ~EnCours() { DecoupeEnCours2D = DecoupeTientLaCarte = false; }
     } enCours;
     DemandeStop = false;
     DecoupeArretee = false;

@@ -425,6 +425,11 @@ void cmdDecouperD4X_Click(const OptionsDecoupeD4X& o, bool exportGcode) {
 void cmdStopDecoupeD4X_Click() { DemandeStop = true; }
 void cmdPoursuivreD4X_Click() { DemandePoursuiteD4X = true; }
 void cmdAnnulerD4X_Click() { DemandeAnnulationD4X = true; }
-void cmdRafraichirUsbD4X_Click() { RafraichirUsb("D4X"); }
+void cmdRafraichirUsbD4X_Click() {
+    // Usable again at a breakpoint, but the refresh would load into the board
+    // a table that the paused cut was not prepared for: refused until its end.
+    if (RefuserPendantDecoupe()) return;
+    RafraichirUsb("D4X");
+}
 
 }  // namespace korvane

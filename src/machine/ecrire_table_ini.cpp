@@ -54,9 +54,12 @@ private:
 int16_t EcrireTableDansINI(const TypeMachine& t) {
     if (EstNomReserve(t.Nom)) return 1;
     // A nameless section "[Machine_]" belongs to no table: the start-up erases it.
-    if (t.Nom.empty()) return -100;
-    // The reader drops blanks that end a header: such a section could never be found again.
-    if (!NomSansCaractereInterdit(t.Nom) || t.Nom.ends_with(' ') || t.Nom.ends_with('\t')) return -100;
+    // A name of blanks alone (a no-break space) is no name either.
+    if (NomRogne(t.Nom).empty()) return -100;
+    // The reader drops blanks that end a header, and the window trims the name
+    // it takes from its list: a section under an untrimmed name could never be
+    // found again.
+    if (!NomSansCaractereInterdit(t.Nom) || NomRogne(t.Nom) != t.Nom) return -100;
 
     const LotEcrituresINI lot;
     EcrivainTable e("Machine_" + t.Nom);

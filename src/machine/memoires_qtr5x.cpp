@@ -9,6 +9,7 @@
 #include "machine/charger_machine.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
+#include "machine/noms.h"
 #include "messages/messages.h"
 #include "platform/text/texte.h"
 #include "platform/ui/dialogues.h"
@@ -102,10 +103,11 @@ TamponQTR5X PaquetOriginesTableQTR5X(const TypeMachine& m, uint8_t memoire) {
 
 bool EcrireTableDansQTR5XEtChargerEnRam(uint8_t memoire) {
     TypeMachine& m = MachineCourante;
-    // The name as the board keeps it: a blank one would leave a memory that no
-    // table matches and that the windows show without a name.
+    // The name as the board keeps it: a blank one (spaces, a no-break space)
+    // would leave a memory that no table matches and that the windows show
+    // without a name.
     const TamponQTR5X entete = PaquetEnteteTableQTR5X(m, memoire);
-    if (std::all_of(entete.begin() + 4, entete.begin() + 12, [](uint8_t c) { return c == ' '; })) {
+    if (NomRogne(Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(&entete[4]), 8))).empty()) {
         MsgBox(TexteAjoute("carte_table_sans_nom"), vbOKOnly + vbCritical, TitreAjoute("carte_table_sans_nom"));
         return false;
     }
@@ -134,10 +136,8 @@ void LireMemoireQTR5X(TypeMachine& table, int16_t memoire) {
         return;
     }
     const TamponQTR5X& r = BufferQTR5X;
-    std::string nom = Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(&r[4]), 8));
-    const auto debut = nom.find_first_not_of(' ');
-    nom = debut == std::string::npos ? std::string() : nom.substr(debut, nom.find_last_not_of(' ') - debut + 1);
-    table.Nom = nom;
+    // The memory pads the name with spaces; it reads back trimmed as every name is.
+    table.Nom = NomRogne(Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(&r[4]), 8)));
     std::copy(r.begin() + 12, r.begin() + 17, table.ParametresFixesCarte.begin());
     std::copy(r.begin() + 17, r.begin() + 27, table.CodeDefinitionSortie.begin());
     table.FrequenceInterpolateur = r[27] * 10000;

@@ -14,17 +14,52 @@ namespace {
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
+bool EstBlancUnicode(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
+           (c >= 0x2000 && c <= 0x200D) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x2060 || c == 0x3000 || c == 0xFEFF;
+}
+
+// The code point that starts at i, and its length in bytes; a malformed
+// sequence is a single byte that is no blank.
+char32_t PointCode(std::string_view s, std::size_t i, std::size_t& longueur) {
+    const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = o(i);
+    longueur = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (longueur == 0 || i + longueur > s.size()) {
+        longueur = 1;
+        return 0xFFFD;
+    }
+    char32_t p = longueur == 1 ? c : c & (0x7F >> longueur);
+    for (std::size_t k = 1; k < longueur; ++k) {
+        if ((o(i + k) & 0xC0) != 0x80) {
+            longueur = 1;
+            return 0xFFFD;
+        }
+        p = (p << 6) | (o(i + k) & 0x3F);
+    }
+    return p;
+}
+
 }  // namespace
+
+std::string NomRogne(std::string_view nom) {
+    std::size_t debut = 0, longueur = 0;
+    while (debut < nom.size() && EstBlancUnicode(PointCode(nom, debut, longueur))) debut += longueur;
+    // The end: the last code point that is no blank, found from the front
+    // (a UTF-8 sequence is only read forward).
+    std::size_t fin = debut;
+    for (std::size_t i = debut; i < nom.size(); i += longueur)
+        if (!EstBlancUnicode(PointCode(nom, i, longueur))) fin = i + longueur;
+    return std::string(nom.substr(debut, fin - debut));
+}
 
 bool NomSansCaractereInterdit(const std::string& nom) {
     return nom.find_first_of("[]=\r\n") == std::string::npos;
 }
 
 bool ValiderNom(std::string& nom) {
-    std::size_t debut = 0, fin = nom.size();
-    while (debut < fin && EstBlanc(nom[debut])) ++debut;
-    while (fin > debut && EstBlanc(nom[fin - 1])) --fin;
-    nom = nom.substr(debut, fin - debut);
+    nom = NomRogne(nom);
     if (NomSansCaractereInterdit(nom)) return true;
     MsgBox(TexteAjoute("nom_caracteres_interdits"), vbOKOnly + vbExclamation, TitreAjoute("nom_caracteres_interdits"));
     return false;

@@ -13,7 +13,14 @@ namespace korvane {
 // False when nom holds "[", "]", "=", a carriage return or a line feed.
 bool NomSansCaractereInterdit(const std::string& nom);
 
-// Trims the blanks around nom (in place), then refuses a name that would break
+// nom without the blanks around it: every character that shows as a blank or
+// not at all (space, tab, the no-break space of AltGr+Space, which the INI's
+// code page holds, the typographic and ideographic spaces, the zero-width
+// ones). Every writer of a table or material name and every reader that takes
+// one from a list trims it this way; a name that it leaves empty is no name.
+std::string NomRogne(std::string_view nom);
+
+// Trims the blanks around nom (NomRogne, in place), then refuses a name that would break
 // the INI with a message saying which characters are not allowed. True when
 // the trimmed name can be used.
 bool ValiderNom(std::string& nom);

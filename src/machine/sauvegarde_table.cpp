@@ -8,6 +8,7 @@
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
 #include "machine/memoires_qtr5x.h"
+#include "machine/noms.h"
 #include "machine/services_matieres.h"
 #include "machine/table_carte.h"
 #include "machine/tables_predefinies.h"
@@ -83,9 +84,7 @@ CollisionSorties ControlerSortiesTable(const std::array<std::string, NombreListe
     return {};
 }
 
-bool TableHorsListe(const std::string& texteListe) {
-    return texteListe.find_first_not_of(" \t") == std::string::npos;
-}
+bool TableHorsListe(const std::string& texteListe) { return NomRogne(texteListe).empty(); }
 
 bool TableCouranteVerrouillee(const std::string& texteListe) {
     return EstNomReserve(MachineCourante.Nom) || TableHorsListe(texteListe);

@@ -106,13 +106,13 @@ TEST_F(MemoiresQTR5X, EcritureEtRelectureDUneMemoire) {
     EXPECT_TRUE(d->boites.empty());
 }
 
-// A name the board would keep as eight blanks is never written: the memory
-// would show no name and match no table.
+// A name the board would keep as eight blanks, or as blanks and no-break
+// spaces, is never written: the memory would show no name and match no table.
 TEST_F(MemoiresQTR5X, UneTableSansNomNEstJamaisEcrite) {
     Charger("RB2d v12");
     const TypeMachine rb2d = MachineCourante;
     const std::array<MemoireTableCarte, 3> avant = {carte->Memoire(0), carte->Memoire(1), carte->Memoire(2)};
-    for (const char* nom : {"", "        ", "         suite"}) {
+    for (const char* nom : {"", "        ", "         suite", "\u00A0", " \u00A0 \u00A0"}) {
         SCOPED_TRACE('"' + std::string(nom) + '"');
         MachineCourante = rb2d;
         MachineCourante.Nom = nom;

@@ -109,6 +109,12 @@ TEST(Noms, NomDUneNouvelleTable) {
         {"huit caractères", {"M", "a", "c", "h", "i", "n", "e", "8"}, "Machine8", "", {"M", "a", "c", "h", "i", "n", "e", "8"}},
         {"blanc devant retiré", {" ", "A", " ", "B", "", " ", " ", " "}, "A B", "", {" ", "A", " ", "B", "", "", "", ""}},
         {"cases blanches", {" ", "", " ", " ", " ", " ", " ", " "}, "", Messages[218], {"", "", "", "", "", "", "", ""}},
+        // Blanks a user can type other than the space (AltGr+Space gives the
+        // no-break space, which the INI's code page holds): trimmed as spaces.
+        {"espace insécable seule", {"\u00A0", "", "", "", "", "", "", ""}, "", Messages[218], {}},
+        {"espaces typographiques et idéographique", {"\u2007", "\u202F", "\u3000", "\u2009", " ", "", "", ""}, "",
+         Messages[218], {}},
+        {"insécables autour du nom", {"\u00A0", "A", "\u00A0", "B", "\u00A0", "", "", ""}, "A\u00A0B", "", {}},
         {"réservé", {"(", "D", "e", "f", "a", "u", "t", ")"}, "", Messages[219], {"(", "D", "e", "f", "a", "u", "t", ")"}},
         {"réservé après blanc", {" ", "R", "B", "4", "X", "-", "M", "1"}, "", Messages[219], {}},
         {"pris, même casse", {"E", "s", "s", "a", "i", " ", " ", " "}, "", Messages[220], {}},

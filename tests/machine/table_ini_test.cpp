@@ -153,7 +153,11 @@ TEST_F(TableIni, NomQuiCasseraitLIniRefuse) {
     // A blank at the end is dropped from the header when the file is read, so
     // every key written would start a section of its own; an empty name would
     // write "[Machine_]", a section of no table.
-    for (const char* nom : {"A]B", "[AB", "A=B", "A\nB", "A\rB", "AB ", "AB\t", "", " "}) {
+    // Nor would a name of blanks alone, or one with a blank around it that
+    // the window trims when it takes the name from its list (a no-break
+    // space, an ideographic space).
+    for (const char* nom : {"A]B", "[AB", "A=B", "A\nB", "A\rB", "AB ", "AB\t", "", " ", "\u00A0", "\u00A0AB",
+                            "AB\u00A0", "\u3000AB", "\u2007"}) {
         t.Nom = nom;
         EXPECT_EQ(EcrireTableDansINI(t), -100) << nom;
     }

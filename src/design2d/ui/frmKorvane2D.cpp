@@ -25,6 +25,7 @@
 #include "cut2d/ui/procedures_fenetre.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/vue_decoupe_2d.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
@@ -219,7 +220,8 @@ void frmKorvane2D::Form_Activate() {
     MemoriserUndo2D = false;
     TracerProjet2D(false);
     ControleImageHautBasEtRetourOrigine();
-    cmdRafraichirUsb_Click();
+    // Back from another window during a cut, the link is left to the cut.
+    if (!DecoupeTientLaCarte) cmdRafraichirUsb_Click();
     EcrireINI("Parametres", "OngletActif", "KV2D");
 }
 

@@ -15,6 +15,7 @@
 #include "design2d/saisie_bloc.h"
 #include "design2d/ui/calque_2d.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
 #include "messages/messages.h"
@@ -44,7 +45,12 @@ void frmKorvane2D::ConnecterCommandes() {
     connect(cmdBlocAuto, &QPushButton::clicked, this, [this] { cmdBlocAuto_Click(); });
     connect(cmdInformation, &QPushButton::clicked, this, [this] { cmdInformation_Click(); });
     connect(cmdSettings, &QPushButton::clicked, this, [this] { cmdSettings_Click(); });
-    connect(cmdRafraichirUsb, &QPushButton::clicked, this, [this] { cmdRafraichirUsb_Click(); });
+    connect(cmdRafraichirUsb, &QPushButton::clicked, this, [this] {
+        // The window's band stays usable while the wire moves: a refresh would
+        // reload the board's table in mid-stream.
+        if (RefuserPendantDecoupe()) return;
+        cmdRafraichirUsb_Click();
+    });
     connect(pctZoomInfo, &ZoneDessin::MouseUp, this, [this](int bouton, int, double x, double y) {
         // A click: released over the picture.
         if (bouton == vbLeftButton && pctZoomInfo->rect().contains(pctZoomInfo->VersPixels(x, y).toPoint()))
@@ -86,7 +92,11 @@ void frmKorvane2D::cmdInformation_Click() {
 
 // The tables window refreshes the 2D window's sliders and materials itself
 // when it saves a table.
-void frmKorvane2D::cmdSettings_Click() { OuvrirParametresTables(); }
+void frmKorvane2D::cmdSettings_Click() {
+    // Its memories, save and test area send to the board, which a cut holds.
+    if (RefuserPendantDecoupe()) return;
+    OuvrirParametresTables();
+}
 
 // ---- board link -------------------------------------------------------------------------
 

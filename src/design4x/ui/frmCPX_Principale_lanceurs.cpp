@@ -7,6 +7,7 @@
 
 #include "design4x/lanceurs_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/ui/frmParametresTables.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/qt/aides_fenetres.h"
@@ -23,7 +24,13 @@ RectTwips frmCPX_Principale::RectangleConteneur() const {
 
 void frmCPX_Principale::cmdInformationCPX_Click() { frmInformations::Afficher(); }
 
-void frmCPX_Principale::cmdSettingsCPX_Click() { OuvrirFenetreParametresTablesPres(window()->frameGeometry().topLeft()); }
+void frmCPX_Principale::cmdSettingsCPX_Click() {
+    // The tables window reads the board's memories as it opens, and its save,
+    // table choice and test area send to the board: at a breakpoint the board
+    // is the cut's, whose rest would run off its path.
+    if (RefuserPendantDecoupe()) return;
+    OuvrirFenetreParametresTablesPres(window()->frameGeometry().topLeft());
+}
 
 void frmCPX_Principale::cmdVectorisation_Click() { LancerVectorisationCPX(RectangleConteneur()); }
 

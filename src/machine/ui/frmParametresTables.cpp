@@ -32,6 +32,7 @@
 #include "machine/essais_table.h"
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
+#include "machine/noms.h"
 #include "machine/ouvreur_parametres.h"
 #include "machine/services_matieres.h"
 #include "machine/tables_predefinies.h"
@@ -578,10 +579,12 @@ void frmParametresTables::DefinirTexteComboMachines(int index) {
 
 void frmParametresTables::comboMachines_Click() {
     if (ActualisationMachineEnCours) return;
-    const std::string texte = S(comboMachines->currentText());
-    if (texte != MachineCourante.Nom) {
+    // The name as every writer trims it: a blank one names no table, and
+    // loading it would write the repairs of a nameless section.
+    const std::string texte = NomTable();
+    if (!texte.empty() && texte != MachineCourante.Nom) {
         const TypeMachine precedente = MachineCourante;
-        MachineCourante.Nom = S(comboMachines->currentText().trimmed());
+        MachineCourante.Nom = texte;
         if (ChargerMachine(MachineCourante.Nom) != 1) {
             // The fields still show the previous table: it stays the current
             // one, so that no save writes its values under the picked name.
@@ -653,7 +656,7 @@ void frmParametresTables::DefinirLegendeMemoire(int16_t memoire, const std::stri
     optChoixMemoire[static_cast<std::size_t>(memoire)]->setText(Q(legende));
 }
 
-std::string frmParametresTables::NomTable() const { return S(comboMachines->currentText()); }
+std::string frmParametresTables::NomTable() const { return NomRogne(S(comboMachines->currentText())); }
 
 int16_t frmParametresTables::LireTableDepuisFormulaire(TypeMachine& table, bool& dejaSignale) {
     ChampsParametres c = Champs();
@@ -714,7 +717,10 @@ void frmParametresTables::cmdNouvelleTable_Click() {
 }
 
 void frmParametresTables::cmdEffacerTable_Click() {
-    const std::string nom = S(comboMachines->currentText());
+    // A built-in table in use that the list does not offer shows by its name
+    // as a reserved one: it is refused as such, not as a nameless table.
+    const std::string nom =
+        TableHorsListe(NomTable()) && EstNomReserve(MachineCourante.Nom) ? MachineCourante.Nom : NomTable();
     if (EstNomReserve(nom)) {
         MsgBox(Messages[237] + nom + Titres[237], vbOKOnly, Titres[175]);
         return;
@@ -728,7 +734,7 @@ void frmParametresTables::cmdEffacerTable_Click() {
     SupprimerLignesINI("[Machine_" + nom + "]");
     comboMachines->removeItem(comboMachines->currentIndex());
     DefinirTexteComboMachines(0);
-    MachineCourante.Nom = S(comboMachines->currentText().trimmed());
+    MachineCourante.Nom = NomTable();
     if (ChargerMachine(MachineCourante.Nom) != 1) {
         MsgBox("Chargement de la table par défaut", vbOKOnly, "");
         MachineCourante.Nom = "(Defaut)";

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/etat_projet.h"
@@ -478,6 +479,13 @@ private slots:
         QCOMPARE(C<QRadioButton>("optChoixMemoire_1")->text(), QString("n°2 : ") + nom);
 
         if (!listee) {
+            // Its delete button refuses it as the reserved table it shows.
+            QTest::mouseClick(F().cmdEffacerTable, Qt::LeftButton);
+            QCOMPARE(Boites().size(), std::size_t{1});
+            QCOMPARE(Boites()[0].prompt, Messages[237] + table + Titres[237]);
+            QCOMPARE(Boites()[0].titre, Titres[175]);
+            QCOMPARE(F().comboMachines->currentIndex(), -1);
+            d->fake.boites.clear();
             // "Valider et tester" says why nothing is saved and stays in the editing mode.
             Cocher(F().optReglagesVersManu[0]);
             QCOMPARE(Boites().size(), std::size_t{1});
@@ -546,6 +554,31 @@ private slots:
         QCOMPARE(LireINI("Machine_Essai", "CourseX", ""), std::string("980"));
         QCOMPARE(LireINI("Parametres", "MachineUtilisee", ""), std::string("ABC"));
         QVERIFY(Boites().empty());
+    }
+
+    // A section an older version left under a no-break space alone: its entry
+    // names no table once trimmed as every name is. Chosen, it loads nothing
+    // and writes nothing (no repairs under "[Machine_]", no table in use
+    // without a name); the table shown stays the one in use, locked as a
+    // table out of the list, and "Valider et tester" saves nothing under it.
+    void unNomDeBlancsNeNommeAucuneTable() {
+        std::ofstream(CheminINI, std::ios::binary | std::ios::app) << "[Machine_\xA0]\r\nCourseX=1\r\n";
+        OublierProfilsEnCache();
+        RemplirNomsMachines();
+        QVERIFY(Ouvrir());
+        const QString blanc(QChar(0x00A0));
+        QVERIFY(F().comboMachines->findText(blanc) >= 0);
+        Choisir("Essai");
+        const std::string ini = test::DossierTemporaire::lire(CheminINI);
+        espion->envois.clear();
+        Choisir(blanc);
+        QCOMPARE(MachineCourante.Nom, std::string("Essai"));
+        QCOMPARE(MachineCourante.CourseX, essai.CourseX);
+        QVERIFY(!C<QLabel>("lblNomReserve")->isHidden());
+        Cocher(F().optReglagesVersManu[0]);
+        QVERIFY(F().optReglagesVersManu[1]->isChecked());
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ini);
+        QVERIFY(espion->envois.empty());
     }
 
     void effacerUneTable() {

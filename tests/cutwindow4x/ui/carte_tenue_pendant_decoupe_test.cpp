@@ -1,0 +1,230 @@
+// A 4-axis cut owns the board from its start to its end, its breakpoint wait
+// included. At the wait the tab strip, the view and the link refresh are
+// usable again: every board command the user can reach from there (the
+// design tab's parameter tables window, with its table choice, "Valider et
+// tester", test area and "Valider et quitter"; the cutting tab's link
+// refresh), and the information window of the design tab, is tried. Nothing
+// reaches the board until Continue, the refused ones say so in a box that
+// does not wait, and the rest of the cut runs where it was prepared, with the
+// cut's heat.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/conception4x.h"
+#include "cut4x/preparation_d4x.h"
+#include "environnement_d4x.h"
+#include "machine/decoupe_en_cours.h"
+#include "machine/deplacement.h"
+#include "machine/lien_qtr5x.h"
+#include "platform/board/carte_logicielle.h"
+#include "platform/ui/evenements.h"
+#include "support/carte_espionne_qt.h"
+
+using namespace korvane;
+
+namespace {
+
+const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
+using Carte = CarteLogicielle;
+
+// What the steps of the prepared batches add up to, per axis.
+std::array<int64_t, 4> PasPrevus() {
+    std::array<int64_t, 4> s{};
+    for (int32_t b = 1; b <= NombreLotsSalves; ++b) {
+        const TypeLotSalves& l = LotsSalves[b];
+        for (int32_t j = 1; j < l.NombrePoints; ++j) {
+            s[0] += l.PasChariot1[j].PasX;
+            s[1] += l.PasChariot1[j].PasY;
+            s[2] += l.PasChariot2[j].PasX;
+            s[3] += l.PasChariot2[j].PasY;
+        }
+    }
+    return s;
+}
+
+template <typename T = QWidget>
+T* Controle(QWidget* fenetre, const QString& nom) {
+    T* c = fenetre->findChild<T*>(nom);
+    if (!c) qFatal("no control %s", qPrintable(nom));
+    return c;
+}
+
+void Cocher(QAbstractButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+
+// What the user does in a window that opens modally over the design tab: in
+// the parameter tables window another table chosen, "Valider et tester", the
+// test heat on and off, then "Valider et quitter"; in the information window, OK.
+void AgirDansLaFenetreModale(QWidget* m) {
+    if (m->objectName() == "frmParametresTables") {
+        auto* liste = Controle<QComboBox>(m, "comboMachines");
+        const int i = liste->findText("RB4X-m1");
+        if (i >= 0) {
+            liste->setCurrentIndex(i);
+            emit liste->activated(i);
+        }
+        Cocher(Controle<QRadioButton>(m, "optReglagesVersManu_0"));
+        Cocher(Controle<QRadioButton>(m, "optChauffeParam_0"));
+        Cocher(Controle<QRadioButton>(m, "optChauffeParam_1"));
+        QTest::mouseClick(Controle<QPushButton>(m, "cmdValiderParam"), Qt::LeftButton);
+    } else if (m->objectName() == "frmInformations") {
+        QTest::mouseClick(Controle<QPushButton>(m, "cmdOK"), Qt::LeftButton);
+    }
+    // Whatever is left open is closed, so that the run is never held.
+    if (QWidget* reste = QApplication::activeModalWidget()) reste->close();
+}
+
+}  // namespace
+
+class CarteTenuePendantDecoupeTest : public QObject {
+    Q_OBJECT
+
+    test::EnvironnementD4X* e = nullptr;
+    std::unique_ptr<CarteDeTest> carte;
+    std::unique_ptr<test::CarteEspionneQt> espion;
+    std::function<void()> pendant;  // what the user does while the run waits
+
+    std::array<int32_t, 4> Positions() {
+        carte->carte.Synchroniser();
+        return {carte->carte.Position(Carte::X1), carte->carte.Position(Carte::Y1), carte->carte.Position(Carte::X2),
+                carte->carte.Position(Carte::Y2)};
+    }
+
+    // Chooser, 4 axes, cutting tab, the project with one breakpoint opened,
+    // the block placed inside the travel, a material.
+    frmD4X_Principale& Preparer() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
+        e->d->fichiers = {kAile};
+        QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (!ProjetD4XCharge) qFatal("project not loaded");
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "60");
+        test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
+        f.comboMatieres->setCurrentIndex(1);
+        emit f.comboMatieres->activated(1);
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        e->d->boites.clear();
+        espion->envois.clear();
+        return f;
+    }
+
+private slots:
+    void initTestCase() { e = new test::EnvironnementD4X; }
+    void cleanupTestCase() { delete e; }
+    void init() {
+        carte = std::make_unique<CarteDeTest>();
+        carte->horloge.DefinirPasParEchange(100'000'000);
+        espion = std::make_unique<test::CarteEspionneQt>(carte->carte);
+        e->Preparer();
+        MatieresMachine.ReDim(1);
+        MatieresMachine[1] = {"Polystyrène", 45, 3, 0.25f, 0.4f, "(Defaut)"};
+        InstallerDoEvents([this] {
+            QCoreApplication::processEvents();
+            if (pendant) pendant();
+        });
+    }
+    void cleanup() {
+        pendant = {};
+        InstallerDoEvents({});
+        e->Fermer();
+        espion.reset();
+        carte.reset();
+        DemandeStop = DecoupeArretee = ChauffeModifiee = false;
+    }
+
+    void rienNAtteintLaCarteAuPointDArret_data() {
+        QTest::addColumn<QString>("commande");  // the button tried at the wait
+        QTest::addColumn<bool>("refusee");      // said refused in the run's box
+        QTest::newRow("design tab, parameter tables") << "cmdSettingsCPX" << true;
+        QTest::newRow("cutting tab, link refresh") << "cmdRafraichirUsbD4X" << true;
+        QTest::newRow("design tab, information window") << "cmdInformationCPX" << false;
+    }
+    void rienNAtteintLaCarteAuPointDArret() {
+        QFETCH(QString, commande);
+        QFETCH(bool, refusee);
+        frmD4X_Principale& f = Preparer();
+        const auto depart = Positions();
+        const uint8_t chauffeDecoupe = OctetChauffe(ChauffeUtilisee);
+        const std::string table = MachineCourante.Nom;
+        const int memoire = carte->carte.MemoireActive();
+        // Whatever opens modally meanwhile is acted on, then closed.
+        QTimer modale;
+        modale.setInterval(0);
+        connect(&modale, &QTimer::timeout, &modale, [&modale] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                modale.stop();
+                AgirDansLaFenetreModale(m);
+            }
+        });
+        bool tente = false, essaiFini = false;
+        qsizetype envoisAuPointDArret = -1, envoisApresEssai = -2;
+        std::size_t boitesAvant = 0;
+        QStringList envoyesPendantLaVisite;
+        QList<int> chauffesLot2;
+        pendant = [&] {
+            if (EtapeRunD4X == EtapeDecoupeD4X::Lot && LotEnCoursD4X == 2 && carte->carte.ChauffeActive())
+                chauffesLot2 << carte->carte.OctetChauffe();
+            if (tente || EtapeRunD4X != EtapeDecoupeD4X::AttentePointArret || !f.frameArretD4X->isVisible()) return;
+            tente = true;
+            envoisAuPointDArret = espion->envois.size();
+            boitesAvant = e->d->boites.size();
+            QWidget* fenetre = &f;
+            if (commande != "cmdRafraichirUsbD4X") {
+                test::EnvironnementD4X::Onglet(0);
+                fenetre = frmCPX_Principale::InstanceChargee();
+            }
+            auto* bouton = Controle<QPushButton>(fenetre, commande);
+            essaiFini = bouton->isEnabled();
+            modale.start();
+            QTest::mouseClick(bouton, Qt::LeftButton);
+            modale.stop();
+            if (commande != "cmdRafraichirUsbD4X") test::EnvironnementD4X::Onglet(1);
+            envoisApresEssai = espion->envois.size();
+            envoyesPendantLaVisite = espion->envois.mid(envoisAuPointDArret);
+            QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QVERIFY(tente);
+        QVERIFY2(essaiFini, "the button is usable at the wait");
+        // Not one exchange with the board between the breakpoint and Continue.
+        QCOMPARE(envoyesPendantLaVisite, QStringList{});
+        QCOMPARE(envoisApresEssai, envoisAuPointDArret);
+        // Refused at once in the run's box, which does not wait; or let through
+        // without a word, when it has nothing to send.
+        if (refusee) {
+            QCOMPARE(e->d->boites.size(), boitesAvant + 1);
+            QCOMPARE(e->d->boites[boitesAvant].prompt, TexteAjoute("decoupe_en_cours"));
+            QCOMPARE(e->d->boites[boitesAvant].titre, TitreAjoute("decoupe_en_cours"));
+            QVERIFY(e->d->boites[boitesAvant].sansAttendre);
+        }
+        // The table the cut was prepared for is still the one in use.
+        QCOMPARE(MachineCourante.Nom, table);
+        // The rest of the cut ran where it was prepared, with its own heat, and
+        // ended as an undisturbed cut ends.
+        const auto fin = Positions();
+        const auto pas = PasPrevus();
+        for (int a = 0; a < 4; ++a) QCOMPARE(int64_t(fin[a] - depart[a]), pas[a]);
+        QVERIFY(!chauffesLot2.isEmpty());
+        for (int c : chauffesLot2) QCOMPARE(c, int(chauffeDecoupe));
+        QStringList commandes;
+        for (const QString& c : espion->envois)
+            if (!c.startsWith('D') && c != "I0" && !c.startsWith('T')) commandes << c;
+        QCOMPARE(commandes, (QStringList{"M3", "M1", "B0", "B1", "B128", "B0", "B1", "B128", "P0",
+                                         "M3 " + QString::number(MachineCourante.DelaiAutoMoteursOff)}));
+        QVERIFY(!DecoupeD4XEnCours && !DecoupeTientLaCarte && !carte->carte.ChauffeActive());
+        QCOMPARE(carte->carte.MemoireActive(), memoire);
+    }
+};
+
+QTEST_MAIN(CarteTenuePendantDecoupeTest)
+#include "carte_tenue_pendant_decoupe_test.moc"
