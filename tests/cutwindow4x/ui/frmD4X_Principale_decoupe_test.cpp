@@ -350,7 +350,9 @@ private slots:
 
         // The design as the cutting window holds it.
         const auto cordeVue = [&] { return symetrie ? ConceptionD4X.CordeS : ConceptionD4X.CordeE; };
-        // The end said, and still shown once a changed design has been taken in.
+        // The end said, and still shown once a changed design has been taken in
+        // and what the events had pending has run.
+        QCoreApplication::processEvents();
         QCOMPARE(f.lblStatusBarD4X->text().toStdString(), Messages[172]);
         if (changement == 0) {
             // The window as the cut's end set it.
