@@ -10,9 +10,11 @@
 #include "core/gestion_ini.h"
 #include "core/projet.h"
 #include "core/projet_lecture.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 
@@ -52,13 +54,20 @@ int16_t Ecrire(CommandesProjetD4X& c, const std::string& fichier) {
 
 }  // namespace
 
+// While a cut is under way its buttons are disabled; a shortcut or a stale
+// state still finds each command refusing: the design being cut is not
+// replaced, and no project is written with values the window has not yet
+// taken in from it.
+
 void cmdNouveauProjetD4X_Click() {
+    if (RefuserPendantDecoupe()) return;
     if (!ConceptionPresente) return;
     if (MsgBox(Messages[141], vbOKCancel + vbExclamation, Titres[141]) == vbCancel) return;
     FenetreCPX().NouveauProjet4X("D4X");
 }
 
 bool cmdOuvrirFichierD4X_Click(CommandesProjetD4X& c) {
+    if (RefuserPendantDecoupe()) return false;
     if (ConceptionPresente && MsgBox(Messages[141], vbOKCancel + vbExclamation, Titres[142]) == vbCancel)
         return false;
     DemandeFichier d;
@@ -98,6 +107,7 @@ bool cmdOuvrirFichierD4X_Click(CommandesProjetD4X& c) {
 }
 
 bool cmdEnregistrerSousD4X_Click(CommandesProjetD4X& c, const std::string& fichierProjet2D) {
+    if (RefuserPendantDecoupe()) return false;
     if (OutilEnfonce()) {
         MsgBox(Messages[150], vbOKOnly + vbCritical, Titres[150]);
         return false;
@@ -138,6 +148,7 @@ bool cmdEnregistrerSousD4X_Click(CommandesProjetD4X& c, const std::string& fichi
 }
 
 bool cmdActualiserEnregistrementD4X_Click(CommandesProjetD4X& c, const std::string& fichierProjet2D) {
+    if (RefuserPendantDecoupe()) return false;
     if (!ConceptionAvecFichier) return cmdEnregistrerSousD4X_Click(c, fichierProjet2D);
     if (ConceptionCourante.CheminFichier.empty()) {
         MsgBox(Messages[152], vbOKOnly + vbCritical, Titres[152]);
@@ -165,6 +176,8 @@ void cmdSettingsD4X_Click(CommandesProjetD4X& c) {
 }
 
 void cmd4Xto2D_D4X_Click(CommandesProjetD4X& c, const std::string& fichierProjet2D) {
+    // As the design window's way back: the run keeps the mode.
+    if (RefuserFermetureRunD4X()) return;
     if (MsgBox(Messages[170], vbOKCancel, Titres[170]) == vbCancel) return;
     if (ConceptionPresente) {
         switch (MsgBox(Messages[5], vbYesNoCancel + vbExclamation, Titres[5])) {

@@ -32,6 +32,7 @@
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
+#include "machine/decoupe_en_cours.h"
 #include "machine/etat.h"
 #include "materials/charger_matieres.h"
 #include "messages/messages.h"
@@ -135,7 +136,11 @@ public:
         if (i == 0 || i == 1) f_.optCoteD4X[i]->setChecked(true);
     }
     void AfficherDecoupeImpossible(const std::string& t) override { f_.AfficherDecoupeImpossible(t); }
-    void ActiverActualiserEnregistrement() override { f_.cmdActualiserEnregistrementD4X->setEnabled(true); }
+    void ActiverActualiserEnregistrement() override {
+        // The run's end sets the file buttons again; until then they stay as the run set them.
+        if (DecoupeTientLaCarte) return;
+        f_.cmdActualiserEnregistrementD4X->setEnabled(true);
+    }
     void EffacerDessinTableD4X() override { f_.EffacerDessinTableD4X(); }
 
 private:

@@ -4,6 +4,7 @@
 // loops of cut4x that reach the window through InterfaceFenetreDecoupeD4X.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/etat.h"
@@ -43,9 +44,13 @@ void frmD4X_Principale::FinirVisiteConceptionD4X(const TypeConception4X& concept
     // first). The cut ends in the cutting tab: the tab strip stays locked
     // while the wire moves.
     if (DecoupeD4XEnCours || ConceptionCourante == conception) return;
+    // What the end said (the cut done, the heat off) stays in the status line
+    // over the take-over's own lines, until the user's next action writes it.
+    const QString fin = lblStatusBarD4X->text();
     PrendreConceptionOngletDecoupe();
     QuitterOngletDecoupe();
     Form_Activate();
+    if (!fin.isEmpty()) lblStatusBarD4X->setText(fin);
 }
 
 void frmD4X_Principale::chkExportGcode_Click() {

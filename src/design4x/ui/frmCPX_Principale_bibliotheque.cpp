@@ -27,6 +27,7 @@
 #include "design4x/bibliotheque_cpx.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
+#include "machine/decoupe_en_cours.h"
 #include "messages/messages.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
@@ -159,6 +160,8 @@ void frmCPX_Principale::cmdImporterDepuisVisionneuseCPX_Click(int16_t index) {
         return;
     }
     if (index != 2) return;
+    // The whole design replaced: not under a cut, its breakpoints included.
+    if (RefuserPendantDecoupe()) return;
     if (ConceptionPresente && MsgBox(Messages[64], vbOKCancel + vbInformation, Titres[64]) == vbCancel) return;
     int16_t r;
     if (ExtensionApercuCPX == "cpx") {

@@ -14,6 +14,7 @@
 #include "design4x/exports_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/relachement_souris.h"
+#include "machine/decoupe_en_cours.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "shell/etat.h"
 #include "shell/ui/ConteneurKRVN.h"
@@ -33,6 +34,8 @@ void frmCPX_Principale::ConnecterExports() {
 void frmCPX_Principale::cmdSauveProfil_MouseUp(int16_t index, int16_t, int16_t, float, float) { SauverProfil(index); }
 
 bool frmCPX_Principale::SauverProfil(int16_t index) {
+    // Nothing is written while a cut is under way (its breakpoints included).
+    if (RefuserPendantDecoupe()) return false;
     const std::string libelle = index == 0 || index == 1 ? lblNomFichier[index]->text().toStdString() : std::string();
     const ResultatExportCPX r = ExporterCPX(index, libelle, FichierProjet2D, MontrerSablier);
     if (!r.ecrit) return false;

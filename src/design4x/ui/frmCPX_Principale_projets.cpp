@@ -39,6 +39,7 @@
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "design4x/ui/relachement_souris.h"
+#include "machine/decoupe_en_cours.h"
 #include "messages/adresses.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -140,6 +141,8 @@ void frmCPX_Principale::ConnecterProjets() {
 // ---- new ----------------------------------------------------------------------
 
 void frmCPX_Principale::cmdNouveauProjetCPX_Click() {
+    // Reachable at a breakpoint: the design being cut stays until the end.
+    if (RefuserPendantDecoupe()) return;
     if (!ConceptionPresente) return;
     if (MsgBox(Messages[58], vbOKCancel + vbExclamation, Titres[58]) != vbOK) return;
     NouveauProjet4X(NouveauProjetC4X);
@@ -226,6 +229,8 @@ bool frmCPX_Principale::ImporterProfilDansConceptionCPX(int16_t index, const std
 }
 
 void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) {
+    // Another design, and its cutting values, would go into the running cut's window.
+    if (RefuserPendantDecoupe()) return;
     if (ConceptionPresente && MsgBox(Messages[72], vbOKCancel + vbExclamation, Titres[72]) != vbOK) return;
     DemandeFichier d;
     d.titre = Messages[73];
@@ -329,6 +334,9 @@ void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception,
 // ---- save ---------------------------------------------------------------------
 
 bool frmCPX_Principale::cmdSauverCPX_Click() {
+    // The project holds the cutting window's values, which take in the
+    // design's changes only at the cut's end: nothing is written before it.
+    if (RefuserPendantDecoupe()) return false;
     const std::string chemin = ConceptionCourante.CheminFichier;
     switch (DecisionSauvegardeCPX(ConceptionAvecFichier, chemin)) {
         case DecisionSauverCPX::SauverSous: return SauverConceptionSous();

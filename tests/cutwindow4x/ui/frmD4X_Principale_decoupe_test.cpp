@@ -14,12 +14,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/conception4x.h"
+#include "core/ui/bibliotheque_arbre.h"
 #include "cut4x/nettoyage_d4x.h"
 #include "cut4x/preparation_d4x.h"
 #include "design4x/commandes_cpx.h"
@@ -68,6 +72,36 @@ QStringList EtatControles(const frmD4X_Principale& f) {
                  .arg(int(w->isHidden()));
     l << QStringLiteral("onglets %1").arg(int(ConteneurKRVN::Instance().OngletsActifs()));
     return l;
+}
+
+// What the window's controls hold: the boxes' texts, the bars' values, the
+// buttons' checks, the labels' texts; and the container's caption.
+QStringList ValeursControles(const frmD4X_Principale& f) {
+    QStringList l;
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (const auto* b = qobject_cast<const QLineEdit*>(w)) l << n + " " + b->text();
+        if (const auto* b = qobject_cast<const QAbstractSlider*>(w)) l << n + " " + QString::number(b->value());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) l << n + " " + QString::number(b->isChecked());
+        if (const auto* b = qobject_cast<const QLabel*>(w)) l << n + " " + b->text();
+    }
+    l << "legende " + ConteneurKRVN::Instance().windowTitle();
+    return l;
+}
+
+// The files of a folder, settings aside, with their bytes.
+std::map<std::string, std::string> FichiersDuDossier(const std::filesystem::path& dossier) {
+    std::map<std::string, std::string> m;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dossier))
+        if (f.is_regular_file() && f.path().extension() != ".ini")
+            m[f.path().string()] = test::DossierTemporaire::lire(f.path().string());
+    return m;
+}
+
+QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it)
+        if (CleNoeud(*it) == cle) return *it;
+    return nullptr;
 }
 
 // The commands other than moves, polls and the link's table checks.
@@ -316,10 +350,13 @@ private slots:
 
         // The design as the cutting window holds it.
         const auto cordeVue = [&] { return symetrie ? ConceptionD4X.CordeS : ConceptionD4X.CordeE; };
+        // The end said, and still shown once a changed design has been taken in
+        // and what the events had pending has run.
+        QCoreApplication::processEvents();
+        QCOMPARE(f.lblStatusBarD4X->text().toStdString(), Messages[172]);
         if (changement == 0) {
             // The window as the cut's end set it.
             QCOMPARE(f.NombreActivations, activations);
-            QCOMPARE(f.lblStatusBarD4X->text().toStdString(), Messages[172]);
             QVERIFY(TrajetMachineD4X == trajet);
         }
         if (changement == 2) {
@@ -341,6 +378,147 @@ private slots:
         QCOMPARE(EtatControles(f), etat);
         if (changement != 2) QCOMPARE(cordeVue(), nouvelleCorde);
         QCOMPARE(e->d->boites.size(), 1u);
+    }
+
+    // At a breakpoint the design tab opens, and the cutting window's file
+    // buttons, disabled by the run, may still be reached (a shortcut, a stale
+    // state). Every command that would replace the design or write it is
+    // refused with the run's box that does not wait: the design, the cutting
+    // window's values, caption and enabled states stay as the run set them,
+    // the file buttons stay disabled while the wire moves again, no file is
+    // written up to the end, and the end leaves the window as it leaves it
+    // after the same cut without the attempt.
+    void remplacerOuEcrireLaConceptionPendantLaDecoupe_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("fichier");  // what the file chooser answers
+        QTest::newRow("design tab: New") << "nouveau" << "";
+        QTest::newRow("design tab: Open, 4-axis project") << "ouvrir" << "longue.kvx";
+        QTest::newRow("design tab: Open, 2D project") << "ouvrir" << "plan.kvx";
+        QTest::newRow("design tab: Open, .cpx") << "ouvrir" << "complet.cpx";
+        QTest::newRow("design tab: Open, .kv") << "ouvrir" << "aile.kv";
+        QTest::newRow("design tab: library, whole design") << "bibliotheque" << "longue.kvx";
+        QTest::newRow("design tab: Save") << "sauver" << "";
+        QTest::newRow("design tab: save as project") << "exporter 2" << "autre.kvx";
+        QTest::newRow("design tab: root profile export") << "exporter 0" << "racine.dat";
+        QTest::newRow("cutting window: New") << "nouveau d4x" << "";
+        QTest::newRow("cutting window: Open") << "ouvrir d4x" << "longue.kvx";
+        QTest::newRow("cutting window: Save as") << "enregistrer sous d4x" << "autre.kvx";
+        QTest::newRow("cutting window: Save") << "enregistrer d4x" << "";
+    }
+    void remplacerOuEcrireLaConceptionPendantLaDecoupe() {
+        QFETCH(QString, commande);
+        QFETCH(QString, fichier);
+        // Copies: a command let through would write over them.
+        const auto copier = [this](const std::string& source, const std::string& nom) {
+            std::filesystem::copy_file(source, e->dossier / nom, std::filesystem::copy_options::overwrite_existing);
+            return e->dossier / nom;
+        };
+        const std::string donnees = KORVANE_TEST_DATA;
+        const std::string projet = copier(kAile, "aile.kvx");
+        copier(kAileLongue, "longue.kvx");
+        copier(donnees + "/design4x/aile_2d.kvx", "plan.kvx");
+        copier(donnees + "/anciens/complet.cpx", "complet.cpx");
+        copier(donnees + "/anciens/aile.kv", "aile.kv");
+        for (const char* nom : {"autre.kvx", "racine.dat"}) std::filesystem::remove(e->dossier / nom);
+
+        // The same cut without the attempt: the window as its end leaves it.
+        frmD4X_Principale* f = &Preparer(projet);
+        const auto poursuivre = [&] {
+            if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f->frameArretD4X->isVisible())
+                QTest::mouseClick(f->cmdPoursuivreD4X, Qt::LeftButton);
+        };
+        pendant = poursuivre;
+        QTest::mouseClick(f->cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        const QStringList etatSansTentative = EtatControles(*f), valeursSansTentative = ValeursControles(*f);
+        const QStringList commandesSansTentative = Commandes(espion->envois);
+
+        cleanup();
+        init();
+        f = &Preparer(projet);
+        frmCPX_Principale& c = *frmCPX_Principale::InstanceChargee();
+        const TypeConception4X conception = ConceptionCourante;
+        const auto fichiers = FichiersDuDossier(e->dossier.chemin());
+        const auto depart = Positions();
+        const auto commander = [&] {
+            if (!fichier.isEmpty()) e->d->fichiers = {e->dossier / fichier.toStdString()};
+            if (commande == "nouveau") QTest::mouseClick(c.cmdNouveauProjetCPX, Qt::LeftButton);
+            // The open and save flyouts' buttons act on the mouse's release over them.
+            if (commande == "ouvrir") {
+                if (!c.chkOuvrirFichierCPX->isChecked()) c.chkOuvrirFichierCPX->click();
+                QTest::mouseClick(c.cmdOuvrirProjet, Qt::LeftButton, {}, c.cmdOuvrirProjet->rect().center());
+            }
+            if (commande == "bibliotheque") {
+                QTest::mouseClick(c.cmdRafraichirCPX, Qt::LeftButton);
+                QTreeWidgetItem* n = Noeud(c.TreeBibliothequeCPX, e->dossier / fichier.toStdString());
+                QVERIFY(n);
+                emit c.TreeBibliothequeCPX->itemClicked(n, 0);
+                QVERIFY(c.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());
+                e->d->fichiers.clear();
+                QTest::mouseClick(c.cmdImporterDepuisVisionneuseCPX[2], Qt::LeftButton);
+            }
+            if (commande == "sauver") {
+                QVERIFY(c.cmdSauverCPX->isEnabled());
+                QTest::mouseClick(c.cmdSauverCPX, Qt::LeftButton);
+            }
+            if (commande.startsWith("exporter ")) {
+                QPushButton* b = c.cmdSauveProfil[commande.back().digitValue()];
+                if (!c.chkEnregistrerSousCPX->isChecked()) c.chkEnregistrerSousCPX->click();
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            }
+            if (commande == "nouveau d4x") f->cmdNouveauProjetD4X_Click();
+            if (commande == "ouvrir d4x") f->cmdOuvrirFichierD4X_Click();
+            if (commande == "enregistrer sous d4x") f->cmdEnregistrerSousD4X_Click();
+            if (commande == "enregistrer d4x") f->cmdActualiserEnregistrementD4X_Click();
+        };
+        const bool conceptionOnglet = !commande.endsWith(" d4x");
+        QStringList etatAvant, etatApres, valeursAvant, valeursApres;
+        std::size_t boitesAvant = 0, demandesAvant = 0;
+        bool tente = false, ecritAuPoint = true, enregistrementActif = false, conceptionGardee = false;
+        pendant = [&] {
+            if (!tente && EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f->frameArretD4X->isVisible()) {
+                tente = true;
+                etatAvant = EtatControles(*f);
+                valeursAvant = ValeursControles(*f);
+                boitesAvant = e->d->boites.size();
+                demandesAvant = e->d->demandes.size();
+                if (conceptionOnglet) test::EnvironnementD4X::Onglet(0);
+                commander();
+                if (conceptionOnglet) test::EnvironnementD4X::Onglet(1);
+                etatApres = EtatControles(*f);
+                valeursApres = ValeursControles(*f);
+                conceptionGardee = ConceptionCourante == conception;
+                ecritAuPoint = FichiersDuDossier(e->dossier.chemin()) != fichiers;
+                QTest::mouseClick(f->cmdPoursuivreD4X, Qt::LeftButton);
+            }
+            // The wire moves again: no save at hand.
+            if (tente && EtapeRunD4X == EtapeDecoupeD4X::Lot)
+                enregistrementActif = enregistrementActif || f->cmdActualiserEnregistrementD4X->isEnabled() ||
+                                      f->cmdEnregistrerSousD4X->isEnabled();
+        };
+        QTest::mouseClick(f->cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QVERIFY(tente);
+        QVERIFY(conceptionGardee);
+        QCOMPARE(etatApres, etatAvant);
+        QCOMPARE(valeursApres, valeursAvant);
+        QVERIFY(!ecritAuPoint);
+        QVERIFY(!enregistrementActif);
+        // Said once, in the run's box, with nothing asked.
+        QCOMPARE(e->d->boites.size(), boitesAvant + 1);
+        QCOMPARE(e->d->boites[boitesAvant].prompt, TexteAjoute("decoupe_en_cours"));
+        QVERIFY(e->d->boites[boitesAvant].sansAttendre);
+        QCOMPARE(e->d->demandes.size(), demandesAvant);
+        // The prepared cut, cut to its end; no file written meanwhile.
+        const auto fin = Positions();
+        const auto pas = PasPrevus();
+        for (int a = 0; a < 4; ++a) QCOMPARE(int64_t(fin[a] - depart[a]), pas[a]);
+        QCOMPARE(Commandes(espion->envois), commandesSansTentative);
+        QVERIFY(FichiersDuDossier(e->dossier.chemin()) == fichiers);
+        QVERIFY(ConceptionCourante == conception);
+        QCOMPARE(EtatControles(*f), etatSansTentative);
+        QCOMPARE(ValeursControles(*f), valeursSansTentative);
+        VerifierPret(*f);
     }
 
     // While a run drives the wire, the container's close box and the design
