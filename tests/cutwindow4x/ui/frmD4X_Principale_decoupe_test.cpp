@@ -15,8 +15,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <QPaintEvent>
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -34,6 +32,7 @@
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "support/carte_espionne_qt.h"
+#include "support/cout_peinture.h"
 #include "support/refus_pendant_run.h"
 
 using namespace korvane;
@@ -98,32 +97,6 @@ std::string ProjetAileDense(int n, double c) {
     return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(c, 0) +
            "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(0.85 * c, 0.15 * c) + suite;
 }
-
-// Paints of the view take their time on the board's clock, as on a large
-// screen: the whole view 1.5 ms (measured at 1600 x 1200), a part of it in
-// proportion to its area.
-class CoutPeintureVue : public QObject {
-public:
-    static constexpr int64_t kVueEntiereNs = 1'500'000;
-    CoutPeintureVue(QWidget& vue, HorlogeVirtuelle& horloge) : vue_(vue), horloge_(horloge) {
-        vue_.installEventFilter(this);
-    }
-    ~CoutPeintureVue() override { vue_.removeEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &vue_ && e->type() == QEvent::Paint) {
-            double pixels = 0;
-            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += double(r.width()) * r.height();
-            horloge_.Avancer(int64_t(kVueEntiereNs * pixels / (double(vue_.width()) * vue_.height())));
-            ++peintures;
-        }
-        return false;
-    }
-    int peintures = 0;
-
-private:
-    QWidget& vue_;
-    HorlogeVirtuelle& horloge_;
-};
 
 // The commands other than moves, polls and the link's table checks.
 QStringList Commandes(const QStringList& envois) {
@@ -516,7 +489,7 @@ private slots:
         MatieresMachine[1].VitesseDecoupe = 2.5f;
         frmD4X_Principale& f = Preparer(projet);
         carte->horloge.DefinirPasParEchange(1'000'000);
-        CoutPeintureVue cout(*f.pctDecoupe4X, carte->horloge);
+        test::CoutPeinture cout(*f.pctDecoupe4X, carte->horloge, test::CoutPeinture::kVueD4XNs);
         test::SondeFileCarte sonde;
         int64_t annonce = -1, flux = -1;
         int32_t dernier = 0;
