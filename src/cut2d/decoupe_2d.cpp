@@ -1,5 +1,7 @@
 #include "cut2d/decoupe_2d.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/arrondi.h"
@@ -8,6 +10,7 @@
 #include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/procedures_fil_2d.h"
+#include "machine/cadence_affichage.h"
 #include "machine/decoupe_en_cours.h"
 #include "machine/deplacement.h"
 #include "machine/etat.h"
@@ -95,38 +98,114 @@ void RelancerApresArret() {
 
 enum class Affichage { Suite, ErreurPrechauffe, ErreurSegment };
 
+// The progress as the window shows it: the preheat's label and bar, or the
+// segment's label and the wire on the cut view. The stream's loop hands it
+// over at every status reply; it is drawn at the screen's pace (see
+// CadenceAffichage), and what is still held when the stream ends is drawn then.
+class AffichageAvancement {
+public:
+    ~AffichageAvancement() { Vider(); }
+
+    // The preheat's label, and its bar when given.
+    void Prechauffe(std::string texte, std::optional<int32_t> barre) {
+        etat_ = Etat::Prechauffe;
+        texte_ = std::move(texte);
+        barre_ = barre;
+    }
+    // Segment c of u; the wire from point c - 1 to (x, y) when fil.
+    void Segment(int32_t c, int32_t u, bool fil, double x, double y) {
+        etat_ = Etat::Segment;
+        c_ = c;
+        u_ = u;
+        fil_ = fil;
+        x_ = x;
+        y_ = y;
+    }
+    void Cadencer() {
+        if (etat_ != Etat::Rien && cadence_.Echue()) Vider();
+    }
+    void Vider();
+
+private:
+    enum class Etat { Rien, Prechauffe, Segment };
+    Etat etat_ = Etat::Rien;
+    std::string texte_;
+    std::optional<int32_t> barre_;
+    int32_t c_ = 0, u_ = 0;
+    bool fil_ = false;
+    double x_ = 0, y_ = 0;
+    int32_t cDessine_ = 0;  // the segment whose wire was drawn last
+    CadenceAffichage cadence_;
+};
+
+void AffichageAvancement::Vider() {
+    InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
+    const Etat etat = etat_;
+    etat_ = Etat::Rien;
+    if (etat == Etat::Prechauffe) {
+        f.DefinirEtiquette(Etiquette2D::lblAvertissementDecoupe, texte_, -1);
+        f.AfficherEtiquette(Etiquette2D::lblAvertissementDecoupe, true);
+        if (barre_) f.BarreChauffeDecoupe(*barre_, true);
+        return;
+    }
+    if (etat != Etat::Segment) return;
+    f.BarreChauffeDecoupe(0, false);
+    f.DefinirEtiquette(Etiquette2D::lblAvertissementDecoupe, TexteSegmentDecoupe2D(c_, u_), -1);
+    if (!fil_) return;
+    // The segments passed since the last picture are drawn as cut, as a
+    // reply on each of them would have left them; then the wire on its own.
+    SurfaceDecoupe2D& vue = f.VueDecoupe();
+    vue.Trait(2, TraitPlein);
+    vue.DessinPersistant(false);
+    const auto coupe = [&vue](int32_t c) {
+        const TypePoint& b = TrajetFinal2D.Points[c - 2];
+        const TypePoint& a = TrajetFinal2D.Points[c - 1];
+        vue.Ligne(b.X, b.Y, a.X, a.Y, couleurs2d::Noir);
+    };
+    for (int32_t c = std::max(cDessine_ + 1, 3); c < c_; ++c) coupe(c);
+    const TypePoint& a = TrajetFinal2D.Points[c_ - 1];
+    vue.Ligne(a.X, a.Y, x_, y_, couleurs2d::Jaune);
+    if (c_ >= 3) coupe(c_);
+    cDessine_ = c_;
+    vue.Trait(1, TraitPlein);
+    vue.DessinPersistant(true);
+}
+
 // The progress of the status reply in BufferQTR5X: the preheat bar while
 // record 0 runs, then the segment and the wire on the cut view.
-Affichage AfficherAvancement(int32_t c, bool envoi) {
+Affichage AfficherAvancement(AffichageAvancement& affichage, int32_t c, bool envoi) {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const int32_t u = MouvementsDecoupe2D.UBound();
     if (c == 1) {
-        f.DefinirEtiquette(Etiquette2D::lblAvertissementDecoupe, envoi ? Textes2D[28] : Messages[189], -1);
-        f.AfficherEtiquette(Etiquette2D::lblAvertissementDecoupe, true);
         CompteurPasQTR5X = CompteurTicksQTR5X();
         NbPasMouvementEnCours = Ticks(0);
         if (NbPasMouvementEnCours < 1) {
+            affichage.Prechauffe(envoi ? Textes2D[28] : Messages[189], std::nullopt);
+            affichage.Vider();
             MsgBox(Messages[127], vbOKOnly + vbCritical, Titres[127]);
             return Affichage::ErreurPrechauffe;
         }
-        f.BarreChauffeDecoupe(
-            ValeurBarreChauffe2D(f.MaxBarreChauffeDecoupe(), NbPasMouvementEnCours, CompteurPasQTR5X), true);
+        affichage.Prechauffe(envoi ? Textes2D[28] : Messages[189],
+                             ValeurBarreChauffe2D(f.MaxBarreChauffeDecoupe(), NbPasMouvementEnCours, CompteurPasQTR5X));
         return Affichage::Suite;
     }
     // Record c - 1 moves from point c - 1 to point c; the closing record
     // (c = u + 1) moves nothing.
     if (c < 2 || c > u) return Affichage::Suite;
     if (!f.Actif(Controle2D::optChauffePendantDecoupe0)) f.Activer(Controle2D::optChauffePendantDecoupe0, true);
-    f.BarreChauffeDecoupe(0, false);
-    f.DefinirEtiquette(Etiquette2D::lblAvertissementDecoupe, TexteSegmentDecoupe2D(c, u), -1);
     CompteurPasQTR5X = CompteurTicksQTR5X();
     NbPasMouvementEnCours = Ticks(c - 1);
     if (NbPasMouvementEnCours < 1) {
+        affichage.Segment(c, u, false, 0, 0);
+        affichage.Vider();
         MsgBox(Messages[173], vbOKOnly);
         return Affichage::ErreurSegment;
     }
     const TypeTrajetPas& t = TrajetEnPas2D;
-    if (c > t.NombrePoints || c > TrajetFinal2D.NombrePoints) return Affichage::Suite;
+    if (c > t.NombrePoints || c > TrajetFinal2D.NombrePoints) {
+        affichage.Segment(c, u, false, 0, 0);
+        return Affichage::Suite;
+    }
     const PositionPas2D p = PositionFilDecoupe2D(t.PointsCote1[c - 1], t.PointsCote1[c], t.PointsCote2[c - 1],
                                                  t.PointsCote2[c], NbPasMouvementEnCours, CompteurPasQTR5X);
     PositionPasX1 = p.X1;
@@ -135,17 +214,7 @@ Affichage AfficherAvancement(int32_t c, bool envoi) {
     PositionPasY2 = p.Y2;
     double x, y;
     PositionArret(x, y);
-    SurfaceDecoupe2D& vue = f.VueDecoupe();
-    vue.Trait(2, TraitPlein);
-    vue.DessinPersistant(false);
-    const TypePoint& a = TrajetFinal2D.Points[c - 1];
-    vue.Ligne(a.X, a.Y, x, y, couleurs2d::Jaune);
-    if (c >= 3) {
-        const TypePoint& b = TrajetFinal2D.Points[c - 2];
-        vue.Ligne(b.X, b.Y, a.X, a.Y, couleurs2d::Noir);
-    }
-    vue.Trait(1, TraitPlein);
-    vue.DessinPersistant(true);
+    affichage.Segment(c, u, true, x, y);
     return Affichage::Suite;
 }
 
@@ -217,12 +286,15 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
     f.AfficherEtiquette(Etiquette2D::lblAvertissementDecoupe, true);
     f.BarreChauffeDecoupe(0, true);
 
-    // Sending: the next record at every pass, until the board took them all.
-    // A full queue frees a place as soon as the record running ends: a board
+    // Sending: at every pass the next records while the board takes them, as
+    // at loading, up to a queue's worth; until the board took them all. A
+    // full queue frees a place as soon as the record running ends: a board
     // that refuses for longer than the records it took can last is stuck.
     bool statut = false;  // BufferQTR5X holds a status reply
     int64_t refusDepuis = -1;
+    AffichageAvancement avancement;
     while (suivant <= u) {
+        avancement.Cadencer();
         DoEvents();
         if (DemandeStop) {
             if (!EnvoyerBorne('S', 0, 0) || !EnvoyerBorne('I', 0, 0)) return FinFlux::LienPerdu;
@@ -233,10 +305,17 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
             if (!EnvoyerChauffe()) return FinFlux::LienPerdu;
             ChauffeModifiee = false;
         }
-        const int r = EnvoyerEnregistrement(suivant, echecs);
+        // The status below reads the last reply.
+        int r;
+        for (int32_t rafale = 1;; ++rafale) {
+            r = EnvoyerEnregistrement(suivant, echecs);
+            if (r != 1) break;
+            ++suivant;
+            refusDepuis = -1;
+            if (suivant > u || rafale >= RafaleMaxiQTR5X || (BufferQTR5X[12] & EtatMouvementArrete)) break;
+        }
         if (r == -2) return FinFlux::LienPerdu;
         if (r == -1) continue;
-        if (r == 1) ++suivant;
         statut = true;
         IndexMouvementAtteint = NumeroEnregistrementQTR5X();
         if (BufferQTR5X[12] & EtatMouvementArrete) return FinFlux::Termine;
@@ -246,10 +325,11 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
         } else if (refusDepuis < 0) {
             refusDepuis = maintenant;
         } else if (maintenant > LimiteAttenteFluxQTR5XNs(refusDepuis)) {
+            avancement.Vider();
             AbandonnerFlux(QTR5X_ErreurCoherence);
             return FinFlux::LienPerdu;
         }
-        const Affichage a = AfficherAvancement(IndexMouvementAtteint, true);
+        const Affichage a = AfficherAvancement(avancement, IndexMouvementAtteint, true);
         if (a == Affichage::ErreurPrechauffe) return FinFlux::ErreurPrechauffe;
         if (a == Affichage::ErreurSegment) return FinFlux::ErreurSegment;
     }
@@ -262,8 +342,9 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
         [&] {
             if (statut) {
                 IndexMouvementAtteint = NumeroEnregistrementQTR5X();
-                affichage = AfficherAvancement(IndexMouvementAtteint, false);
+                affichage = AfficherAvancement(avancement, IndexMouvementAtteint, false);
                 if (affichage != Affichage::Suite) return false;
+                avancement.Cadencer();
             }
             statut = true;
             if (DemandeStop && !EnvoyerBorne('S', 0, 0)) {

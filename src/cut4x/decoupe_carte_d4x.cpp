@@ -8,6 +8,7 @@
 #include "core/octets.h"
 #include "cut4x/liaison_d4x.h"
 #include "cut4x/preparation_d4x.h"
+#include "machine/cadence_affichage.h"
 #include "machine/deplacement.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
@@ -45,6 +46,46 @@ public:
 
 private:
     std::string dernier_;
+};
+
+// The status line and the wire of a running batch, shown at the screen's
+// pace: the loop hands over what it would show at every reply, the latest
+// is drawn when the cadence is due, and whatever is still held is drawn when
+// the batch's loop ends.
+class AffichageLot {
+public:
+    explicit AffichageLot(InterfaceFenetreDecoupeD4X& f) : f_(f) {}
+    ~AffichageLot() { Vider(); }
+    AffichageLot(const AffichageLot&) = delete;
+    AffichageLot& operator=(const AffichageLot&) = delete;
+
+    void Etat(std::string texte) {
+        texte_ = std::move(texte);
+        etatEnAttente_ = true;
+    }
+    void Fil(int32_t k, float f) {
+        k_ = k;
+        fraction_ = f;
+        filEnAttente_ = true;
+    }
+    void Cadencer() {
+        if ((etatEnAttente_ || filEnAttente_) && cadence_.Echue()) Vider();
+    }
+    void Vider() {
+        if (etatEnAttente_) ligne_.Ecrire(texte_);
+        if (filEnAttente_) f_.DessinerFilD4X(k_, fraction_);
+        etatEnAttente_ = filEnAttente_ = false;
+    }
+
+private:
+    InterfaceFenetreDecoupeD4X& f_;
+    LigneEtat ligne_;
+    CadenceAffichage cadence_;
+    std::string texte_;
+    bool etatEnAttente_ = false;
+    int32_t k_ = 0;
+    float fraction_ = 0;
+    bool filEnAttente_ = false;
 };
 
 bool SansOutil(const OptionsDecoupeD4X& o) { return o.chkDresser != 1 && o.chkGuillotine != 1; }
@@ -184,12 +225,13 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
     // A sound board ends the batch within the link's bound from its start; one
     // whose motion stands still is given up there.
     const int64_t lancement = HorlogeLien().MaintenantNs();
-    LigneEtat etat;
+    AffichageLot etat(f);
     // Whole seconds of preheat left, shown plus one: the full time at first.
     const int32_t tempo = machine.TempoChauffe;
     int32_t secondes = tempo - 1;
-    etat.Ecrire(TextePrechauffe(secondes + 1));
+    etat.Etat(TextePrechauffe(secondes + 1));
     for (;;) {
+        etat.Cadencer();
         DoEvents();
         if (DemandeStop) {
             EnvoiBytes('S', 0, 0);
@@ -205,15 +247,23 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
 
         int32_t statut;
         if (i <= n) {
-            RemplirBufferMouvement(mouvements[i]);
-            statut = EnvoyerBufferQTR5X();
-            if (statut == QTR5X_OK && BufferQTR5X[2] == 1) ++i;
+            // Records while the board takes them, as at the first fill, up to
+            // a queue's worth; the status below reads the last reply.
+            for (int32_t rafale = 1;; ++rafale) {
+                RemplirBufferMouvement(mouvements[i]);
+                statut = EnvoyerBufferQTR5X();
+                if (statut != QTR5X_OK || BufferQTR5X[2] != 1) break;
+                ++i;
+                echecs = 0;
+                if (i > n || rafale >= RafaleMaxiQTR5X || (BufferQTR5X[12] & EtatMouvementArrete)) break;
+            }
         } else {
             statut = EchangerSansRapportD4X('I', 0, 0);
         }
         // A failed exchange leaves no reply to read.
         if (statut != QTR5X_OK) {
             if (++echecs >= EchecsSuccessifsMaxiQTR5X) {
+                etat.Vider();
                 AbandonnerLienD4X(statut, kProcedureEnvoi);
                 return FinEnvoiSalvesD4X::LienPerdu;
             }
@@ -222,6 +272,7 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
         echecs = 0;
         if (BufferQTR5X[12] & EtatMouvementArrete) return FinEnvoiSalvesD4X::Terminee;
         if (HorlogeLien().MaintenantNs() > LimiteAttenteFluxQTR5XNs(lancement)) {
+            etat.Vider();
             AbandonnerLienD4X(QTR5X_ErreurCoherence, kProcedureEnvoi);
             return FinEnvoiSalvesD4X::LienPerdu;
         }
@@ -235,22 +286,23 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
         if (E == 1) {
             const int32_t N = NbPasMouvementEnCours = TicksDe(mouvements[0]);
             if (N <= 0) {
+                etat.Vider();
                 MsgBox(Messages[127], vbOKOnly + vbCritical, Titres[127]);
                 return FinEnvoiSalvesD4X::PrechauffeNulle;
             }
             const double reste = double(tempo) - double(int64_t(N) - C - 1) * tempo / N;
             const double v = Int(reste);
             if (v < secondes) secondes = static_cast<int32_t>(v);
-            etat.Ecrire(TextePrechauffe(secondes + 1));
+            etat.Etat(TextePrechauffe(secondes + 1));
             continue;
         }
         const int32_t k = premier + E - 2;
         if (k < 1 || k + 1 > TrajetMachineD4X.NombrePointsE) continue;
-        etat.Ecrire(Messages[190] + Format(ChauffeUtilisee, "##0.0") + " % - " + Titres[190] + std::to_string(k) +
-                    " / " + std::to_string(NombreSalvesTotal));
+        etat.Etat(Messages[190] + Format(ChauffeUtilisee, "##0.0") + " % - " + Titres[190] + std::to_string(k) +
+                  " / " + std::to_string(NombreSalvesTotal));
         const int32_t N = NbPasMouvementEnCours = TicksDe(mouvements[E - 1]);
         if (N <= 0) continue;
-        f.DessinerFilD4X(k, static_cast<float>(double(int64_t(N) - C - 1) / N));
+        etat.Fil(k, static_cast<float>(double(int64_t(N) - C - 1) / N));
     }
 }
 

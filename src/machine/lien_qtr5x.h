@@ -79,6 +79,10 @@ std::optional<int32_t> IndexEnregistrementQTR5X(int32_t nombre, const TamponQTR5
 inline constexpr int64_t DelaiEchoQTR5XNs = 2'000'000'000;
 inline constexpr int EchecsSuccessifsMaxiQTR5X = 3;
 inline constexpr int64_t MargeFinMouvementNs = 2'000'000'000;
+// The records a run's loop offers in one turn at most, while the board accepts
+// them: its move queue's size. The loop comes back to the user's events
+// (STOP, the heat) between turns.
+inline constexpr int32_t RafaleMaxiQTR5X = 64;
 
 // The instant (link clock) past which a wait begun at debutNs on the stream
 // handed to the board has lasted longer than its moves can take: the bound of

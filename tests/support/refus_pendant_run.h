@@ -30,18 +30,22 @@ inline void RefusLaisseAffiche(DialoguesScriptes& d, HorlogeVirtuelle& horloge) 
 
 // Samples the board every 50 ms of its clock from an instant on, over the
 // time the refusal stays up: the samples that found the stream running with
-// nothing in the board's queue (the wire about to stand still, or standing).
+// nothing in the board's queue (the wire about to stand still, or standing),
+// while it runs a record before the last one sent (numbered avant; the last
+// record of a stream runs with an empty queue).
 // The samples keep their counts alive: one left when the object goes harms nothing.
 class SondeFileCarte {
 public:
     static constexpr int64_t kPasNs = 50'000'000;
 
-    void Programmer(CarteLogicielle& carte, int64_t debutNs, int64_t dureeNs = kRefusAfficheNs) {
+    void Programmer(CarteLogicielle& carte, int64_t debutNs, int64_t dureeNs = kRefusAfficheNs,
+                    uint32_t avant = UINT32_MAX) {
         for (int64_t t = debutNs; t <= debutNs + dureeNs; t += kPasNs) {
             ++prevus_;
-            carte.Programmer(t, [c = compte_](CarteLogicielle& carte) {
+            carte.Programmer(t, [c = compte_, avant](CarteLogicielle& carte) {
                 ++c->pris;
-                if (carte.EnMarche() && carte.EnregistrementsEnAttente() == 0) ++c->vides;
+                if (carte.EnMarche() && carte.EnregistrementsEnAttente() == 0 && carte.NumeroEnregistrement() < avant)
+                    ++c->vides;
             });
         }
     }

@@ -17,10 +17,12 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <numbers>
 
 #include "core/conception4x.h"
 #include "core/ui/bibliotheque_arbre.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "support/carte_espionne_qt.h"
+#include "support/cout_peinture.h"
 #include "support/refus_pendant_run.h"
 
 using namespace korvane;
@@ -102,6 +105,31 @@ QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
     for (QTreeWidgetItemIterator it(arbre); *it; ++it)
         if (CleNoeud(*it) == cle) return *it;
     return nullptr;
+}
+
+// A wing of n points a profile (the chord c at the root, 0.85 c at the tip,
+// 1 mm of thickness for 10 of chord), written as the project that opens in
+// the cutting tab: the sections of the long wing's project, with these
+// profiles.
+std::string ProjetAileDense(int n, double c) {
+    const auto profil = [n](double corde, double decalage) {
+        std::string t = "NombrePoints=" + std::to_string(n) + "\n";
+        const int bord = (n + 1) / 2;  // the leading edge
+        for (int i = 1; i <= n; ++i) {
+            // From the trailing edge over the upper side to the leading edge, then back below.
+            const double u = i <= bord ? 1.0 - double(i - 1) / (bord - 1) : double(i - bord) / (n - bord);
+            const double x = decalage + corde * u;
+            const double y = (i <= bord ? 0.06 : -0.04) * corde * std::sin(std::numbers::pi * u);
+            const int drapeaux = i == bord || i == n ? 32 : 0;
+            t += std::to_string(i) + "=" + std::to_string(x) + ":" + std::to_string(y) + ":" +
+                 std::to_string(drapeaux) + "\n";
+        }
+        return t;
+    };
+    const std::string longue = test::DossierTemporaire::lire(kAileLongue);
+    const std::string suite = longue.substr(longue.find("[Conception4axes_Position]"));
+    return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(c, 0) +
+           "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(0.85 * c, 0.15 * c) + suite;
 }
 
 // The commands other than moves, polls and the link's table checks.
@@ -627,6 +655,46 @@ private slots:
         QCOMPARE(refusee, seule);
         QCOMPARE(Commandes(espion->envois), commandesSeule);
         VerifierPret(*f);
+    }
+
+    // A dense design streams as fast as the board takes its records: a wing of
+    // 2 x 20,000 points whose records last about 2 ms, cut while every paint
+    // of the view costs its time on the board's clock and every exchange
+    // 1 ms, as over USB. The board's queue never runs dry before the last
+    // record, and the cut ends in the time the summary announced.
+    void unProfilDenseNAffamePasLaCarte() {
+        const std::string projet = e->dossier.ecrire("aile_dense.kvx", ProjetAileDense(20000, 100));
+        MatieresMachine[1].VitesseDecoupe = 2.5f;
+        frmD4X_Principale& f = Preparer(projet);
+        carte->horloge.DefinirPasParEchange(1'000'000);
+        test::CoutPeinture cout(*f.pctDecoupe4X, carte->horloge, test::CoutPeinture::kVueD4XNs);
+        test::SondeFileCarte sonde;
+        int64_t annonce = -1, flux = -1;
+        int32_t dernier = 0;
+        pendant = [&] {
+            if (flux >= 0 || EtapeRunD4X != EtapeDecoupeD4X::Lot || IndexSalveAtteinte < 2) return;
+            // The preheat is over: the board is sampled from here to the end
+            // of the batch, while it runs a record before the last.
+            flux = carte->horloge.MaintenantNs();
+            annonce = DureeLotsSalvesD4X(LotsSalves);
+            dernier = LotsSalves[1].Mouvements.UBound() + 1;
+            sonde.Programmer(carte->carte, flux, annonce * 1'000'000'000, uint32_t(dernier));
+        };
+        const int64_t debut = carte->horloge.MaintenantNs();
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        const int64_t duree = carte->horloge.MaintenantNs() - debut;
+        pendant = {};
+        QVERIFY(flux >= 0);
+        QCOMPARE(NombreLotsSalves, 1);
+        QVERIFY(dernier > 20000);
+        QCOMPARE(Commandes(espion->envois).count("B128"), 1);
+        QVERIFY(cout.peintures > 0);
+        qInfo("announced %lld s, cut in %.3f s, %d of %d samples with the queue empty, %d paints",
+              (long long)annonce, duree / 1e9, sonde.vides(), sonde.pris(), cout.peintures);
+        QCOMPARE(sonde.vides(), 0);
+        // The announced time is rounded to the second.
+        QVERIFY(duree <= (annonce + 1) * 1'000'000'000);
+        VerifierPret(f);
     }
 
     void exportGcode() {

@@ -1,5 +1,7 @@
 // The drawing surface drawn offscreen and read back pixel by pixel.
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -576,6 +578,63 @@ private slots:
             pasAPas.grab();
         });
         QCOMPARE(Differents(enUneFois.ImageAffichee(), pasAPas.ImageAffichee()), 0);
+    }
+
+    // Each item repaints its own box only, and what the screen shows is still
+    // what the surface holds, pixel for pixel: the scene drawn on a shown
+    // surface, the screen read back after every step. Then a wire moved on
+    // the temporary layer as a cut moves it (Cls, the wire drawn again): the
+    // screen follows, and each move repaints the wire's last and new places,
+    // not the surface.
+    void lEcranNeRepeintQueCeQuiChange() {
+        QWidget fenetre;
+        auto* z = new ZoneDessin(&fenetre);
+        z->resize(2 * 110, 4 * 90 + 10);
+        fenetre.resize(z->size());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        struct Peintures : QObject {
+            double pixels = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += double(r.width()) * r.height();
+                return false;
+            }
+        } peintures;
+        z->installEventFilter(&peintures);
+        const auto ecran = [&] {
+            QCoreApplication::processEvents();
+            return fenetre.screen()->grabWindow(fenetre.winId(), 0, 0, z->width(), z->height()).toImage();
+        };
+        int etapes = 0, ecarts = 0;
+        DessinerScene(*z, [&] {
+            ++etapes;
+            ecarts += Differents(ecran(), z->ImageAffichee());
+        });
+        QVERIFY(etapes > 50);
+        QCOMPARE(ecarts, 0);
+        QCOMPARE(Differents(ecran(), z->ImageAffichee()), 0);
+
+        // The scene's layer cleared, it shows as drawn.
+        z->setAutoRedraw(false);
+        z->Cls();
+        z->setAutoRedraw(true);
+        QCOMPARE(Differents(ecran(), z->ImageAffichee()), 0);
+        const double surface = double(z->width()) * z->height();
+        for (int i = 0; i < 20; ++i) {
+            peintures.pixels = 0;
+            z->setAutoRedraw(false);
+            z->Cls();
+            z->setDrawWidth(2);
+            z->Line(20 + i, 100, 40 + 2 * i, 130, vbRed);
+            z->FillStyle = vbFSSolid;
+            z->FillColor = vbYellow;
+            z->Circle(40 + 2 * i, 130, 3, vbRed);
+            z->setDrawWidth(1);
+            z->setAutoRedraw(true);
+            QCOMPARE(Differents(ecran(), z->ImageAffichee()), 0);
+            QVERIFY2(peintures.pixels < surface / 10, qPrintable(QString::number(peintures.pixels / surface)));
+        }
     }
 };
 

@@ -205,11 +205,21 @@ void ZoneDessin::StyloCourant(Pinceau& p, int32_t couleur) {
             largeurTrait_ == 1 ? Qt::FlatCap : Qt::RoundCap);
 }
 
-void ZoneDessin::Rafraichir() {
-    if (rafraichissementDemande_) return;
-    rafraichissementDemande_ = true;
-    update();
+void ZoneDessin::Rafraichir(QRect zone) {
+    zone &= rect();
+    if (zone.isEmpty()) return;
+    // What is drawn on the temporary layer stays there until its Cls.
+    if (!persistant_) calqueZone_ |= zone;
+    if (zoneDemandee_.contains(zone)) return;
+    // A few zones of their own (a wire's move); past them, one box around
+    // all, so that a redraw of many items asks little of the widget.
+    if (++zonesDemandees_ > 8) zone |= zoneDemandee_;
+    update(zone);
+    if (zone.width() * qint64(zone.height()) > zoneDemandee_.width() * qint64(zoneDemandee_.height()))
+        zoneDemandee_ = zone;
 }
+
+void ZoneDessin::RafraichirTout() { Rafraichir(rect()); }
 
 // ---- drawing ----
 
@@ -241,12 +251,24 @@ void ZoneDessin::Cls() {
         image_.fill(CouleurQt(fond_));
         if (!calque_.isNull()) calque_.fill(Qt::transparent);
         calqueUtilise_ = false;
+        calqueZone_ = {};
+        RafraichirTout();
     } else {
-        image_.fill(Qt::transparent);
+        // Only where the layer holds something: a moving wire clears its
+        // last place, not the whole surface.
+        const QRect zone = calqueZone_ & image_.rect();
+        if (!zone.isEmpty()) {
+            const qsizetype ligne = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+            QRgb* const debut = reinterpret_cast<QRgb*>(image_.bits());
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                std::fill_n(debut + y * ligne + zone.left(), zone.width(), QRgb(0));
+            calqueZone_ = {};
+            Rafraichir(zone);
+            calqueZone_ = {};
+        }
     }
     CurrentX = 0;
     CurrentY = 0;
-    Rafraichir();
 }
 
 bool ZoneDessin::TraitSimple() const {
@@ -419,16 +441,17 @@ QRgb ZoneDessin::Couleur(int32_t couleur) const { return CouleurQt(couleur < 0 ?
 
 void ZoneDessin::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
     AjusterImage();
+    const QPoint a = Pixel(x1, y1), b = Pixel(x2, y2);
+    const int l = largeurTrait_;
+    const QRect zone = Entre(a, b).adjusted(-l, -l, l, l);
     if (TraitSimple()) {
-        Segment(Pixel(x1, y1), Pixel(x2, y2), Couleur(couleur));
+        Segment(a, b, Couleur(couleur));
     } else {
-        const QPoint a = Pixel(x1, y1), b = Pixel(x2, y2);
-        Peindre(couleur, Entre(a, b).adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_),
-                [&](Pinceau& p) { p.p.drawLine(a, b); });
+        Peindre(couleur, zone, [&](Pinceau& p) { p.p.drawLine(a, b); });
     }
     CurrentX = x2;
     CurrentY = y2;
-    Rafraichir();
+    Rafraichir(zone);
 }
 
 void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX, CurrentY, x2, y2, couleur); }
@@ -436,15 +459,20 @@ void ZoneDessin::LineVers(double x2, double y2, int32_t couleur) { Line(CurrentX
 void ZoneDessin::Polyline(const QPolygonF& points, int32_t couleur) {
     if (points.isEmpty()) return;
     AjusterImage();
+    QRect zone;
     if (points.size() >= 2) {
         if (TraitSimple()) {
             const QRgb c = Couleur(couleur);
             QPoint a = Pixel(points[0].x(), points[0].y());
+            int gauche = a.x(), droite = a.x(), haut = a.y(), bas = a.y();
             for (qsizetype i = 1; i < points.size(); ++i) {
                 const QPoint b = Pixel(points[i].x(), points[i].y());
                 Segment(a, b, c);
+                gauche = std::min(gauche, b.x()), droite = std::max(droite, b.x());
+                haut = std::min(haut, b.y()), bas = std::max(bas, b.y());
                 a = b;
             }
+            zone = QRect(QPoint(gauche, haut), QPoint(droite, bas)).adjusted(-1, -1, 1, 1);
         } else {
             QPolygon pixels;
             pixels.reserve(points.size());
@@ -452,7 +480,8 @@ void ZoneDessin::Polyline(const QPolygonF& points, int32_t couleur) {
             // A raster mode on the temporary layer acts on what is shown, as
             // for the other shapes.
             const int l = largeurTrait_;
-            Peindre(couleur, pixels.boundingRect().adjusted(-l, -l, l, l), [&](Pinceau& p) {
+            zone = pixels.boundingRect().adjusted(-l, -l, l, l);
+            Peindre(couleur, zone, [&](Pinceau& p) {
                 if (l <= 2) {
                     // Round ends cost far more than they show at this width:
                     // a 2-pixel pen gets square ends, which cover the joints.
@@ -469,7 +498,7 @@ void ZoneDessin::Polyline(const QPolygonF& points, int32_t couleur) {
     }
     CurrentX = points.last().x();
     CurrentY = points.last().y();
-    Rafraichir();
+    Rafraichir(zone);
 }
 
 void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t couleur) {
@@ -496,15 +525,16 @@ void ZoneDessin::LineB(double x1, double y1, double x2, double y2, int32_t coule
     }
     CurrentX = x2;
     CurrentY = y2;
-    Rafraichir();
+    Rafraichir(r.adjusted(-largeurTrait_, -largeurTrait_, largeurTrait_, largeurTrait_));
 }
 
 void ZoneDessin::LineBF(double x1, double y1, double x2, double y2, int32_t couleur) {
     AjusterImage();
-    Remplir(Entre(Pixel(x1, y1), Pixel(x2, y2)), Couleur(couleur));
+    const QRect zone = Entre(Pixel(x1, y1), Pixel(x2, y2));
+    Remplir(zone, Couleur(couleur));
     CurrentX = x2;
     CurrentY = y2;
-    Rafraichir();
+    Rafraichir(zone);
 }
 
 void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
@@ -512,23 +542,25 @@ void ZoneDessin::Circle(double x, double y, double rayon, int32_t couleur) {
     const int r = PixelEntier(std::abs(rayon * LargeurPixels() / ScaleWidth()));
     const QPoint c = Pixel(x, y);
     const int d = r + largeurTrait_;
-    Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](Pinceau& p) {
+    const QRect zone(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1);
+    Peindre(couleur, zone, [&](Pinceau& p) {
         p.Brosse(FillStyle == vbFSSolid, Couleur(FillColor));
         p.p.drawEllipse(c, r, r);
     });
     CurrentX = x;
     CurrentY = y;
-    Rafraichir();
+    Rafraichir(zone);
 }
 
 void ZoneDessin::PSet(double x, double y, int32_t couleur) {
     AjusterImage();
     const QPoint c = Pixel(x, y);
+    const int d = largeurTrait_;
+    const QRect zone(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1);
     if (largeurTrait_ <= 1) {
         Poser(c.x(), c.y(), Couleur(couleur));
     } else {
-        const int d = largeurTrait_;
-        Peindre(couleur, QRect(c.x() - d, c.y() - d, 2 * d + 1, 2 * d + 1), [&](Pinceau& p) {
+        Peindre(couleur, zone, [&](Pinceau& p) {
             p.Stylo(0, 0, Qt::NoPen, Qt::FlatCap);
             p.Brosse(true, Couleur(couleur));
             p.p.drawEllipse(QPointF(c), largeurTrait_ / 2.0, largeurTrait_ / 2.0);
@@ -536,7 +568,7 @@ void ZoneDessin::PSet(double x, double y, int32_t couleur) {
     }
     CurrentX = x;
     CurrentY = y;
-    Rafraichir();
+    Rafraichir(zone);
 }
 
 void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
@@ -563,7 +595,7 @@ void ZoneDessin::Print(const std::string& texte, bool nouvelleLigne) {
                          : CurrentX + ScaleX(fontMetrics().horizontalAdvance(t));
         CurrentY += ScaleY(double(fontMetrics().height()) * sauts);
     }
-    Rafraichir();
+    RafraichirTout();
 }
 
 double ZoneDessin::TextWidth(const std::string& texte) const {
@@ -595,7 +627,9 @@ void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
         p.drawImage(image_.rect(), image);
     else
         p.drawImage(0, 0, image);
-    Rafraichir();
+    p.end();
+    if (!persistant_) calqueZone_ = image_.rect();
+    RafraichirTout();
 }
 
 // ---- widget ----
@@ -603,7 +637,8 @@ void ZoneDessin::DefinirImage(const QImage& image, bool etirer) {
 void ZoneDessin::paintEvent(QPaintEvent* e) {
     // The redraw is over: what is drawn from now on asks for a new paint.
     Fermer();
-    rafraichissementDemande_ = false;
+    zoneDemandee_ = {};
+    zonesDemandees_ = 0;
     QPainter p(this);
     p.drawImage(e->rect(), Image(), e->rect());
     if (calqueUtilise_) p.drawImage(e->rect(), persistant_ ? calque_ : image_, e->rect());

@@ -12,7 +12,9 @@
 //
 // A redraw is many items: one painter stays open on the image drawn on until
 // the widget repaints (or the image is swapped or resized), and the widget
-// is asked to repaint once, not once per item.
+// is asked to repaint what the items touched, in few boxes, not once per
+// item. A shape repaints its own box only; Cls of the temporary layer clears
+// and repaints only what the layer holds.
 
 #include <QImage>
 #include <QPainter>
@@ -194,8 +196,10 @@ private:
     void Segment(QPoint a, QPoint b, QRgb c);
     // Every pixel of r (clipped to the image) in the current mode.
     void Remplir(QRect r, QRgb c);
-    // The widget repaints once for all that was drawn since its last paint.
-    void Rafraichir();
+    // The widget repaints the zone (pixels) at its next paint, with all that
+    // was drawn since its last one.
+    void Rafraichir(QRect zone);
+    void RafraichirTout();
     QPoint Pixel(double x, double y) const;
     ZoneDessin* CibleSous(QPointF global) const;
     void SuivreGlisser(QPointF global);
@@ -213,7 +217,12 @@ private:
     mutable Pinceau pinceau_;
     mutable QImage forme_;
     mutable Pinceau pinceauForme_;
-    bool rafraichissementDemande_ = false;
+    // What the temporary layer may hold (pixels): the rest of it is clear.
+    QRect calqueZone_;
+    // The largest zone asked of the widget since its last paint, and how
+    // many were asked.
+    QRect zoneDemandee_;
+    int zonesDemandees_ = 0;
     double gauche_ = 0, haut_ = 0, largeur_ = 1, hauteur_ = 1;
     bool echellePixels_ = true;
     int largeurTrait_ = 1;
