@@ -22,6 +22,7 @@
 #include "core/conception4x.h"
 #include "cut4x/preparation_d4x.h"
 #include "environnement_d4x.h"
+#include "run_d4x_aide.h"
 #include "machine/decoupe_en_cours.h"
 #include "machine/deplacement.h"
 #include "machine/lien_qtr5x.h"
@@ -34,22 +35,8 @@ using namespace korvane;
 namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
-using Carte = CarteLogicielle;
 
-// What the steps of the prepared batches add up to, per axis.
-std::array<int64_t, 4> PasPrevus() {
-    std::array<int64_t, 4> s{};
-    for (int32_t b = 1; b <= NombreLotsSalves; ++b) {
-        const TypeLotSalves& l = LotsSalves[b];
-        for (int32_t j = 1; j < l.NombrePoints; ++j) {
-            s[0] += l.PasChariot1[j].PasX;
-            s[1] += l.PasChariot1[j].PasY;
-            s[2] += l.PasChariot2[j].PasX;
-            s[3] += l.PasChariot2[j].PasY;
-        }
-    }
-    return s;
-}
+using test::PasPrevus;
 
 template <typename T = QWidget>
 T* Controle(QWidget* fenetre, const QString& nom) {
@@ -84,19 +71,9 @@ void AgirDansLaFenetreModale(QWidget* m) {
 
 }  // namespace
 
-class CarteTenuePendantDecoupeTest : public QObject {
+class CarteTenuePendantDecoupeTest : public QObject, test::BancRunD4X {
     Q_OBJECT
 
-    test::EnvironnementD4X* e = nullptr;
-    std::unique_ptr<CarteDeTest> carte;
-    std::unique_ptr<test::CarteEspionneQt> espion;
-    std::function<void()> pendant;  // what the user does while the run waits
-
-    std::array<int32_t, 4> Positions() {
-        carte->carte.Synchroniser();
-        return {carte->carte.Position(Carte::X1), carte->carte.Position(Carte::Y1), carte->carte.Position(Carte::X2),
-                carte->carte.Position(Carte::Y2)};
-    }
 
     // Chooser, 4 axes, cutting tab, the project with one breakpoint opened,
     // the block placed inside the travel, a material.
@@ -120,26 +97,8 @@ class CarteTenuePendantDecoupeTest : public QObject {
 private slots:
     void initTestCase() { e = new test::EnvironnementD4X; }
     void cleanupTestCase() { delete e; }
-    void init() {
-        carte = std::make_unique<CarteDeTest>();
-        carte->horloge.DefinirPasParEchange(100'000'000);
-        espion = std::make_unique<test::CarteEspionneQt>(carte->carte);
-        e->Preparer();
-        MatieresMachine.ReDim(1);
-        MatieresMachine[1] = {"Polystyrène", 45, 3, 0.25f, 0.4f, "(Defaut)"};
-        InstallerDoEvents([this] {
-            QCoreApplication::processEvents();
-            if (pendant) pendant();
-        });
-    }
-    void cleanup() {
-        pendant = {};
-        InstallerDoEvents({});
-        e->Fermer();
-        espion.reset();
-        carte.reset();
-        DemandeStop = DecoupeArretee = ChauffeModifiee = false;
-    }
+    void init() { InstallerBanc(); }
+    void cleanup() { RetirerBanc(); }
 
     void rienNAtteintLaCarteAuPointDArret_data() {
         QTest::addColumn<QString>("commande");  // the button tried at the wait

@@ -31,6 +31,7 @@
 #include "design4x/commandes_cpx.h"
 #include "design4x/edition_cpx.h"
 #include "environnement_d4x.h"
+#include "run_d4x_aide.h"
 #include "machine/deplacement.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
@@ -46,22 +47,8 @@ namespace {
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
 // 121 points a profile, no breakpoint: one batch that fills the board's queue many times over.
 const std::string kAileLongue = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx";
-using Carte = CarteLogicielle;
 
-// What the steps of the prepared batches add up to, per axis.
-std::array<int64_t, 4> PasPrevus() {
-    std::array<int64_t, 4> s{};
-    for (int32_t b = 1; b <= NombreLotsSalves; ++b) {
-        const TypeLotSalves& l = LotsSalves[b];
-        for (int32_t j = 1; j < l.NombrePoints; ++j) {
-            s[0] += l.PasChariot1[j].PasX;
-            s[1] += l.PasChariot1[j].PasY;
-            s[2] += l.PasChariot2[j].PasX;
-            s[3] += l.PasChariot2[j].PasY;
-        }
-    }
-    return s;
-}
+using test::PasPrevus;
 
 // Every control of the window: its own enabled flag, whether it is usable
 // and whether it is hidden; and the container's tab strip.
@@ -142,19 +129,9 @@ QStringList Commandes(const QStringList& envois) {
 
 }  // namespace
 
-class DecoupeD4XTest : public QObject {
+class DecoupeD4XTest : public QObject, test::BancRunD4X {
     Q_OBJECT
 
-    test::EnvironnementD4X* e = nullptr;
-    std::unique_ptr<CarteDeTest> carte;
-    std::unique_ptr<test::CarteEspionneQt> espion;
-    std::function<void()> pendant;  // what the user does while the run waits
-
-    std::array<int32_t, 4> Positions() {
-        carte->carte.Synchroniser();
-        return {carte->carte.Position(Carte::X1), carte->carte.Position(Carte::Y1), carte->carte.Position(Carte::X2),
-                carte->carte.Position(Carte::Y2)};
-    }
 
     // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
     // ballast typed, a material.
@@ -194,30 +171,10 @@ class DecoupeD4XTest : public QObject {
 private slots:
     void initTestCase() { e = new test::EnvironnementD4X; }
     void cleanupTestCase() { delete e; }
-    void init() {
-        carte = std::make_unique<CarteDeTest>();
-        // A tenth of a second per exchange: every poll of the run repaints the
-        // view, so the cut is followed in a few hundred polls rather than
-        // thousands; each batch, breakpoint and STOP is still seen on the way.
-        carte->horloge.DefinirPasParEchange(100'000'000);
-        espion = std::make_unique<test::CarteEspionneQt>(carte->carte);
-        e->Preparer();
-        MatieresMachine.ReDim(1);
-        MatieresMachine[1] = {"Polystyrène", 45, 3, 0.25f, 0.4f, "(Defaut)"};
-        InstallerDoEvents([this] {
-            QCoreApplication::processEvents();
-            if (pendant) pendant();
-        });
-    }
+    void init() { InstallerBanc(); }
     void cleanup() {
-        pendant = {};
-        e->d->surBoite = {};
-        InstallerDoEvents({});
         InstallerCommandesEdition(nullptr);
-        e->Fermer();
-        espion.reset();
-        carte.reset();
-        DemandeStop = DecoupeArretee = ChauffeModifiee = false;
+        RetirerBanc();
     }
 
     void decoupeAvecPointDArret() {
