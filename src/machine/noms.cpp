@@ -20,37 +20,21 @@ bool EstBlancUnicode(char32_t c) {
            c == 0x2060 || c == 0x3000 || c == 0xFEFF;
 }
 
-// The code point that starts at i, and its length in bytes; a malformed
-// sequence is a single byte that is no blank.
-char32_t PointCode(std::string_view s, std::size_t i, std::size_t& longueur) {
-    const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = o(i);
-    longueur = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (longueur == 0 || i + longueur > s.size()) {
-        longueur = 1;
-        return 0xFFFD;
-    }
-    char32_t p = longueur == 1 ? c : c & (0x7F >> longueur);
-    for (std::size_t k = 1; k < longueur; ++k) {
-        if ((o(i + k) & 0xC0) != 0x80) {
-            longueur = 1;
-            return 0xFFFD;
-        }
-        p = (p << 6) | (o(i + k) & 0x3F);
-    }
-    return p;
-}
-
 }  // namespace
 
 std::string NomRogne(std::string_view nom) {
-    std::size_t debut = 0, longueur = 0;
-    while (debut < nom.size() && EstBlancUnicode(PointCode(nom, debut, longueur))) debut += longueur;
-    // The end: the last code point that is no blank, found from the front
-    // (a UTF-8 sequence is only read forward).
+    // A malformed byte is no blank.
+    const auto blanc = [nom](std::size_t& i) {
+        const std::optional<char32_t> c = LireCaractereUtf8(nom, i);
+        return c && EstBlancUnicode(*c);
+    };
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < nom.size() && blanc(i);) debut = i;
+    // The end: just after the last character that is no blank, found from
+    // the front (a UTF-8 sequence is only read forward).
     std::size_t fin = debut;
-    for (std::size_t i = debut; i < nom.size(); i += longueur)
-        if (!EstBlancUnicode(PointCode(nom, i, longueur))) fin = i + longueur;
+    for (std::size_t i = debut; i < nom.size();)
+        if (!blanc(i)) fin = i;
     return std::string(nom.substr(debut, fin - debut));
 }
 

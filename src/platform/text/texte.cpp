@@ -82,42 +82,43 @@ std::string Windows1252VersUtf8(std::string_view octets) {
     return out;
 }
 
+std::optional<char32_t> LireCaractereUtf8(std::string_view s, std::size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    const int n = (c >= 0xC2 && c < 0xE0) ? 1 : (c >= 0xE0 && c < 0xF0) ? 2 : (c >= 0xF0 && c < 0xF5) ? 3 : -1;
+    if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t cp = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
+    for (int k = 1; k <= n; ++k) {
+        const unsigned char d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    // An overlong form is malformed: it could otherwise hide an ASCII character.
+    static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[n]) {
+        ++i;
+        return std::nullopt;
+    }
+    i += static_cast<std::size_t>(n) + 1;
+    return cp;
+}
+
 std::string Utf8VersWindows1252(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        const int n = (c >= 0xC2 && c < 0xE0) ? 1 : (c >= 0xE0 && c < 0xF0) ? 2 : (c >= 0xF0 && c < 0xF5) ? 3 : -1;
-        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
-        bool ok = true;
-        for (int k = 1; k <= n; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        // An overlong form is malformed: it could otherwise hide an ASCII character.
-        static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < kMinimum[n]) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += versOctet1252(cp);
-        i += static_cast<std::size_t>(n) + 1;
+        const std::optional<char32_t> cp = LireCaractereUtf8(s, i);
+        out += cp ? versOctet1252(*cp) : '?';
     }
     return out;
 }

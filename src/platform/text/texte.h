@@ -3,6 +3,7 @@
 // Inside the program text is UTF-8.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ std::string Windows1252VersUtf8(std::string_view octets);
 // UTF-8 to Windows-1252; a character the code page cannot hold becomes "?",
 // as the system conversion does. Malformed UTF-8 bytes become "?" too.
 std::string Utf8VersWindows1252(std::string_view utf8);
+// The character of a UTF-8 text that starts at byte i, i moved past it; a
+// malformed byte (a stray or overlong sequence) gives nothing and i moves one byte.
+std::optional<char32_t> LireCaractereUtf8(std::string_view utf8, std::size_t& i);
 
 // Splits at CR LF, and at a lone LF (files edited elsewhere). A final line
 // without a line end is kept; a text ending with a line end gives no empty last line.

@@ -34,7 +34,6 @@ using namespace korvane;
 
 namespace {
 
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
 
 using test::PasPrevus;
 
@@ -75,24 +74,6 @@ class CarteTenuePendantDecoupeTest : public QObject, test::BancRunD4X {
     Q_OBJECT
 
 
-    // Chooser, 4 axes, cutting tab, the project with one breakpoint opened,
-    // the block placed inside the travel, a material.
-    frmD4X_Principale& Preparer() {
-        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
-        e->d->fichiers = {kAile};
-        QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        if (!ProjetD4XCharge) qFatal("project not loaded");
-        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "60");
-        test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
-        f.comboMatieres->setCurrentIndex(1);
-        emit f.comboMatieres->activated(1);
-        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        e->d->boites.clear();
-        espion->envois.clear();
-        return f;
-    }
 
 private slots:
     void initTestCase() { e = new test::EnvironnementD4X; }

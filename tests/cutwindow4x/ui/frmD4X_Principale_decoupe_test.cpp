@@ -44,7 +44,6 @@ using namespace korvane;
 
 namespace {
 
-const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
 // 121 points a profile, no breakpoint: one batch that fills the board's queue many times over.
 const std::string kAileLongue = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx";
 
@@ -133,28 +132,6 @@ class DecoupeD4XTest : public QObject, test::BancRunD4X {
     Q_OBJECT
 
 
-    // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
-    // ballast typed, a material.
-    frmD4X_Principale& Preparer(const std::string& projet = kAile) {
-        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
-        e->d->fichiers = {projet};
-        QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        if (!ProjetD4XCharge) qFatal("project not loaded");
-        // The block 60 mm from the origin, on 20 mm weights: the root's
-        // leading edge, carried to carriage 2, stays inside the travel.
-        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "60");
-        test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
-        if (ParametresDecoupe4X.OffsetBlocX != 60.0 || ParametresDecoupe4X.EpaisseurLests != 20.0)
-            qFatal("placement not taken");
-        f.comboMatieres->setCurrentIndex(1);
-        emit f.comboMatieres->activated(1);
-        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
-        e->d->boites.clear();
-        espion->envois.clear();
-        return f;
-    }
     // The window is ready for another cut.
     void VerifierPret(frmD4X_Principale& f) {
         QVERIFY(!DecoupeD4XEnCours);
@@ -399,7 +376,7 @@ private slots:
             return e->dossier / nom;
         };
         const std::string donnees = KORVANE_TEST_DATA;
-        const std::string projet = copier(kAile, "aile.kvx");
+        const std::string projet = copier(test::kAilePointArret, "aile.kvx");
         copier(kAileLongue, "longue.kvx");
         copier(donnees + "/design4x/aile_2d.kvx", "plan.kvx");
         copier(donnees + "/anciens/complet.cpx", "complet.cpx");
@@ -523,7 +500,7 @@ private slots:
         QFETCH(bool, retour);
         // A copy: a close let through would save over the project.
         const std::string copie = e->dossier / "aile.kvx";
-        std::filesystem::copy_file(kAile, copie, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(test::kAilePointArret, copie, std::filesystem::copy_options::overwrite_existing);
         frmD4X_Principale& f = Preparer(copie);
         int fins = 0;
         InstallerFinProgramme([&] { ++fins; });

@@ -7,12 +7,18 @@
 // the user does while the run goes on or waits; the carriages' positions; and
 // the steps the prepared batches add up to.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "cut4x/etat.h"
 #include "environnement_d4x.h"
@@ -23,6 +29,9 @@
 #include "support/carte_espionne_qt.h"
 
 namespace korvane::test {
+
+// The project with one breakpoint.
+inline const std::string kAilePointArret = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_point_arret.kvx";
 
 // What the steps of the prepared batches add up to, per axis.
 inline std::array<int64_t, 4> PasPrevus() {
@@ -51,6 +60,30 @@ protected:
         using C = CarteLogicielle;
         return {carte->carte.Position(C::X1), carte->carte.Position(C::Y1), carte->carte.Position(C::X2),
                 carte->carte.Position(C::Y2)};
+    }
+
+    // Chooser, 4 axes, cutting tab, "Ouvrir un projet", an X offset and a
+    // ballast typed, a material; the boxes and the board's commands so far
+    // forgotten.
+    frmD4X_Principale& Preparer(const std::string& projet = kAilePointArret) {
+        frmD4X_Principale& f = EnvironnementD4X::OuvrirDecoupe();
+        e->d->fichiers = {projet};
+        QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (!ProjetD4XCharge) qFatal("project not loaded");
+        // The block 60 mm from the origin, on 20 mm weights: the root's
+        // leading edge, carried to carriage 2, stays inside the travel.
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "60");
+        EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
+        if (ParametresDecoupe4X.OffsetBlocX != 60.0 || ParametresDecoupe4X.EpaisseurLests != 20.0)
+            qFatal("placement not taken");
+        f.comboMatieres->setCurrentIndex(1);
+        emit f.comboMatieres->activated(1);
+        QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+        e->d->boites.clear();
+        espion->envois.clear();
+        return f;
     }
 
     // For init(): a fresh board, the windows prepared, one material.
