@@ -11,7 +11,7 @@
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/procedures_fil_2d.h"
 #include "machine/cadence_affichage.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/deplacement.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
@@ -440,10 +440,11 @@ FinDecoupe2D LancerDecoupe2D(bool prendreOrigine) {
     const TypeMachine& m = MachineCourante;
     if (DecoupeEnCours2D || MouvementsDecoupe2D.empty()) return FinDecoupe2D::Refusee;
     // The board is the cut's until it ends: the window's commands that would
-    // send to it are refused meanwhile (DecoupeTientLaCarte).
+    // send to it are refused meanwhile.
     struct EnCours {
-        EnCours() { DecoupeEnCours2D = DecoupeTientLaCarte = true; }
-        ~EnCours() { DecoupeEnCours2D = DecoupeTientLaCarte = false; }
+        EnCours() { DecoupeEnCours2D = true; }
+        ~EnCours() { DecoupeEnCours2D = false; }
+        TenirCarte tenue{TenueCarte::Decoupe};
     } enCours;
     DemandeStop = false;
     DecoupeArretee = false;

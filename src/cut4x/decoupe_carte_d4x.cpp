@@ -480,7 +480,7 @@ void cmdAnnulerD4X_Click() { DemandeAnnulationD4X = true; }
 void cmdRafraichirUsbD4X_Click() {
     // Usable again at a breakpoint, but the refresh would load into the board
     // a table that the paused cut was not prepared for: refused until its end.
-    if (RefuserPendantDecoupe()) return;
+    if (RefuserCarteTenue()) return;
     RafraichirUsb("D4X");
 }
 

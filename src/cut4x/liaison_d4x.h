@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cut4x/etat.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/lien_qtr5x.h"
 
 namespace korvane {
@@ -37,22 +37,24 @@ inline void AbandonnerLienD4X(int32_t code, const char* procedure) {
 
 // Marks a cut or a cleaning in progress (DecoupeD4XEnCours) for the whole
 // handler, whatever way it leaves; the board and the design are the run's
-// meanwhile (DecoupeTientLaCarte).
+// meanwhile (TenirCarte).
 class RunD4XEnCours {
 public:
-    explicit RunD4XEnCours(EtapeDecoupeD4X etape) {
+    explicit RunD4XEnCours(EtapeDecoupeD4X etape)
+        : tenue_(etape == EtapeDecoupeD4X::Nettoyage ? TenueCarte::Nettoyage : TenueCarte::Decoupe) {
         DecoupeD4XEnCours = true;
-        DecoupeTientLaCarte = true;
         EtapeRunD4X = etape;
     }
     ~RunD4XEnCours() {
         DecoupeD4XEnCours = false;
-        DecoupeTientLaCarte = false;
         EtapeRunD4X = EtapeDecoupeD4X::Repos;
         LotEnCoursD4X = 0;
     }
     RunD4XEnCours(const RunD4XEnCours&) = delete;
     RunD4XEnCours& operator=(const RunD4XEnCours&) = delete;
+
+private:
+    TenirCarte tenue_;
 };
 
 }  // namespace korvane

@@ -10,7 +10,7 @@
 #include "core/gestion_ini.h"
 #include "core/projet.h"
 #include "core/projet_lecture.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"

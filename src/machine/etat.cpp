@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/gestion_ini.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/noms.h"
 #include "platform/text/texte.h"
 
@@ -15,7 +15,7 @@ Tableau<std::string, 0> NomsMachines;
 void ReinitialiserEtatMachine() {
     MachineCourante = TypeMachine{};
     NomsMachines.Erase();
-    DecoupeTientLaCarte = false;
+    ReinitialiserCarteTenue();
 }
 
 void RemplirNomsMachines() {

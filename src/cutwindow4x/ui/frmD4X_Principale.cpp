@@ -32,7 +32,7 @@
 #include "cutwindow4x/fenetre_d4x.h"
 #include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "materials/charger_matieres.h"
 #include "messages/messages.h"
@@ -138,7 +138,7 @@ public:
     void AfficherDecoupeImpossible(const std::string& t) override { f_.AfficherDecoupeImpossible(t); }
     void ActiverActualiserEnregistrement() override {
         // The run's end sets the file buttons again; until then they stay as the run set them.
-        if (DecoupeTientLaCarte) return;
+        if (DecoupeTientLaCarte()) return;
         f_.cmdActualiserEnregistrementD4X->setEnabled(true);
     }
     void EffacerDessinTableD4X() override { f_.EffacerDessinTableD4X(); }

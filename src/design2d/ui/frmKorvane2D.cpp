@@ -25,7 +25,7 @@
 #include "cut2d/ui/procedures_fenetre.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/vue_decoupe_2d.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
@@ -221,7 +221,7 @@ void frmKorvane2D::Form_Activate() {
     TracerProjet2D(false);
     ControleImageHautBasEtRetourOrigine();
     // Back from another window during a cut, the link is left to the cut.
-    if (!DecoupeTientLaCarte) cmdRafraichirUsb_Click();
+    if (!CarteTenue()) cmdRafraichirUsb_Click();
     EcrireINI("Parametres", "OngletActif", "KV2D");
 }
 

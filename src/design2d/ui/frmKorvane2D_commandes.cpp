@@ -15,7 +15,7 @@
 #include "design2d/saisie_bloc.h"
 #include "design2d/ui/calque_2d.h"
 #include "design2d/ui/frmKorvane2D.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/memoires_qtr5x.h"
 #include "machine/ouvreur_parametres.h"
 #include "messages/messages.h"
@@ -48,7 +48,7 @@ void frmKorvane2D::ConnecterCommandes() {
     connect(cmdRafraichirUsb, &QPushButton::clicked, this, [this] {
         // The window's band stays usable while the wire moves: a refresh would
         // reload the board's table in mid-stream.
-        if (RefuserPendantDecoupe()) return;
+        if (RefuserCarteTenue()) return;
         cmdRafraichirUsb_Click();
     });
     connect(pctZoomInfo, &ZoneDessin::MouseUp, this, [this](int bouton, int, double x, double y) {
@@ -94,7 +94,7 @@ void frmKorvane2D::cmdInformation_Click() {
 // when it saves a table.
 void frmKorvane2D::cmdSettings_Click() {
     // Its memories, save and test area send to the board, which a cut holds.
-    if (RefuserPendantDecoupe()) return;
+    if (RefuserCarteTenue()) return;
     OuvrirParametresTables();
 }
 

@@ -27,7 +27,7 @@
 #include "design4x/bibliotheque_cpx.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "messages/messages.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"

@@ -14,7 +14,7 @@
 #include "design4x/exports_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/relachement_souris.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "shell/etat.h"
 #include "shell/ui/ConteneurKRVN.h"

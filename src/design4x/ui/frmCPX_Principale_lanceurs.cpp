@@ -7,7 +7,7 @@
 
 #include "design4x/lanceurs_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/ui/frmParametresTables.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/qt/aides_fenetres.h"
@@ -28,7 +28,7 @@ void frmCPX_Principale::cmdSettingsCPX_Click() {
     // The tables window reads the board's memories as it opens, and its save,
     // table choice and test area send to the board: at a breakpoint the board
     // is the cut's, whose rest would run off its path.
-    if (RefuserPendantDecoupe()) return;
+    if (RefuserCarteTenue()) return;
     OuvrirFenetreParametresTablesPres(window()->frameGeometry().topLeft());
 }
 

@@ -39,7 +39,7 @@
 #include "design4x/ui/frmCPX_Principale.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "design4x/ui/relachement_souris.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "messages/adresses.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"

@@ -23,7 +23,7 @@
 #include "cut4x/preparation_d4x.h"
 #include "environnement_d4x.h"
 #include "run_d4x_aide.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/deplacement.h"
 #include "machine/lien_qtr5x.h"
 #include "platform/board/carte_logicielle.h"
@@ -161,7 +161,7 @@ private slots:
             if (!c.startsWith('D') && c != "I0" && !c.startsWith('T')) commandes << c;
         QCOMPARE(commandes, (QStringList{"M3", "M1", "B0", "B1", "B128", "B0", "B1", "B128", "P0",
                                          "M3 " + QString::number(MachineCourante.DelaiAutoMoteursOff)}));
-        QVERIFY(!DecoupeD4XEnCours && !DecoupeTientLaCarte && !carte->carte.ChauffeActive());
+        QVERIFY(!DecoupeD4XEnCours && !DecoupeTientLaCarte() && !carte->carte.ChauffeActive());
         QCOMPARE(carte->carte.MemoireActive(), memoire);
     }
 };

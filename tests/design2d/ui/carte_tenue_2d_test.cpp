@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "banc_decoupe_2d.h"
-#include "machine/decoupe_en_cours.h"
+#include "machine/carte_tenue.h"
 #include "machine/ouvreur_parametres.h"
 
 using namespace korvane;
@@ -58,7 +58,7 @@ private slots:
             f.cmdLancerLaDecoupeKV2D->click();
             banc.surEvenements = nullptr;
             QCOMPARE(tente, essayer);
-            QVERIFY(!DecoupeEnCours2D && !DecoupeTientLaCarte);
+            QVERIFY(!DecoupeEnCours2D && !DecoupeTientLaCarte());
             QVERIFY(!banc.carte->carte.ChauffeActive());
             QVERIFY(!banc.carte->carte.EnMarche());
             for (const std::string& c : banc.espion->Commandes())
