@@ -106,9 +106,10 @@ bool SupprimerEntreeBibliotheque(const std::string& cle, const std::string& doss
                TitreAjoute("e2d_dossier_bibliotheque"));
         return false;
     }
-    if (!corbeille(cle)) {
-        MsgBox(Messages[207], vbOKOnly + vbCritical, Titres[207]);
-        return false;
+    switch (corbeille(cle)) {
+        case IssueCorbeille::Deplace: break;
+        case IssueCorbeille::Declinee: return false;
+        case IssueCorbeille::Echec: MsgBox(Messages[207], vbOKOnly + vbCritical, Titres[207]); return false;
     }
     MsgBox(Messages[206], vbOKOnly + vbInformation, Titres[206]);
     return true;

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/services_shell.h"
+
 namespace korvane {
 
 // CopierFichier(source, destination, replacing) and EnvoyerDansCorbeille(path).
 using CopieFichier = std::function<bool(const std::string& source, const std::string& destination)>;
-using MiseALaCorbeille = std::function<bool(const std::string& chemin)>;
+using MiseALaCorbeille = std::function<IssueCorbeille(const std::string& chemin)>;
 
 // The answer of a multiple-choice open dialog: one full path, or a folder
 // followed by bare file names, separated by NUL characters. The full paths.
@@ -41,7 +43,7 @@ bool ImporterDansBibliotheque(const std::string& dossierBibliotheque, const std:
 // cmdEffacerFichier: the selected node's key. Message 205 without a key; the
 // library folder itself is refused; otherwise the entry goes to the trash after
 // the question that names it, then message 206 (true: the window refreshes the
-// tree) or 207.
+// tree) or 207; a question answered no says nothing more.
 bool SupprimerEntreeBibliotheque(const std::string& cle, const std::string& dossierBibliotheque,
                                  const MiseALaCorbeille& corbeille);
 

@@ -21,7 +21,7 @@ using test::DossierTemporaire;
 bool Copier(const std::string& source, const std::string& destination) {
     return CopierFichier(source, destination, true);
 }
-bool Corbeille(const std::string& chemin) { return EnvoyerDansCorbeille(chemin); }
+IssueCorbeille Corbeille(const std::string& chemin) { return EnvoyerDansCorbeille(chemin); }
 
 class Bibliotheque2D : public ::testing::Test {
 protected:
@@ -129,14 +129,20 @@ TEST_F(Bibliotheque2D, SuppressionApresQuestionJamaisLaBibliotheque) {
     EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_dossier_bibliotheque"));
     EXPECT_TRUE(std::filesystem::exists(dxf));
 
-    // Refused at the question that names it: 207, the file stays.
+    // Declined at the question that names it: the file stays, and nothing
+    // more is said (a declined question is not a failure).
     dialogues->Effacer();
     dialogues->reponses = {vbNo};
     EXPECT_FALSE(SupprimerEntreeBibliotheque(dxf, racine, Corbeille));
-    ASSERT_EQ(dialogues->boites.size(), 2u);
+    ASSERT_EQ(dialogues->boites.size(), 1u);
     EXPECT_NE(dialogues->boites[0].prompt.find("cercle.dxf"), std::string::npos);
-    EXPECT_EQ(dialogues->boites[1].prompt, Messages[207]);
     EXPECT_TRUE(std::filesystem::exists(dxf));
+
+    // A move that failed: 207.
+    dialogues->Effacer();
+    EXPECT_FALSE(SupprimerEntreeBibliotheque(dxf, racine, [](const std::string&) { return IssueCorbeille::Echec; }));
+    ASSERT_EQ(dialogues->boites.size(), 1u);
+    EXPECT_EQ(dialogues->boites[0].prompt, Messages[207]);
 
     dialogues->Effacer();
     dialogues->reponses = {vbYes};

@@ -230,9 +230,10 @@ void frmCPX_Principale::cmdEffacerFichierCPX_Click() {
         return;
     }
     // The trash takes files only: a folder, the library's included, is refused.
-    if (!EnvoyerDansCorbeille(CheminApercuCPX)) {
-        MsgBox(Messages[70], vbOKOnly + vbCritical, Titres[70]);
-        return;
+    switch (EnvoyerDansCorbeille(CheminApercuCPX)) {
+        case IssueCorbeille::Deplace: break;
+        case IssueCorbeille::Declinee: return;  // the file stays, and nothing more is said
+        case IssueCorbeille::Echec: MsgBox(Messages[70], vbOKOnly + vbCritical, Titres[70]); return;
     }
     MsgBox(Messages[69], vbOKOnly + vbInformation, Titres[69]);
     cmdRafraichirCPX->click();

@@ -69,17 +69,17 @@ std::string ChoisirDossier(const std::string& dossierInitial) {
     return dialogues().ChoisirDossierDialogue(dossierInitial, "Sélectionnez le dossier");
 }
 
-bool EnvoyerDansCorbeille(const std::string& chemin) {
+IssueCorbeille EnvoyerDansCorbeille(const std::string& chemin) {
     const QFileInfo info(Q(chemin));
     // Files only: a folder (the library itself) is never offered to the trash.
-    if (chemin.empty() || !info.isFile()) return false;
+    if (chemin.empty() || !info.isFile()) return IssueCorbeille::Echec;
     const bool fr = SystemeEnFrancais();
     const std::string nom = S(info.fileName());
     const std::string question =
         fr ? "Voulez-vous vraiment déplacer « " + nom + " » vers la corbeille ?"
            : "Are you sure you want to move \"" + nom + "\" to the trash?";
     const std::string titre = fr ? "Supprimer le fichier" : "Delete file";
-    if (MsgBox(question, vbYesNo + vbQuestion, titre) != vbYes) return false;
+    if (MsgBox(question, vbYesNo + vbQuestion, titre) != vbYes) return IssueCorbeille::Declinee;
 
     QString dansCorbeille;
     const bool ok = PreparerDossierDonnees() && QFile::moveToTrash(info.absoluteFilePath(), &dansCorbeille) &&
@@ -90,7 +90,7 @@ bool EnvoyerDansCorbeille(const std::string& chemin) {
                   : "\"" + nom + "\" could not be moved to the trash.",
                vbOKOnly + vbCritical, titre);
     }
-    return ok;
+    return ok ? IssueCorbeille::Deplace : IssueCorbeille::Echec;
 }
 
 bool OuvrirAvecProgrammeParDefaut(const std::string& cheminOuAdresse) {

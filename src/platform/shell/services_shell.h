@@ -25,10 +25,13 @@ std::string CheminChoixUtilisateur();
 // picker's default); "" when cancelled. Goes through the dialogs seam.
 std::string ChoisirDossier(const std::string& dossierInitial);
 
-// Asks for confirmation, then moves the file to the user's trash. True when the
-// file was moved; false when the user refused or the move failed (then said so),
-// and, without asking, for a missing path or anything that is not a file.
-bool EnvoyerDansCorbeille(const std::string& chemin);
+// How a move to the trash ended: a question the user declined is not a failure.
+enum class IssueCorbeille { Deplace, Declinee, Echec };
+
+// Asks for confirmation, then moves the file to the user's trash. Declinee when
+// the user said no (nothing else is said); Echec when the move failed (then said
+// so) and, without asking, for a missing path or anything that is not a file.
+IssueCorbeille EnvoyerDansCorbeille(const std::string& chemin);
 
 // Opens a document, a folder or a web address (http:, https:, mailto:) with its
 // default program. False when nothing could open it.

@@ -715,13 +715,14 @@ private slots:
         f->cmdEffacerFichier->click();
         QCOMPARE(Montres(), std::vector<std::string>{Messages[205]});
 
-        // Refused at the question: nothing moves.
+        // Declined at the question: nothing moves, and no failure is said.
         f->TreeBibliothequeKV2D->setCurrentItem(Noeud(cercle));
         (*dialogues)->Effacer();
         (*dialogues)->reponses = {vbNo};
         f->cmdEffacerFichier->click();
         QVERIFY(fs::exists(cercle));
-        QCOMPARE((*dialogues)->boites.back().prompt, Messages[207]);
+        QCOMPARE((*dialogues)->boites.size(), std::size_t{1});
+        QVERIFY((*dialogues)->boites[0].prompt.find("rectangle.dxf") != std::string::npos);
 
         // Agreed: to the trash, said so, and the tree no longer lists it.
         (*dialogues)->Effacer();

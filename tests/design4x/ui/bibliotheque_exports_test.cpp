@@ -333,8 +333,15 @@ private slots:
         frmCPX_Principale& f = Ouvrir4X();
         f.cmdEffacerFichierCPX->click();
         QCOMPARE((*d)->boites[0].prompt, Messages[68]);
+        // Declined at the trash's question: the file stays, and no failure is said.
         (*d)->Effacer();
         Cliquer(f, chemin);
+        (*d)->reponses = {vbNo};
+        f.cmdEffacerFichierCPX->click();
+        QVERIFY(fs::exists(chemin));
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QVERIFY((*d)->boites[0].prompt.find("a.cpx") != std::string::npos);
+        (*d)->Effacer();
         f.cmdEffacerFichierCPX->click();  // the trash's question answered Yes
         QVERIFY(!fs::exists(chemin));
         QCOMPARE((*d)->boites.back().prompt, Messages[69]);

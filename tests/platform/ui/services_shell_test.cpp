@@ -65,29 +65,29 @@ private slots:
         const std::string fichier = maison_.ecrire("Bibliotheque/aile.dxf", "0\nEOF\n");
 
         d->reponses = {vbNo};
-        QVERIFY(!EnvoyerDansCorbeille(fichier));
+        QCOMPARE(EnvoyerDansCorbeille(fichier), IssueCorbeille::Declinee);
         QVERIFY(Existe(fichier));
         QCOMPARE(d->boites.size(), 1u);
         QCOMPARE(d->boites[0].boutons, vbYesNo + vbQuestion);
         QVERIFY(QString::fromStdString(d->boites[0].prompt).contains("aile.dxf"));
 
         d->reponses = {vbYes};
-        QVERIFY(EnvoyerDansCorbeille(fichier));
+        QCOMPARE(EnvoyerDansCorbeille(fichier), IssueCorbeille::Deplace);
         QVERIFY(!Existe(fichier));
         QVERIFY(Existe(maison_ / "donnees/Trash/files/aile.dxf"));
         QCOMPARE(d->boites.size(), 2u);  // no error shown
 
         // A missing file: nothing asked, false.
-        QVERIFY(!EnvoyerDansCorbeille(fichier));
-        QVERIFY(!EnvoyerDansCorbeille(""));
+        QCOMPARE(EnvoyerDansCorbeille(fichier), IssueCorbeille::Echec);
+        QCOMPARE(EnvoyerDansCorbeille(""), IssueCorbeille::Echec);
         QCOMPARE(d->boites.size(), 2u);
 
         // Only files go to the trash: a folder (the library itself) is never
         // offered for deletion, with or without its final separator.
         maison_.ecrire("Bibliotheque/fuselage.dxf", "0\nEOF\n");
         d->reponses = {vbYes, vbYes};
-        QVERIFY(!EnvoyerDansCorbeille(maison_ / "Bibliotheque/"));
-        QVERIFY(!EnvoyerDansCorbeille(maison_ / "Bibliotheque"));
+        QCOMPARE(EnvoyerDansCorbeille(maison_ / "Bibliotheque/"), IssueCorbeille::Echec);
+        QCOMPARE(EnvoyerDansCorbeille(maison_ / "Bibliotheque"), IssueCorbeille::Echec);
         QVERIFY(Existe(maison_ / "Bibliotheque/fuselage.dxf"));
         QCOMPARE(d->boites.size(), 2u);
     }
