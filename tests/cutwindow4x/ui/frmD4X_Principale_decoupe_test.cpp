@@ -235,6 +235,55 @@ private slots:
         VerifierPret(f);
     }
 
+    // STOP, shown at the breakpoint, ends the cut there as Cancel does: no
+    // further batch, the carriages where the breakpoint left them, the heat
+    // off, the window ready; and a later cut runs whole, nothing of the STOP
+    // left over.
+    void stopAuPointDArret() {
+        frmD4X_Principale& f = Preparer();
+        bool presse = false, stopUtilisable = false;
+        int toursApres = 0;
+        std::array<int32_t, 4> auPoint{};
+        pendant = [&] {
+            if (EtapeRunD4X != EtapeDecoupeD4X::AttentePointArret || !f.frameArretD4X->isVisible()) return;
+            if (!presse) {
+                presse = true;
+                auPoint = Positions();
+                stopUtilisable = f.cmdStopDecoupeD4X->isVisible() && f.cmdStopDecoupeD4X->isEnabled();
+                QTest::mouseClick(f.cmdStopDecoupeD4X, Qt::LeftButton);
+                return;
+            }
+            // Still waiting a few turns on: the STOP was not read. Cancel, so
+            // that the test ends.
+            if (++toursApres == 5) QTest::mouseClick(f.cmdAnnulerD4X, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QVERIFY(presse);
+        QVERIFY(stopUtilisable);
+        QCOMPARE(toursApres, 0);
+        QCOMPARE(Commandes(espion->envois).count("B128"), 1);
+        QCOMPARE(Positions(), auPoint);
+        QVERIFY(!DemandeStop);
+        QCOMPARE(f.lblStatusBarD4X->text().toStdString(), TexteAjoute("d4x_decoupe_annulee"));
+        VerifierPret(f);
+
+        // The next cut goes through both batches.
+        espion->envois.clear();
+        const auto depart = Positions();
+        pendant = [&] {
+            if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible())
+                QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QCOMPARE(Commandes(espion->envois).count("B128"), 2);
+        const auto fin = Positions();
+        const auto pas = PasPrevus();
+        for (int a = 0; a < 4; ++a) QCOMPARE(int64_t(fin[a] - depart[a]), pas[a]);
+        VerifierPret(f);
+    }
+
     // At a breakpoint the tab strip opens. A visit to the design tab, where
     // the design is changed, leaves the cutting window as the run set it:
     // every control as it was, the view on the running cut, no activation;
