@@ -306,6 +306,8 @@ void frmD4X_Principale::AppliquerAlignementZ() {
 
 void frmD4X_Principale::Form_Activate() {
     ++NombreActivations;
+    // A path too long for the browser is said once at each entry.
+    OublierAvisParcoursD4X();
     CreerContourTableD4X();                                                  // 1
     RafraichirUsb("D4X");                                                    // 2
     OptionDecalageFilD4X = RegleOptionDecalageFilD4X(Choisi(optTypeDecalageFilD4X),  // 3

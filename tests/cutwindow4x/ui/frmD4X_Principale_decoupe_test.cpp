@@ -32,6 +32,7 @@
 #include "design4x/edition_cpx.h"
 #include "environnement_d4x.h"
 #include "run_d4x_aide.h"
+#include "aile_dense_d4x.h"
 #include "machine/deplacement.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
@@ -44,10 +45,9 @@ using namespace korvane;
 
 namespace {
 
-// 121 points a profile, no breakpoint: one batch that fills the board's queue many times over.
-const std::string kAileLongue = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx";
-
 using test::PasPrevus;
+using test::kAileLongue;
+using test::ProjetAileDense;
 
 // Every control of the window: its own enabled flag, whether it is usable
 // and whether it is hidden; and the container's tab strip.
@@ -91,31 +91,6 @@ QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
     for (QTreeWidgetItemIterator it(arbre); *it; ++it)
         if (CleNoeud(*it) == cle) return *it;
     return nullptr;
-}
-
-// A wing of n points a profile (the chord c at the root, 0.85 c at the tip,
-// 1 mm of thickness for 10 of chord), written as the project that opens in
-// the cutting tab: the sections of the long wing's project, with these
-// profiles.
-std::string ProjetAileDense(int n, double c) {
-    const auto profil = [n](double corde, double decalage) {
-        std::string t = "NombrePoints=" + std::to_string(n) + "\n";
-        const int bord = (n + 1) / 2;  // the leading edge
-        for (int i = 1; i <= n; ++i) {
-            // From the trailing edge over the upper side to the leading edge, then back below.
-            const double u = i <= bord ? 1.0 - double(i - 1) / (bord - 1) : double(i - bord) / (n - bord);
-            const double x = decalage + corde * u;
-            const double y = (i <= bord ? 0.06 : -0.04) * corde * std::sin(std::numbers::pi * u);
-            const int drapeaux = i == bord || i == n ? 32 : 0;
-            t += std::to_string(i) + "=" + std::to_string(x) + ":" + std::to_string(y) + ":" +
-                 std::to_string(drapeaux) + "\n";
-        }
-        return t;
-    };
-    const std::string longue = test::DossierTemporaire::lire(kAileLongue);
-    const std::string suite = longue.substr(longue.find("[Conception4axes_Position]"));
-    return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(c, 0) +
-           "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(0.85 * c, 0.15 * c) + suite;
 }
 
 // The commands other than moves, polls and the link's table checks.
