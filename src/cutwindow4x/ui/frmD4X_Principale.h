@@ -355,12 +355,16 @@ public:
     // After a cut, what a visit to the design tab at a breakpoint left undone:
     // the cutting tab's entry, when the design changed since `conception`.
     void FinirVisiteConceptionD4X(const TypeConception4X& conception);
+    // The ranges alone, no change run (the load, before the values in use are shown).
+    void PlacerPlagesVitesseSaignee4Axes();
     void chkExportGcode_Click();
     void cmdNettoyageFil_Click();
 
     // The step the slider ranges come from (InitialiserCurseursChauffe4Axes,
     // InitialiserCurseursVitesseSaignee4Axes).
     void InitialiserCurseursChauffe4Axes();
+    // The speed and kerf bars' ranges; a bar whose value the new range takes
+    // in runs its change, so that its label and the value in use follow it.
     void InitialiserCurseursVitesseSaignee4Axes();
 
 protected:

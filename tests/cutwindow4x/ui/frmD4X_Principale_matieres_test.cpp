@@ -20,6 +20,7 @@
 #include "machine/deplacement.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/ui/frmD4X_matieres.h"
+#include "shell/reglages.h"
 
 using namespace korvane;
 
@@ -275,6 +276,52 @@ private slots:
         QCOMPARE(ChauffeUtilisee, 50.0f);
         QCOMPARE(f.lblVitesseDecoupe->text(), "3.0 mm/s");
         QVERIFY(f.NombreRecalculsMatiere > recalculs);
+    }
+
+    // "Saignée maxi" lowered in the settings below the kerfs in use (1.5 and
+    // 2.0 mm, 6 -> 1 mm): every kerf bar of the cutting window and of the
+    // materials window opened over it moves to its new end, and its label and
+    // the value in use say where it stands; the cut is computed with it.
+    void saigneeMaxiAbaisseeSousLaSaignee() {
+        Materiaux();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        f.hscSaigneeBDD->setValue(150);
+        f.hscSaigneeVsur2BDD->setValue(200);
+        QTest::mouseClick(f.cmdDefinirMatieres, Qt::LeftButton);
+        frmD4X_matieres& m = frmD4X_matieres::Instance();
+        QVERIFY(m.isVisible());
+        QCOMPARE(m.hscSaigneeVsur2BDD->value(), 200);
+        const int recalculs = f.NombreRecalculsMatiere;
+
+        SaisieReglages r = LireReglages();
+        r.saigneeMaxi = "1";
+        ValiderReglages(r);
+        QCOMPARE(SaigneeMaxiSoft, int16_t{1});
+
+        struct Barre {
+            const char* nom;
+            QScrollBar* barre;
+            QLabel* etiquette;
+            float* enUsage;
+            QString texte;  // the label at 1 mm
+        };
+        const Barre barres[] = {
+            {"cutting window, kerf", f.hscSaigneeBDD, f.lblValeurSaignee, &SaigneeUtilisee, "1.0 mm"},
+            {"cutting window, kerf at V/2", f.hscSaigneeVsur2BDD, f.lblValeurSaigneeVsur2, &SaigneeVsur2Utilisee,
+             "1.0 mm"},
+            {"materials window, kerf", m.hscSaigneeBDD, m.lblValeurSaignee, &SaigneeUtilisee, "1.00 mm"},
+            {"materials window, kerf at V/2", m.hscSaigneeVsur2BDD, m.lblValeurSaigneeVsur2, &SaigneeVsur2Utilisee,
+             "1.00 mm"},
+        };
+        for (const Barre& b : barres) {
+            qInfo("%s", b.nom);
+            QCOMPARE(b.barre->maximum(), 100);
+            QCOMPARE(b.barre->value(), 100);
+            QCOMPARE(b.etiquette->text(), b.texte);
+            QCOMPARE(*b.enUsage, 1.0f);
+        }
+        QVERIFY(f.NombreRecalculsMatiere > recalculs);
+        m.close();
     }
 
     void mouvementsManuels() {
