@@ -420,6 +420,12 @@ private:
     // What MasquerAffichagesD4X hid, for RetablirAffichagesD4X.
     bool decoupeImpossibleVisible_ = false;
     bool voir5Coche_ = false;
+    // The wire the running cut drew last (segment, fraction), for its end.
+    struct FilDecoupe {
+        int32_t k = 0;
+        float f = 0;
+        bool dessine = false;
+    } filDecoupe_;
     QPointer<QWidget> ciblePrecedente_;
     std::unique_ptr<DecoupeMatieres4Axes> matieres_;
     std::unique_ptr<CommandesProjetD4X> projet_;

@@ -93,6 +93,19 @@ QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
     return nullptr;
 }
 
+// Pixels of the wire's colour that the view's transient layer shows over its
+// persistent image.
+int PixelsDuFil(const ZoneDessin& z) {
+    const QImage affichee = z.ImageAffichee().convertToFormat(QImage::Format_RGB32);
+    const QImage fond = z.Image().convertToFormat(QImage::Format_RGB32);
+    const QRgb fil = qRgb(240, 136, 0);
+    int n = 0;
+    for (int y = 0; y < affichee.height(); ++y)
+        for (int x = 0; x < affichee.width(); ++x)
+            if (affichee.pixel(x, y) != fond.pixel(x, y) && affichee.pixel(x, y) == fil) ++n;
+    return n;
+}
+
 // The commands other than moves, polls and the link's table checks.
 QStringList Commandes(const QStringList& envois) {
     QStringList c;
@@ -354,6 +367,9 @@ private slots:
             VerifierPret(f);
             QCOMPARE(cordeVue(), nouvelleCorde);
             QCOMPARE(f.optCoteD4X[1]->isChecked(), symetrie);
+            // The wire where the cut left it, as an undisturbed end shows it:
+            // its whole line in the wire's colour, not only its two end marks.
+            QVERIFY2(PixelsDuFil(*f.pctDecoupe4X) > 200, qPrintable(QString::number(PixelsDuFil(*f.pctDecoupe4X))));
         }
         // As a visit to the design tab leaves it.
         const QStringList etat = EtatControles(f);
