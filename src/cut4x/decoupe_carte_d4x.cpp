@@ -155,6 +155,16 @@ bool AttendrePointArret() {
     f.ActiverRafraichirUsbD4X(true);
     for (;;) {
         AttendreEvenement(AttentePointArretMs);
+        // STOP, shown and usable at the breakpoint, ends the cut there as
+        // Cancel does (before a Continue of the same turn): it is never left
+        // over for a later batch.
+        if (DemandeAnnulationD4X || DemandeStop) {
+            DemandeAnnulationD4X = false;
+            DemandeStop = false;
+            DemandePoursuiteD4X = false;
+            f.AfficherCadreArretD4X(false);
+            return false;
+        }
         if (DemandePoursuiteD4X) {
             DemandePoursuiteD4X = false;
             f.AfficherCadreArretD4X(false);
@@ -166,11 +176,6 @@ bool AttendrePointArret() {
             f.ActiverOngletsD4X(false);
             f.ActiverRafraichirUsbD4X(false);
             return true;
-        }
-        if (DemandeAnnulationD4X) {
-            DemandeAnnulationD4X = false;
-            f.AfficherCadreArretD4X(false);
-            return false;
         }
     }
 }

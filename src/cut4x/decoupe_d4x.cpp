@@ -47,19 +47,27 @@ void DefinirZ(TypeConception4X& k, double zE, double zS) {
 // Open AvisParcoursUnique guards, and whether one of them has said 128.
 int AvisUniquesOuverts = 0;
 bool AvisParcoursDit = false;
+// The length of the path message 128 was last said for (0: none since the
+// last path that fitted, or since OublierAvisParcoursD4X).
+int32_t PointsParcoursDits = 0;
 
 // The most points the browser's bar reaches.
 constexpr int32_t PointsParcoursMaxi = 32767;
 
 // The browser's range: the whole path, or its first 32767 points when it is
-// longer, as message 128 then tells.
+// longer, as message 128 then tells, once for a path: computed again at the
+// same length (a speed, kerf or heat change, a placement), it says nothing.
 void LimiterParcours() {
     const int32_t n = TrajetD4X.NombrePointsE;
     FenetreDecoupeD4X().DefinirMaxParcourir(std::min(n, PointsParcoursMaxi));
-    if (n > PointsParcoursMaxi && !(AvisUniquesOuverts > 0 && AvisParcoursDit)) {
-        MsgBox(Messages[128], vbOKOnly + vbInformation, Titres[128]);
-        AvisParcoursDit = AvisUniquesOuverts > 0;
+    if (n <= PointsParcoursMaxi) {
+        PointsParcoursDits = 0;
+        return;
     }
+    if (n == PointsParcoursDits || (AvisUniquesOuverts > 0 && AvisParcoursDit)) return;
+    PointsParcoursDits = n;
+    AvisParcoursDit = AvisUniquesOuverts > 0;
+    MsgBox(Messages[128], vbOKOnly + vbInformation, Titres[128]);
 }
 
 // The groove-bottom marks when no offset is applied: half a kerf under each
@@ -156,6 +164,8 @@ AvisParcoursUnique::AvisParcoursUnique() {
 }
 
 AvisParcoursUnique::~AvisParcoursUnique() { --AvisUniquesOuverts; }
+
+void OublierAvisParcoursD4X() { PointsParcoursDits = 0; }
 
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
     ResultatCalculD4X r;

@@ -38,8 +38,11 @@ struct ResultatCalculD4X {
     std::string Procedure;
 };
 
-// While one lives, a path too long for the browser is said once at most
-// (message 128): a search computes the cut once per candidate.
+// A path too long for the browser is said (message 128) by the first
+// computation that finds it so; computed again at the same length it is not
+// said again, until a path that fits or OublierAvisParcoursD4X. While an
+// AvisParcoursUnique lives it is said once at most, whatever the lengths: a
+// search computes the cut once per candidate.
 class AvisParcoursUnique {
 public:
     AvisParcoursUnique();
@@ -47,6 +50,9 @@ public:
     AvisParcoursUnique(const AvisParcoursUnique&) = delete;
     AvisParcoursUnique& operator=(const AvisParcoursUnique&) = delete;
 };
+// The next computation of a path too long says it again (an entry into the
+// cutting tab).
+void OublierAvisParcoursD4X();
 
 // The whole computation, run again from scratch after every change of an
 // option, of the block placement, of the material values or of the design.

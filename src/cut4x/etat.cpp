@@ -1,5 +1,7 @@
 #include "cut4x/etat.h"
 
+#include "cut4x/decoupe_d4x.h"
+
 namespace korvane {
 
 TypeConception4X ConceptionD4X;
@@ -136,6 +138,7 @@ void ReinitialiserEtatDecoupeD4X() {
     LotEnCoursD4X = 0;
     installee = nullptr;
     Remplacante() = FenetreDecoupeD4XMemoire{};
+    OublierAvisParcoursD4X();
 }
 
 }  // namespace korvane

@@ -322,8 +322,9 @@ TEST_F(DecoupeD4X, SortiesIntermediaires) {
 
 TEST_F(DecoupeD4X, LimiteDuParcours) {
     // n + 8 points once joined: 32767 fit the browser; beyond, message 128
-    // and the browser runs over the first 32767 points.
-    for (int n : {32759, 32760, 40000}) {
+    // and the browser runs over the first 32767 points. A path is said once:
+    // computed again (40000 twice), it says nothing.
+    for (int n : {32759, 32760, 40000, 40000}) {
         TypeConception4X& k = ConceptionCourante;
         k.PointsE.ReDim(n);
         k.PointsS.ReDim(n);

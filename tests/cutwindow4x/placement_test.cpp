@@ -232,7 +232,8 @@ TEST_F(PlacementD4X, PlacementAutoZSurLaDecoupeArreteAuPremierEchecEtRendLaFace)
 }
 
 // A path too long for the browser is said once for the whole search, not once
-// per candidate; a cut computed afterwards says it again.
+// per candidate; a cut of the same path computed afterwards says nothing, and
+// once the message is forgotten (an entry into the tab) it is said again.
 TEST_F(PlacementD4X, PlacementAutoZDitUneFoisUnParcoursTropLong) {
     DialoguesDeTest d;
     const int n = 32760;
@@ -255,6 +256,9 @@ TEST_F(PlacementD4X, PlacementAutoZDitUneFoisUnParcoursTropLong) {
     EXPECT_EQ(p.Resultat.Candidats, 3);
     ASSERT_EQ(d->boites.size(), 1u);
     EXPECT_EQ(d->boites[0].prompt, Messages[128]);
+    ASSERT_EQ(CalculerDecoupeD4X({}).Statut, StatutCalculD4X::Calcule);
+    EXPECT_EQ(d->boites.size(), 1u);
+    OublierAvisParcoursD4X();
     ASSERT_EQ(CalculerDecoupeD4X({}).Statut, StatutCalculD4X::Calcule);
     EXPECT_EQ(d->boites.size(), 2u);
 }

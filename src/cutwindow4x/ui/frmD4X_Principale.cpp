@@ -191,7 +191,7 @@ void frmD4X_Principale::Form_Load() {
     else
         Traduire_frmD4X_Principale(this);
     for (QPushButton* b : {cmdPoursuivreD4X, cmdAnnulerD4X}) LegendeSurDeuxLignes(b);
-    InitialiserCurseursVitesseSaignee4Axes();
+    PlacerPlagesVitesseSaignee4Axes();
     InitialiserCurseursChauffe4Axes();
     AfficherValeursEnUsageD4X();
     VueD4X.DessinD4XPret = false;
@@ -219,12 +219,25 @@ void frmD4X_Principale::InitialiserCurseursChauffe4Axes() {
     hscChauffeDecoupe4X->setRange(0, c.Chauffe.Max);
 }
 
-void frmD4X_Principale::InitialiserCurseursVitesseSaignee4Axes() {
+void frmD4X_Principale::PlacerPlagesVitesseSaignee4Axes() {
     const QScopedValueRollback r(rangesEnCours_, true);
     const CurseursMatiere c = CurseursMatiere4Axes(SaigneeMaxiSoft);
     hscVitesseBDD->setRange(1, c.Vitesse.Max);
     hscSaigneeBDD->setRange(0, c.Saignee.Max);
     hscSaigneeVsur2BDD->setRange(0, c.SaigneeVsur2.Max);
+}
+
+void frmD4X_Principale::InitialiserCurseursVitesseSaignee4Axes() {
+    const std::pair<QScrollBar*, void (frmD4X_Principale::*)()> barres[] = {
+        {hscVitesseBDD, &frmD4X_Principale::hscVitesseBDD_Change},
+        {hscSaigneeBDD, &frmD4X_Principale::hscSaigneeBDD_Change},
+        {hscSaigneeVsur2BDD, &frmD4X_Principale::hscSaigneeVsur2BDD_Change}};
+    int avant[3];
+    for (int i = 0; i < 3; ++i) avant[i] = barres[i].first->value();
+    PlacerPlagesVitesseSaignee4Axes();
+    // A lowered maximum moved the bar to its end: what it stands for follows.
+    for (int i = 0; i < 3; ++i)
+        if (barres[i].first->value() != avant[i]) (this->*barres[i].second)();
 }
 
 // ---- activation -------------------------------------------------------------
@@ -306,6 +319,8 @@ void frmD4X_Principale::AppliquerAlignementZ() {
 
 void frmD4X_Principale::Form_Activate() {
     ++NombreActivations;
+    // A path too long for the browser is said once at each entry.
+    OublierAvisParcoursD4X();
     CreerContourTableD4X();                                                  // 1
     RafraichirUsb("D4X");                                                    // 2
     OptionDecalageFilD4X = RegleOptionDecalageFilD4X(Choisi(optTypeDecalageFilD4X),  // 3

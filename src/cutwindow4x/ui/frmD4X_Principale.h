@@ -355,12 +355,16 @@ public:
     // After a cut, what a visit to the design tab at a breakpoint left undone:
     // the cutting tab's entry, when the design changed since `conception`.
     void FinirVisiteConceptionD4X(const TypeConception4X& conception);
+    // The ranges alone, no change run (the load, before the values in use are shown).
+    void PlacerPlagesVitesseSaignee4Axes();
     void chkExportGcode_Click();
     void cmdNettoyageFil_Click();
 
     // The step the slider ranges come from (InitialiserCurseursChauffe4Axes,
     // InitialiserCurseursVitesseSaignee4Axes).
     void InitialiserCurseursChauffe4Axes();
+    // The speed and kerf bars' ranges; a bar whose value the new range takes
+    // in runs its change, so that its label and the value in use follow it.
     void InitialiserCurseursVitesseSaignee4Axes();
 
 protected:
@@ -416,6 +420,12 @@ private:
     // What MasquerAffichagesD4X hid, for RetablirAffichagesD4X.
     bool decoupeImpossibleVisible_ = false;
     bool voir5Coche_ = false;
+    // The wire the running cut drew last (segment, fraction), for its end.
+    struct FilDecoupe {
+        int32_t k = 0;
+        float f = 0;
+        bool dessine = false;
+    } filDecoupe_;
     QPointer<QWidget> ciblePrecedente_;
     std::unique_ptr<DecoupeMatieres4Axes> matieres_;
     std::unique_ptr<CommandesProjetD4X> projet_;

@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "cut4x/decoupe_carte_d4x.h"
 #include "cut4x/etat.h"
 #include "cut4x/nettoyage_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
+#include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
 #include "shell/boucle_imbriquee.h"
 #include "shell/conteneur.h"
 
@@ -34,6 +37,7 @@ void frmD4X_Principale::cmdDecouperD4X_Click() {
     const BoucleImbriquee boucle;
     // The design the cut was computed from: the design tab opens at a breakpoint.
     const TypeConception4X conception = ConceptionCourante;
+    filDecoupe_ = {};
     korvane::cmdDecouperD4X_Click(Options(), chkExportGcode->isChecked());
     FinirVisiteConceptionD4X(conception);
 }
@@ -51,6 +55,10 @@ void frmD4X_Principale::FinirVisiteConceptionD4X(const TypeConception4X& concept
     QuitterOngletDecoupe();
     Form_Activate();
     if (!fin.isEmpty()) lblStatusBarD4X->setText(fin);
+    // The wire where the cut left it, as an undisturbed end leaves it drawn,
+    // on the path taken in (its last segment at most).
+    if (filDecoupe_.dessine && ProjetD4XCharge && TrajetMachineD4X.NombrePointsE >= 2)
+        vue_->DessinerFilD4X(std::min(filDecoupe_.k, TrajetMachineD4X.NombrePointsE - 1), filDecoupe_.f);
 }
 
 void frmD4X_Principale::chkExportGcode_Click() {

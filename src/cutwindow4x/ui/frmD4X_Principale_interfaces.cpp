@@ -49,7 +49,10 @@ void frmD4X_Principale::DefinirMaxParcourir(int32_t maximum) { hscParcourir->set
 void frmD4X_Principale::EffacerCalqueTemporaireD4X() { vue_->EffacerCalqueTemporaireD4X(); }
 void frmD4X_Principale::DessinerPositionFilD4X(int32_t i) { vue_->DessinerPositionFilD4X(i); }
 int32_t frmD4X_Principale::ValeurChauffeD4X() { return hscChauffeDecoupe4X->value(); }
-void frmD4X_Principale::DessinerFilD4X(int32_t k, float f) { vue_->DessinerFilD4X(k, f); }
+void frmD4X_Principale::DessinerFilD4X(int32_t k, float f) {
+    filDecoupe_ = {k, f, true};
+    vue_->DessinerFilD4X(k, f);
+}
 void frmD4X_Principale::AfficherStopD4X(bool visible) {
     if (!visible) GarderLeFocus();
     cmdStopDecoupeD4X->setEnabled(visible);

@@ -58,6 +58,10 @@ void frmCPX_Principale::DessinerProfilsCPX() {
     }
     VueCPXDessinee = true;
     ++NombreDessins;
+    // The clearing took the current points' squares and the wire with it
+    // (a resize, the "Plus..." panel, the way back from the cutting tab):
+    // they are drawn again as they were.
+    DessinerMarqueursCPX();
 }
 
 void frmCPX_Principale::chkAfficherProfil_Click(int) { AfficheCompteurs(); }

@@ -21,6 +21,7 @@
 
 #include "core/conception4x.h"
 #include "cut4x/preparation_d4x.h"
+#include "design4x/ui/CPX_DessinVue3D.h"
 #include "environnement_d4x.h"
 #include "run_d4x_aide.h"
 #include "machine/carte_tenue.h"
@@ -41,6 +42,14 @@ template <typename T = QWidget>
 T* Controle(QWidget* fenetre, const QString& nom) {
     T* c = fenetre->findChild<T*>(nom);
     if (!c) qFatal("no control %s", qPrintable(nom));
+    return c;
+}
+
+// The commands other than moves, polls and the link's table checks.
+QStringList Commandes(const QStringList& envois) {
+    QStringList c;
+    for (const QString& e : envois)
+        if (!e.startsWith('D') && e != "I0" && !e.startsWith('T')) c << e;
     return c;
 }
 
@@ -163,6 +172,50 @@ private slots:
                                          "M3 " + QString::number(MachineCourante.DelaiAutoMoteursOff)}));
         QVERIFY(!DecoupeD4XEnCours && !DecoupeTientLaCarte() && !carte->carte.ChauffeActive());
         QCOMPARE(carte->carte.MemoireActive(), memoire);
+    }
+
+    // The 3D preview, whose loop would run above the breakpoint's wait and
+    // hold Continue, Cancel and STOP until it is closed, is refused there in
+    // the run's box, before the display is even looked at; Continue then acts
+    // at once and the cut runs to its end. After the cut it opens again.
+    void apercu3DRefuseAuPointDArret() {
+        frmD4X_Principale& f = Preparer();
+        int regards = 0;  // the display looked at: the preview was on its way
+        InstallerSondeAffichage3D([&regards] {
+            ++regards;
+            return EtatAffichage3D::SansAffichage;
+        });
+        bool tente = false;
+        std::size_t boitesAvant = 0;
+        int regardsAuPoint = -1;
+        pendant = [&] {
+            if (tente || EtapeRunD4X != EtapeDecoupeD4X::AttentePointArret || !f.frameArretD4X->isVisible()) return;
+            tente = true;
+            boitesAvant = e->d->boites.size();
+            test::EnvironnementD4X::Onglet(0);
+            auto* bouton = Controle<QPushButton>(frmCPX_Principale::InstanceChargee(), "cmdVisu3DOpenGL");
+            QVERIFY(bouton->isEnabled());
+            QTest::mouseClick(bouton, Qt::LeftButton);
+            regardsAuPoint = regards;
+            test::EnvironnementD4X::Onglet(1);
+            QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QVERIFY(tente);
+        QCOMPARE(regardsAuPoint, 0);
+        QCOMPARE(e->d->boites.size(), boitesAvant + 1);
+        QCOMPARE(e->d->boites[boitesAvant].prompt, TexteAjoute("decoupe_en_cours"));
+        QVERIFY(e->d->boites[boitesAvant].sansAttendre);
+        QCOMPARE(Commandes(espion->envois).count("B128"), 2);
+        QVERIFY(!DecoupeD4XEnCours && !carte->carte.ChauffeActive());
+
+        // The cut over: the preview is on its way again (no display here).
+        test::EnvironnementD4X::Onglet(0);
+        QTest::mouseClick(Controle<QPushButton>(frmCPX_Principale::InstanceChargee(), "cmdVisu3DOpenGL"),
+                          Qt::LeftButton);
+        QCOMPARE(regards, 1);
+        InstallerSondeAffichage3D({});
     }
 };
 

@@ -32,6 +32,7 @@
 #include "design4x/edition_cpx.h"
 #include "environnement_d4x.h"
 #include "run_d4x_aide.h"
+#include "aile_dense_d4x.h"
 #include "machine/deplacement.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
@@ -44,10 +45,9 @@ using namespace korvane;
 
 namespace {
 
-// 121 points a profile, no breakpoint: one batch that fills the board's queue many times over.
-const std::string kAileLongue = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx";
-
 using test::PasPrevus;
+using test::kAileLongue;
+using test::ProjetAileDense;
 
 // Every control of the window: its own enabled flag, whether it is usable
 // and whether it is hidden; and the container's tab strip.
@@ -93,29 +93,17 @@ QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
     return nullptr;
 }
 
-// A wing of n points a profile (the chord c at the root, 0.85 c at the tip,
-// 1 mm of thickness for 10 of chord), written as the project that opens in
-// the cutting tab: the sections of the long wing's project, with these
-// profiles.
-std::string ProjetAileDense(int n, double c) {
-    const auto profil = [n](double corde, double decalage) {
-        std::string t = "NombrePoints=" + std::to_string(n) + "\n";
-        const int bord = (n + 1) / 2;  // the leading edge
-        for (int i = 1; i <= n; ++i) {
-            // From the trailing edge over the upper side to the leading edge, then back below.
-            const double u = i <= bord ? 1.0 - double(i - 1) / (bord - 1) : double(i - bord) / (n - bord);
-            const double x = decalage + corde * u;
-            const double y = (i <= bord ? 0.06 : -0.04) * corde * std::sin(std::numbers::pi * u);
-            const int drapeaux = i == bord || i == n ? 32 : 0;
-            t += std::to_string(i) + "=" + std::to_string(x) + ":" + std::to_string(y) + ":" +
-                 std::to_string(drapeaux) + "\n";
-        }
-        return t;
-    };
-    const std::string longue = test::DossierTemporaire::lire(kAileLongue);
-    const std::string suite = longue.substr(longue.find("[Conception4axes_Position]"));
-    return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(c, 0) +
-           "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(0.85 * c, 0.15 * c) + suite;
+// Pixels of the wire's colour that the view's transient layer shows over its
+// persistent image.
+int PixelsDuFil(const ZoneDessin& z) {
+    const QImage affichee = z.ImageAffichee().convertToFormat(QImage::Format_RGB32);
+    const QImage fond = z.Image().convertToFormat(QImage::Format_RGB32);
+    const QRgb fil = qRgb(240, 136, 0);
+    int n = 0;
+    for (int y = 0; y < affichee.height(); ++y)
+        for (int x = 0; x < affichee.width(); ++x)
+            if (affichee.pixel(x, y) != fond.pixel(x, y) && affichee.pixel(x, y) == fil) ++n;
+    return n;
 }
 
 // The commands other than moves, polls and the link's table checks.
@@ -235,6 +223,55 @@ private slots:
         VerifierPret(f);
     }
 
+    // STOP, shown at the breakpoint, ends the cut there as Cancel does: no
+    // further batch, the carriages where the breakpoint left them, the heat
+    // off, the window ready; and a later cut runs whole, nothing of the STOP
+    // left over.
+    void stopAuPointDArret() {
+        frmD4X_Principale& f = Preparer();
+        bool presse = false, stopUtilisable = false;
+        int toursApres = 0;
+        std::array<int32_t, 4> auPoint{};
+        pendant = [&] {
+            if (EtapeRunD4X != EtapeDecoupeD4X::AttentePointArret || !f.frameArretD4X->isVisible()) return;
+            if (!presse) {
+                presse = true;
+                auPoint = Positions();
+                stopUtilisable = f.cmdStopDecoupeD4X->isVisible() && f.cmdStopDecoupeD4X->isEnabled();
+                QTest::mouseClick(f.cmdStopDecoupeD4X, Qt::LeftButton);
+                return;
+            }
+            // Still waiting a few turns on: the STOP was not read. Cancel, so
+            // that the test ends.
+            if (++toursApres == 5) QTest::mouseClick(f.cmdAnnulerD4X, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QVERIFY(presse);
+        QVERIFY(stopUtilisable);
+        QCOMPARE(toursApres, 0);
+        QCOMPARE(Commandes(espion->envois).count("B128"), 1);
+        QCOMPARE(Positions(), auPoint);
+        QVERIFY(!DemandeStop);
+        QCOMPARE(f.lblStatusBarD4X->text().toStdString(), TexteAjoute("d4x_decoupe_annulee"));
+        VerifierPret(f);
+
+        // The next cut goes through both batches.
+        espion->envois.clear();
+        const auto depart = Positions();
+        pendant = [&] {
+            if (EtapeRunD4X == EtapeDecoupeD4X::AttentePointArret && f.frameArretD4X->isVisible())
+                QTest::mouseClick(f.cmdPoursuivreD4X, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        pendant = {};
+        QCOMPARE(Commandes(espion->envois).count("B128"), 2);
+        const auto fin = Positions();
+        const auto pas = PasPrevus();
+        for (int a = 0; a < 4; ++a) QCOMPARE(int64_t(fin[a] - depart[a]), pas[a]);
+        VerifierPret(f);
+    }
+
     // At a breakpoint the tab strip opens. A visit to the design tab, where
     // the design is changed, leaves the cutting window as the run set it:
     // every control as it was, the view on the running cut, no activation;
@@ -330,6 +367,9 @@ private slots:
             VerifierPret(f);
             QCOMPARE(cordeVue(), nouvelleCorde);
             QCOMPARE(f.optCoteD4X[1]->isChecked(), symetrie);
+            // The wire where the cut left it, as an undisturbed end shows it:
+            // its whole line in the wire's colour, not only its two end marks.
+            QVERIFY2(PixelsDuFil(*f.pctDecoupe4X) > 200, qPrintable(QString::number(PixelsDuFil(*f.pctDecoupe4X))));
         }
         // As a visit to the design tab leaves it.
         const QStringList etat = EtatControles(f);

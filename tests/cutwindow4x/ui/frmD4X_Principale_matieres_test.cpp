@@ -9,12 +9,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
+#include <algorithm>
+
+#include "aile_dense_d4x.h"
 #include "environnement_d4x.h"
 #include "machine/chauffe_decoupe_d4x.h"
 #include "machine/deplacement.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/ui/frmD4X_matieres.h"
+#include "shell/reglages.h"
 
 using namespace korvane;
 
@@ -32,6 +38,31 @@ void Materiaux() {
     MatieresMachine.ReDim(2);
     MatieresMachine[1] = {"Polystyrène", 45, 4.35f, 0.25f, 0.4f, "(Defaut)"};
     MatieresMachine[2] = {"Rapide", 95, 9, 7, 0.4f, "(Defaut)"};  // above every maximum but the last
+}
+
+// The step a bar repeats while its arrow is held (none once released), which
+// its timer runs: reached through a member pointer named by a derived class.
+QAbstractSlider::SliderAction Repetition(const QScrollBar* b) {
+    struct Acces : QScrollBar {
+        using QAbstractSlider::repeatAction;
+    };
+    return (b->*&Acces::repeatAction)();
+}
+
+// The middle of a horizontal bar's arrow, right (add) or left (sub).
+QPoint Fleche(QScrollBar* b, bool droite) {
+    QStyleOptionSlider o;
+    o.initFrom(b);
+    o.orientation = b->orientation();
+    o.minimum = b->minimum();
+    o.maximum = b->maximum();
+    o.sliderPosition = o.sliderValue = b->value();
+    o.singleStep = b->singleStep();
+    o.pageStep = b->pageStep();
+    o.subControls = QStyle::SC_All;
+    return b->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &o, droite ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, b)
+        .center();
 }
 
 }  // namespace
@@ -136,6 +167,57 @@ private slots:
         QCOMPARE(JournalBarres().size(), 2u);
     }
 
+    // A path over 32,767 points (a wing of 2 x 20,000): the browser's message
+    // is said once on the entry into the tab, and never by a bar. A press and
+    // release on a speed or kerf bar's arrow is one step: a box shown under
+    // the press would take the release, and the bar would go on repeating
+    // (its timer's steps are run here as long as it would run them).
+    void flecheDUneBarreSurUnParcoursTropLong_data() {
+        QTest::addColumn<QString>("barre");
+        QTest::addColumn<bool>("droite");
+        QTest::newRow("speed, right") << "hscVitesseBDD" << true;
+        QTest::newRow("speed, left") << "hscVitesseBDD" << false;
+        QTest::newRow("kerf, right") << "hscSaigneeBDD" << true;
+        QTest::newRow("kerf at V/2, left") << "hscSaigneeVsur2BDD" << false;
+        QTest::newRow("heat, right") << "hscChauffeDecoupe4X" << true;
+    }
+    void flecheDUneBarreSurUnParcoursTropLong() {
+        QFETCH(QString, barre);
+        QFETCH(bool, droite);
+        Materiaux();
+        const std::string projet = e->dossier.ecrire("aile_dense.kvx", test::ProjetAileDense(20000, 100));
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(projet);
+        QVERIFY(ProjetD4XCharge);
+        QVERIFY(TrajetD4X.NombrePointsE > 32767);
+        QCOMPARE(f.hscParcourir->maximum(), 32767);
+        const auto avis = [this] {
+            return std::count_if(e->d->boites.begin(), e->d->boites.end(),
+                                 [](const auto& b) { return b.prompt == Messages[128]; });
+        };
+        QCOMPARE(avis(), 1);
+        // A material chosen anew: the path's length has not changed.
+        Choisir(f, 1);
+        QCOMPARE(avis(), 1);
+        e->d->boites.clear();
+
+        QScrollBar* b = f.findChild<QScrollBar*>(barre);
+        QVERIFY(b && b->isEnabled());
+        const int avant = b->value();
+        QVERIFY(avant > b->minimum() && avant < b->maximum());
+        bool tenue = false, relacheePrise = false;
+        e->d->surBoite = [&](const auto&) { relacheePrise = relacheePrise || tenue; };
+        const QPoint p = Fleche(b, droite);
+        tenue = true;
+        QTest::mousePress(b, Qt::LeftButton, {}, p);
+        tenue = false;
+        if (!relacheePrise) QTest::mouseRelease(b, Qt::LeftButton, {}, p);
+        for (int k = 0; k < 1000 && Repetition(b) != QAbstractSlider::SliderNoAction; ++k)
+            b->triggerAction(Repetition(b));
+        e->d->surBoite = {};
+        QCOMPARE(b->value(), avant + (droite ? 1 : -1) * b->singleStep());
+        QCOMPARE(e->d->boites.size(), 0u);
+    }
+
     void chauffeSansConception() {
         // Whatever was left in use, the bars start on the current material
         // ("Par defaut": 65 %, 4 mm/s) and the values in use follow them;
@@ -194,6 +276,52 @@ private slots:
         QCOMPARE(ChauffeUtilisee, 50.0f);
         QCOMPARE(f.lblVitesseDecoupe->text(), "3.0 mm/s");
         QVERIFY(f.NombreRecalculsMatiere > recalculs);
+    }
+
+    // "Saignée maxi" lowered in the settings below the kerfs in use (1.5 and
+    // 2.0 mm, 6 -> 1 mm): every kerf bar of the cutting window and of the
+    // materials window opened over it moves to its new end, and its label and
+    // the value in use say where it stands; the cut is computed with it.
+    void saigneeMaxiAbaisseeSousLaSaignee() {
+        Materiaux();
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        f.hscSaigneeBDD->setValue(150);
+        f.hscSaigneeVsur2BDD->setValue(200);
+        QTest::mouseClick(f.cmdDefinirMatieres, Qt::LeftButton);
+        frmD4X_matieres& m = frmD4X_matieres::Instance();
+        QVERIFY(m.isVisible());
+        QCOMPARE(m.hscSaigneeVsur2BDD->value(), 200);
+        const int recalculs = f.NombreRecalculsMatiere;
+
+        SaisieReglages r = LireReglages();
+        r.saigneeMaxi = "1";
+        ValiderReglages(r);
+        QCOMPARE(SaigneeMaxiSoft, int16_t{1});
+
+        struct Barre {
+            const char* nom;
+            QScrollBar* barre;
+            QLabel* etiquette;
+            float* enUsage;
+            QString texte;  // the label at 1 mm
+        };
+        const Barre barres[] = {
+            {"cutting window, kerf", f.hscSaigneeBDD, f.lblValeurSaignee, &SaigneeUtilisee, "1.0 mm"},
+            {"cutting window, kerf at V/2", f.hscSaigneeVsur2BDD, f.lblValeurSaigneeVsur2, &SaigneeVsur2Utilisee,
+             "1.0 mm"},
+            {"materials window, kerf", m.hscSaigneeBDD, m.lblValeurSaignee, &SaigneeUtilisee, "1.00 mm"},
+            {"materials window, kerf at V/2", m.hscSaigneeVsur2BDD, m.lblValeurSaigneeVsur2, &SaigneeVsur2Utilisee,
+             "1.00 mm"},
+        };
+        for (const Barre& b : barres) {
+            qInfo("%s", b.nom);
+            QCOMPARE(b.barre->maximum(), 100);
+            QCOMPARE(b.barre->value(), 100);
+            QCOMPARE(b.etiquette->text(), b.texte);
+            QCOMPARE(*b.enUsage, 1.0f);
+        }
+        QVERIFY(f.NombreRecalculsMatiere > recalculs);
+        m.close();
     }
 
     void mouvementsManuels() {

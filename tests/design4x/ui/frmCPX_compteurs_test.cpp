@@ -273,6 +273,36 @@ private slots:
         QCOMPARE(Marques(f.pctProfils, QColor(0, 112, 90)), 0);
     }
 
+    // With "Fil" ticked, the wire through the current point and the points'
+    // squares are drawn again as they were whenever the view is drawn anew:
+    // the window resized, the "Plus..." panel opened. The
+    // reference: the counter moved away and back at the view's new size.
+    void filEtCarresApresUnNouveauDessin_data() {
+        QTest::addColumn<int>("changement");
+        QTest::newRow("size") << 0;
+        QTest::newRow("Plus...") << 1;
+    }
+    void filEtCarresApresUnNouveauDessin() {
+        QFETCH(int, changement);
+        frmCPX_Principale& f = test::ChargerProjetCPX();
+        f.chkFil->setChecked(true);
+        f.vscPointsE[0]->setValue(2);
+        QVERIFY(Marques(f.pctProfils, Qt::black) > 0);
+        const QSize taille = f.pctProfils->size();
+        const int dessins = f.NombreDessins;
+        if (changement == 0) f.resize(f.width() - 120, f.height() - 80);
+        if (changement == 1) f.chkPlusCPX->click();
+        QCoreApplication::processEvents();
+        QVERIFY(f.NombreDessins > dessins);
+        QVERIFY(f.pctProfils->size() != taille);
+        const QImage apres = f.pctProfils->ImageAffichee();
+        f.vscPointsE[0]->setValue(3);
+        f.vscPointsE[0]->setValue(2);
+        QVERIFY(Marques(f.pctProfils, Qt::black) > 0);
+        QVERIFY(Marques(f.pctProfils, QColor(144, 26, 0)) > 0);
+        QVERIFY(apres == f.pctProfils->ImageAffichee());
+    }
+
     // ---- tool set ----------------------------------------------------------
 
     void activerEtDesactiver() {

@@ -62,6 +62,7 @@ class PanneauMatieres2DTest : public QObject {
     std::unique_ptr<Hote> h;
     PanneauMatieres2D* p = nullptr;
     bool expert = false;
+    int16_t saigneeMaxi = 6;
 
     void Choisir(int i) {
         h->combo->setCurrentIndex(i);
@@ -73,7 +74,8 @@ private slots:
         b = std::make_unique<test::BaseMatieresDeTest>();
         OngletActif = "KV2D";
         h = std::make_unique<Hote>();
-        p = new PanneauMatieres2D(h.get(), [this] { return ReglagesPanneau2D{expert, 6}; });
+        saigneeMaxi = 6;
+        p = new PanneauMatieres2D(h.get(), [this] { return ReglagesPanneau2D{expert, saigneeMaxi}; });
         p->InitialiserCurseursChauffe2D();
         p->InitialiserCurseursVitesseSaignee2D();
     }
@@ -140,6 +142,19 @@ private slots:
         h->vitesse->setValue(47);
         QCOMPARE(VitesseUtilisee, 4.7f);
         QCOMPARE(h->vitesseManuel->value(), 47);
+    }
+
+    // "Saignée maxi" lowered below the kerf in use (2.0 mm, 6 -> 1 mm): the
+    // kerf bar moves to its new end, its label and the value in use with it.
+    void saigneeMaxiAbaisseeSousLaSaignee() {
+        h->saignee->setValue(20);
+        QCOMPARE(SaigneeUtilisee, 2.0f);
+        saigneeMaxi = 1;
+        p->InitialiserCurseursVitesseSaignee2D();
+        QCOMPARE(h->saignee->maximum(), 10);
+        QCOMPARE(h->saignee->value(), 10);
+        QCOMPARE(h->etiquetteSaignee->text(), "1.0 mm");
+        QCOMPARE(SaigneeUtilisee, 1.0f);
     }
 
     void nouvelleEtMiseAJour() {
