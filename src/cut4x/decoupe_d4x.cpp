@@ -47,25 +47,26 @@ void DefinirZ(TypeConception4X& k, double zE, double zS) {
 // Open AvisParcoursUnique guards, and whether one of them has said 128.
 int AvisUniquesOuverts = 0;
 bool AvisParcoursDit = false;
-// The length of the path message 128 was last said for (0: none since the
-// last path that fitted, or since OublierAvisParcoursD4X).
-int32_t PointsParcoursDits = 0;
+// Message 128 has been said since the last path that fitted, or since
+// OublierAvisParcoursD4X: the same path computed again with another speed,
+// kerf or heat (whose offset may add or take a point) says nothing.
+bool ParcoursTropLongDit = false;
 
 // The most points the browser's bar reaches.
 constexpr int32_t PointsParcoursMaxi = 32767;
 
 // The browser's range: the whole path, or its first 32767 points when it is
-// longer, as message 128 then tells, once for a path: computed again at the
-// same length (a speed, kerf or heat change, a placement), it says nothing.
+// longer, as message 128 then tells, once for a path: computed again (a
+// speed, kerf or heat change, a placement), it says nothing.
 void LimiterParcours() {
     const int32_t n = TrajetD4X.NombrePointsE;
     FenetreDecoupeD4X().DefinirMaxParcourir(std::min(n, PointsParcoursMaxi));
     if (n <= PointsParcoursMaxi) {
-        PointsParcoursDits = 0;
+        ParcoursTropLongDit = false;
         return;
     }
-    if (n == PointsParcoursDits || (AvisUniquesOuverts > 0 && AvisParcoursDit)) return;
-    PointsParcoursDits = n;
+    if (ParcoursTropLongDit || (AvisUniquesOuverts > 0 && AvisParcoursDit)) return;
+    ParcoursTropLongDit = true;
     AvisParcoursDit = AvisUniquesOuverts > 0;
     MsgBox(Messages[128], vbOKOnly + vbInformation, Titres[128]);
 }
@@ -165,7 +166,7 @@ AvisParcoursUnique::AvisParcoursUnique() {
 
 AvisParcoursUnique::~AvisParcoursUnique() { --AvisUniquesOuverts; }
 
-void OublierAvisParcoursD4X() { PointsParcoursDits = 0; }
+void OublierAvisParcoursD4X() { ParcoursTropLongDit = false; }
 
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
     ResultatCalculD4X r;

@@ -39,8 +39,8 @@ struct ResultatCalculD4X {
 };
 
 // A path too long for the browser is said (message 128) by the first
-// computation that finds it so; computed again at the same length it is not
-// said again, until a path that fits or OublierAvisParcoursD4X. While an
+// computation that finds it so; computed again it is not said again, until a
+// path that fits or OublierAvisParcoursD4X. While an
 // AvisParcoursUnique lives it is said once at most, whatever the lengths: a
 // search computes the cut once per candidate.
 class AvisParcoursUnique {

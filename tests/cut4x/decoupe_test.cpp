@@ -322,9 +322,15 @@ TEST_F(DecoupeD4X, SortiesIntermediaires) {
 
 TEST_F(DecoupeD4X, LimiteDuParcours) {
     // n + 8 points once joined: 32767 fit the browser; beyond, message 128
-    // and the browser runs over the first 32767 points. A path is said once:
-    // computed again (40000 twice), it says nothing.
-    for (int n : {32759, 32760, 40000, 40000}) {
+    // and the browser runs over the first 32767 points. Said once until a
+    // path fits or the tab is entered again (OublierAvisParcoursD4X): computed
+    // again, even with a few points more (a kerf's offset), it says nothing.
+    const struct {
+        int n;
+        bool entree;
+    } calculs[] = {{32759, false}, {32760, false}, {40000, false}, {40003, false}, {40000, true}};
+    for (const auto [n, entree] : calculs) {
+        if (entree) OublierAvisParcoursD4X();
         TypeConception4X& k = ConceptionCourante;
         k.PointsE.ReDim(n);
         k.PointsS.ReDim(n);
