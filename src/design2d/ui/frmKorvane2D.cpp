@@ -262,6 +262,8 @@ void frmKorvane2D::DefinirTabStops() {
 // ---- return to the mode chooser ------------------------------------------------
 
 void frmKorvane2D::cmd2Dto4X_Click() {
+    // Refused before any question while the window drives the wire.
+    if (RefuserCarteTenue()) return;
     if (MsgBox(Messages[191], vbOKCancel, Titres[191]) != vbOK) return;
     // The project is emptied on the way out: unsaved work is offered a save
     // first, as the close box does.
