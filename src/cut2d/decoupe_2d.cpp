@@ -90,6 +90,7 @@ void RelancerApresArret() {
     f.AfficherPanneau(Panneau2D::pctRepriseDecoupe, false);
     f.AfficherPanneau(Panneau2D::pctValidationDecoupe, true);
     if (!PreparerDeplacements2D(f.OptionsDecoupe().ModeNormalExpert)) {
+        AvancementDessine2D = {};
         f.AfficherEtatDecoupe2D(0);
         return;
     }
@@ -135,6 +136,7 @@ private:
     bool fil_ = false;
     double x_ = 0, y_ = 0;
     int32_t cDessine_ = 0;  // the segment whose wire was drawn last
+    bool filDessine_ = false;  // this run's wire is in AvancementDessine2D
     CadenceAffichage cadence_;
 };
 
@@ -154,17 +156,23 @@ void AffichageAvancement::Vider() {
     if (!fil_) return;
     // The segments passed since the last picture are drawn as cut, as a
     // reply on each of them would have left them; then the wire on its own.
+    // What is drawn is kept for the view's redraws.
     SurfaceDecoupe2D& vue = f.VueDecoupe();
+    AvancementDecoupe2D& dessine = AvancementDessine2D;
     vue.Trait(2, TraitPlein);
     vue.DessinPersistant(false);
-    const auto coupe = [&vue](int32_t c) {
+    const auto coupe = [&vue, &dessine, this](int32_t c) {
         const TypePoint& b = TrajetFinal2D.Points[c - 2];
         const TypePoint& a = TrajetFinal2D.Points[c - 1];
         vue.Ligne(b.X, b.Y, a.X, a.Y, couleurs2d::Noir);
+        if (c > cDessine_) dessine.Coupe.push_back({b.X, b.Y, a.X, a.Y});
     };
     for (int32_t c = std::max(cDessine_ + 1, 3); c < c_; ++c) coupe(c);
     const TypePoint& a = TrajetFinal2D.Points[c_ - 1];
     vue.Ligne(a.X, a.Y, x_, y_, couleurs2d::Jaune);
+    if (!filDessine_) dessine.Fil.emplace_back();
+    filDessine_ = true;
+    dessine.Fil.back() = {a.X, a.Y, x_, y_};
     if (c_ >= 3) coupe(c_);
     cDessine_ = c_;
     vue.Trait(1, TraitPlein);
@@ -431,6 +439,8 @@ FinDecoupe2D LancerLaDecoupe2D() {
     if (!DemarrerProcedureFil2D(true)) return FinDecoupe2D::Refusee;
     // A board still running an older stream is not given another.
     if (!Envoyer('I', 0, 0) || RefuserLancementEnMouvement()) return FinDecoupe2D::Refusee;
+    // A new cut: nothing of it is cut yet.
+    AvancementDessine2D = {};
     FenetreDecoupe2D().AfficherEtatDecoupe2D(1);
     return LancerDecoupe2D(MachineCourante.OrigineAutomatique);
 }
@@ -449,11 +459,15 @@ FinDecoupe2D LancerDecoupe2D(bool prendreOrigine) {
     DemandeStop = false;
     DecoupeArretee = false;
 
+    // Every end but a stop that offers the resume ends the cut: the view no
+    // longer keeps its progress.
     const auto repos = [&f] {
+        AvancementDessine2D = {};
         f.AfficherEtatDecoupe2D(0);
         f.DefinirInformationDecoupe(InformationDecoupe2D);
     };
     const auto interrupteur = [&f](FinDecoupe2D fin) {
+        AvancementDessine2D = {};
         CouperChauffe();
         Message(fin == FinDecoupe2D::InterrupteurOrigine ? 26 : 27, vbCritical);
         f.AfficherEtatDecoupe2D(0);
@@ -554,6 +568,7 @@ FinDecoupe2D LancerDecoupe2D(bool prendreOrigine) {
         if (etat & EtatArretFinDeCourse) return interrupteur(FinDecoupe2D::FinDeCourse);
     }
     if (etat & EtatFinDeFlux) {
+        AvancementDessine2D = {};
         CouperChauffe();
         Message(39, vbInformation);
         f.TraceDecoupe();
@@ -585,6 +600,7 @@ void LancerRetourApresArret2D() {
 
 void AnnulerReprise2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
+    AvancementDessine2D = {};
     CouperChauffe();
     Envoyer('B', 0, 0);
     Message(43, vbInformation);

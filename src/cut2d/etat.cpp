@@ -13,6 +13,7 @@ TypeSequence PartieSortie2D;
 TypeSequence TrajetFinal2D;
 int16_t TempsPrechauffe2D = 0;
 std::string InformationDecoupe2D;
+AvancementDecoupe2D AvancementDessine2D;
 
 void ReinitialiserEtatDecoupe2D() {
     TrajetAssemble2D = {};
@@ -26,6 +27,7 @@ void ReinitialiserEtatDecoupe2D() {
     TrajetFinal2D = {};
     TempsPrechauffe2D = 0;
     InformationDecoupe2D.clear();
+    AvancementDessine2D = {};
 }
 
 }  // namespace korvane

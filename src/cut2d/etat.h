@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 
@@ -41,6 +42,24 @@ extern int16_t TempsPrechauffe2D;
 // The information text of the cut panel (speed, duration, heat, offset,
 // material, kerf), put back into its label after a run.
 extern std::string InformationDecoupe2D;
+
+// A straight stroke of the cut view, in table millimetres.
+struct TraitDecoupe2D {
+    double x1, y1, x2, y2;
+    bool operator==(const TraitDecoupe2D&) const = default;
+};
+// What a cut has drawn of its progress on the cut view, from its launch to
+// its end, its resumed runs included: the segments cut, in the order drawn
+// (black), and for each run the part of the segment it was cutting when last
+// drawn, from the segment's start to the wire (yellow; the last one is where
+// the wire stands). Empty outside a cut. A redraw of the view during the cut
+// draws it again over the paths.
+struct AvancementDecoupe2D {
+    std::vector<TraitDecoupe2D> Coupe;
+    std::vector<TraitDecoupe2D> Fil;
+    bool operator==(const AvancementDecoupe2D&) const = default;
+};
+extern AvancementDecoupe2D AvancementDessine2D;
 
 // Puts every global above back to its start value.
 void ReinitialiserEtatDecoupe2D();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "core/arrondi.h"
 #include "core/fenetres_conception.h"
@@ -10,6 +12,7 @@
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
+#include "machine/carte_tenue.h"
 #include "machine/coupure_chauffe.h"
 #include "machine/deplacement.h"
 #include "machine/etat.h"
@@ -47,6 +50,37 @@ constexpr uint8_t ChauffeSignalee = 0x10;
 // Set while the heat option is put back to OFF after the link's helper has
 // already stopped the wire and cut the heat (and reported): nothing is sent.
 bool chauffeDejaCoupee = false;
+
+// A procedure of the panel moves the wire: a search, a return, a parking or a
+// hand move holds the board (a search chosen during a hand move runs inside it).
+bool FilDeplaceParLePanneau() {
+    for (const TenueCarte t : {TenueCarte::RechercheOrigine, TenueCarte::RetourOrigine, TenueCarte::Rangement,
+                               TenueCarte::DeplacementManuel})
+        if (CarteTenuePar(t)) return true;
+    return false;
+}
+
+// The panel's close asked while the wire moves: the wire is stopped, and the
+// panel goes once the last procedure that moved it has ended.
+bool fermetureDemandee = false;
+
+// One of those procedures: the board held for its lifetime; the last one to
+// end closes the panel when its close was asked meanwhile.
+class ProcedurePanneau {
+public:
+    explicit ProcedurePanneau(TenueCarte t) : tenue_(std::in_place, t) {}
+    ~ProcedurePanneau() {
+        tenue_.reset();
+        if (!fermetureDemandee || FilDeplaceParLePanneau()) return;
+        fermetureDemandee = false;
+        FermerPanneauFil2D();
+    }
+    ProcedurePanneau(const ProcedurePanneau&) = delete;
+    ProcedurePanneau& operator=(const ProcedurePanneau&) = delete;
+
+private:
+    std::optional<TenirCarte> tenue_;
+};
 
 void Message(int entree, int icone = vbCritical) {
     MsgBox(MessagesEtTitres[1][entree], vbOKOnly + icone, MessagesEtTitres[2][entree]);
@@ -194,16 +228,22 @@ void ReinitialiserProceduresFil2D() {
     ArretDeplacementManuel = false;
     BarreChauffeManu = {};
     chauffeDejaCoupee = false;
+    fermetureDemandee = false;
     Coupure().Reinitialiser();
 }
 
 int16_t ControlerMachinePrete() { return VerifierInterrupteursAvantProcedure(); }
 
 bool DemarrerProcedureFil2D(bool controle) {
-    RafraichirUsb("KV2D");
-    // The refresh offers a stop still owed: the panel shows what it left
-    // before the procedure tells its own steps.
-    Coupure().AfficherCoupure();
+    // Chosen while the panel's own procedure or hand heat holds the board, a
+    // procedure keeps the link and the table its holder found at its start:
+    // a refresh would read and load the board's memories under it.
+    if (!CarteTenue()) {
+        RafraichirUsb("KV2D");
+        // The refresh offers a stop still owed: the panel shows what it left
+        // before the procedure tells its own steps.
+        Coupure().AfficherCoupure();
+    }
     if (!InterfaceQTR5XPresente) {
         MsgBox(Messages[108], vbOKOnly + vbInformation, Titres[108]);
         return false;
@@ -212,7 +252,9 @@ bool DemarrerProcedureFil2D(bool controle) {
         if (MsgBox(Messages[121], vbYesNo, Titres[121]) == vbYes) OuvrirParametresTables();
         return false;
     }
-    return !controle || ControlerMachinePrete() == 1;
+    // Nor does it check the switches under a procedure that drives the wire:
+    // 'O' 0 would change what a search watches.
+    return !controle || FilDeplaceParLePanneau() || ControlerMachinePrete() == 1;
 }
 
 int16_t PrendreOrigines(const std::string& axes, float vitesse) {
@@ -336,7 +378,7 @@ void RechercheOrigineAxe2D(char axe) {
     const TypeMachine& m = MachineCourante;
     const bool x = axe == 'X';
     const Controle2D autre = x ? Controle2D::optNiduY : Controle2D::optNiduX;
-    if (DecoupeEnCours2D) {
+    if (DecoupeEnCours2D || fermetureDemandee) {
         f.Selectionner(GroupeFil2D::optNidu, 2);
         return;
     }
@@ -349,6 +391,7 @@ void RechercheOrigineAxe2D(char axe) {
         f.Selectionner(GroupeFil2D::optNidu, 2);
         return;
     }
+    const ProcedurePanneau procedure(TenueCarte::RechercheOrigine);
     f.Activer(autre, false);
     if (f.Choisi(GroupeFil2D::optGoManuel) == 0) f.Selectionner(GroupeFil2D::optGoManuel, 1);
     f.Activer(Controle2D::optGoManuel0, false);
@@ -408,6 +451,7 @@ void RetourOrigine2D() {
         return;
     }
     if (!DemarrerProcedureFil2D(true)) return;
+    const ProcedurePanneau procedure(TenueCarte::RetourOrigine);
     MontrerPanneauProcedure(11);
     if (MsgBox(MessagesEtTitres[1][23], vbYesNo, MessagesEtTitres[2][23]) != vbYes) {
         f.AfficherPanneau(Panneau2D::pctFil, false);
@@ -435,6 +479,7 @@ void RangerFil2D() {
         return;
     }
     if (!DemarrerProcedureFil2D(m.SwitchsActifs)) return;
+    const ProcedurePanneau procedure(TenueCarte::Rangement);
     MontrerPanneauProcedure(15);
     if (MsgBox(MessagesEtTitres[1][28], vbYesNo, MessagesEtTitres[2][28]) != vbYes) {
         f.AfficherPanneau(Panneau2D::pctFil, false);
@@ -484,6 +529,14 @@ void FermerPanneauFil2D() {
     }
     if (f.Choisi(GroupeFil2D::optGoManuel) == 0) f.Selectionner(GroupeFil2D::optGoManuel, 1);
     if (ChauffeManuelleAllumee()) f.Selectionner(GroupeFil2D::optChauffe, 1);
+    if (FilDeplaceParLePanneau()) {
+        // The wire still moves: a search is stopped as its STOP stops it (the
+        // hand move stops above), and the panel stays until it stands still.
+        const int16_t recherche = f.Choisi(GroupeFil2D::optNidu);
+        if (recherche == 0 || recherche == 1) DemandeStop = true;
+        fermetureDemandee = true;
+        return;
+    }
     // Leaving the panel stops its timer: a stop still owed is offered once more.
     RenvoyerCoupureChauffeManuelle(true);
     f.Selectionner(GroupeFil2D::optManuel, 6);
@@ -499,10 +552,11 @@ void ChangerDirectionManuelle2D() {
 void DeplacementManuel2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const TypeMachine& m = MachineCourante;
-    if (DecoupeEnCours2D || !DemarrerProcedureFil2D(true)) {
+    if (DecoupeEnCours2D || fermetureDemandee || !DemarrerProcedureFil2D(true)) {
         f.Selectionner(GroupeFil2D::optGoManuel, 1);
         return;
     }
+    const ProcedurePanneau procedure(TenueCarte::DeplacementManuel);
     const auto course = [&m](int axe, int32_t mm) {
         const auto produit = static_cast<int32_t>(int64_t(m.MicroPasParTour[axe]) * mm);
         return CLngOpt(produit / double(MmParTour(m, axe))).value_or(0);
@@ -575,9 +629,11 @@ void DeplacementManuel2D() {
             },
             "DeplacementManuel2D");
         if (fin == FinAttenteQTR5X::Interrompue) {
-            // The user's stop: the board is told, the wait is not.
+            // The user's stop: the board is told, the wait is not; unless the
+            // panel is closing, which it does once the wire stands still.
             EnvoiBytes('S', 0, 0);
             chauffer();
+            if (fermetureDemandee) AttendreArretMouvement([] { return true; }, "DeplacementManuel2D");
             f.AfficherEtiquette(Etiquette2D::lblAvertissementFil2, false);
             return;
         }
@@ -609,7 +665,7 @@ void ArreterDeplacementManuel2D() {
 void AllumerChauffeManuelle2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
     const auto refuser = [&f] { f.Selectionner(GroupeFil2D::optChauffe, 1); };
-    if (DecoupeEnCours2D || !DemarrerProcedureFil2D(true)) return refuser();
+    if (DecoupeEnCours2D || fermetureDemandee || !DemarrerProcedureFil2D(true)) return refuser();
     EnvoiBytes('I', 0, 0);
     if (ResultatQTR5X != QTR5X_OK) return refuser();  // reported
     if (BufferQTR5X[8] & InterrupteurChauffePasSurOn) {
@@ -629,12 +685,15 @@ void AllumerChauffeManuelle2D() {
     AfficherBarre();
     f.DefinirEtiquette(Etiquette2D::lblAvertissementFil, Textes2D[20], Rouge);
     f.AfficherEtiquette(Etiquette2D::lblAvertissementFil, true);
+    // The heat holds the board from here to OFF.
+    MarquerCarteTenue(TenueCarte::ChauffeManuelle, true);
     EnvoiBytes('P', 1, OctetChauffe(ChauffeUtilisee));
     f.ActiverMinuterieChauffeManuelle(true);
 }
 
 void CouperChauffeManuelle2D() {
     InterfaceFenetreDecoupe2D& f = FenetreDecoupe2D();
+    MarquerCarteTenue(TenueCarte::ChauffeManuelle, false);
     if (!InterfaceQTR5XPresente) return;
     // Whatever table matched at the last refresh, a board present is told
     // until it reports the heat off.

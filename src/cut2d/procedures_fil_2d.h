@@ -4,6 +4,8 @@
 // manual heating. Each runs on the window's thread until it ends, letting the
 // window process its events while it waits for the board; STOP, the cancel
 // option and the panel's options act through flags read after each pass.
+// Each holds the board (machine/carte_tenue.h) from its start to its end, the
+// manual heating from ON to OFF.
 
 #include <cstdint>
 #include <string>
@@ -37,7 +39,9 @@ int16_t ControlerMachinePrete();
 // The start shared by the procedures that move or heat the wire: the link
 // refreshed, message 108 without a board, message 121 when no board table
 // matches (Yes opens the parameter tables window), then the ready check when
-// asked. True when the procedure may go on.
+// asked. True when the procedure may go on. Chosen on the panel while its own
+// procedure or hand heat holds the board, a procedure keeps the link its
+// holder found (no refresh), and under a moving wire it checks no switch.
 bool DemarrerProcedureFil2D(bool controle);
 
 // Results of PrendreOrigines.
@@ -67,7 +71,9 @@ void RangerFil2D();
 // cmdDeplacementsManuels: opens the wire panel for manual use.
 void OuvrirPanneauFil2D();
 // cmdAnnulerFil (and its close cross): closes the panel after stopping the
-// move and the heat; while a procedure shows the panel, a stop request.
+// move and the heat; while a return or a parking shows the panel, a stop
+// request. While a search or a hand move drives the wire, that is stopped and
+// the panel goes once the wire stands still.
 void FermerPanneauFil2D();
 // optManuel selected.
 void ChangerDirectionManuelle2D();

@@ -139,6 +139,23 @@ void TraceDecoupe(SurfaceDecoupe2D& vue, const TypeMachine& m, const CheminsDeco
     vue.DessinPersistant(true);
 }
 
+void TracerAvancementDecoupe2D(SurfaceDecoupe2D& vue, const AvancementDecoupe2D& a) {
+    if (a.Coupe.empty() && a.Fil.empty()) return;
+    vue.Trait(2, TraitPlein);
+    vue.DessinPersistant(false);
+    const auto tracer = [&vue](const TraitDecoupe2D& t, int32_t couleur) {
+        vue.Ligne(t.x1, t.y1, t.x2, t.y2, couleur);
+    };
+    // At each picture the run draws the wire, then the segment cut just
+    // before the wire's one over it.
+    const std::size_t n = a.Coupe.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) tracer(a.Coupe[i], couleurs2d::Noir);
+    for (const TraitDecoupe2D& t : a.Fil) tracer(t, couleurs2d::Jaune);
+    if (n > 0) tracer(a.Coupe[n - 1], couleurs2d::Noir);
+    vue.Trait(1, TraitPlein);
+    vue.DessinPersistant(true);
+}
+
 Tableau<TypePoint3D, 1> TrajetSimulation2D(const TypeSequence& entree, const TypeSequence& assemble,
                                            const TypeSequence& sortie) {
     Tableau<TypePoint3D, 1> t;

@@ -7,6 +7,7 @@
 #include "core/tableau.h"
 #include "core/types.h"
 #include "cut2d/dessin_table.h"
+#include "cut2d/etat.h"
 #include "cut2d/options.h"
 #include "machine/type_machine.h"
 
@@ -65,6 +66,12 @@ struct EtatTraceDecoupe2D {
 // persistent drawing on.
 void TraceDecoupe(SurfaceDecoupe2D& vue, const TypeMachine& machine, const CheminsDecoupe2D& chemins,
                   const EtatTraceDecoupe2D& etat);
+
+// The progress of a cut (AvancementDessine2D) over the paths, as its runs
+// drew it: on the temporary layer, two pixels wide, the segments cut in
+// black, the parts under way in yellow, the last segment cut over them.
+// Nothing for an empty progress. Leaves persistent drawing on.
+void TracerAvancementDecoupe2D(SurfaceDecoupe2D& vue, const AvancementDecoupe2D& a);
 
 // Step of the simulated wire along the path, mm.
 inline constexpr float PasSimulation2D = 2.0f;

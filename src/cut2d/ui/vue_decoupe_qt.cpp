@@ -95,6 +95,8 @@ void VueDecoupe2DQt::TraceDecoupe() {
     etat.BlocY = BlocY;
     etat.U = U();
     korvane::TraceDecoupe(surface_, MachineCourante, CheminsDecoupe2DCourants(), etat);
+    // During a cut, what it has cut stays drawn as cut.
+    TracerAvancementDecoupe2D(surface_, AvancementDessine2D);
 }
 
 void VueDecoupe2DQt::chkZoomDecoupe_Click() {

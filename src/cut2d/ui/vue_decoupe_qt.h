@@ -67,7 +67,8 @@ public:
     // The window was laid out again: scale, frame, block and paths redrawn
     // from the paths as they are.
     void RedessinerVueDecoupe();
-    // The cut paths over the frame and the block.
+    // The cut paths over the frame and the block, and over them what the cut
+    // under way has cut.
     void TraceDecoupe();
     // What the cut run draws the wire on.
     SurfaceDecoupe2D& Surface() { return surface_; }

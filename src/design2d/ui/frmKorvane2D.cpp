@@ -21,6 +21,7 @@
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
 #include "design2d/undo_2d.h"
+#include "cut2d/etat.h"
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/ui/procedures_fenetre.h"
 #include "design2d/ui/frmImages.h"
@@ -242,6 +243,8 @@ void frmKorvane2D::Form_Unload() {
     SequencesApercu2D.Erase();
     SequencesTransf.Erase();
     PointsBruts.Erase();
+    // A cut left at its resume panel goes with the window that drew it.
+    AvancementDessine2D = {};
 }
 
 // ---- tab order ----------------------------------------------------------------
@@ -262,6 +265,8 @@ void frmKorvane2D::DefinirTabStops() {
 // ---- return to the mode chooser ------------------------------------------------
 
 void frmKorvane2D::cmd2Dto4X_Click() {
+    // Refused before any question while the window drives the wire.
+    if (RefuserCarteTenue()) return;
     if (MsgBox(Messages[191], vbOKCancel, Titres[191]) != vbOK) return;
     // The project is emptied on the way out: unsaved work is offered a save
     // first, as the close box does.

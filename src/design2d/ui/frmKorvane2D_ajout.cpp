@@ -22,6 +22,7 @@
 #include "design2d/placement.h"
 #include "design2d/ui/calque_2d.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/couleurs.h"
@@ -168,6 +169,8 @@ void frmKorvane2D::pctSequKV2D_DragDrop(ZoneDessin* source, double x, double y) 
 }
 
 void frmKorvane2D::pctSequKV2D_DblClick() {
+    // While the wire is driven the project is the cut's.
+    if (CarteTenue()) return;
     CodeJonction2D = "BC";
     if (!SourceValide(SequenceSourceChoisie)) return;
     SequenceGlissee = CopieGlissee(SequencesSource[SequenceSourceChoisie], EchelleProjet2D);
@@ -222,9 +225,10 @@ void frmKorvane2D::pctTransf_DragOverAjout(double x, double y, int etat) {
 }
 
 void frmKorvane2D::pctTransf_DragDropAjout(double x, double y) {
-    // A project that no drag-over could join yet (every choice a tie) takes nothing.
-    if (!DeposerSequence(SequencesTransf, NbSequencesTransf, SequenceGlissee, static_cast<float>(x),
-                         static_cast<float>(y), CodeJonction2D)) {
+    // A project that no drag-over could join yet (every choice a tie) takes
+    // nothing, nor does the cut's project while the wire is driven.
+    if (CarteTenue() || !DeposerSequence(SequencesTransf, NbSequencesTransf, SequenceGlissee,
+                                         static_cast<float>(x), static_cast<float>(y), CodeJonction2D)) {
         EffacerCalque(*pctTransf);
         return;
     }

@@ -69,7 +69,7 @@ void frmKorvane2D::ConnecterCommandes() {
 // ---- automatic block --------------------------------------------------------------
 
 void frmKorvane2D::cmdBlocAuto_Click() {
-    if (NbSequencesTransf == 0) return;
+    if (NbSequencesTransf == 0 || RefuserCarteTenue()) return;
     CalculerEncombrementProjet();
     CalculerBlocAutomatique({XminProjet, XmaxProjet, YminProjet, YmaxProjet}, MargesInterieuresBlocX,
                             MargesInterieuresBlocY, BlocX, BlocY);
@@ -83,6 +83,8 @@ void frmKorvane2D::cmdBlocAuto_Click() {
 // ---- settings and machine tables ----------------------------------------------------
 
 void frmKorvane2D::cmdInformation_Click() {
+    // A window that waits would hold the loop that drives the wire.
+    if (RefuserCarteTenue()) return;
     const std::string mode = ModeNormalExpert;
     frmInformations::Afficher();
     if (ModeNormalExpert == mode) return;

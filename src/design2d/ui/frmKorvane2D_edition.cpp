@@ -14,6 +14,7 @@
 #include "design2d/edition.h"
 #include "design2d/etat.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "platform/ui/qt/zone_dessin.h"
 
@@ -52,11 +53,17 @@ void frmKorvane2D::ConnecterEdition() {
     connect(pctTransf, &ZoneDessin::DragDrop, this,
             [this](ZoneDessin* source, double x, double y) { pctTransf_DragDrop(source, x, y); });
 
-    connect(cmdInsererPoint, &QPushButton::clicked, this, [this] { cmdInsererPoint_Click(); });
-    connect(cmdDupliquer, &QPushButton::clicked, this, [this] { cmdDupliquer_Click(); });
-    connect(cmdInverser, &QPushButton::clicked, this, [this] { cmdInverser_Click(); });
-    connect(cmdPoubelle, &QPushButton::clicked, this, [this] { cmdPoubelle_Click(); });
-    connect(cmdMiroir, &QPushButton::clicked, this, [this] { cmdMiroir_Click(); });
+    // While the wire is driven the project is the cut's: the commands say so.
+    const auto commande = [this](QPushButton* b, void (frmKorvane2D::*clic)()) {
+        connect(b, &QPushButton::clicked, this, [this, clic] {
+            if (!RefuserCarteTenue()) (this->*clic)();
+        });
+    };
+    commande(cmdInsererPoint, &frmKorvane2D::cmdInsererPoint_Click);
+    commande(cmdDupliquer, &frmKorvane2D::cmdDupliquer_Click);
+    commande(cmdInverser, &frmKorvane2D::cmdInverser_Click);
+    commande(cmdPoubelle, &frmKorvane2D::cmdPoubelle_Click);
+    commande(cmdMiroir, &frmKorvane2D::cmdMiroir_Click);
 }
 
 void frmKorvane2D::cmdInsererPoint_Click() {
@@ -84,6 +91,7 @@ void frmKorvane2D::cmdInverser_Click() {
 void frmKorvane2D::cmdPoubelle_Click() { SupprimerSequencesSelectionnees(); }
 
 void frmKorvane2D::SupprimerSequencesSelectionnees() {
+    if (CarteTenue()) return;
     switch (SupprimerSelection(SequencesTransf, NbSequencesTransf)) {
         case Suppression::Rien:
             return;

@@ -27,6 +27,7 @@
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/ouvreur_vectorisation.h"
 #include "design2d/ui/vue_decoupe_2d.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "materials/etat.h"
 #include "messages/messages.h"
@@ -91,6 +92,9 @@ void frmKorvane2D::ViderProjet2D() {
 }
 
 bool frmKorvane2D::cmdNouveauProjetKV2D_Click() {
+    // While the wire is driven, its boxes and choosers would hold the loop
+    // that drives it, and the project is the cut's.
+    if (RefuserCarteTenue()) return false;
     if (NbSequencesTransf > 0) {
         switch (MsgBox(MessagesEtTitres[1][11], vbYesNoCancel + vbExclamation, MessagesEtTitres[2][11])) {
             case vbYes:
@@ -114,6 +118,7 @@ bool frmKorvane2D::cmdNouveauProjetKV2D_Click() {
 // ---- open ---------------------------------------------------------------------
 
 void frmKorvane2D::cmdOuvrirFichierKV2D_Click() {
+    if (RefuserCarteTenue()) return;
     DemandeFichier d;
     d.titre = kTitreOuverture;
     d.filtre = kFiltreOuverture;
@@ -194,6 +199,7 @@ void frmKorvane2D::OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, cons
 // ---- save ---------------------------------------------------------------------
 
 bool frmKorvane2D::cmdActualiserSauvegarde_Click() {
+    if (RefuserCarteTenue()) return false;
     if (!Projet2DAvecFichier) {
         MsgBox(Messages[192], vbOKOnly + vbCritical, Titres[192]);
         return false;
@@ -216,6 +222,7 @@ bool frmKorvane2D::cmdActualiserSauvegarde_Click() {
 }
 
 bool frmKorvane2D::cmdSauverKV2D_Click(int index) {
+    if (RefuserCarteTenue()) return false;
     if (index == 0) {
         const ResultatSauvegarde2D r =
             SauverProjet2DSous(NbSequencesTransf, DossierBibliotheque, ConceptionCourante.CheminFichier);
@@ -276,7 +283,7 @@ void frmKorvane2D::cmdEffacerFichier_Click() {
 
 void frmKorvane2D::cmdImporterImage_Click() {
     const OuvreurVectorisation& ouvrir = OuvreurVectorisationInstalle();
-    if (!ouvrir) return;
+    if (!ouvrir || RefuserCarteTenue()) return;
     const QRect g = frameGeometry();
     const RectangleTwips fenetre{g.x() * kTwipsParPixel, g.y() * kTwipsParPixel, g.width() * kTwipsParPixel,
                                  g.height() * kTwipsParPixel};

@@ -24,6 +24,7 @@
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/pointeurs_2d.h"
 #include "design2d/ui/saisies_outils_2d.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/clavier.h"
@@ -243,6 +244,8 @@ void frmKorvane2D::DesactiverSaisiePremierPoint() { saisies_->AppliquerBandeau(6
 // ---- typed values -----------------------------------------------------------------
 
 void SaisiesOutils2D::TransformerSelection(int index) {
+    // While the wire is driven the project is the cut's.
+    if (CarteTenue()) return;
     const std::array<std::string, 2> textes{S(f_.txtMesures[0]->text()), S(f_.txtMesures[1]->text())};
     const BoiteSelection boite{XminSelection, XmaxSelection, YminSelection, YmaxSelection};
     const int32_t n = std::min(NbSequencesTransf, static_cast<int32_t>(SequencesTransf.UBound()));
@@ -298,6 +301,11 @@ void frmKorvane2D::txtBloc_KeyPress(int /*index*/, int16_t& codeTouche) { Filtre
 
 void frmKorvane2D::txtBloc_KeyUp(int index, int codeTouche, int /*shift*/) {
     if (codeTouche != 13) return;
+    if (CarteTenue()) {
+        // The block is the cut's: the box shows it again.
+        txtBloc[index]->setText(Q(TexteBoiteBloc(index == 0 ? BlocY : BlocX)));
+        return;
+    }
     const bool prise = AppliquerBoiteBloc(static_cast<int16_t>(index), S(txtBloc[index]->text()),
                                           MachineCourante.MargeOrigineBloc, MachineCourante.MargeFilBloc, BlocX, BlocY);
     txtBloc[index]->setText(Q(TexteBoiteBloc(index == 0 ? BlocY : BlocX)));

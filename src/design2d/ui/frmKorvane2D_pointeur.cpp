@@ -35,6 +35,7 @@
 #include "design2d/ui/calque_2d.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/pointeurs_2d.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -374,7 +375,8 @@ void frmKorvane2D::pctTransf_MouseDown(int bouton, int shift, double x, double y
         sliderZoom->setFocus(Qt::MouseFocusReason);
         return;
     }
-    if (bouton != vbLeftButton || !EstOutilGlisser(OutilCourant2D)) return;
+    // While the wire is driven the project is the cut's: nothing selects or drags.
+    if (bouton != vbLeftButton || !EstOutilGlisser(OutilCourant2D) || CarteTenue()) return;
 
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     SequenceSousPointeur2D = TrouverSequenceSousPoint(px, py);
@@ -467,6 +469,7 @@ void frmKorvane2D::pctTransf_MouseUp(int bouton, int /*shift*/, double x, double
     SelectionParCadre = false;
     NouveauCalque(*pctTransf);
     pctTransf->DrawStyle = vbSolid;
+    if (CarteTenue()) return;
     if (BasculerParCadre(SequencesTransf, NombreProjet(), NbSequencesSelectionnees, DebutCadreSelectionX,
                          DebutCadreSelectionY, static_cast<float>(x), static_cast<float>(y)) > 0)
         InitialiserOutils();
@@ -476,7 +479,7 @@ void frmKorvane2D::pctTransf_MouseUp(int bouton, int /*shift*/, double x, double
 // ---- the point tools' click -----------------------------------------------------------------
 
 void frmKorvane2D::pctTransf_Click() {
-    if (!PointAccrocheTrouve) return;
+    if (!PointAccrocheTrouve || CarteTenue()) return;
     const int32_t n = NombreProjet();
     switch (OutilCourant2D) {
         case 4: {
@@ -606,7 +609,8 @@ void frmKorvane2D::Form_KeyDown(int codeTouche, int /*shift*/) {
 }
 
 void frmKorvane2D::Form_KeyUp(int codeTouche, int /*shift*/) {
-    if (pointeur_->glisser) return;
+    // While the wire is driven the keys leave the project (the cut's) alone.
+    if (pointeur_->glisser || CarteTenue()) return;
     switch (ActionToucheRelachee(static_cast<int16_t>(codeTouche), OutilCourant2D, PremierPointMesure, NombreProjet())) {
         case ActionTouche::RetablirPointeur:
             EffacerCalque(*pctTransf);

@@ -3,12 +3,14 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/etat.h"
 #include "design2d/bloc_projet.h"
 #include "design2d/etat.h"
 #include "design2d/undo_2d.h"
 #include "design2d/ui/frmKorvane2D.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 
 namespace korvane {
@@ -28,6 +30,8 @@ void frmKorvane2D::ColorerCasesCentrer() {
 }
 
 void frmKorvane2D::cmdUndoKV2D_Click(int index) {
+    // While the wire is driven the project is the cut's.
+    if (RefuserCarteTenue()) return;
     BoutonsUndo2D boutons{cmdUndoKV2D[0]->isEnabled(), cmdUndoKV2D[1]->isEnabled()};
     const TypeUndo2D* s = DeplacerPositionUndo2D(static_cast<int16_t>(index), boutons);
     cmdUndoKV2D[0]->setEnabled(boutons.annuler);
@@ -52,7 +56,13 @@ void frmKorvane2D::cmdUndoKV2D_Click(int index) {
     TracerProjet2D(false);
 }
 
-void frmKorvane2D::chkCentrer_Click(int /*index*/) {
+void frmKorvane2D::chkCentrer_Click(int index) {
+    if (RefuserCarteTenue()) {
+        // The box goes back to what it stood for.
+        const QSignalBlocker bloque(chkCentrer[index]);
+        chkCentrer[index]->setChecked(!chkCentrer[index]->isChecked());
+        return;
+    }
     ColorerCasesCentrer();
     if (NbSequencesTransf >= 1) {
         CentrerSelectionDansBloc();

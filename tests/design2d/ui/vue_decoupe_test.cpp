@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cmath>
+
 #include "banc_decoupe_2d.h"
 #include "cut2d/dessin_table.h"
 #include "cut2d/trace_decoupe.h"
@@ -217,6 +219,61 @@ private slots:
         f.cmdSimulation->click();
         QVERIFY(!f.TimerFilm->Enabled());
         QVERIFY(f.pctMasquage->isHidden());
+    }
+
+    // A redraw of the cut view during a cut (the block zoom and back, a
+    // resize and back, the window minimised and restored) draws what the
+    // wire has cut as cut: the picture is the one it replaced.
+    void unRedessinPendantLaDecoupeGardeLaPartieCoupee_data() {
+        QTest::addColumn<QString>("redessin");
+        QTest::newRow("zoom") << "zoom";
+        QTest::newRow("resize") << "resize";
+        QTest::newRow("minimise and restore") << "minimise";
+    }
+    void unRedessinPendantLaDecoupeGardeLaPartieCoupee() {
+        QFETCH(QString, redessin);
+        test::Banc2D banc(true);
+        banc.Machine([](TypeMachine& m) { m.OrigineAutomatique = false; });
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 250, 120)});
+        f.cmdDecouper->click();
+        ZoneDessin* z = f.pctDecoupe;
+        QImage avant, apres;
+        QPoint coupe;
+        banc.surEvenements = [&] {
+            if (!avant.isNull() || IndexMouvementAtteint < 8 || !f.lblAvertissementDecoupe->text().startsWith(
+                                                                     QString::fromStdString(Textes2D[29])))
+                return;
+            // The longest of the first segments, cut by now.
+            double longueur = -1;
+            for (int c = 3; c <= 5; ++c) {
+                const TypePoint& a = TrajetFinal2D.Points[c - 2];
+                const TypePoint& b = TrajetFinal2D.Points[c - 1];
+                if (std::hypot(b.X - a.X, b.Y - a.Y) <= longueur) continue;
+                longueur = std::hypot(b.X - a.X, b.Y - a.Y);
+                coupe = z->VersPixels((a.X + b.X) / 2, (a.Y + b.Y) / 2).toPoint();
+            }
+            avant = z->ImageAffichee();
+            if (redessin == "zoom") {
+                f.chkZoomDecoupe->click();
+                f.chkZoomDecoupe->click();
+            } else if (redessin == "resize") {
+                f.resize(f.width() + 40, f.height());
+                f.resize(f.width() - 40, f.height());
+            } else {
+                f.setWindowState(Qt::WindowMinimized);
+                f.setWindowState(Qt::WindowNoState);
+            }
+            apres = z->ImageAffichee();
+        };
+        f.cmdLancerLaDecoupeKV2D->click();
+        banc.surEvenements = nullptr;
+        QVERIFY(!avant.isNull());
+        QCOMPARE(QColor(avant.pixel(coupe)), CouleurQt(couleurs2d::Noir));
+        QCOMPARE(apres.size(), avant.size());
+        int differents = 0;
+        for (int y = 0; y < avant.height(); ++y)
+            for (int x = 0; x < avant.width(); ++x) differents += avant.pixel(x, y) != apres.pixel(x, y);
+        QCOMPARE(differents, 0);
     }
 };
 
