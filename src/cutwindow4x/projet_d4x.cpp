@@ -162,6 +162,9 @@ bool cmdActualiserEnregistrementD4X_Click(CommandesProjetD4X& c, const std::stri
 }
 
 void cmdSettingsD4X_Click(CommandesProjetD4X& c) {
+    // The tables window reads the board's memories as it opens, and its table
+    // choice, save and test area send to the board: never under whatever holds it.
+    if (RefuserCarteTenue()) return;
     if (OutilEnfonce()) {
         MsgBox(Messages[155], vbOKOnly + vbCritical, Titres[155]);
         return;

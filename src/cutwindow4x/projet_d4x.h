@@ -42,7 +42,8 @@ bool cmdOuvrirFichierD4X_Click(CommandesProjetD4X& c);
 // a 4-axis project may not take.
 bool cmdEnregistrerSousD4X_Click(CommandesProjetD4X& c, const std::string& fichierProjet2D);
 bool cmdActualiserEnregistrementD4X_Click(CommandesProjetD4X& c, const std::string& fichierProjet2D);
-// "Paramètres machine": the machine tables window, then the design tab.
+// "Paramètres machine": the machine tables window, then the design tab;
+// refused while anything holds the board.
 void cmdSettingsD4X_Click(CommandesProjetD4X& c);
 // Back to the mode chooser, after message 170 and, with a design, message 5.
 // A save asked for that fails or is cancelled keeps the 4-axis mode open.

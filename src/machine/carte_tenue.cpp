@@ -64,6 +64,17 @@ bool RefuserCarteTenue(std::initializer_list<TenueCarte> sauf) {
     return false;
 }
 
+bool RefuserSortiePendantMouvement() {
+    for (int k = 0; k < kTenues; ++k) {
+        const auto t = static_cast<TenueCarte>(k);
+        if (t == TenueCarte::ChauffeManuelle || !CarteTenuePar(t)) continue;
+        MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
+                           TitreAjoute("d2d_fermeture_en_cours"));
+        return true;
+    }
+    return false;
+}
+
 bool DecoupeTientLaCarte() { return CarteTenuePar(TenueCarte::Decoupe) || CarteTenuePar(TenueCarte::Nettoyage); }
 
 bool RefuserPendantDecoupe() {

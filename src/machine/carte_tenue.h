@@ -50,6 +50,12 @@ bool CarteTenue();
 // with in sauf.
 bool RefuserCarteTenue(std::initializer_list<TenueCarte> sauf = {});
 
+// A way out (a window closed or left, the way back to the chooser) while
+// anything but the hand heat alone holds the board, that is while the wire
+// moves: true, with a box that does not wait, saying the wire must be stopped
+// first. The hand heat alone does not keep a window: leaving switches it off.
+bool RefuserSortiePendantMouvement();
+
 // A cut or a wire cleaning holds the board, and the design with it.
 bool DecoupeTientLaCarte();
 // The refusal of what would replace or write the design during a cut or a

@@ -4,6 +4,7 @@
 
 #include "core/arrondi.h"
 #include "core/nombres.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "machine/lien_qtr5x.h"
 #include "machine/mouvements.h"
@@ -61,12 +62,15 @@ bool ArreterMouvementManuel() {
     return false;
 }
 
+// A hand move owns the board from its first command to its end: nothing else
+// sends meanwhile (TenueCarte::DeplacementManuel).
 struct GardeMouvement {
     GardeMouvement() {
         enCours = true;
         arretAbandonne = false;
     }
     ~GardeMouvement() { enCours = false; }
+    TenirCarte tenue{TenueCarte::DeplacementManuel};
 };
 
 }  // namespace

@@ -118,7 +118,8 @@ using ArretMouvementManuel = std::function<int16_t()>;
 // NbPasMouvementEnCours receives the record's duration in ticks; after an end
 // read from the board, BufferQTR5X holds that status reply.
 // A second call while a move runs (from a handler run during the wait) sends
-// nothing and returns FinManuNonEnvoye.
+// nothing and returns FinManuNonEnvoye. From its first command to its return
+// the board is the move's (TenueCarte::DeplacementManuel).
 int16_t ExecuterMouvementManuel(const PasManu& pas, const VitessesManu& v, LectureFinManu lecture,
                                 const ArretMouvementManuel& arret = {});
 

@@ -7,6 +7,7 @@
 #include "core/arrondi.h"
 #include "core/etat.h"
 #include "cut4x/etat.h"
+#include "machine/carte_tenue.h"
 #include "machine/etat.h"
 #include "materials/etat.h"
 #include "messages/messages.h"
@@ -132,7 +133,9 @@ IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const
 }
 
 bool RefuserFermetureRunD4X() {
-    if (!DecoupeD4XEnCours) return false;
+    // A hand move (of the hand-moves or the materials window) holds the board
+    // as a run does: the window that drives it stays.
+    if (!DecoupeD4XEnCours) return RefuserSortiePendantMouvement();
     // Said in a box that does not wait: a box that did would hold the run's
     // loop under this handler, and the wire would stand still, heat on, once
     // the board's queue ran dry.

@@ -73,10 +73,11 @@ enum class IssueFermeture {
 };
 IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const GeometrieTwips& place);
 
-// A cut or a wire cleaning drives the wire: the container's close and the way
-// back to the chooser are refused at once with the 2D window's message, in a
-// box that does not hold the run (it goes on meanwhile, its STOP at hand), and
-// nothing waits for its end. True when refused.
+// A cut, a wire cleaning or a hand move drives the wire: the container's close
+// and the way back to the chooser are refused at once, before any question,
+// with the 2D window's message, in a box that does not hold the run (it goes
+// on meanwhile, its STOP at hand), and nothing waits for its end. True when
+// refused.
 bool RefuserFermetureRunD4X();
 
 }  // namespace korvane

@@ -16,6 +16,7 @@
 #include "cut4x/nettoyage_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "cutwindow4x/ui/vue_decoupe_d4x_qt.h"
+#include "machine/carte_tenue.h"
 #include "shell/boucle_imbriquee.h"
 #include "shell/conteneur.h"
 
@@ -32,6 +33,9 @@ void frmD4X_Principale::ConnecterDecoupe() {
 }
 
 void frmD4X_Principale::cmdDecouperD4X_Click() {
+    // Whatever moves the wire owns the board: refused before the run's link
+    // refresh, which would already send.
+    if (RefuserCarteTenue()) return;
     // The run serves the events while it waits on the board: leaving the
     // 4-axis mode meanwhile waits until it has returned.
     const BoucleImbriquee boucle;
@@ -66,6 +70,7 @@ void frmD4X_Principale::chkExportGcode_Click() {
 }
 
 void frmD4X_Principale::cmdNettoyageFil_Click() {
+    if (RefuserCarteTenue()) return;
     const BoucleImbriquee boucle;
     korvane::cmdNettoyageFil_Click(Options());
 }

@@ -11,6 +11,7 @@
 
 #include "cutwindow4x/matieres_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
+#include "machine/carte_tenue.h"
 #include "machine/chauffe_decoupe_d4x.h"
 #include "machine/deplacement.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
@@ -195,12 +196,16 @@ void frmD4X_Principale::ReprendreMatiere(const PositionsMatieres4Axes& p) {
 // ---- the windows over the cutting window ------------------------------------
 
 void frmD4X_Principale::cmdDefinirMatieres_Click() {
+    // Its heat test, motors and calibration moves would send under whatever
+    // holds the board.
+    if (RefuserCarteTenue()) return;
     OuvrirMatieres4Axes(ConteneurKRVN::Instance().PlaceFenetreDecoupe(),
                         {comboMatieres->currentIndex(), hscChauffeDecoupe4X->value(), hscSaigneeBDD->value(),
                          hscSaigneeVsur2BDD->value(), hscVitesseBDD->value()});
 }
 
 void frmD4X_Principale::cmdMvtManuels_Click() {
+    if (RefuserCarteTenue()) return;
     OuvrirMouvementsManuels(ConteneurKRVN::Instance().PlaceFenetreDecoupe(), hscVitesseBDD->value());
 }
 

@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "core/fenetres_conception.h"
 #include "core/nombres.h"
+#include "machine/carte_tenue.h"
 #include "machine/chauffe_decoupe_d4x.h"
 #include "machine/etat.h"
 #include "machine/memoires_qtr5x.h"
@@ -284,9 +287,12 @@ void frmD4X_MouvementsManuels::ActiverControlesCarte() {
 // ---------------------------------------------------------------- moves
 
 void frmD4X_MouvementsManuels::cmdManu_MouseDown(int cote, int index) {
-    // One move at a time: a press while a move runs is ignored, its release too.
-    if (MouvementManuelEnCours()) return;
+    // One move at a time: a press while the window's move runs is ignored, its
+    // release too.
+    if (mouvementPropre_) return;
     pressionValide_ = false;
+    // Whatever else moves the wire owns the board.
+    if (RefuserCarteTenue({TenueCarte::ChauffeManuelle})) return;
     VitessesManu v{VitesseDebutManu, VitesseCroisiereManu, VitesseFinManu};
     int choix = -1;
     for (int i = 0; i < 3; ++i)
@@ -315,7 +321,7 @@ void frmD4X_MouvementsManuels::cmdManu_MouseDown(int cote, int index) {
         return;
     }
     continuEnCours_ = true;
-    const int16_t code = ExecuterMouvementManuel(*pas, v, LectureFinManu::Continu);
+    const int16_t code = Deplacer(*pas, v, LectureFinManu::Continu, {});
     continuEnCours_ = false;
     pressionValide_ = false;
     TerminerMouvement(code);
@@ -328,10 +334,8 @@ void frmD4X_MouvementsManuels::cmdManu_MouseUp(int, int) {
         if (std::exchange(continuEnCours_, false)) ArreterMouvementContinu(PourcentChauffe());
         return;
     }
-    chkDesactiverTimeOutMoteurs->setEnabled(false);
     chkMvtValeurs1egal2->setEnabled(false);
     DeplacerDistanceManu();
-    chkDesactiverTimeOutMoteurs->setEnabled(InterfaceQTR5XPresente);
     chkMvtValeurs1egal2->setEnabled(true);
 }
 
@@ -347,13 +351,25 @@ void frmD4X_MouvementsManuels::DeplacerDistanceManu() {
     if (!pas) return;
     DemandeStopMouvements = DemandeStopMouvementsEtChauffe = false;
     cmdStopMoteurs->setFocus();
-    const int16_t code = ExecuterMouvementManuel(
+    const int16_t code = Deplacer(
         *pas, {VitesseDebutManu, VitesseCroisiereManu, VitesseFinManu}, LectureFinManu::Fixe, [this]() -> int16_t {
             if (DemandeStopMouvements) return FinManuArretDemande;
             if (DemandeStopMouvementsEtChauffe) return FinManuArretAvecChauffe;
             return 0;
         });
     TerminerMouvement(code);
+}
+
+int16_t frmD4X_MouvementsManuels::Deplacer(const PasManu& pas, const VitessesManu& v, LectureFinManu lecture,
+                                           const ArretMouvementManuel& arret) {
+    // The motors stay powered under the move: their buttons wait for its end.
+    const QScopedValueRollback propre(mouvementPropre_, true);
+    cmdMoteursOff->setEnabled(false);
+    chkDesactiverTimeOutMoteurs->setEnabled(false);
+    const int16_t code = ExecuterMouvementManuel(pas, v, lecture, arret);
+    cmdMoteursOff->setEnabled(InterfaceQTR5XPresente);
+    chkDesactiverTimeOutMoteurs->setEnabled(InterfaceQTR5XPresente);
+    return code;
 }
 
 void frmD4X_MouvementsManuels::TerminerMouvement(int16_t code) {
@@ -368,6 +384,18 @@ float frmD4X_MouvementsManuels::PourcentChauffe() const { return static_cast<flo
 void frmD4X_MouvementsManuels::ChoisirChauffe(int index) { optChauffeManu[index]->setChecked(true); }
 
 void frmD4X_MouvementsManuels::optChauffeManu_Click(int index) {
+    // The heat goes on under the window's own move, never under another
+    // motion: OFF is chosen again, nothing sent.
+    if (index == 0) {
+        const bool refusee = mouvementPropre_
+                                 ? RefuserCarteTenue({TenueCarte::ChauffeManuelle, TenueCarte::DeplacementManuel})
+                                 : RefuserCarteTenue({TenueCarte::ChauffeManuelle});
+        if (refusee) {
+            const QSignalBlocker b(optChauffeManu[1]);
+            optChauffeManu[1]->setChecked(true);
+            return;
+        }
+    }
     chauffeManuelle_->Choisir(index, PourcentChauffe());
 }
 
@@ -386,10 +414,18 @@ void frmD4X_MouvementsManuels::CouperChauffe() { chauffeManuelle_->Couper(); }
 // ---------------------------------------------------------------- motors
 
 void frmD4X_MouvementsManuels::chkDesactiverTimeOutMoteurs_Click() {
+    // Never under a move, the window's own included: the box goes back as it was.
+    if (RefuserCarteTenue({TenueCarte::ChauffeManuelle})) {
+        const QSignalBlocker b(chkDesactiverTimeOutMoteurs);
+        chkDesactiverTimeOutMoteurs->setChecked(!chkDesactiverTimeOutMoteurs->isChecked());
+        return;
+    }
     TensionMoteursPermanente(chkDesactiverTimeOutMoteurs->isChecked());
 }
 
 void frmD4X_MouvementsManuels::cmdMoteursOff_Click() {
+    // Never under a move, the window's own included.
+    if (RefuserCarteTenue({TenueCarte::ChauffeManuelle})) return;
     chkDesactiverTimeOutMoteurs->setChecked(false);  // its Click runs when it was ticked
     MettreMoteursHorsTension();
 }
@@ -428,8 +464,9 @@ void frmD4X_MouvementsManuels::txtDistanceManu_LostFocus() {
 // ---------------------------------------------------------------- leaving
 
 void frmD4X_MouvementsManuels::cmdQuitter_Click() {
-    // The window cannot be left while its move runs: the stop buttons end it.
-    if (MouvementManuelEnCours()) return;
+    // The window cannot be left while the wire moves, its own move included:
+    // the stop buttons end that first. Said, in a box that leaves it going.
+    if (RefuserSortiePendantMouvement()) return;
     // Leaving must not leave the wire heating.
     CouperChauffe();
     Conteneur4X().DefinirLegendeOnglet(1, Messages[98]);

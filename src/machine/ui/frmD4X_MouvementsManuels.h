@@ -123,6 +123,10 @@ private:
     bool ChauffeSelectionnee() const { return optChauffeManu[0]->isChecked(); }
     // The heat of the slider in percent.
     float PourcentChauffe() const;
+    // One move of the window: the board is the move's until it ends, the
+    // motor buttons wait meanwhile.
+    int16_t Deplacer(const PasManu& pas, const VitessesManu& v, LectureFinManu lecture,
+                     const ArretMouvementManuel& arret);
     // After a move: the heat test sent again or switched off, and the message
     // of an end by the machine.
     void TerminerMouvement(int16_t code);
@@ -135,6 +139,8 @@ private:
     bool pressionContinue_ = false;
     // The continuous move of the held arrow is waiting for its release.
     bool continuEnCours_ = false;
+    // A move of the window runs (its own, not another window's).
+    bool mouvementPropre_ = false;
     // The user coming back from another window of the program activates this one.
     SuiviActivation activation_;
     // The heat test's buttons, warning and stop still owed.

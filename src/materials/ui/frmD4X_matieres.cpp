@@ -14,6 +14,7 @@
 #include "core/fenetres_conception.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "machine/carte_tenue.h"
 #include "machine/essais_table.h"
 #include "machine/etat.h"
 #include "machine/manuel.h"
@@ -521,6 +522,18 @@ float frmD4X_matieres::PourcentChauffeParam() const {
 void frmD4X_matieres::ChoisirChauffe(int index) { optChauffeMatieres[index]->setChecked(true); }
 
 void frmD4X_matieres::optChauffeMatieres_Click(int index) {
+    // The heat goes on under the window's own calibration move, never under
+    // another motion: OFF is chosen again, nothing sent.
+    if (index == 0) {
+        const bool refusee = mouvementPropre_
+                                 ? RefuserCarteTenue({TenueCarte::ChauffeManuelle, TenueCarte::DeplacementManuel})
+                                 : RefuserCarteTenue({TenueCarte::ChauffeManuelle});
+        if (refusee) {
+            const QSignalBlocker b(optChauffeMatieres[1]);
+            optChauffeMatieres[1]->setChecked(true);
+            return;
+        }
+    }
     // Switching the heat off while it heats: a move at cutting speed stops with
     // its heat, a calibration move here as a test move of the parameter window;
     // a rapid move goes on.
@@ -547,6 +560,12 @@ void frmD4X_matieres::CouperChauffe() { chauffeManuelle_->Couper(); }
 // ------------------------------------------------------------------ motors, help, leaving
 
 void frmD4X_matieres::chkDesactiverTimeOutMoteurs_Click() {
+    // Never under a move, the window's own included: the box goes back as it was.
+    if (RefuserCarteTenue({TenueCarte::ChauffeManuelle})) {
+        const QSignalBlocker b(chkDesactiverTimeOutMoteurs);
+        chkDesactiverTimeOutMoteurs->setChecked(!chkDesactiverTimeOutMoteurs->isChecked());
+        return;
+    }
     TensionMoteursPermanente(chkDesactiverTimeOutMoteurs->isChecked());
 }
 
@@ -587,8 +606,9 @@ PositionsMatieres4Axes frmD4X_matieres::Positions() const {
 }
 
 void frmD4X_matieres::cmdValiderMatieres_Click() {
-    // The window cannot be left while a calibration move runs: STOP ends it.
-    if (MouvementManuelEnCours()) return;
+    // The window cannot be left while the wire moves, its calibration move
+    // included: STOP ends that first. Said, in a box that leaves it going.
+    if (RefuserSortiePendantMouvement()) return;
     // Leaving must not leave the wire heating.
     CouperChauffe();
     if (chkDesactiverTimeOutMoteurs->isChecked()) chkDesactiverTimeOutMoteurs->setChecked(false);

@@ -182,6 +182,8 @@ private:
     QLineEdit* entreeEnfoncee_ = nullptr;
     // The calibration moves the board allows (set at activation).
     bool mouvementsPermis_ = false;
+    // A calibration move of the window runs.
+    bool mouvementPropre_ = false;
     // The user coming back from another window of the program activates this one.
     SuiviActivation activation_;
     // The heat test's buttons, warning and stop still owed.

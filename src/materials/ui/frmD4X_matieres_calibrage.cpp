@@ -3,9 +3,11 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "core/nombres.h"
+#include "machine/carte_tenue.h"
 #include "machine/manuel.h"
 #include "materials/calibration.h"
 #include "messages/messages.h"
@@ -40,17 +42,22 @@ void frmD4X_matieres::ActiverMouvements(bool actif) {
 }
 
 void frmD4X_matieres::cmdMvtTranches_Click(int index) {
-    // One move at a time.
-    if (MouvementManuelEnCours()) return;
+    // One move at a time: a click while the window's move runs is ignored;
+    // whatever else moves the wire owns the board.
+    if (mouvementPropre_ || RefuserCarteTenue({TenueCarte::ChauffeManuelle})) return;
     const SaisieTranches saisie{S(txtVitesseChoisieMatieres->text()),
                                 static_cast<VitesseTranches>(OptionVitesse()),
                                 {S(txtDimensionsTranches[0]->text()), S(txtDimensionsTranches[1]->text()),
                                  S(txtDimensionsTranches[2]->text())}};
     DemandeStopTranches = false;
     ActiverMouvements(false);
-    const int16_t code = MouvementTranches(index, saisie, [this]() -> int16_t {
-        return DemandeStopTranches ? TranchesArretDemande : int16_t{0};
-    });
+    int16_t code = 0;
+    {
+        const QScopedValueRollback propre(mouvementPropre_, true);
+        code = MouvementTranches(index, saisie, [this]() -> int16_t {
+            return DemandeStopTranches ? TranchesArretDemande : int16_t{0};
+        });
+    }
     ActiverMouvements(mouvementsPermis_);
 
     switch (code) {

@@ -1,11 +1,11 @@
 #include "shell/ui/ConteneurKRVN.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "core/etat_projet.h"
-#include "machine/manuel.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/ui/frmD4X_matieres.h"
 #include "messages/messages.h"
@@ -47,6 +47,27 @@ public:
     bool OngletsActifs() const override { return ConteneurKRVN::Instance().OngletsActifs(); }
 };
 
+// The area of the windows. Its own filter (on the application and on its
+// windows) cycles them on Ctrl+Tab and Ctrl+Shift+Tab, whatever the tab bar
+// says: the keys that reach a widget of the area go to cyclage first, and
+// those it takes go no further.
+class ZoneEnfants : public QMdiArea {
+public:
+    ZoneEnfants(QWidget* parent, std::function<bool(QKeyEvent*)> cyclage)
+        : QMdiArea(parent), cyclage_(std::move(cyclage)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+            if (auto* w = qobject_cast<QWidget*>(o); w && (w == this || isAncestorOf(w)))
+                if (cyclage_(static_cast<QKeyEvent*>(e))) return true;
+        return QMdiArea::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> cyclage_;
+};
+
 }  // namespace
 
 void InstallerCreateurFenetreConteneur(int16_t onglet, CreateurFenetreConteneur creer) {
@@ -65,7 +86,7 @@ ConteneurKRVN::ConteneurKRVN() {
     SSTabModeSoft->addTab("Conception 4 axes");
     SSTabModeSoft->addTab("Découpe 4 axes");
     SSTabModeSoft->setExpanding(false);
-    zoneEnfants = new QMdiArea(centre);
+    zoneEnfants = new ZoneEnfants(centre, [this](QKeyEvent* k) { return CyclageFenetres(k); });
     zoneEnfants->setObjectName("zoneEnfants");
     zoneEnfants->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zoneEnfants->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -95,6 +116,18 @@ QMdiSubWindow* ConteneurKRVN::Enfant(QWidget* fenetre) {
     QMdiSubWindow* s = zoneEnfants->addSubWindow(fenetre, Qt::FramelessWindowHint);
     s->setAttribute(Qt::WA_DeleteOnClose, false);
     return s;
+}
+
+bool ConteneurKRVN::CyclageFenetres(QKeyEvent* k) {
+    // The area's own cycling (Ctrl+Tab, Ctrl+Shift+Tab) would bring a window
+    // forward behind the tab bar's back, even a locked one: a hand move's
+    // window hidden under the cutting window, or the design window under a
+    // cut. The tab bar changes the tab instead, when it may.
+    if (!(k->modifiers() & Qt::ControlModifier) || (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab))
+        return false;
+    if (k->type() == QEvent::KeyPress && !k->isAutoRepeat() && OngletsActifs())
+        AfficherOnglet(static_cast<int16_t>(1 - OngletAffiche()));
+    return true;
 }
 
 void ConteneurKRVN::Form_Load() {
@@ -200,13 +233,9 @@ void ConteneurKRVN::resizeEvent(QResizeEvent* e) {
 }
 
 void ConteneurKRVN::closeEvent(QCloseEvent* e) {
-    // A cut or a cleaning drives the wire: refused now, not put off until it ends.
+    // A cut, a cleaning or a hand move drives the wire: refused now, not put
+    // off until it ends; its STOP ends it first.
     if (RefuserFermetureRunD4X()) {
-        e->ignore();
-        return;
-    }
-    // A hand move or a calibration move runs: its STOP ends it first.
-    if (MouvementManuelEnCours()) {
         e->ignore();
         return;
     }
@@ -245,8 +274,10 @@ void ConteneurKRVN::RetournerAuChoix() {
     RetourVers2D = true;
     close();
     RetourVers2D = false;
+    // A container that stayed keeps the mode: the chooser never opens over it.
+    if (!isHidden()) return;
     // Left, whichever window's way back was taken: the design goes with the mode.
-    if (isHidden()) ConceptionConteneur().ViderConception();
+    ConceptionConteneur().ViderConception();
     Ouvrir(FenetreMode::ChoixDuMode);
 }
 

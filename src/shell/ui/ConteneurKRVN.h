@@ -14,6 +14,8 @@
 
 #include "core/fenetres_conception.h"
 
+class QKeyEvent;
+
 namespace korvane {
 
 // The windows of the two tabs install their creator (the window, made each
@@ -61,6 +63,9 @@ private:
     void Form_Load();
     void SSTabModeSoft_Change(int nouvelOnglet);
     QMdiSubWindow* Enfant(QWidget* fenetre);
+    // A key of the area's window cycling, reaching one of its windows: taken
+    // (true), and the tab changed when the tab bar allows it.
+    bool CyclageFenetres(QKeyEvent* k);
 
     bool legendesEnCours_ = false;
     int ongletPrecedent_ = 0;

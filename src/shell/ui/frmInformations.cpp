@@ -9,6 +9,7 @@
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "core/etat_projet.h"
+#include "machine/carte_tenue.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/controles.h"
 #include "messages/ui/traduire_fenetres.h"
@@ -151,7 +152,12 @@ frmInformations& frmInformations::Instance() {
     return *instance_;
 }
 
-void frmInformations::Afficher() { Instance().exec(); }
+void frmInformations::Afficher() {
+    // Modal, it would hold the loop that feeds the board under whatever holds
+    // it (a cut, a cleaning, a hand move): the wire would stand, heat on.
+    if (RefuserCarteTenue()) return;
+    Instance().exec();
+}
 
 void frmInformations::Form_Load() {
     txtEmplacementBibliotheque->setText(Q(DossierKorvane));

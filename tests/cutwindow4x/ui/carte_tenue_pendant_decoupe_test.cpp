@@ -3,10 +3,10 @@
 // usable again: every board command the user can reach from there (the
 // design tab's parameter tables window, with its table choice, "Valider et
 // tester", test area and "Valider et quitter"; the cutting tab's link
-// refresh), and the information window of the design tab, is tried. Nothing
-// reaches the board until Continue, the refused ones say so in a box that
-// does not wait, and the rest of the cut runs where it was prepared, with the
-// cut's heat.
+// refresh), and the information window of the design tab (modal, it would
+// hold the cut's loop), is tried. Nothing reaches the board until Continue,
+// each is refused in a box that does not wait, and the rest of the cut runs
+// where it was prepared, with the cut's heat.
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,14 +92,12 @@ private slots:
 
     void rienNAtteintLaCarteAuPointDArret_data() {
         QTest::addColumn<QString>("commande");  // the button tried at the wait
-        QTest::addColumn<bool>("refusee");      // said refused in the run's box
-        QTest::newRow("design tab, parameter tables") << "cmdSettingsCPX" << true;
-        QTest::newRow("cutting tab, link refresh") << "cmdRafraichirUsbD4X" << true;
-        QTest::newRow("design tab, information window") << "cmdInformationCPX" << false;
+        QTest::newRow("design tab, parameter tables") << "cmdSettingsCPX";
+        QTest::newRow("cutting tab, link refresh") << "cmdRafraichirUsbD4X";
+        QTest::newRow("design tab, information window") << "cmdInformationCPX";
     }
     void rienNAtteintLaCarteAuPointDArret() {
         QFETCH(QString, commande);
-        QFETCH(bool, refusee);
         frmD4X_Principale& f = Preparer();
         const auto depart = Positions();
         const uint8_t chauffeDecoupe = OctetChauffe(ChauffeUtilisee);
@@ -148,14 +146,11 @@ private slots:
         // Not one exchange with the board between the breakpoint and Continue.
         QCOMPARE(envoyesPendantLaVisite, QStringList{});
         QCOMPARE(envoisApresEssai, envoisAuPointDArret);
-        // Refused at once in the run's box, which does not wait; or let through
-        // without a word, when it has nothing to send.
-        if (refusee) {
-            QCOMPARE(e->d->boites.size(), boitesAvant + 1);
-            QCOMPARE(e->d->boites[boitesAvant].prompt, TexteAjoute("decoupe_en_cours"));
-            QCOMPARE(e->d->boites[boitesAvant].titre, TitreAjoute("decoupe_en_cours"));
-            QVERIFY(e->d->boites[boitesAvant].sansAttendre);
-        }
+        // Refused at once in the run's box, which does not wait.
+        QCOMPARE(e->d->boites.size(), boitesAvant + 1);
+        QCOMPARE(e->d->boites[boitesAvant].prompt, TexteAjoute("decoupe_en_cours"));
+        QCOMPARE(e->d->boites[boitesAvant].titre, TitreAjoute("decoupe_en_cours"));
+        QVERIFY(e->d->boites[boitesAvant].sansAttendre);
         // The table the cut was prepared for is still the one in use.
         QCOMPARE(MachineCourante.Nom, table);
         // The rest of the cut ran where it was prepared, with its own heat, and

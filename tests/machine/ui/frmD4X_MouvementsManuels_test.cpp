@@ -502,6 +502,76 @@ private slots:
         QVERIFY(d->fake.boites.empty());
     }
 
+    // Under the window's own move, held or of a fixed distance, the motors
+    // stay powered (their buttons wait for the end: a click sends nothing) and
+    // the window is not left: Quitter, the red cross and the close box say why
+    // in a box that leaves the move going. The move runs as it runs alone.
+    void rienNeSEnvoieNiNeSortSousSonMouvement_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<bool>("continu");
+        QTest::addColumn<bool>("sortie");  // a way out, refused with its box
+        for (bool continu : {false, true}) {
+            const char* m = continu ? "held" : "fixed";
+            QTest::addRow("motors off, %s", m) << "cmdMoteursOff" << continu << false;
+            QTest::addRow("permanent power, %s", m) << "chkDesactiverTimeOutMoteurs" << continu << false;
+            QTest::addRow("Quitter, %s", m) << "cmdQuitter" << continu << true;
+            QTest::addRow("red cross, %s", m) << "imgCroixRougeMouvementsManuels" << continu << true;
+            QTest::addRow("close box, %s", m) << "close" << continu << true;
+        }
+    }
+    void rienNeSEnvoieNiNeSortSousSonMouvement() {
+        QFETCH(QString, commande);
+        QFETCH(bool, continu);
+        QFETCH(bool, sortie);
+        Ouvrir();
+        Allumer();
+        QVERIFY(!conteneur.OngletsActifs());
+        f().optIncrement[continu ? 0 : 2]->setChecked(true);  // held, or 10 mm
+        const auto depart = Positions();
+        BoutonFleche* fleche = f().cmdManu1[5];
+        int tours = 0;
+        bool actif = true;
+        pendantAttente = [&] {
+            ++tours;
+            if (tours == 10) {
+                if (commande == "close") {
+                    f().close();
+                } else {
+                    auto* w = f().findChild<QWidget*>(commande);
+                    actif = w->isEnabled();
+                    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+                }
+            }
+            if (continu && tours == 30) QTest::mouseRelease(fleche, Qt::LeftButton);
+        };
+        QTest::mousePress(fleche, Qt::LeftButton);
+        if (!continu) QTest::mouseRelease(fleche, Qt::LeftButton);
+        pendantAttente = {};
+        QVERIFY(tours >= 10);
+        // Only the move, and the heat sent again once it has ended.
+        QStringList attendu{"B0", "B1", "D", "D128", "B128"};
+        if (continu) attendu << "S0";
+        attendu << "P1 3";
+        QCOMPARE(espion->SansPolls(), attendu);
+        if (!continu) QCOMPARE(Positions()[0] - depart[0], 3200);
+        QVERIFY(carte->carte.MoteursSousTension());
+        QVERIFY(carte->carte.ChauffeActive());
+        if (sortie) {
+            QCOMPARE(int(d->fake.boites.size()), 1);
+            QCOMPARE(d->fake.boites[0].prompt, TexteAjoute("d2d_fermeture_en_cours"));
+            QVERIFY(d->fake.boites[0].sansAttendre);
+        } else {
+            QVERIFY(!actif);
+            QVERIFY(d->fake.boites.empty());
+        }
+        QVERIFY(f().isVisible());
+        QVERIFY(!conteneur.OngletsActifs());
+        QCOMPARE(conteneur.LegendeOnglet(1), Messages[140]);
+        // Usable again once the move has ended.
+        QVERIFY(f().cmdMoteursOff->isEnabled() && f().chkDesactiverTimeOutMoteurs->isEnabled());
+        f().CouperChauffe();
+    }
+
     void moteurs() {
         Ouvrir();
         MachineCourante.DelaiAutoMoteursOff = 7;

@@ -2,6 +2,7 @@
 // closing, the way back to the chooser and the children shown in front.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
@@ -161,17 +162,29 @@ private slots:
         OuvrirMatieres4Axes(c.PlaceFenetreDecoupe(), {0, 20, 100, 200, 40});
         QTest::mouseClick(frmD4X_matieres::Instance().optChauffeMatieres[0], Qt::LeftButton);
         QVERIFY(carte->ChauffeActive());
-        // While a hand move runs the container stays: the move's STOP ends it first.
+        // While a hand move runs the container stays, by its close box as by the
+        // way back to the chooser, before any question: the move's STOP ends it
+        // first, and a box that does not wait says so.
         bool ouvertPendantLeMouvement = false;
+        (*d)->boites.clear();
         const int16_t fin = ExecuterMouvementManuel({3200, 0, 3200, 0}, {4, 4, 4}, LectureFinManu::Fixe,
                                                     [&]() -> int16_t {
+                                                        ConceptionPresente = true;
                                                         c.close();
+                                                        c.RetournerAuChoix();
+                                                        ConceptionPresente = false;
                                                         ouvertPendantLeMouvement = c.isVisible();
                                                         return 16;
                                                     });
         QCOMPARE(fin, int16_t{16});
         QVERIFY(ouvertPendantLeMouvement);
         QCOMPARE(fins, 0);
+        QCOMPARE(choix, 0);
+        QCOMPARE(int((*d)->boites.size()), 2);
+        for (const auto& b : (*d)->boites) {
+            QCOMPARE(b.prompt, TexteAjoute("d2d_fermeture_en_cours"));
+            QVERIFY(b.sansAttendre);
+        }
         c.close();
         QCOMPARE(fins, 1);
         QVERIFY(!ChauffeManuelleActive);
@@ -205,6 +218,47 @@ private slots:
         QVERIFY(!RetourVers2D);
         QTRY_VERIFY(!ConteneurKRVN::EstCharge());
         QCOMPARE(Cle("OngletActif"), "C4X");
+    }
+
+    // The area's own window cycling goes through the tab bar: locked (a child
+    // in front, a run), Ctrl+Tab and Ctrl+Shift+Tab bring nothing forward;
+    // unlocked, they change the tab as a click on it would.
+    void lesTouchesDeCyclageSuiventLaBarreDOnglets() {
+        ConteneurKRVN& c = Ouvrir4X();
+        auto* enfant = new QLineEdit("mouvements");
+        AfficherFenetreEnfant(enfant, c.PlaceFenetreDecoupe());
+        c.ActiverOnglets(false);
+        QApplication::setActiveWindow(&c);
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        const auto cycler = [&c](bool arriere) {
+            QWidget* cible = c.zoneEnfants->activeSubWindow()->widget();
+            const Qt::KeyboardModifiers m = arriere ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+            const Qt::Key k = arriere ? Qt::Key_Backtab : Qt::Key_Tab;
+            QTest::keyPress(cible, Qt::Key_Control, Qt::ControlModifier);
+            QTest::keyClick(cible, k, m);
+            QTest::keyRelease(cible, Qt::Key_Control, {});
+            QCoreApplication::processEvents();
+        };
+        QMdiSubWindow* devant = c.zoneEnfants->activeSubWindow();
+        QCOMPARE(devant->widget(), enfant);
+        for (bool arriere : {false, true, false}) {
+            cycler(arriere);
+            QVERIFY(c.zoneEnfants->activeSubWindow() == devant);
+            QCOMPARE(c.OngletAffiche(), 0);
+        }
+
+        enfant->hide();
+        c.ActiverOnglets(true);
+        c.AfficherOnglet(0);
+        cycler(false);
+        QCOMPARE(c.OngletAffiche(), 1);
+        QCOMPARE(OngletActif, "D4X");
+        QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[1]);
+        cycler(true);
+        QCOMPARE(c.OngletAffiche(), 0);
+        QCOMPARE(OngletActif, "C4X");
+        QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[0]);
+        QVERIFY(!enfant->isVisible());
     }
 
     void lesEnfantsSAffichentDevantLaDecoupe() {
