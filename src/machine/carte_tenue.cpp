@@ -64,15 +64,16 @@ bool RefuserCarteTenue(std::initializer_list<TenueCarte> sauf) {
     return false;
 }
 
-bool RefuserSortiePendantMouvement() {
-    for (int k = 0; k < kTenues; ++k) {
+bool RefuserSortiePendantMouvement(bool boucleEnCours) {
+    bool enMouvement = boucleEnCours;
+    for (int k = 0; k < kTenues && !enMouvement; ++k) {
         const auto t = static_cast<TenueCarte>(k);
-        if (t == TenueCarte::ChauffeManuelle || !CarteTenuePar(t)) continue;
-        MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
-                           TitreAjoute("d2d_fermeture_en_cours"));
-        return true;
+        enMouvement = t != TenueCarte::ChauffeManuelle && CarteTenuePar(t);
     }
-    return false;
+    if (!enMouvement) return false;
+    MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
+                       TitreAjoute("d2d_fermeture_en_cours"));
+    return true;
 }
 
 bool DecoupeTientLaCarte() { return CarteTenuePar(TenueCarte::Decoupe) || CarteTenuePar(TenueCarte::Nettoyage); }

@@ -52,9 +52,11 @@ bool RefuserCarteTenue(std::initializer_list<TenueCarte> sauf = {});
 
 // A way out (a window closed or left, the way back to the chooser) while
 // anything but the hand heat alone holds the board, that is while the wire
-// moves: true, with a box that does not wait, saying the wire must be stopped
-// first. The hand heat alone does not keep a window: leaving switches it off.
-bool RefuserSortiePendantMouvement();
+// moves, or while boucleEnCours (a loop that drives the wire runs under a
+// handler of the window): true, with a box that does not wait, saying the
+// wire must be stopped first. The hand heat alone does not keep a window:
+// leaving switches it off.
+bool RefuserSortiePendantMouvement(bool boucleEnCours = false);
 
 // A cut or a wire cleaning holds the board, and the design with it.
 bool DecoupeTientLaCarte();

@@ -133,15 +133,11 @@ IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const
 }
 
 bool RefuserFermetureRunD4X() {
-    // A hand move (of the hand-moves or the materials window) holds the board
-    // as a run does: the window that drives it stays.
-    if (!DecoupeD4XEnCours) return RefuserSortiePendantMouvement();
-    // Said in a box that does not wait: a box that did would hold the run's
-    // loop under this handler, and the wire would stand still, heat on, once
-    // the board's queue ran dry.
-    MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
-                       TitreAjoute("d2d_fermeture_en_cours"));
-    return true;
+    // A run, or a hand move (of the hand-moves or the materials window), holds
+    // the board: the window that drives it stays. Said in a box that does not
+    // wait: a box that did would hold the run's loop under this handler, and
+    // the wire would stand still, heat on, once the board's queue ran dry.
+    return RefuserSortiePendantMouvement(DecoupeD4XEnCours);
 }
 
 }  // namespace korvane

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 #include "cut2d/decoupe_2d.h"
-#include "messages/messages.h"
-#include "platform/ui/dialogues.h"
+#include "machine/carte_tenue.h"
 
 namespace korvane {
 
@@ -28,12 +27,9 @@ BoucleMachine2D::~BoucleMachine2D() {
 bool ProcedureMachineEnCours2D() { return DecoupeEnCours2D || boucles > 0; }
 
 bool RefuserFermeture2D() {
-    if (!ProcedureMachineEnCours2D()) return false;
-    // The loop runs under this handler: a box that waited would hold it, and
-    // the wire with it.
-    MsgBoxSansAttendre(TexteAjoute("d2d_fermeture_en_cours"), vbOKOnly + vbInformation,
-                       TitreAjoute("d2d_fermeture_en_cours"));
-    return true;
+    // The loop runs under this handler: the box does not wait, as one that
+    // waited would hold it, and the wire with it.
+    return RefuserSortiePendantMouvement(ProcedureMachineEnCours2D());
 }
 
 }  // namespace korvane

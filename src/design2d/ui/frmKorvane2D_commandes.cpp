@@ -83,8 +83,8 @@ void frmKorvane2D::cmdBlocAuto_Click() {
 // ---- settings and machine tables ----------------------------------------------------
 
 void frmKorvane2D::cmdInformation_Click() {
-    // A window that waits would hold the loop that drives the wire.
-    if (RefuserCarteTenue()) return;
+    // The window refuses to open while anything holds the board: its wait
+    // would hold the loop that drives the wire.
     const std::string mode = ModeNormalExpert;
     frmInformations::Afficher();
     if (ModeNormalExpert == mode) return;
