@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <utility>
 
+#include "machine/carte_tenue.h"
 #include "machine/manuel.h"
 #include "platform/ui/qt/minuterie.h"
 
@@ -74,6 +76,16 @@ void ChauffeManuelleFenetre::Choisir(int index, double pourcent) {
     }
     CouperChauffeManuelle();
     AfficherCoupure();
+}
+
+bool ChauffeManuelleFenetre::RefuserAllumage(bool mouvementPropre) {
+    const bool refusee = mouvementPropre
+                             ? RefuserCarteTenue({TenueCarte::ChauffeManuelle, TenueCarte::DeplacementManuel})
+                             : RefuserCarteTenue({TenueCarte::ChauffeManuelle});
+    if (!refusee) return false;
+    const QSignalBlocker b(boutons_[1]);
+    boutons_[1]->setChecked(true);
+    return true;
 }
 
 void ChauffeManuelleFenetre::Couper() {

@@ -39,6 +39,11 @@ public:
     // the heat off.
     void Choisir(int index, double pourcent);
 
+    // ON while something else holds the board (anything but the hand heat,
+    // and the window's own move when mouvementPropre): refused with the box,
+    // OFF chosen again without its Click, nothing sent; true then.
+    bool RefuserAllumage(bool mouvementPropre);
+
     // For the window's leaving: OFF chosen, the heat switched off, and a stop
     // still owed offered once more.
     void Couper();

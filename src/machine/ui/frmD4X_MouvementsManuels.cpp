@@ -384,18 +384,8 @@ float frmD4X_MouvementsManuels::PourcentChauffe() const { return static_cast<flo
 void frmD4X_MouvementsManuels::ChoisirChauffe(int index) { optChauffeManu[index]->setChecked(true); }
 
 void frmD4X_MouvementsManuels::optChauffeManu_Click(int index) {
-    // The heat goes on under the window's own move, never under another
-    // motion: OFF is chosen again, nothing sent.
-    if (index == 0) {
-        const bool refusee = mouvementPropre_
-                                 ? RefuserCarteTenue({TenueCarte::ChauffeManuelle, TenueCarte::DeplacementManuel})
-                                 : RefuserCarteTenue({TenueCarte::ChauffeManuelle});
-        if (refusee) {
-            const QSignalBlocker b(optChauffeManu[1]);
-            optChauffeManu[1]->setChecked(true);
-            return;
-        }
-    }
+    // The heat goes on under the window's own move, never under another motion.
+    if (index == 0 && chauffeManuelle_->RefuserAllumage(mouvementPropre_)) return;
     chauffeManuelle_->Choisir(index, PourcentChauffe());
 }
 

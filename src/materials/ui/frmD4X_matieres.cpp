@@ -523,17 +523,8 @@ void frmD4X_matieres::ChoisirChauffe(int index) { optChauffeMatieres[index]->set
 
 void frmD4X_matieres::optChauffeMatieres_Click(int index) {
     // The heat goes on under the window's own calibration move, never under
-    // another motion: OFF is chosen again, nothing sent.
-    if (index == 0) {
-        const bool refusee = mouvementPropre_
-                                 ? RefuserCarteTenue({TenueCarte::ChauffeManuelle, TenueCarte::DeplacementManuel})
-                                 : RefuserCarteTenue({TenueCarte::ChauffeManuelle});
-        if (refusee) {
-            const QSignalBlocker b(optChauffeMatieres[1]);
-            optChauffeMatieres[1]->setChecked(true);
-            return;
-        }
-    }
+    // another motion.
+    if (index == 0 && chauffeManuelle_->RefuserAllumage(mouvementPropre_)) return;
     // Switching the heat off while it heats: a move at cutting speed stops with
     // its heat, a calibration move here as a test move of the parameter window;
     // a rapid move goes on.
