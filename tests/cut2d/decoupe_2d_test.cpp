@@ -559,7 +559,7 @@ TEST_F(Decoupe2DTest, CarteFigee) {
 }
 
 // The cut waits for the board instead of asking it again and again: a
-// zigzag of 1,000 points whose records last about 8 ms, after its preheat,
+// zigzag of 1,000 points whose records last about 7 ms, after its preheat,
 // over a link of 0.1 ms an exchange. While the preheat runs with the queue
 // full the loop asks the board about once per picture (20 ms) instead of at
 // every exchange; while the moves run it hands over every record and asks

@@ -227,8 +227,7 @@ TEST(AttenteCarteQTR5X, SurLHorlogeMuraleParLAttenteDesEvenements) {
     int evenements = 0;
     auto attente = InstallerAttendreEvenement([&](int ms) { attentes.push_back(ms); });
     auto doEvents = InstallerDoEvents([&] { ++evenements; });
-    for (const int64_t ns : {int64_t(0), int64_t(-5), int64_t(300'000), int64_t(5'400'000), int64_t(19'600'000),
-                             int64_t(1'000'000'000)})
+    for (const int64_t ns : std::vector<int64_t>{0, -5, 300'000, 5'400'000, 19'600'000, 1'000'000'000})
         AttendreCarteQTR5X(ns);
     EXPECT_EQ(evenements, 2);
     EXPECT_EQ(attentes, (std::vector<int>{1, 5, 20, 20}));
