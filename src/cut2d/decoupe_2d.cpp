@@ -1,6 +1,7 @@
 #include "cut2d/decoupe_2d.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -125,6 +126,7 @@ public:
     void Cadencer() {
         if (etat_ != Etat::Rien && cadence_.Echue()) Vider();
     }
+    int64_t AvantAffichageNs() const { return etat_ != Etat::Rien ? cadence_.AvantEcheanceNs() : INT64_MAX; }
     void Vider();
 
 private:
@@ -301,9 +303,13 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
     bool statut = false;  // BufferQTR5X holds a status reply
     int64_t refusDepuis = -1;
     AffichageAvancement avancement;
+    // How long the loop may leave the board alone before its next turn (see
+    // AttenteFluxQTR5XNs): nothing while the queue may take more records.
+    int64_t attente = 0;
     while (suivant <= u) {
         avancement.Cadencer();
-        DoEvents();
+        AttendreCarteQTR5X(std::min(attente, avancement.AvantAffichageNs()));
+        attente = 0;
         if (DemandeStop) {
             if (!EnvoyerBorne('S', 0, 0) || !EnvoyerBorne('I', 0, 0)) return FinFlux::LienPerdu;
             IndexMouvementAtteint = NumeroEnregistrementQTR5X();
@@ -327,6 +333,18 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
         statut = true;
         IndexMouvementAtteint = NumeroEnregistrementQTR5X();
         if (BufferQTR5X[12] & EtatMouvementArrete) return FinFlux::Termine;
+        // The queue is full: the next turn waits until it has room, from what
+        // is left of the record in execution and of those queued behind it.
+        if (r == 0) {
+            const int32_t e = IndexMouvementAtteint;
+            if (e >= 1 && e <= suivant) {
+                int64_t ticks = CompteurTicksQTR5X();
+                for (int32_t k = e; k < suivant; ++k) ticks += Ticks(k);
+                attente = AttenteFluxQTR5XNs(DureeMiniTicksQTR5XNs(ticks), true);
+            } else {
+                attente = AttenteMiniQTR5XNs;
+            }
+        }
         const int64_t maintenant = HorlogeLien().MaintenantNs();
         if (r == 1) {
             refusDepuis = -1;
@@ -368,7 +386,7 @@ FinFlux EnvoyerDeplacementsDecoupe2D() {
             }
             return true;
         },
-        Procedure);
+        Procedure, [&avancement] { return avancement.AvantAffichageNs(); });
     if (fin == FinAttenteQTR5X::Arret) {
         IndexMouvementAtteint = NumeroEnregistrementQTR5X();
         return FinFlux::Termine;

@@ -1,5 +1,7 @@
 #include "cut4x/decoupe_carte_d4x.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/arrondi.h"
@@ -70,6 +72,10 @@ public:
     }
     void Cadencer() {
         if ((etatEnAttente_ || filEnAttente_) && cadence_.Echue()) Vider();
+    }
+    // The time left before a picture is due: no end while nothing waits to be shown.
+    int64_t AvantAffichageNs() const {
+        return etatEnAttente_ || filEnAttente_ ? cadence_.AvantEcheanceNs() : INT64_MAX;
     }
     void Vider() {
         if (etatEnAttente_) ligne_.Ecrire(texte_);
@@ -235,9 +241,14 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
     const int32_t tempo = machine.TempoChauffe;
     int32_t secondes = tempo - 1;
     etat.Etat(TextePrechauffe(secondes + 1));
+    // How long the loop may leave the board alone before its next turn (see
+    // AttenteFluxQTR5XNs): nothing while the queue may take more records.
+    int64_t attente = 0;
+    ResteEnregistrementQTR5X reste;
     for (;;) {
         etat.Cadencer();
-        DoEvents();
+        AttendreCarteQTR5X(std::min(attente, etat.AvantAffichageNs()));
+        attente = 0;
         if (DemandeStop) {
             EnvoiBytes('S', 0, 0);
             EnvoiBytes('I', 0, 0);
@@ -284,6 +295,22 @@ FinEnvoiSalvesD4X EnvoyerSalves(const Tableau<TypeMouvement, 0>& mouvements, int
 
         // A record number the batch does not hold says nothing of the progress.
         const int32_t E = NumeroEnregistrementQTR5X();
+        // The board refused a record (its queue is full), or has them all:
+        // the next turn waits until the queue has room or the batch can have
+        // ended, from what is left of record E and the records after it that
+        // the board took (up to index i - 1; index n once it has them all).
+        const bool refuse = i <= n && BufferQTR5X[2] != 1;
+        if (refuse || i > n) {
+            if (E < 1 || E > n + 1) {
+                attente = AttenteMiniQTR5XNs;
+            } else {
+                int64_t suivants = 0;
+                for (int32_t k = E; k < std::min(i, n + 1); ++k) suivants += TicksDe(mouvements[k]);
+                // Record E's pace once all were handed over: its ramp to the end.
+                const int64_t enCours = i <= n ? DureeMiniTicksQTR5XNs(CompteurTicksQTR5X()) : reste.ResteNs();
+                attente = AttenteFluxQTR5XNs(enCours + DureeMiniTicksQTR5XNs(suivants), i <= n);
+            }
+        }
         if (E < 1 || E > n + 1) continue;
         IndexSalveAtteinte = E;
         CompteurPasQTR5X = CompteurTicksQTR5X();

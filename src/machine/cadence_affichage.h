@@ -9,6 +9,7 @@
 // not depend on the machine's speed). The loop shows its last state when the
 // stream ends, whatever ended it.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/board/horloge.h"
@@ -30,6 +31,14 @@ public:
             return true;
         }
         return false;
+    }
+    // The time (link clock) left before the next picture is due: none before
+    // the first, nor once it is due.
+    int64_t AvantEcheanceNs() const {
+        if (premiere_) return 0;
+        const int64_t t = HorlogeLien().MaintenantNs();
+        if (t < derniere_) return 0;
+        return std::max<int64_t>(0, derniere_ + IntervalleAffichageFluxNs - t);
     }
 
 private:

@@ -275,14 +275,60 @@ bool EnvoyerJusquAEcho(uint8_t lettre, uint8_t octet1, uint8_t octet2,
     }
 }
 
-FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour, const std::string& procedure) {
+int64_t DureeMiniTicksQTR5XNs(int64_t ticks) {
+    const int32_t f = MachineCourante.FrequenceInterpolateur;
+    const double frequence = (f >= 10000 && f <= 50000) ? f : 50000;
+    const double facteur = std::max(1.0, FacteurVitesseCarte());
+    return static_cast<int64_t>(double(std::max<int64_t>(ticks, 0)) * 1e9 / frequence / facteur);
+}
+
+int64_t ResteEnregistrementQTR5X::ResteNs(const TamponQTR5X& r) {
+    const int32_t numero = NumeroEnregistrementQTR5X(r);
+    const int64_t ticks = static_cast<uint32_t>(CompteurTicksQTR5X(r));
+    const int64_t maintenant = HorlogeLien().MaintenantNs();
+    int64_t reste = DureeMiniTicksQTR5XNs(ticks);
+    if (numero == numero_ && ticks < ticks_ && maintenant > instantNs_) {
+        const double parTick = double(maintenant - instantNs_) / double(ticks_ - ticks);
+        reste = std::max(reste, static_cast<int64_t>(std::min(parTick * double(ticks), 1e15)));
+    }
+    numero_ = numero;
+    ticks_ = ticks;
+    instantNs_ = maintenant;
+    return reste;
+}
+
+int64_t AttenteFluxQTR5XNs(int64_t restant, bool resteAEnvoyer) {
+    restant = std::max<int64_t>(restant, 0);
+    const int64_t attente = resteAEnvoyer ? std::max(restant / 2, std::min(restant, AttenteMiniQTR5XNs))
+                                          : std::max(restant, AttenteMiniQTR5XNs);
+    return std::min(attente, AttenteMaxiQTR5XNs);
+}
+
+void AttendreCarteQTR5X(int64_t delaiNs) {
+    delaiNs = std::min(delaiNs, AttenteMaxiQTR5XNs);
+    if (delaiNs <= 0) {
+        DoEvents();
+    } else if (HorlogeLien().Patienter(delaiNs)) {
+        DoEvents();
+    } else {
+        AttendreEvenement(static_cast<int>(std::max<int64_t>(1, (delaiNs + 500'000) / 1'000'000)));
+    }
+}
+
+FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour, const std::string& procedure,
+                                        const std::function<int64_t()>& avantAffichage) {
     Horloge& horloge = HorlogeLien();
     const int64_t debut = horloge.MaintenantNs();
     int echecs = 0;
+    int64_t attente = 0;  // the first poll at once
+    ResteEnregistrementQTR5X reste;
     for (;;) {
-        DoEvents();
+        AttendreCarteQTR5X(avantAffichage ? std::min(attente, avantAffichage()) : attente);
         if (tour && !tour()) return FinAttenteQTR5X::Interrompue;
         const int32_t statut = EnvoyerSansRapport('I', 0, 0);
+        // Until the record in execution can have ended; a failed poll (no
+        // reply to read) is made again at once.
+        attente = statut == QTR5X_OK ? std::clamp(reste.ResteNs(), AttenteMiniQTR5XNs, AttenteMaxiQTR5XNs) : 0;
         if (statut == QTR5X_OK) {
             echecs = 0;
             if (BufferQTR5X[12] & EtatMouvementArrete) return FinAttenteQTR5X::Arret;

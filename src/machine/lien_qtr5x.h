@@ -129,6 +129,50 @@ bool MouvementEnCoursQTR5X(const TamponQTR5X& reponse = BufferQTR5X);
 // moves, a box says so and the result is true (the launch is refused).
 bool RefuserLancementEnMouvement(const TamponQTR5X& reponse = BufferQTR5X);
 
+// --- Waiting on a running board ---
+// A loop with nothing to hand the board before a record ends, or that waits
+// for a motion's end, does not ask again at once: it waits for the user's
+// next event (STOP, the heat, the close box: processed as they come, and the
+// first one ends the wait) or for the time the board needs, whichever comes
+// first, at least AttenteMiniQTR5XNs and at most AttenteMaxiQTR5XNs (the
+// display's interval, so that a wait never holds back a picture for long).
+inline constexpr int64_t AttenteMiniQTR5XNs = 2'000'000;
+inline constexpr int64_t AttenteMaxiQTR5XNs = 20'000'000;
+
+// The least time (link clock) the board takes to run these ticks: at the
+// machine's frequency (the board's highest when the machine's is unknown),
+// ramps left out (they only make ticks longer), and on the software board run
+// faster than real time (KORVANE_VITESSE_CARTE) that many times shorter.
+int64_t DureeMiniTicksQTR5XNs(int64_t ticks);
+// The time left of the record in execution, from the status replies: its
+// ticks left at least (DureeMiniTicksQTR5XNs), or at the pace its ticks went
+// since the previous reply on the same record when that is slower, as when
+// the record slows down to its end (its ramp), where ticks only get longer.
+// One object follows one wait.
+class ResteEnregistrementQTR5X {
+public:
+    int64_t ResteNs(const TamponQTR5X& reponse = BufferQTR5X);
+
+private:
+    int32_t numero_ = -1;
+    int64_t ticks_ = 0;
+    int64_t instantNs_ = 0;
+};
+// How long a stream's loop may leave the board alone after a status reply,
+// given the time the board has still to run at least (what is left of the
+// record in execution and the records queued behind it): while records remain
+// to be handed over, half of it, so that the queue never runs dry (all of it
+// when that is less than AttenteMiniQTR5XNs); once all were, up to the
+// stream's end and at least AttenteMiniQTR5XNs. At most AttenteMaxiQTR5XNs;
+// the caller may wait less (its display is due).
+int64_t AttenteFluxQTR5XNs(int64_t restantNs, bool resteAEnvoyer);
+// Waits delaiNs of the link's clock (at most AttenteMaxiQTR5XNs) while the
+// user's events are processed: on the wall clock through the events seam's
+// wait (AttendreEvenement), which ends at the first event; on a clock that can
+// be moved (a test's virtual clock) the clock steps on by the delay, then the
+// events are processed once (DoEvents). No delay: DoEvents only.
+void AttendreCarteQTR5X(int64_t delaiNs);
+
 enum class FinAttenteQTR5X {
     Arret,       // status byte 12 has 0x02: BufferQTR5X holds that reply
     Interrompue, // tour returned false
@@ -136,10 +180,16 @@ enum class FinAttenteQTR5X {
                  // the end in time: 'S' and 'P' 0 0 sent, report shown
 };
 // Polls 'I' until the board reports that the motion has stopped. Before every
-// poll the user interface gets its events (DoEvents) and then tour runs (the
-// caller's work between polls: a stop request, packets, heat changes); tour
-// returning false ends the wait at once.
+// poll the user interface gets its events and then tour runs (the caller's
+// work between polls: a stop request, packets, heat changes); tour returning
+// false ends the wait at once. Between two polls the wait does not spin
+// (AttendreCarteQTR5X): it lasts until the record in execution can have ended
+// (ResteEnregistrementQTR5X; a failed poll is made again at once), at least
+// AttenteMiniQTR5XNs and at most AttenteMaxiQTR5XNs, and never longer than
+// avantAffichage() when given (the time left, link clock, before the caller's
+// display is due).
 FinAttenteQTR5X AttendreArretMouvement(const std::function<bool()>& tour = {},
-                                        const std::string& procedure = "EnvoiBytes");
+                                        const std::string& procedure = "EnvoiBytes",
+                                        const std::function<int64_t()>& avantAffichage = {});
 
 }  // namespace korvane

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <string>
 #include <vector>
 
+#include "core/octets.h"
 #include "cut2d/decoupe_2d.h"
 #include "cut2d/deplacements_2d.h"
 #include "cut2d/trajet_final.h"
@@ -19,6 +21,8 @@
 #include "messages/adresses.h"
 #include "messages/messages.h"
 #include "scenario_2d.h"
+#include "support/carte_horodatee.h"
+#include "support/refus_pendant_run.h"
 
 namespace korvane {
 namespace {
@@ -95,10 +99,11 @@ TEST(Decoupe2D, CheminsApresUnArret) {
 }
 
 struct Decoupe2DTest : test::Scenario2D {
-    // A zigzag of n points, never thinned, longer than the board's queue.
-    void ProjetZigzag(int n = 100) {
+    // A zigzag of n points, never thinned, longer than the board's queue:
+    // pas mm apart along X, hauteur mm high.
+    void ProjetZigzag(int n = 100, double pas = 0.3, double hauteur = 1) {
         TypeSequence s;
-        for (int i = 0; i < n; ++i) s.Points.push_back(test::PointXY(30 + i * 0.3, 10 + (i % 2)));
+        for (int i = 0; i < n; ++i) s.Points.push_back(test::PointXY(30 + i * pas, 10 + (i % 2) * hauteur));
         s.NombrePoints = n;
         SequencesTransf.push_back(s);
         NbSequencesTransf = 1;
@@ -553,6 +558,78 @@ TEST_F(Decoupe2DTest, CarteFigee) {
     }
 }
 
+// The cut waits for the board instead of asking it again and again: a
+// zigzag of 1,000 points whose records last about 7 ms, after its preheat,
+// over a link of 0.1 ms an exchange. While the preheat runs with the queue
+// full the loop asks the board about once per picture (20 ms) instead of at
+// every exchange; while the moves run it hands over every record and asks
+// little more; once all are handed over it polls once per picture or per
+// record. The queue never runs dry before the last record, and the heat goes
+// off as soon as the board has ended.
+TEST_F(Decoupe2DTest, LaDecoupeAttendLaCarteSansLAffamer) {
+    SansOrigineAutomatique();
+    ProjetZigzag(1000, 0.02, 0.03);
+    const int32_t dernier = MouvementsDecoupe2D.UBound() + 1;
+    int64_t ticks = 0;
+    for (const TypeMouvement& m : MouvementsDecoupe2D)
+        ticks += OctetsEnLong(m.Paquet[1], m.Paquet[2], m.Paquet[3], m.Paquet[4]);
+    const int64_t dureeNs = ticks * 1'000'000'000 / MachineCourante.FrequenceInterpolateur;
+    const int64_t prechauffeNs = int64_t(TempsPrechauffe2D) * 1'000'000'000;
+    carte.horloge.DefinirPasParEchange(100'000);
+    test::CarteHorodatee horodatee(espion, carte.horloge);
+    test::SondeFileCarte sonde;
+    int64_t mouvements = -1;
+    auto finCarte = std::make_shared<int64_t>(-1);  // the first millisecond the board stood
+    surEvenements = [&] {
+        if (mouvements >= 0 || IndexMouvementAtteint < 2) return;
+        // The preheat over: the queue sampled to the end of the records (ramps
+        // only make them last longer), and each millisecond about the end.
+        mouvements = carte.horloge.MaintenantNs();
+        const int64_t fin = mouvements + dureeNs - prechauffeNs;
+        sonde.Programmer(carte.carte, mouvements + 50'000'000, dureeNs - prechauffeNs - 100'000'000,
+                         uint32_t(dernier));
+        for (int64_t t = fin - 100'000'000; t < fin + 3'000'000'000; t += 1'000'000)
+            carte.carte.Programmer(t, [finCarte, t](CarteLogicielle& c) {
+                if (*finCarte < 0 && !c.EnMarche()) *finCarte = t;
+            });
+    };
+    EXPECT_EQ(LancerLaDecoupe2D(), FinDecoupe2D::Normale);
+    ASSERT_GE(mouvements, 0);
+    EXPECT_GT(sonde.prevus(), 50);
+    EXPECT_EQ(sonde.pris(), sonde.prevus());
+    EXPECT_EQ(sonde.vides(), 0);
+    const auto* b128 = horodatee.Premier('B', 128);
+    ASSERT_TRUE(b128);
+    const int64_t lancement = b128->instantNs;
+    // The exchanges after the start: during the preheat (record 1), once all
+    // records were handed over, and all.
+    int prechauffe = 0, queue = 0, apres = 0, enregistrements = 0;
+    int64_t tousRemis = -1;
+    for (const auto& e : horodatee.echanges) {
+        if (e.instantNs <= lancement) continue;
+        ++apres;
+        if (e.envoye[1] == 'D' && e.reponse[2] == 1) {
+            ++enregistrements;
+            if (e.envoye[2] & 0x80) tousRemis = e.instantNs;
+        } else if (tousRemis >= 0 && e.envoye[1] == 'I') {
+            ++queue;
+        }
+        if (NumeroEnregistrementQTR5X(e.reponse) == 1) ++prechauffe;
+    }
+    ASSERT_GE(tousRemis, 0);
+    const auto* fin = horodatee.Premier('P', 0, lancement);
+    ASSERT_TRUE(fin);
+    EXPECT_LE(prechauffe, prechauffeNs / AttenteMaxiQTR5XNs + 5);
+    EXPECT_LE(queue, (fin->instantNs - tousRemis) / AttenteMaxiQTR5XNs + CarteLogicielle::TailleFile + 5);
+    EXPECT_LE(apres, enregistrements + 2 * ((fin->instantNs - lancement) / AttenteMaxiQTR5XNs));
+    // The probes after the last exchange.
+    carte.horloge.Avancer(5'000'000);
+    carte->Synchroniser();
+    ASSERT_GE(*finCarte, 0);
+    EXPECT_LE(fin->instantNs - *finCarte, AttenteMiniQTR5XNs + 1'000'000);
+    AuRepos();
+}
+
 // A heat change during the cut reaches the board as P 1 until echoed; a run
 // in progress refuses the other commands.
 TEST_F(Decoupe2DTest, ChauffePendantLaDecoupeEtRefus) {
@@ -560,9 +637,13 @@ TEST_F(Decoupe2DTest, ChauffePendantLaDecoupeEtRefus) {
     ProjetZigzag(40);
     uint8_t octetCarte = 0;
     bool refus = true;
+    int changement = -1;  // the pass of the change, on segment 10
     surEvenements = [&] {
-        if (passes == 3000) ChangerChauffePendantDecoupe2D(80);
-        if (passes == 3010) {
+        if (changement < 0 && IndexMouvementAtteint >= 11) {
+            ChangerChauffePendantDecoupe2D(80);
+            changement = passes;
+        }
+        if (changement >= 0 && passes == changement + 10) {
             octetCarte = carte->OctetChauffe();
             refus = refus && !OuvrirPanneauDecoupe2D() && LancerLaDecoupe2D() == FinDecoupe2D::Refusee;
             RetourOrigine2D();

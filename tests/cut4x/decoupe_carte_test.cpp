@@ -81,7 +81,10 @@ TEST_F(DecoupeCarteD4X, DecoupeAvecPointDArret) {
     EXPECT_FALSE(DecoupeD4XEnCours);
     EXPECT_EQ(fenetre.StatusBar, "Découpe terminée");
     EXPECT_TRUE(Journalise("DefinirStatusBarD4X Point d'arrêt"));
-    EXPECT_TRUE(Journalise("DessinerFilD4X 1 0.500000") || Journalise("DessinerFilD4X 2 0.500000"));
+    // The wire drawn in mid-segment, at the fraction the board's counter gives
+    // (a picture every 25 ms of the board's clock: the display's interval and
+    // the 5 ms exchange that follows the wait).
+    EXPECT_TRUE(Journalise("DessinerFilD4X 1 0.505000") || Journalise("DessinerFilD4X 2 0.505000"));
 }
 
 // Every ending of a run: the heat goes off, the motors get their delay back,

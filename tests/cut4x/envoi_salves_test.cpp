@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "carte_d4x.h"
+#include "core/octets.h"
 #include "cut4x/decoupe_carte_d4x.h"
 #include "cut4x/preparation_d4x.h"
+#include "support/carte_horodatee.h"
+#include "support/refus_pendant_run.h"
 
 namespace korvane {
 namespace {
@@ -95,6 +98,90 @@ TEST_F(EnvoiSalvesD4X, LotPlusLongQueLaFile) {
     EXPECT_EQ(c.back(), "I0,0*");
     EXPECT_EQ(Deplacement(Carte::X1), 3168);  // 9.9 mm
     EXPECT_EQ(Deplacement(Carte::X2), 3168);
+}
+
+// The loop waits for the board instead of asking it again and again: a batch
+// of 1,500 records of 2 ms after its 2 s preheat, over a link of 0.1 ms an
+// exchange. While the preheat runs with the queue full, the loop asks the
+// board about once per picture (20 ms) instead of at every exchange; while
+// the moves run it hands over every record and asks little more; the queue
+// never runs dry before the last record, and the batch ends as soon as its
+// records can have ended.
+TEST_F(EnvoiSalvesD4X, LaBoucleAttendLaCarteSansLAffamer) {
+    std::vector<test::PointMachine> points;
+    for (int i = 0; i < 1500; ++i) points.push_back({10 + 0.01 * i, 10, 10 + 0.01 * i, 10, 0.002f});
+    test::DefinirCheminMachine(points, 520);
+    Preparer();
+    const Tableau<TypeMouvement, 0>& mouvements = LotsSalves[1].Mouvements;
+    const int32_t dernier = mouvements.UBound() + 1;
+    int64_t ticks = 0;
+    for (const TypeMouvement& m : mouvements) ticks += OctetsEnLong(m.Paquet[1], m.Paquet[2], m.Paquet[3], m.Paquet[4]);
+    const int64_t dureeNs = ticks * 1'000'000'000 / MachineCourante.FrequenceInterpolateur;
+    carte.horloge.DefinirPasParEchange(100'000);
+    test::CarteHorodatee horodatee(espion, carte.horloge);
+    test::SondeFileCarte sonde;
+    int64_t lancement = -1;
+    evenement = [&] {
+        if (lancement >= 0 || EtapeEnvoiD4X != EtapeEnvoiSalvesD4X::Interrogation) return;
+        // The preheat over, the board is sampled to the end of its records.
+        lancement = carte.horloge.MaintenantNs();
+        sonde.Programmer(carte.carte, lancement + 2'050'000'000, dureeNs - 2'100'000'000, uint32_t(dernier));
+    };
+    EXPECT_EQ(Envoyer(1), FinEnvoiSalvesD4X::Terminee);
+    ASSERT_GE(lancement, 0);
+    EXPECT_EQ(sonde.pris(), sonde.prevus());
+    EXPECT_EQ(sonde.vides(), 0);
+    // The exchanges after the start: during the preheat (record 1), and all.
+    int prechauffe = 0, apres = 0, enregistrements = 0;
+    for (const auto& e : horodatee.echanges) {
+        if (e.instantNs <= lancement) continue;
+        ++apres;
+        if (e.envoye[1] == 'D' && e.reponse[2] == 1) ++enregistrements;
+        if (NumeroEnregistrementQTR5X(e.reponse) == 1) ++prechauffe;
+    }
+    EXPECT_LE(prechauffe, 2'000'000'000 / AttenteMaxiQTR5XNs + 5);
+    EXPECT_LE(apres, enregistrements + 2 * (dureeNs / AttenteMaxiQTR5XNs));
+    const int64_t fin = horodatee.echanges.back().instantNs;
+    EXPECT_GE(fin - lancement, dureeNs);
+    EXPECT_LE(fin - lancement, dureeNs + AttenteMiniQTR5XNs + 1'000'000);
+}
+
+// The user is answered as fast as before: the loop's wait ends at the user's
+// event, and STOP or a heat change reaches the board with the next exchange,
+// during the preheat as during a move (5 ms an exchange).
+TEST_F(EnvoiSalvesD4X, StopEtChauffeSansAttendre) {
+    for (const int64_t apres : {700'000'000LL, 2'345'000'000LL}) {
+        SCOPED_TRACE(apres);
+        Preparer();
+        test::CarteHorodatee horodatee(espion, carte.horloge);
+        int64_t chauffe = -1, stop = -1;
+        evenement = [&] {
+            const int64_t t = carte.horloge.MaintenantNs();
+            if (EtapeEnvoiD4X == EtapeEnvoiSalvesD4X::Demarrage) {
+                chauffe = t + apres;
+                stop = chauffe + 50'000'000;
+                carte.horloge.EvenementA(chauffe);
+                carte.horloge.EvenementA(stop);
+            } else if (chauffe >= 0 && t >= chauffe && !ChauffeModifiee && fenetre.ValeurChauffe != 80) {
+                fenetre.ValeurChauffe = 80;
+                ChauffeModifiee = true;
+            } else if (stop >= 0 && t >= stop) {
+                cmdStopDecoupeD4X_Click();
+            }
+        };
+        EXPECT_EQ(Envoyer(1), FinEnvoiSalvesD4X::Stop);
+        const auto* p = horodatee.Premier('P', 1);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->envoye[3], 102);
+        EXPECT_LE(p->instantNs - chauffe, 5'000'000);
+        const auto* s = horodatee.Premier('S', 0);
+        ASSERT_TRUE(s);
+        EXPECT_LE(s->instantNs - stop, 5'000'000);
+        EXPECT_EQ(s->reponse[2] & EtatMouvementArrete, EtatMouvementArrete);
+        DemandeStop = false;
+        fenetre.ValeurChauffe = 90;
+        evenement = nullptr;
+    }
 }
 
 // A board whose motion stands still, while records are still being handed

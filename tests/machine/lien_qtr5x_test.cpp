@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "support/carte_espion.h"
 #include "platform/ui/evenements.h"
@@ -177,12 +179,19 @@ TEST_F(LienQTR5XTest, AttenteDeLaFinDuMouvement) {
     Flux::Lancer();
     EXPECT_EQ(NbPasMouvementEnCours, 5000);
     int tours = 0;
+    const int64_t debut = carte.horloge.MaintenantNs();
     EXPECT_EQ(AttendreArretMouvement([&] { return ++tours > 0; }), FinAttenteQTR5X::Arret);
+    const int64_t duree = carte.horloge.MaintenantNs() - debut;
     EXPECT_EQ(BufferQTR5X[12], 0x82);
     EXPECT_EQ(NumeroEnregistrementQTR5X(), 2);
     EXPECT_EQ(carte->Position(Carte::X1), 3200 + 1000);
     EXPECT_EQ(tours, evenements);
-    EXPECT_GE(tours, 99);  // 1 ms per poll
+    // The polls wait for the move (1 ms per poll, 20 ms at most between
+    // two) instead of asking at every millisecond, and the end is seen at once.
+    EXPECT_GE(duree, 100'000'000);
+    EXPECT_LE(duree, 100'000'000 + AttenteMiniQTR5XNs + 2'000'000);
+    EXPECT_GE(tours, 5);
+    EXPECT_LE(tours, 8);
 
     // The caller's stop request: 'S' between polls, the board says why it stopped.
     bool stop = false;
@@ -202,6 +211,39 @@ TEST_F(LienQTR5XTest, AttenteDeLaFinDuMouvement) {
     EXPECT_EQ(tours, 3);
     EXPECT_TRUE(d->boites.empty());
     InstallerDoEvents(precedent);
+}
+
+// On the wall clock, which cannot be moved, a wait on the board goes through
+// the events seam's wait, in whole milliseconds (the program's wait on Qt's
+// events ends at the first one); no delay processes the events only. The
+// least time of some ticks follows the machine's frequency (the board's
+// highest when unknown) and a board run faster than real time.
+TEST(AttenteCarteQTR5X, SurLHorlogeMuraleParLAttenteDesEvenements) {
+    struct Immobile : Horloge {
+        int64_t MaintenantNs() override { return 0; }
+    } immobile;
+    Horloge* precedente = InstallerHorlogeLien(&immobile);
+    std::vector<int> attentes;
+    int evenements = 0;
+    auto attente = InstallerAttendreEvenement([&](int ms) { attentes.push_back(ms); });
+    auto doEvents = InstallerDoEvents([&] { ++evenements; });
+    for (const int64_t ns : std::vector<int64_t>{0, -5, 300'000, 5'400'000, 19'600'000, 1'000'000'000})
+        AttendreCarteQTR5X(ns);
+    EXPECT_EQ(evenements, 2);
+    EXPECT_EQ(attentes, (std::vector<int>{1, 5, 20, 20}));
+    InstallerAttendreEvenement(attente);
+    InstallerDoEvents(doEvents);
+    InstallerHorlogeLien(precedente);
+
+    const int32_t frequence = MachineCourante.FrequenceInterpolateur;
+    MachineCourante.FrequenceInterpolateur = 10000;
+    EXPECT_EQ(DureeMiniTicksQTR5XNs(5000), 500'000'000);
+    MachineCourante.FrequenceInterpolateur = 0;
+    EXPECT_EQ(DureeMiniTicksQTR5XNs(5000), 100'000'000);
+    setenv("KORVANE_VITESSE_CARTE", "10", 1);
+    EXPECT_EQ(DureeMiniTicksQTR5XNs(5000), 10'000'000);
+    unsetenv("KORVANE_VITESSE_CARTE");
+    MachineCourante.FrequenceInterpolateur = frequence;
 }
 
 // A board that answers but never reports the end of its motion: the wait
@@ -254,11 +296,19 @@ TEST_F(LienQTR5XTest, AttenteBorneeQuandLeMouvementNeFinitJamais) {
 TEST_F(LienQTR5XTest, AttenteFinitQuandLeLienEstPerdu) {
     EnvoiBytes('P', 1, 100);
     Flux::Lancer();
-    carte->Programmer(carte.horloge.MaintenantNs() + 30'000'000, [](Carte& c) { c.Debrancher(); });
-    carte->Programmer(carte.horloge.MaintenantNs() + 32'500'000, [](Carte& c) { c.Rebrancher(); });
     espion.envois.clear();
-    // Polls fail from 30 ms on; the third failure in a row ends the wait.
-    EXPECT_EQ(AttendreArretMouvement(), FinAttenteQTR5X::LienPerdu);
+    // The board is unplugged before the third poll, for 3.5 ms: that poll and
+    // the two made again at once (1 ms per poll) fail, and the third failure
+    // in a row ends the wait.
+    int tours = 0;
+    EXPECT_EQ(AttendreArretMouvement([&] {
+                  if (++tours == 3) {
+                      carte->Debrancher();
+                      carte->Programmer(carte.horloge.MaintenantNs() + 3'500'000, [](Carte& c) { c.Rebrancher(); });
+                  }
+                  return true;
+              }),
+              FinAttenteQTR5X::LienPerdu);
     auto c = espion.Commandes();
     ASSERT_GE(c.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(c.end() - 5, c.end()), (std::vector<std::string>{"I0", "I0", "I0", "S0", "P0"}));

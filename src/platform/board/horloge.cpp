@@ -1,5 +1,6 @@
 #include "platform/board/horloge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,19 @@ HorlogeMurale::HorlogeMurale(double facteur) : facteur_(facteur > 0 ? facteur : 
 
 int64_t HorlogeMurale::MaintenantNs() {
     return static_cast<int64_t>(static_cast<double>(nsStables() - origine_) * facteur_);
+}
+
+bool HorlogeVirtuelle::Patienter(int64_t ns) {
+    int64_t fin = maintenant_ + std::max<int64_t>(ns, 0);
+    auto premier = evenements_.end();
+    for (auto it = evenements_.begin(); it != evenements_.end(); ++it)
+        if (*it <= fin && (premier == evenements_.end() || *it < *premier)) premier = it;
+    if (premier != evenements_.end()) {
+        fin = std::max(maintenant_, *premier);
+        evenements_.erase(premier);
+    }
+    maintenant_ = fin;
+    return true;
 }
 
 double FacteurVitesseCarte() {

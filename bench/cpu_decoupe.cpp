@@ -1,0 +1,318 @@
+// What a cut costs the machine it runs on: the real cutting window of each
+// mode, as large as the screen (1600 x 1200), cuts a dense path on the
+// software board running on the wall clock in real time, as in the program,
+// with the program's waits on Qt's events. The path is prepared to last
+// about 6 s on the board, its 2 s preheat included: a wing of 2 x 700 points
+// whose records last 1.1 ms and next to nothing in turn (the board's queue of
+// 64 records holds about 40 ms of moves), and a 2D outline of 300 points
+// whose records last 5.6 ms (median).
+//
+// Reported, from the start of the stream ('B' 128) to the board's first
+// reply that says it ended:
+//   part_coeur     the process's CPU seconds (every thread) over those wall
+//                  seconds: 1 is a processor core spun for the whole cut;
+//   rapport_duree  those wall seconds over the time the cut announced
+//                  (unrounded): above 1 the board waited for the program;
+//   echanges_s     the exchanges with the board a second.
+// Not a timed test: the figures depend on the machine, and other programs
+// running at the same time raise them.
+//
+// Run under a real X server the size of the screen with a window manager,
+// e.g. Xvfb :74 -screen 0 1600x1200x24 & DISPLAY=:74 openbox &
+//      DISPLAY=:74 build/bench/bench_cpu_decoupe
+// (the xcb platform, unless QT_QPA_PLATFORM says otherwise).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <algorithm>
+#include <numbers>
+#include <string>
+
+#include "core/arrondi.h"
+#include "cut2d/etat.h"
+#include "cut4x/preparation_d4x.h"
+#include "cutwindow4x/ui/environnement_d4x.h"
+#include "machine/trajet_pas.h"
+#include "design2d/ui/banc_decoupe_2d.h"
+#include "platform/board/carte_logicielle.h"
+#include "platform/ui/evenements.h"
+#include "platform/ui/qt/attentes_qt.h"
+
+namespace {
+
+using namespace korvane;
+
+QApplication& ApplicationEcran() {
+    static int argc = 1;
+    static char nom[] = "bench";
+    static char* argv[] = {nom, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+double SecondesMurales() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double SecondesProcesseur() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The software board on the wall clock in real time, installed with the
+// wall clock as the link's, as the program has them; its exchanges watched
+// for the start and the end of the stream.
+class CarteMurale : public Board {
+public:
+    explicit CarteMurale(ReglagesMachineCarte reglages = {}) : carte(horloge, {}, reglages) {
+        precedente_ = InstallerBoard(this);
+        horlogePrecedente_ = InstallerHorlogeLien(nullptr);
+    }
+    ~CarteMurale() override {
+        InstallerBoard(precedente_);
+        InstallerHorlogeLien(horlogePrecedente_);
+    }
+    int32_t Dll_Version() override { return carte.Dll_Version(); }
+    int32_t IsConnected() override { return carte.IsConnected(); }
+    int32_t Send(TamponQTR5X& t, int32_t& z) override {
+        const bool lancement = t[1] == 'B' && t[2] == 128;
+        const int32_t r = carte.Send(t, z);
+        if (lancement) {
+            debutMur = SecondesMurales();
+            debutProcesseur = SecondesProcesseur();
+            finMur = -1;
+            echanges = 0;
+        } else if (debutMur >= 0 && finMur < 0) {
+            ++echanges;
+            if (r == QTR5X_OK && t[1] != 'P' && t[1] != 'S' && (t[12] & 0x02)) {
+                finMur = SecondesMurales();
+                finProcesseur = SecondesProcesseur();
+            }
+        }
+        return r;
+    }
+    void Oublier() { debutMur = finMur = -1; }
+
+    HorlogeMurale horloge{1.0};
+    CarteLogicielle carte;
+    double debutMur = -1, finMur = -1, debutProcesseur = 0, finProcesseur = 0;
+    int64_t echanges = 0;
+
+private:
+    Board* precedente_;
+    Horloge* horlogePrecedente_;
+};
+
+// What the iterations add up.
+struct Mesures {
+    double mur = 0, processeur = 0, annonce = 0;
+    int64_t echanges = 0;
+    void Ajouter(const CarteMurale& c, double annonceS) {
+        mur += c.finMur - c.debutMur;
+        processeur += c.finProcesseur - c.debutProcesseur;
+        annonce += annonceS;
+        echanges += c.echanges;
+    }
+    void Rapporter(benchmark::State& state) const {
+        state.counters["part_coeur"] = processeur / mur;
+        state.counters["rapport_duree"] = mur / annonce;
+        state.counters["echanges_s"] = double(echanges) / mur;
+        state.counters["duree_s"] = mur / double(state.iterations());
+    }
+};
+
+// The program's waits on events: Qt's, as the program installs them.
+struct AttentesDuProgramme {
+    AttentesDuProgramme() {
+        InstallerDoEvents([] { QCoreApplication::processEvents(); });
+        precedente_ = InstallerAttendreEvenement(AttendreEvenementQt);
+    }
+    ~AttentesDuProgramme() {
+        InstallerAttendreEvenement(precedente_);
+        InstallerDoEvents({});
+    }
+    std::function<void(int)> precedente_;
+};
+
+// ---- 4 axes ----
+
+// A wing of n points a profile (the chord c at the root, 0.85 c at the tip),
+// in the sections of the long wing's project.
+std::string ProjetD4X(int n, double c, const std::string& modele) {
+    const auto profil = [n](double corde, double decalage) {
+        std::string t = "NombrePoints=" + std::to_string(n) + "\n";
+        const int bord = (n + 1) / 2;
+        for (int i = 1; i <= n; ++i) {
+            const double u = i <= bord ? 1.0 - double(i - 1) / (bord - 1) : double(i - bord) / (n - bord);
+            const double y = (i <= bord ? 0.06 : -0.04) * corde * std::sin(std::numbers::pi * u);
+            t += std::to_string(i) + "=" + std::to_string(decalage + corde * u) + ":" + std::to_string(y) + ":" +
+                 std::to_string(i == bord || i == n ? 32 : 0) + "\n";
+        }
+        return t;
+    };
+    // The block close around the wing: short moves in and out of it.
+    std::string suite = test::DossierTemporaire::lire(modele);
+    suite = suite.substr(suite.find("[Conception4axes_Position]"));
+    for (const char* cle : {"Epaisseur=", "MargeBaE=", "MargeBaS=", "MargeBfE=", "MargeBfS=", "DistProfilDessousE="}) {
+        const std::size_t debut = suite.find(std::string("\n") + cle) + 1 + std::strlen(cle);
+        suite.replace(debut, suite.find('\n', debut) - debut, cle[0] == 'E' || cle[0] == 'D' ? "3" : "1");
+    }
+    return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(c, 0) +
+           "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(0.85 * c, 0.15 * c) + suite;
+}
+
+void BM_CpuDecoupeD4X(benchmark::State& state) {
+    ApplicationEcran();
+    test::EnvironnementD4X e;
+    e.Preparer();
+    MatieresMachine.ReDim(1);
+    MatieresMachine[1] = {"Polystyrène", 45, 5, 0.25f, 0.4f, "(Defaut)"};
+    AttentesDuProgramme attentes;
+    const std::string projet = e.dossier.ecrire(
+        "aile_dense.kvx", ProjetD4X(700, 2.4, std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx"));
+    auto carte = std::make_unique<CarteMurale>();
+    frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
+    ConteneurKRVN& c = ConteneurKRVN::Instance();
+    c.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    c.showMaximized();
+    QCoreApplication::processEvents();
+    e.d->fichiers = {projet};
+    QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!ProjetD4XCharge) {
+        state.SkipWithError("project not loaded");
+        return;
+    }
+    QApplication::setActiveWindow(&c);
+    test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "1");
+    test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
+    f.comboMatieres->setCurrentIndex(1);
+    emit f.comboMatieres->activated(1);
+    QCoreApplication::processEvents();
+    Mesures m;
+    int64_t records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh board each time: its carriages back at their start.
+        carte.reset();
+        carte = std::make_unique<CarteMurale>();
+        double annonce = 0;
+        e.d->surBoite = [&annonce](const DialoguesScriptes::Boite&) {
+            annonce = 0;
+            for (const TypeLotSalves& lot : LotsSalves) annonce += lot.Duree;
+        };
+        state.ResumeTiming();
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        state.PauseTiming();
+        if (carte->finMur < 0 || f.lblStatusBarD4X->text().toStdString() != Messages[172]) {
+            state.SkipWithError("the cut did not run to its end");
+            break;
+        }
+        m.Ajouter(*carte, annonce);
+        records += LotsSalves[1].Mouvements.UBound() + 1;
+        state.ResumeTiming();
+    }
+    m.Rapporter(state);
+    state.counters["records"] = double(records) / double(state.iterations());
+    e.d->surBoite = {};
+    carte.reset();
+    e.Fermer();
+}
+BENCHMARK(BM_CpuDecoupeD4X)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// ---- 2D ----
+
+// A closed outline of n points on an ellipse, each e mm in or out of it in
+// turn, which the thinning of the drawing (0.02 mm) keeps whole.
+template <class F>
+void Ellipse(int n, double cx, double cy, double a, double b, double e, F point) {
+    for (int i = 1; i <= n; ++i) {
+        const double t = 2 * std::numbers::pi * (i - 1) / (n - 1);
+        const double r = i == 1 || i == n ? 1 : 1 + (i % 2 ? e : -e) / a;
+        point(i, cx + r * a * std::cos(t), cy + r * b * std::sin(t));
+    }
+}
+
+void BM_CpuDecoupe2D(benchmark::State& state) {
+    ApplicationEcran();
+    test::Banc2D banc(true);
+    banc.Machine([](TypeMachine& m) {
+        m.OrigineAutomatique = false;
+        m.MargeOrigineBloc = 0;
+        m.MargeFilPlateau = 0;
+    });
+    // The bench's board in real time in place of the virtual one, with the
+    // same machine: the table in memory 0, the carriages away from their switches.
+    const auto carteMurale = [] {
+        ReglagesMachineCarte r;
+        r.courseMm = {600, 300, 600, 300};
+        auto c = std::make_unique<CarteMurale>(r);
+        EcrireTableDansQTR5XEtChargerEnRam(0);
+        const double mm[4] = {60, 40, 70, 30};
+        for (int a = 0; a < 4; ++a) c->carte.DefinirPosition(a, int32_t(mm[a] * c->carte.PasParMm(a)));
+        return c;
+    };
+    auto carte = carteMurale();
+    constexpr int kPoints = 300;
+    TypeSequence s;
+    s.NombrePoints = kPoints;
+    s.Points.ReDim(kPoints);
+    Ellipse(kPoints, 3.6, 2.3, 2.5, 1.25, 0.03, [&s](int i, double x, double y) {
+        s.Points[i].X = x;
+        s.Points[i].Y = y;
+    });
+    CalculerEncombrementSequence(s);
+    frmKorvane2D& f = banc.OngletDecoupe({s});
+    AttentesDuProgramme attentes;
+    f.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    f.showMaximized();
+    QCoreApplication::processEvents();
+    Mesures m;
+    int64_t records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        carte.reset();
+        carte = carteMurale();
+        f.cmdDecouper->click();
+        QCoreApplication::processEvents();
+        if (!f.cmdLancerLaDecoupeKV2D->isEnabled()) {
+            state.SkipWithError("the cut was not prepared");
+            break;
+        }
+        // The time the panel announces, unrounded: the preheat and the records.
+        const double annonce = TempsPrechauffe2D + PreparerDecoupe2D(TrajetFinal2D, TempsPrechauffe2D,
+                                                                     CIntOpt(ChauffeUtilisee).value_or(0));
+        const int32_t nombre = MouvementsDecoupe2D.UBound() + 1;
+        carte->Oublier();
+        state.ResumeTiming();
+        f.cmdLancerLaDecoupeKV2D->click();
+        state.PauseTiming();
+        if (carte->finMur < 0 || banc.Boites().empty() || banc.Boites().back() != MessagesEtTitres[1][39]) {
+            state.SkipWithError("the cut did not run to its end");
+            break;
+        }
+        m.Ajouter(*carte, annonce);
+        records += nombre;
+        state.ResumeTiming();
+    }
+    m.Rapporter(state);
+    state.counters["records"] = double(records) / double(state.iterations());
+}
+BENCHMARK(BM_CpuDecoupe2D)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
