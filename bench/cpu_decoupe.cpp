@@ -43,7 +43,9 @@
 #include "core/arrondi.h"
 #include "cut2d/etat.h"
 #include "cut4x/preparation_d4x.h"
+#include "cutwindow4x/ui/aile_dense_d4x.h"
 #include "cutwindow4x/ui/environnement_d4x.h"
+#include "fenetres_ecran.h"
 #include "machine/trajet_pas.h"
 #include "design2d/ui/banc_decoupe_2d.h"
 #include "platform/board/carte_logicielle.h"
@@ -54,14 +56,8 @@ namespace {
 
 using namespace korvane;
 
-QApplication& ApplicationEcran() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using bench::ApplicationEcran;
+using bench::Ellipse;
 
 double SecondesMurales() {
     using namespace std::chrono;
@@ -151,29 +147,16 @@ struct AttentesDuProgramme {
 
 // ---- 4 axes ----
 
-// A wing of n points a profile (the chord c at the root, 0.85 c at the tip),
-// in the sections of the long wing's project.
-std::string ProjetD4X(int n, double c, const std::string& modele) {
-    const auto profil = [n](double corde, double decalage) {
-        std::string t = "NombrePoints=" + std::to_string(n) + "\n";
-        const int bord = (n + 1) / 2;
-        for (int i = 1; i <= n; ++i) {
-            const double u = i <= bord ? 1.0 - double(i - 1) / (bord - 1) : double(i - bord) / (n - bord);
-            const double y = (i <= bord ? 0.06 : -0.04) * corde * std::sin(std::numbers::pi * u);
-            t += std::to_string(i) + "=" + std::to_string(decalage + corde * u) + ":" + std::to_string(y) + ":" +
-                 std::to_string(i == bord || i == n ? 32 : 0) + "\n";
-        }
-        return t;
-    };
-    // The block close around the wing: short moves in and out of it.
-    std::string suite = test::DossierTemporaire::lire(modele);
-    suite = suite.substr(suite.find("[Conception4axes_Position]"));
+// A small dense wing of n points a profile, the block close around it: short
+// moves in and out of it.
+std::string ProjetD4X(int n, double c) {
+    std::string projet = test::ProjetAileDense(n, c);
+    const std::size_t position = projet.find("[Conception4axes_Position]");
     for (const char* cle : {"Epaisseur=", "MargeBaE=", "MargeBaS=", "MargeBfE=", "MargeBfS=", "DistProfilDessousE="}) {
-        const std::size_t debut = suite.find(std::string("\n") + cle) + 1 + std::strlen(cle);
-        suite.replace(debut, suite.find('\n', debut) - debut, cle[0] == 'E' || cle[0] == 'D' ? "3" : "1");
+        const std::size_t debut = projet.find(std::string("\n") + cle, position) + 1 + std::strlen(cle);
+        projet.replace(debut, projet.find('\n', debut) - debut, cle[0] == 'E' || cle[0] == 'D' ? "3" : "1");
     }
-    return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(c, 0) +
-           "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(0.85 * c, 0.15 * c) + suite;
+    return projet;
 }
 
 void BM_CpuDecoupeD4X(benchmark::State& state) {
@@ -183,27 +166,14 @@ void BM_CpuDecoupeD4X(benchmark::State& state) {
     MatieresMachine.ReDim(1);
     MatieresMachine[1] = {"Polystyrène", 45, 5, 0.25f, 0.4f, "(Defaut)"};
     AttentesDuProgramme attentes;
-    const std::string projet = e.dossier.ecrire(
-        "aile_dense.kvx", ProjetD4X(700, 2.4, std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx"));
+    const std::string projet = e.dossier.ecrire("aile_dense.kvx", ProjetD4X(700, 2.4));
     auto carte = std::make_unique<CarteMurale>();
-    frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
-    ConteneurKRVN& c = ConteneurKRVN::Instance();
-    c.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    c.showMaximized();
-    QCoreApplication::processEvents();
-    e.d->fichiers = {projet};
-    QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    if (!ProjetD4XCharge) {
+    frmD4X_Principale* fenetre = bench::OuvrirDecoupeAEcran(e, projet, "1");
+    if (!fenetre) {
         state.SkipWithError("project not loaded");
         return;
     }
-    QApplication::setActiveWindow(&c);
-    test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "1");
-    test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
-    f.comboMatieres->setCurrentIndex(1);
-    emit f.comboMatieres->activated(1);
-    QCoreApplication::processEvents();
+    frmD4X_Principale& f = *fenetre;
     Mesures m;
     int64_t records = 0;
     for (auto _ : state) {
@@ -236,17 +206,6 @@ void BM_CpuDecoupeD4X(benchmark::State& state) {
 BENCHMARK(BM_CpuDecoupeD4X)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // ---- 2D ----
-
-// A closed outline of n points on an ellipse, each e mm in or out of it in
-// turn, which the thinning of the drawing (0.02 mm) keeps whole.
-template <class F>
-void Ellipse(int n, double cx, double cy, double a, double b, double e, F point) {
-    for (int i = 1; i <= n; ++i) {
-        const double t = 2 * std::numbers::pi * (i - 1) / (n - 1);
-        const double r = i == 1 || i == n ? 1 : 1 + (i % 2 ? e : -e) / a;
-        point(i, cx + r * a * std::cos(t), cy + r * b * std::sin(t));
-    }
-}
 
 void BM_CpuDecoupe2D(benchmark::State& state) {
     ApplicationEcran();

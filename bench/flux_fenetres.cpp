@@ -35,7 +35,9 @@
 
 #include "core/octets.h"
 #include "cut4x/preparation_d4x.h"
+#include "cutwindow4x/ui/aile_dense_d4x.h"
 #include "cutwindow4x/ui/environnement_d4x.h"
+#include "fenetres_ecran.h"
 #include "design2d/ui/banc_decoupe_2d.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
@@ -44,14 +46,8 @@ namespace {
 
 using namespace korvane;
 
-QApplication& ApplicationEcran() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using bench::ApplicationEcran;
+using bench::Ellipse;
 
 // See the header: the software board before the start ('B' 128), a board that
 // takes every record at once after it.
@@ -107,38 +103,9 @@ private:
     int32_t pris_ = 0;  // records taken since 'B' 0
 };
 
-// A closed outline of n points on an ellipse, each 0.15 mm in or out of it
-// in turn, which the thinning of the drawing (0.02 mm) keeps whole.
-template <class F>
-void Ellipse(int n, double cx, double cy, double a, double b, F point) {
-    for (int i = 1; i <= n; ++i) {
-        const double t = 2 * std::numbers::pi * (i - 1) / (n - 1);
-        const double r = i == 1 || i == n ? 1 : 1 + (i % 2 ? 0.15 : -0.15) / a;
-        point(i, cx + r * a * std::cos(t), cy + r * b * std::sin(t));
-    }
-}
-
 constexpr int kPoints = 20000;
 
 // ---- 4 axes ----
-
-std::string ProjetD4X(const std::string& modele) {
-    const auto profil = [](double corde, double decalage) {
-        std::string t = "NombrePoints=" + std::to_string(kPoints) + "\n";
-        const int bord = (kPoints + 1) / 2;
-        for (int i = 1; i <= kPoints; ++i) {
-            const double u = i <= bord ? 1.0 - double(i - 1) / (bord - 1) : double(i - bord) / (kPoints - bord);
-            const double y = (i <= bord ? 0.06 : -0.04) * corde * std::sin(std::numbers::pi * u);
-            t += std::to_string(i) + "=" + std::to_string(decalage + corde * u) + ":" + std::to_string(y) + ":" +
-                 std::to_string(i == bord || i == kPoints ? 32 : 0) + "\n";
-        }
-        return t;
-    };
-    const std::string longue = test::DossierTemporaire::lire(modele);
-    return "[TypeProjet]\nOnglet=C4X\n[Conception4axes_Emplanture]\nNomFichier=racine.dat\n" + profil(200, 0) +
-           "[Conception4axes_Saumon]\nNomFichier=bout.dat\n" + profil(170, 30) +
-           longue.substr(longue.find("[Conception4axes_Position]"));
-}
 
 void BM_FluxFenetreD4X(benchmark::State& state) {
     ApplicationEcran();
@@ -147,27 +114,14 @@ void BM_FluxFenetreD4X(benchmark::State& state) {
     MatieresMachine.ReDim(1);
     MatieresMachine[1] = {"Polystyrène", 45, 3, 0.25f, 0.4f, "(Defaut)"};
     InstallerDoEvents([] { QCoreApplication::processEvents(); });
-    const std::string projet =
-        e.dossier.ecrire("aile_dense.kvx", ProjetD4X(std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_longue.kvx"));
+    const std::string projet = e.dossier.ecrire("aile_dense.kvx", test::ProjetAileDense(kPoints, 200));
     auto carte = std::make_unique<CarteDeTest>();
-    frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
-    ConteneurKRVN& c = ConteneurKRVN::Instance();
-    c.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    c.showMaximized();
-    QCoreApplication::processEvents();
-    e.d->fichiers = {projet};
-    QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    if (!ProjetD4XCharge) {
+    frmD4X_Principale* fenetre = bench::OuvrirDecoupeAEcran(e, projet, "60");
+    if (!fenetre) {
         state.SkipWithError("project not loaded");
         return;
     }
-    QApplication::setActiveWindow(&c);
-    test::EnvironnementD4X::TaperEtValider(f.txtPositionBloc[0], "60");
-    test::EnvironnementD4X::TaperEtValider(f.txtEpaisseurLest, "20");
-    f.comboMatieres->setCurrentIndex(1);
-    emit f.comboMatieres->activated(1);
-    QCoreApplication::processEvents();
+    frmD4X_Principale& f = *fenetre;
     int64_t records = 0, echanges = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -209,7 +163,7 @@ void BM_FluxFenetre2D(benchmark::State& state) {
     TypeSequence s;
     s.NombrePoints = kPoints;
     s.Points.ReDim(kPoints);
-    Ellipse(kPoints, 150, 75, 120, 60, [&s](int i, double x, double y) {
+    Ellipse(kPoints, 150, 75, 120, 60, 0.15, [&s](int i, double x, double y) {
         s.Points[i].X = x;
         s.Points[i].Y = y;
     });
