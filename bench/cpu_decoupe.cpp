@@ -227,20 +227,9 @@ void BM_CpuDecoupe2D(benchmark::State& state) {
         return c;
     };
     auto carte = carteMurale();
-    constexpr int kPoints = 300;
-    TypeSequence s;
-    s.NombrePoints = kPoints;
-    s.Points.ReDim(kPoints);
-    Ellipse(kPoints, 3.6, 2.3, 2.5, 1.25, 0.03, [&s](int i, double x, double y) {
-        s.Points[i].X = x;
-        s.Points[i].Y = y;
-    });
-    CalculerEncombrementSequence(s);
-    frmKorvane2D& f = banc.OngletDecoupe({s});
+    frmKorvane2D& f = banc.OngletDecoupe({Ellipse(300, 3.6, 2.3, 2.5, 1.25, 0.03)});
     AttentesDuProgramme attentes;
-    f.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    f.showMaximized();
-    QCoreApplication::processEvents();
+    bench::AEcran(f);
     Mesures m;
     int64_t records = 0;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/etat_projet.h"
+#include "core/sequences.h"
 #include "cutwindow4x/ui/environnement_d4x.h"
 #include "shell/ui/ConteneurKRVN.h"
 
@@ -30,13 +31,25 @@ inline QApplication& ApplicationEcran() {
 
 // A closed outline of n points on an ellipse, each e mm in or out of it in
 // turn, which the thinning of the drawing (0.02 mm) keeps whole.
-template <class F>
-void Ellipse(int n, double cx, double cy, double a, double b, double e, F point) {
+inline TypeSequence Ellipse(int n, double cx, double cy, double a, double b, double e) {
+    TypeSequence s;
+    s.NombrePoints = n;
+    s.Points.ReDim(n);
     for (int i = 1; i <= n; ++i) {
         const double t = 2 * std::numbers::pi * (i - 1) / (n - 1);
         const double r = i == 1 || i == n ? 1 : 1 + (i % 2 ? e : -e) / a;
-        point(i, cx + r * a * std::cos(t), cy + r * b * std::sin(t));
+        s.Points[i].X = cx + r * a * std::cos(t);
+        s.Points[i].Y = cy + r * b * std::sin(t);
     }
+    CalculerEncombrementSequence(s);
+    return s;
+}
+
+// The window as large as the screen, as the program shows it maximised.
+inline void AEcran(QWidget& w) {
+    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    w.showMaximized();
+    QCoreApplication::processEvents();
 }
 
 // The cutting tab of the 4-axis mode, maximised, on the project file: the
@@ -46,9 +59,7 @@ inline frmD4X_Principale* OuvrirDecoupeAEcran(test::EnvironnementD4X& e, const s
                                               const char* xBloc) {
     frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe();
     ConteneurKRVN& c = ConteneurKRVN::Instance();
-    c.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    c.showMaximized();
-    QCoreApplication::processEvents();
+    AEcran(c);
     e.d->fichiers = {projet};
     QTest::mouseClick(f.cmdOuvrirFichierD4X, Qt::LeftButton);
     QCoreApplication::processEvents();

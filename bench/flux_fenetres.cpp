@@ -160,19 +160,9 @@ void BM_FluxFenetre2D(benchmark::State& state) {
     test::Banc2D banc(true);
     banc.Machine([](TypeMachine& m) { m.OrigineAutomatique = false; });
     InstallerHorlogeLien(nullptr);  // the display's pace on the wall clock, as in the program
-    TypeSequence s;
-    s.NombrePoints = kPoints;
-    s.Points.ReDim(kPoints);
-    Ellipse(kPoints, 150, 75, 120, 60, 0.15, [&s](int i, double x, double y) {
-        s.Points[i].X = x;
-        s.Points[i].Y = y;
-    });
-    CalculerEncombrementSequence(s);
-    frmKorvane2D& f = banc.OngletDecoupe({s});
+    frmKorvane2D& f = banc.OngletDecoupe({Ellipse(kPoints, 150, 75, 120, 60, 0.15)});
     InstallerDoEvents([] { QCoreApplication::processEvents(); });
-    f.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    f.showMaximized();
-    QCoreApplication::processEvents();
+    bench::AEcran(f);
     int64_t records = 0;
     for (auto _ : state) {
         state.PauseTiming();
