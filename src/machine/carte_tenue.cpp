@@ -22,6 +22,7 @@ bool& Marque(TenueCarte t) { return marques[static_cast<int>(t)]; }
 const char* Cle(TenueCarte t) {
     switch (t) {
         case TenueCarte::Decoupe: return "decoupe_en_cours";
+        case TenueCarte::DecoupeArretee: return "carte_tenue_decoupe_arretee";
         case TenueCarte::Nettoyage: return "carte_tenue_nettoyage";
         case TenueCarte::RechercheOrigine: return "carte_tenue_origine";
         case TenueCarte::RetourOrigine: return "carte_tenue_retour_origine";

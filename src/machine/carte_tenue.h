@@ -14,6 +14,7 @@ namespace korvane {
 // What holds the board, in the order a refusal names them when several do.
 enum class TenueCarte {
     Decoupe,            // a cut, 2D or 4-axis
+    DecoupeArretee,     // a 2D cut stopped at its resume panel, until resumed or cancelled
     Nettoyage,          // the wire cleaning of the 4-axis mode
     RechercheOrigine,   // an origin search on its own
     RetourOrigine,      // the return to the origin

@@ -26,6 +26,7 @@ TEST_F(CarteTenueTest, UnRefusNommeCeQuiTientLaCarteSansAttendre) {
         bool decoupe;
     } cas[] = {
         {TenueCarte::Decoupe, "decoupe_en_cours", true},
+        {TenueCarte::DecoupeArretee, "carte_tenue_decoupe_arretee", false},
         {TenueCarte::Nettoyage, "carte_tenue_nettoyage", true},
         {TenueCarte::RechercheOrigine, "carte_tenue_origine", false},
         {TenueCarte::RetourOrigine, "carte_tenue_retour_origine", false},

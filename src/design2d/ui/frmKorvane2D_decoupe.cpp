@@ -18,6 +18,7 @@
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/vue_decoupe_2d.h"
+#include "machine/carte_tenue.h"
 #include "machine/trajet_pas.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/couleurs.h"
@@ -39,7 +40,12 @@ public:
     OptionsDecoupe2D OptionsDecoupe() const override { return f_.OptionsDecoupe(); }
 
     void AfficherPanneau(Panneau2D p, bool visible) override {
-        if (p == Panneau2D::pctRepriseDecoupe && visible) NumeroterArret();
+        if (p == Panneau2D::pctRepriseDecoupe) {
+            if (visible) NumeroterArret();
+            // A cut stopped at its resume panel is not over: the board and
+            // the project stay the cut's until it is resumed or cancelled.
+            MarquerCarteTenue(TenueCarte::DecoupeArretee, visible);
+        }
         Panneau(p)->setVisible(visible);
     }
     bool PanneauVisible(Panneau2D p) const override { return !Panneau(p)->isHidden(); }

@@ -341,16 +341,21 @@ private slots:
     // edits it (the keys; the view's pointer, its drops and the preview's
     // double click; the design tab's commands, undo, the block and the typed
     // values, which the locked tab keeps out of reach anyway). The cut runs
-    // to its end, and the project after it is the one it cut.
+    // to its end, and the project after it is the one it cut. So it is while
+    // a cut stopped by STOP waits at its resume panel: the cut is not over.
     void leProjetResteCeluiDeLaDecoupe_data() {
         QTest::addColumn<QString>("chemin");
-        for (const char* c : {"Delete", "Escape", "Delete on the view", "press on the view", "preview double click",
-                              "drop from the preview", "delete button", "mirror", "duplicate", "reverse", "undo",
-                              "automatic block", "fitting box", "typed move", "block size"})
-            QTest::newRow(c) << QString(c);
+        QTest::addColumn<bool>("arretee");
+        for (const bool arretee : {false, true})
+            for (const char* c : {"Delete", "Escape", "Delete on the view", "press on the view",
+                                  "preview double click", "drop from the preview", "delete button", "mirror",
+                                  "duplicate", "reverse", "undo", "automatic block", "fitting box", "typed move",
+                                  "block size"})
+                QTest::newRow(qPrintable(QString(c) + (arretee ? " at the resume panel" : ""))) << QString(c) << arretee;
     }
     void leProjetResteCeluiDeLaDecoupe() {
         QFETCH(QString, chemin);
+        QFETCH(bool, arretee);
         test::Banc2D banc(true);
         frmKorvane2D& f = banc.Ouvrir2D();
         f.SSTab1->setCurrentIndex(0);
@@ -407,12 +412,25 @@ private slots:
         banc.surEvenements = [&] {
             if (tente || !EnCoupe(f) || IndexMouvementAtteint < 2) return;
             tente = true;
-            chemins.at(chemin)();
+            if (arretee)
+                f.cmdSTOP->click();
+            else
+                chemins.at(chemin)();
         };
         f.cmdLancerLaDecoupeKV2D->click();
         banc.surEvenements = nullptr;
         QVERIFY(tente);
-        QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][39]);
+        if (arretee) {
+            QVERIFY(!f.pctRepriseDecoupe->isHidden());
+            chemins.at(chemin)();
+            QCOMPARE(NbSequencesTransf, nombre);
+            QVERIFY(SequencesTransf == projet);
+            f.cmdAnnulerReprise->click();
+            QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][43]);
+            QVERIFY(!CarteTenue());
+        } else {
+            QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][39]);
+        }
         QCOMPARE(NbSequencesTransf, nombre);
         QCOMPARE(NbSequencesSelectionnees, choisies);
         QVERIFY(SequencesTransf == projet);
