@@ -1,6 +1,8 @@
 #include "core/projet_lecture.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <cmath>
 #include <limits>
@@ -31,7 +33,9 @@ namespace {
 // do not count). Values are taken whole.
 class Lecteur {
 public:
-    explicit Lecteur(const std::string& chemin) : profil_(chemin) {}
+    explicit Lecteur(const std::string& chemin, ErreurFichier* erreur = nullptr) : profil_(chemin, erreur) {}
+    // False when the file could not be opened (gone, a folder, unreadable).
+    bool lu() const { return profil_.Lu(); }
 
     // The value; "" when the key is missing.
     std::string texte(const std::string& section, const std::string& cle) const {
@@ -47,6 +51,19 @@ public:
 private:
     ProfilLu profil_;
 };
+
+// Why a file could not be opened at all, in the user's language.
+std::string raisonFichierIllisible(const ErreurFichier& e) {
+    switch (e.systeme) {
+        case ENOENT:
+        case ENOTDIR: return TexteAjoute("lecture_fichier_absent");
+        case EISDIR: return TexteAjoute("lecture_fichier_dossier");
+        case EACCES:
+        case EPERM: return TexteAjoute("lecture_fichier_permission");
+        case 0: return e.description.empty() ? TexteAjoute("lecture_fichier_absent") : e.description;
+        default: return std::strerror(e.systeme);
+    }
+}
 
 // A failed parse: the description for the caller. Never leaves this file.
 struct Echec : std::exception {
@@ -279,7 +296,13 @@ constexpr int16_t kEntree = 13;
 
 bool AnalyserProjet4Axes(const std::string& fichier, Projet4AxesLu& projet, std::string& erreur) {
     erreur.clear();
-    const Lecteur l(fichier);
+    ErreurFichier illisible;
+    const Lecteur l(fichier, &illisible);
+    // A file that cannot be opened is a failed reading, never "not a project".
+    if (!l.lu()) {
+        erreur = raisonFichierIllisible(illisible);
+        return false;
+    }
     Projet4AxesLu p;
     p.Onglet = l.texte("TypeProjet", "Onglet");
     if (p.Onglet != "C4X" && p.Onglet != "D4X") return false;
@@ -391,7 +414,8 @@ void AppliquerProjet4Axes(Projet4AxesLu projet) {
     if (projet.Onglet == "D4X") Conteneur4X().AfficherOnglet(1);
 }
 
-int16_t LireProjet4Axes(const std::string& fichier, std::string* erreur) {
+int16_t LireProjet4Axes(const std::string& fichier, std::string* erreur, bool* projetLu) {
+    if (projetLu) *projetLu = false;
     Projet4AxesLu projet;
     std::string raison;
     if (!AnalyserProjet4Axes(fichier, projet, raison)) {
@@ -400,6 +424,7 @@ int16_t LireProjet4Axes(const std::string& fichier, std::string* erreur) {
         return -101;
     }
     AppliquerProjet4Axes(std::move(projet));
+    if (projetLu) *projetLu = true;
     return 1;
 }
 

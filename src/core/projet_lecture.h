@@ -46,8 +46,9 @@ struct Projet4AxesLu {
 
 // Parses a project file. Returns true for a 4-axis project that parsed
 // completely. A file whose Onglet is not "C4X" or "D4X" gives false with an
-// empty erreur; a damaged 4-axis project gives false and a French description
-// of the problem in erreur.
+// empty erreur; a file that cannot be opened (gone, a folder, unreadable) or a
+// damaged 4-axis project gives false and a description of the problem, in the
+// user's language, in erreur.
 bool AnalyserProjet4Axes(const std::string& fichier, Projet4AxesLu& projet, std::string& erreur);
 
 // Makes a parsed project the current work: ConceptionCourante, the view angles and
@@ -57,9 +58,10 @@ void AppliquerProjet4Axes(Projet4AxesLu projet);
 
 // Opens a 4-axis project as the current work. Returns 1 when read (also for a
 // file that is not a 4-axis project: nothing changes then), -101 when the file
-// is damaged: nothing changes, and erreur (when given) says why, for the caller
-// to report.
-int16_t LireProjet4Axes(const std::string& fichier, std::string* erreur = nullptr);
+// cannot be opened or is damaged: nothing changes, and erreur (when given) says
+// why, for the caller to report. projetLu (when given) tells whether a 4-axis
+// project was read and made the current work.
+int16_t LireProjet4Axes(const std::string& fichier, std::string* erreur = nullptr, bool* projetLu = nullptr);
 
 // Reads the design of a 4-axis project (points, span, block) into conception,
 // whose names and path stay as the caller set them. 1 on success, -101 on any

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -235,7 +236,34 @@ TEST_F(LectureProjet, Pas4AxesNeChangeRien) {
         EXPECT_FALSE(ConceptionPresente);
         EXPECT_TRUE(f.journal.empty());
     }
-    EXPECT_EQ(LireProjet4Axes(dossier / "absent.kvx"), 1);
+}
+
+// A file that cannot be opened is a failed reading with its reason, never
+// "not a 4-axis project, nothing to do".
+TEST_F(LectureProjet, FichierQuiNeSOuvrePasEstUneErreur) {
+    std::filesystem::create_directories(dossier / "dossier.kvx");
+    const struct {
+        std::string chemin, raison;
+    } cas[] = {
+        {dossier / "absent.kvx", "fichier introuvable"},
+        {dossier / "dossier.kvx", "c'est un dossier"},
+        {dossier / "absent/aile.kvx", "fichier introuvable"},
+    };
+    for (const auto& k : cas) {
+        std::string erreur;
+        bool lu = true;
+        EXPECT_EQ(LireProjet4Axes(k.chemin, &erreur, &lu), -101) << k.chemin;
+        EXPECT_EQ(erreur, k.raison);
+        EXPECT_FALSE(lu);
+        EXPECT_FALSE(ConceptionPresente);
+        EXPECT_TRUE(f.journal.empty());
+    }
+    // A 4-axis project read says so; another project reads as nothing, and says so too.
+    bool lu = false;
+    EXPECT_EQ(LireProjet4Axes(ecrire("aile.kvx", projet4X()), nullptr, &lu), 1);
+    EXPECT_TRUE(lu);
+    EXPECT_EQ(LireProjet4Axes(ecrire("deux.kvx", "[TypeProjet]\r\nOnglet=KV2D\r\n"), nullptr, &lu), 1);
+    EXPECT_FALSE(lu);
 }
 
 // A rescue project saved with no design loaded opens again: empty sides are sides.

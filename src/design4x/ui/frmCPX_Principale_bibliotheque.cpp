@@ -164,10 +164,19 @@ void frmCPX_Principale::cmdImporterDepuisVisionneuseCPX_Click(int16_t index) {
     if (RefuserPendantDecoupe()) return;
     if (ConceptionPresente && MsgBox(Messages[64], vbOKCancel + vbInformation, Titres[64]) == vbCancel) return;
     int16_t r;
+    std::string raison;
     if (ExtensionApercuCPX == "cpx") {
         r = LireFichierCPX(CheminApercuCPX);
     } else if (ExtensionApercuCPX == "kvx") {
-        r = LireProjet4Axes(CheminApercuCPX);
+        // The file may have changed since it was viewed: only a 4-axis project
+        // read from it gives the design its name and path, so that a later
+        // save never writes over a file that was not read.
+        bool projetLu = false;
+        r = LireProjet4Axes(CheminApercuCPX, &raison, &projetLu);
+        if (r != -101 && !projetLu) {
+            r = -101;
+            raison = TexteAjoute("projet_pas_4_axes");
+        }
     } else if (ExtensionApercuCPX == "kv") {
         TypeConception4X lue;
         r = LireFichierKV(CheminApercuCPX, lue);
@@ -176,7 +185,7 @@ void frmCPX_Principale::cmdImporterDepuisVisionneuseCPX_Click(int16_t index) {
         return;
     }
     if (r == -101) {
-        MsgBox(Messages[65], vbOKOnly + vbCritical, Titres[65]);
+        MsgBox(Messages[65] + (raison.empty() ? "" : "\r\n" + raison), vbOKOnly + vbCritical, Titres[65]);
         return;
     }
     cmdZoomAll->click();

@@ -212,9 +212,9 @@ struct ProfilLu::Donnees {
     Analyse analyse;
 };
 
-ProfilLu::ProfilLu(const std::string& chemin) {
+ProfilLu::ProfilLu(const std::string& chemin, ErreurFichier* erreur) {
     std::string octets;
-    if (LireOctetsFichier(chemin, octets)) d_ = std::make_shared<const Donnees>(Donnees{analyserFichier(octets)});
+    if (LireOctetsFichier(chemin, octets, erreur)) d_ = std::make_shared<const Donnees>(Donnees{analyserFichier(octets)});
 }
 
 std::string ProfilLu::Lire(const std::string& section, const std::string& cle, const std::string& defaut) const {

@@ -17,16 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/texte.h"
+
 namespace korvane {
 
 std::string LireChaineProfil(const std::string& section, const std::string& cle,
                              const std::string& defaut, const std::string& chemin);
 // One reading of a whole file, for readers that look up many keys: the same
 // rules as LireChaineProfil, answered from one parse of the file as it was
-// when read (no file access per key). A file that cannot be read reads as empty.
+// when read (no file access per key). A file that cannot be read reads as empty,
+// Lu() is false and erreur (when given) says why.
 class ProfilLu {
 public:
-    explicit ProfilLu(const std::string& chemin);
+    explicit ProfilLu(const std::string& chemin, ErreurFichier* erreur = nullptr);
     bool Lu() const { return d_ != nullptr; }
     std::string Lire(const std::string& section, const std::string& cle, const std::string& defaut) const;
 

@@ -285,6 +285,61 @@ private slots:
         QCOMPARE(ConceptionCourante.NombrePointsE, 5);
     }
 
+    // The viewed project no longer there as it was viewed (trashed, deleted,
+    // a folder in its place, a 2D project now): the whole-design import says
+    // it could not open it and binds nothing, and Save still writes the
+    // design's own file.
+    void importDUnProjetQuiNEstPlusLa_data() {
+        QTest::addColumn<QString>("devenu");
+        QTest::newRow("sent to the trash") << "corbeille";
+        QTest::newRow("deleted") << "efface";
+        QTest::newRow("a folder") << "dossier";
+        QTest::newRow("a 2D project") << "2D";
+    }
+    void importDUnProjetQuiNEstPlusLa() {
+        QFETCH(QString, devenu);
+        const std::string propre = Copier("design4x/aile_4x.kvx", "propre.kvx");
+        const std::string vu = Copier("design4x/aile_4x.kvx", "vu.kvx");
+        frmCPX_Principale& f = Ouvrir4X();
+        Cliquer(f, propre);
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        QCOMPARE(ConceptionCourante.CheminFichier, propre);
+        Cliquer(f, vu);
+        QVERIFY(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());
+        if (devenu == "corbeille") {
+            f.cmdEffacerFichierCPX->click();  // the trash's question answered Yes
+            QCOMPARE((*d)->boites.back().prompt, Messages[69]);
+        } else {
+            fs::remove(vu);
+            if (devenu == "dossier") fs::create_directories(vu);
+            if (devenu == "2D") Copier("projet/deux_sequences.kvx", "vu.kvx");
+        }
+        QVERIFY(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());  // the viewer keeps the file
+        const std::string contenuVu = devenu == "2D" ? test::DossierTemporaire::lire(vu) : "";
+        const TypeConception4X avant = ConceptionCourante;
+        const QString titre = ConteneurKRVN::Instance().windowTitle();
+        (*d)->Effacer();
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();  // message 64 answered OK
+        QCOMPARE((*d)->boites.size(), std::size_t{2});
+        QCOMPARE((*d)->boites[0].prompt, Messages[64]);
+        QVERIFY2((*d)->boites[1].prompt.rfind(Messages[65] + "\r\n", 0) == 0, (*d)->boites[1].prompt.c_str());
+        QCOMPARE((*d)->boites[1].titre, Titres[65]);
+        QVERIFY(ConceptionCourante == avant);
+        QCOMPARE(ConceptionCourante.CheminFichier, propre);
+        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), titre);
+        QVERIFY(ConceptionAvecFichier);
+        QVERIFY(f.cmdSauverCPX->isEnabled());
+        // Save writes the design's own file, and leaves the viewed path as it is.
+        fs::remove(propre);
+        (*d)->Effacer();
+        f.cmdSauverCPX->click();
+        QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
+        QVERIFY(fs::is_regular_file(propre));
+        if (devenu == "dossier") QVERIFY(fs::is_directory(vu));
+        else if (devenu == "2D") QCOMPARE(test::DossierTemporaire::lire(vu), contenuVu);
+        else QVERIFY(!fs::exists(vu));
+    }
+
     // ---- files of the library --------------------------------------------------
 
     void copieDansLaBibliotheque() {
