@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
 #include "platform/ui/qt/dialogues_qt.h"
 #include "support/dossier_temporaire.h"
 
@@ -430,6 +433,45 @@ private slots:
         QVERIFY(fait);
         QVERIFY(attentes <= 3);
         AttendreEvenement(50);  // nothing comes: back after the delay
+    }
+
+    // A readable descriptor ends the wait it watches, and that wait only: a
+    // loop run from an event handled during it (a cut started under the 3D
+    // preview) sleeps until its own events, though the descriptor stays
+    // readable (nobody reads it until the watching wait has returned).
+    void uneLectureNeReveilleQueSonAttente() {
+        int tube[2];
+        QCOMPARE(::pipe(tube), 0);
+        QCOMPARE(::write(tube[1], "x", 1), ssize_t{1});
+        bool tard = false;
+        QTimer garde;
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [&] { tard = true; });
+        garde.start(300'000);
+        // Alone: the descriptor ends the wait.
+        AttendreEvenementOuLecture(tube[0], 600'000);
+        QVERIFY(!tard);
+        // A loop run from within it: each of its waits ends with its own timer.
+        int reveilsEnTrop = 0, attentesFinies = 0;
+        QTimer::singleShot(0, [&] {
+            for (int i = 0; i < 3; ++i) {
+                bool sien = false;
+                QTimer::singleShot(20, [&] { sien = true; });
+                for (;;) {
+                    AttendreEvenement(600'000);
+                    if (sien || tard) break;
+                    ++reveilsEnTrop;
+                }
+                ++attentesFinies;
+            }
+        });
+        while (attentesFinies < 3 && !tard) AttendreEvenementOuLecture(tube[0], 600'000);
+        QVERIFY(!tard);
+        QCOMPARE(attentesFinies, 3);
+        // The watch fires once in the loop at most, when the outer wait had not seen it yet.
+        QVERIFY2(reveilsEnTrop <= 1, qPrintable(QString::number(reveilsEnTrop)));
+        ::close(tube[0]);
+        ::close(tube[1]);
     }
 };
 

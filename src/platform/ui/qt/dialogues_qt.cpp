@@ -345,7 +345,12 @@ void AttendreEvenementQt(int delaiMs) {
 }
 
 void AttendreEvenementOuLectureQt(int descripteur, int delaiMs) {
+    // The watch wakes this wait and nothing else: once it has fired it is off.
+    // A loop run from an event handled here (a cut started under the 3D
+    // preview) would otherwise be woken again and again by a descriptor that
+    // nobody reads until this wait has returned.
     QSocketNotifier lecture(static_cast<qintptr>(descripteur), QSocketNotifier::Read);
+    QObject::connect(&lecture, &QSocketNotifier::activated, &lecture, [&lecture] { lecture.setEnabled(false); });
     AttendreEvenementQt(delaiMs);
 }
 
