@@ -17,6 +17,13 @@
 // Not a timed test: the figures depend on the machine, and other programs
 // running at the same time raise them.
 //
+// BM_CpuDecoupeD4XAvecApercu3D runs the same 4-axis cut with the design
+// window's 3D preview open: the cut is started from inside the preview's
+// loop, as a click on "Découper" is while the preview is open, and before
+// each cut the preview's window is brought in front and given an event, as a
+// user's click on it does, which its connection holds unread until the cut
+// has ended.
+//
 // Run under a real X server the size of the screen with a window manager,
 // e.g. Xvfb :74 -screen 0 1600x1200x24 & DISPLAY=:74 openbox &
 //      DISPLAY=:74 build/bench/bench_cpu_decoupe
@@ -30,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -45,12 +53,62 @@
 #include "cut4x/preparation_d4x.h"
 #include "cutwindow4x/ui/aile_dense_d4x.h"
 #include "cutwindow4x/ui/environnement_d4x.h"
+#include "design4x/etat.h"
+#include "design4x/ui/frmCPX_Principale.h"
 #include "fenetres_ecran.h"
 #include "machine/trajet_pas.h"
 #include "design2d/ui/banc_decoupe_2d.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
+#include "platform/ui/evenements_lecture.h"
 #include "platform/ui/qt/attentes_qt.h"
+
+// The X and GL headers come last: their macros clash with Qt's names.
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+
+namespace {
+
+// The 3D preview's window brought in front, and sent an event as a click on
+// it would bring: its display's connection has something to read.
+void Apercu3DAuPremierPlan() {
+    glutSetWindow(korvane::FenetreVue3D);
+    Display* d = glXGetCurrentDisplay();
+    const Window w = glXGetCurrentDrawable();
+    XRaiseWindow(d, w);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "KORVANE_BANC", False);
+    e.xclient.format = 32;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+// What the user's close button does: the window manager's delete request.
+void FermerApercu3D() {
+    glutSetWindow(korvane::FenetreVue3D);
+    Display* d = glXGetCurrentDisplay();
+    const Window w = glXGetCurrentDrawable();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+}  // namespace
+
+#undef None
+#undef Bool
+#undef Status
+#undef True
+#undef False
+#undef Success
 
 namespace {
 
@@ -132,17 +190,26 @@ struct Mesures {
     }
 };
 
-// The program's waits on events: Qt's, as the program installs them.
+// The program's waits on events: Qt's, as the program installs them; the
+// wait that also watches a descriptor tells whether it is under way.
 struct AttentesDuProgramme {
     AttentesDuProgramme() {
         InstallerDoEvents([] { QCoreApplication::processEvents(); });
         precedente_ = InstallerAttendreEvenement(AttendreEvenementQt);
+        precedenteLecture_ = InstallerAttendreEvenementOuLecture([this](int descripteur, int delaiMs) {
+            ++dansAttenteLecture;
+            AttendreEvenementOuLectureQt(descripteur, delaiMs);
+            --dansAttenteLecture;
+        });
     }
     ~AttentesDuProgramme() {
+        InstallerAttendreEvenementOuLecture(precedenteLecture_);
         InstallerAttendreEvenement(precedente_);
         InstallerDoEvents({});
     }
+    int dansAttenteLecture = 0;
     std::function<void(int)> precedente_;
+    std::function<void(int, int)> precedenteLecture_;
 };
 
 // ---- 4 axes ----
@@ -159,7 +226,7 @@ std::string ProjetD4X(int n, double c) {
     return projet;
 }
 
-void BM_CpuDecoupeD4X(benchmark::State& state) {
+void CpuDecoupeD4X(benchmark::State& state, bool apercu3D) {
     ApplicationEcran();
     test::EnvironnementD4X e;
     e.Preparer();
@@ -176,26 +243,52 @@ void BM_CpuDecoupeD4X(benchmark::State& state) {
     frmD4X_Principale& f = *fenetre;
     Mesures m;
     int64_t records = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // A fresh board each time: its carriages back at their start.
-        carte.reset();
-        carte = std::make_unique<CarteMurale>();
-        double annonce = 0;
-        e.d->surBoite = [&annonce](const DialoguesScriptes::Boite&) {
-            annonce = 0;
-            for (const TypeLotSalves& lot : LotsSalves) annonce += lot.Duree;
-        };
-        state.ResumeTiming();
-        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
-        state.PauseTiming();
-        if (carte->finMur < 0 || f.lblStatusBarD4X->text().toStdString() != Messages[172]) {
-            state.SkipWithError("the cut did not run to its end");
-            break;
+    const auto decoupes = [&] {
+        for (auto _ : state) {
+            state.PauseTiming();
+            // A fresh board each time: its carriages back at their start.
+            carte.reset();
+            carte = std::make_unique<CarteMurale>();
+            double annonce = 0;
+            e.d->surBoite = [&annonce](const DialoguesScriptes::Boite&) {
+                annonce = 0;
+                for (const TypeLotSalves& lot : LotsSalves) annonce += lot.Duree;
+            };
+            if (apercu3D) Apercu3DAuPremierPlan();
+            state.ResumeTiming();
+            QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+            state.PauseTiming();
+            if (carte->finMur < 0 || f.lblStatusBarD4X->text().toStdString() != Messages[172]) {
+                state.SkipWithError("the cut did not run to its end");
+                break;
+            }
+            m.Ajouter(*carte, annonce);
+            records += LotsSalves[1].Mouvements.UBound() + 1;
+            state.ResumeTiming();
         }
-        m.Ajouter(*carte, annonce);
-        records += LotsSalves[1].Mouvements.UBound() + 1;
-        state.ResumeTiming();
+    };
+    if (!apercu3D) {
+        decoupes();
+    } else {
+        // The preview opened from the design tab; once its loop sleeps on its
+        // wait, the cuts run from the cutting tab, then the preview is closed.
+        test::EnvironnementD4X::Onglet(0);
+        frmCPX_Principale* conception = frmCPX_Principale::InstanceChargee();
+        bool ouvert = false;
+        QTimer depart;
+        depart.setInterval(20);
+        QObject::connect(&depart, &QTimer::timeout, [&] {
+            if (FenetreVue3D == 0 || attentes.dansAttenteLecture == 0) return;
+            depart.stop();
+            ouvert = true;
+            test::EnvironnementD4X::Onglet(1);
+            decoupes();
+            FermerApercu3D();
+        });
+        depart.start();
+        QTest::mouseClick(conception->cmdVisu3DOpenGL, Qt::LeftButton);
+        depart.stop();
+        if (!ouvert) state.SkipWithError("the 3D preview did not open");
     }
     m.Rapporter(state);
     state.counters["records"] = double(records) / double(state.iterations());
@@ -203,7 +296,12 @@ void BM_CpuDecoupeD4X(benchmark::State& state) {
     carte.reset();
     e.Fermer();
 }
+
+void BM_CpuDecoupeD4X(benchmark::State& state) { CpuDecoupeD4X(state, false); }
 BENCHMARK(BM_CpuDecoupeD4X)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_CpuDecoupeD4XAvecApercu3D(benchmark::State& state) { CpuDecoupeD4X(state, true); }
+BENCHMARK(BM_CpuDecoupeD4XAvecApercu3D)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // ---- 2D ----
 
