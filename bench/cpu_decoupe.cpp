@@ -64,44 +64,7 @@
 #include "platform/ui/qt/attentes_qt.h"
 
 // The X and GL headers come last: their macros clash with Qt's names.
-#include <GL/freeglut.h>
-#include <GL/glx.h>
-
-namespace {
-
-// The 3D preview's window brought in front, and sent an event as a click on
-// it would bring: its display's connection has something to read.
-void Apercu3DAuPremierPlan() {
-    glutSetWindow(korvane::FenetreVue3D);
-    Display* d = glXGetCurrentDisplay();
-    const Window w = glXGetCurrentDrawable();
-    XRaiseWindow(d, w);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "KORVANE_BANC", False);
-    e.xclient.format = 32;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XFlush(d);
-}
-
-// What the user's close button does: the window manager's delete request.
-void FermerApercu3D() {
-    glutSetWindow(korvane::FenetreVue3D);
-    Display* d = glXGetCurrentDisplay();
-    const Window w = glXGetCurrentDrawable();
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XFlush(d);
-}
-
-}  // namespace
+#include "design4x/ui/fenetre_x_vue3d.h"
 
 #undef None
 #undef Bool
@@ -254,7 +217,7 @@ void CpuDecoupeD4X(benchmark::State& state, bool apercu3D) {
                 annonce = 0;
                 for (const TypeLotSalves& lot : LotsSalves) annonce += lot.Duree;
             };
-            if (apercu3D) Apercu3DAuPremierPlan();
+            if (apercu3D) test::Vue3DAuPremierPlan();
             state.ResumeTiming();
             QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
             state.PauseTiming();
@@ -283,7 +246,7 @@ void CpuDecoupeD4X(benchmark::State& state, bool apercu3D) {
             ouvert = true;
             test::EnvironnementD4X::Onglet(1);
             decoupes();
-            FermerApercu3D();
+            test::DemanderFermetureVue3D();
         });
         depart.start();
         QTest::mouseClick(conception->cmdVisu3DOpenGL, Qt::LeftButton);

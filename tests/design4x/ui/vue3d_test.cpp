@@ -36,8 +36,7 @@
 #include "support/espion_minuteries.h"
 
 // The X and GL headers come last: their macros clash with Qt's names.
-#include <GL/freeglut.h>
-#include <GL/glx.h>
+#include "fenetre_x_vue3d.h"
 
 using namespace korvane;
 using korvane::test::Ouvrir4X;
@@ -46,35 +45,14 @@ using korvane::test::Purger;
 
 namespace {
 
-// The preview window's X window, its context made current.
-Window FenetreX() {
-    glutSetWindow(FenetreVue3D);
-    return glXGetCurrentDrawable();
-}
-
 std::string TitreFenetre() {
     char* nom = nullptr;
     std::string titre;
-    if (XFetchName(glXGetCurrentDisplay(), FenetreX(), &nom) && nom) {
+    if (XFetchName(glXGetCurrentDisplay(), test::FenetreXVue3D(), &nom) && nom) {
         titre = nom;
         XFree(nom);
     }
     return titre;
-}
-
-// What the user's close button does: the window manager's delete request.
-void DemanderFermeture() {
-    const Window w = FenetreX();
-    Display* d = glXGetCurrentDisplay();
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XSync(d, False);
 }
 
 // The frame as the X server shows it: counts of strong red and strong blue,
@@ -84,7 +62,7 @@ struct Image3D {
     unsigned long coin = 0xFFFFFF;
 };
 Image3D LireImage() {
-    const Window w = FenetreX();
+    const Window w = test::FenetreXVue3D();
     Display* d = glXGetCurrentDisplay();
     XSync(d, False);
     Image3D r;
@@ -210,7 +188,7 @@ private slots:
                     break;
                 }
                 case 3:
-                    DemanderFermeture();
+                    test::DemanderFermetureVue3D();
                     etape = 4;
                     break;
                 default:
@@ -277,7 +255,7 @@ private slots:
         QTimer::singleShot(2200, this, [&] {
             toursAuRepos = tours - debut;
             frequentes = espion.PlusDe(2);
-            DemanderFermeture();
+            test::DemanderFermetureVue3D();
         });
         QTest::mouseClick(f.cmdVisu3DOpenGL, Qt::LeftButton);
         InstallerDoEvents({});
@@ -297,7 +275,7 @@ private slots:
         int tours = 0;
         InstallerDoEvents([&] {
             if (ouvertes.empty() || ouvertes.back() == 0) ouvertes.push_back(FenetreVue3D);
-            if (++tours == 1) DemanderFermeture();
+            if (++tours == 1) test::DemanderFermetureVue3D();
         });
         QTest::mouseClick(f.cmdVisu3DOpenGL, Qt::LeftButton);
         QCOMPARE(FenetreVue3D, 0);
@@ -310,7 +288,7 @@ private slots:
                 // Closing the program waits for the preview.
                 ConteneurKRVN::Instance().close();
                 fermeturePendant = ConteneurKRVN::EstCharge() && fins == 0 && (*d)->boites.empty();
-                DemanderFermeture();
+                test::DemanderFermetureVue3D();
             }
         });
         (*d)->reponses = {vbNo};
