@@ -66,12 +66,7 @@
 // The X and GL headers come last: their macros clash with Qt's names.
 #include "design4x/ui/fenetre_x_vue3d.h"
 
-#undef None
-#undef Bool
-#undef Status
-#undef True
-#undef False
-#undef Success
+#include "design4x/ui/fin_entetes_x.h"
 
 namespace {
 

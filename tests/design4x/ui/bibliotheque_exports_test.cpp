@@ -14,7 +14,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <filesystem>
@@ -56,12 +55,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QTreeWidgetItem* Noeud(QTreeWidget* arbre, const std::string& cle) {
-    for (QTreeWidgetItemIterator it(arbre); *it; ++it)
-        if (CleNoeud(*it) == cle) return *it;
-    return nullptr;
-}
-
 int PixelsColores(ZoneDessin* z) {
     const QImage image = z->grab().toImage();
     int n = 0;
@@ -75,13 +68,6 @@ int PixelsColores(ZoneDessin* z) {
 
 class BibliothequeCPXTest : public QObject, test::BancCPX {
     Q_OBJECT
-
-    // A click on the file's node, as the user makes it.
-    void Cliquer(frmCPX_Principale& f, const std::string& chemin) {
-        QTreeWidgetItem* n = Noeud(f.TreeBibliothequeCPX, chemin);
-        if (!n) qFatal("no node %s", chemin.c_str());
-        emit f.TreeBibliothequeCPX->itemClicked(n, 0);
-    }
 
 private slots:
     void initTestCase() { OuvrirBanc(); }
@@ -133,7 +119,7 @@ private slots:
         const std::string chemin = Copier(source.toStdString(), nom.toStdString());
         frmCPX_Principale& f = Ouvrir4X();
         QCOMPARE(f.lbl2Dou4x->text(), "File type");
-        Cliquer(f, chemin);
+        test::CliquerFichierBibliotheque(f, chemin);
         QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
         QCOMPARE(CheminApercuCPX, chemin);
         QCOMPARE(ExtensionApercuCPX, ExtraireExtension(chemin));
@@ -149,7 +135,7 @@ private slots:
         QVERIFY(PixelsColores(f.pctVisionneuseCPX) > 0);
         QVERIFY(ConceptionCourante.NombrePointsE == 0);  // a click reads into the viewer only
         // The same file again: the same buttons and preview.
-        Cliquer(f, chemin);
+        test::CliquerFichierBibliotheque(f, chemin);
         QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled(), conception);
         QVERIFY(ApercuCPXValide);
     }
@@ -158,12 +144,12 @@ private slots:
         const std::string aile = test::DossierTemporaire::lire(test::kAile);
         dossier->ecrire("bib/sans.kvx", aile.substr(aile.find("[Conception4axes_Emplanture]")));
         frmCPX_Principale& f = Ouvrir4X();
-        Cliquer(f, bib + "/sans.kvx");
+        test::CliquerFichierBibliotheque(f, bib + "/sans.kvx");
         QVERIFY((*d)->boites.empty());
         QCOMPARE(TypeProjetApercu, std::string("4X"));
         QVERIFY(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());
         // A folder: the viewer cleared, no import, button 2 left shown but off.
-        Cliquer(f, bib + "/dossier");
+        test::CliquerFichierBibliotheque(f, bib + "/dossier");
         QCOMPARE(CheminApercuCPX, bib + "/dossier");
         QVERIFY(!ApercuCPXValide);
         for (QPushButton* b : f.cmdImporterDepuisVisionneuseCPX) QVERIFY(!b->isEnabled());
@@ -186,7 +172,7 @@ private slots:
         QFETCH(QString, contenu);
         const std::string chemin = dossier->ecrire("bib/" + nom.toStdString(), contenu.toStdString());
         frmCPX_Principale& f = Ouvrir4X();
-        Cliquer(f, chemin);
+        test::CliquerFichierBibliotheque(f, chemin);
         QCOMPARE((*d)->boites.size(), std::size_t{1});
         QCOMPARE((*d)->boites[0].prompt, MessagesEtTitres[1][10]);
         QCOMPARE((*d)->boites[0].titre, MessagesEtTitres[2][10]);
@@ -209,7 +195,7 @@ private slots:
         QCOMPARE(f.pctVisionneuseCPX->size(), QSize(TwipsEnPixels(9325), TwipsEnPixels(5370)));
         QCOMPARE(f.cmdImporterDepuisVisionneuseCPX[1]->x() - f.pctVisionneuseCPX->x(), TwipsEnPixels(525));
         QCOMPARE(PixelsColores(f.pctVisionneuseCPX), 0);
-        Cliquer(f, chemin);
+        test::CliquerFichierBibliotheque(f, chemin);
         f.chkTailleVisuCPX->setChecked(false);
         QCOMPARE(f.frameProfilsCPX->geometry(), petit);
         QCOMPARE(f.pctVisionneuseCPX->geometry(),
@@ -225,14 +211,14 @@ private slots:
         frmCPX_Principale& f = Ouvrir4X();
         CommandesEditionEnregistrees().appels.clear();
         // Several polylines: the sequence window closed without choosing changes nothing.
-        Cliquer(f, dxf);
+        test::CliquerFichierBibliotheque(f, dxf);
         f.cmdImporterDepuisVisionneuseCPX[0]->click();
         QVERIFY(!ConceptionPresente);
         QCOMPARE(ConceptionCourante.NombrePointsE, 0);
         QVERIFY(CommandesEditionEnregistrees().appels.empty());
         QVERIFY((*d)->boites.empty());
         // A profile: imported on both sides of an empty design, an enlarged panel shrinks.
-        Cliquer(f, dat);
+        test::CliquerFichierBibliotheque(f, dat);
         f.chkTailleVisuCPX->setChecked(true);
         f.cmdImporterDepuisVisionneuseCPX[0]->click();
         QVERIFY(ConceptionPresente);
@@ -257,11 +243,11 @@ private slots:
         const std::string kv = Copier("design2d/profils.kv", "c.kv");
         frmCPX_Principale& f = Ouvrir4X();
         // A kv file, then a cpx file over it (message 64 answered OK): neither binds a file.
-        Cliquer(f, kv);
+        test::CliquerFichierBibliotheque(f, kv);
         f.cmdImporterDepuisVisionneuseCPX[2]->click();
         QVERIFY(ConceptionPresente);
         QVERIFY((*d)->boites.empty());
-        Cliquer(f, cpx);
+        test::CliquerFichierBibliotheque(f, cpx);
         f.cmdImporterDepuisVisionneuseCPX[2]->click();
         QCOMPARE((*d)->boites.size(), std::size_t{1});
         QCOMPARE(ConceptionCourante.NomFichierE, std::string("naca2412.dat"));
@@ -270,7 +256,7 @@ private slots:
         (*d)->Effacer();
         // Over a design: Cancel keeps it.
         const TypeConception4X avant = ConceptionCourante;
-        Cliquer(f, kvx);
+        test::CliquerFichierBibliotheque(f, kvx);
         (*d)->reponses = {vbCancel};
         f.cmdImporterDepuisVisionneuseCPX[2]->click();
         QCOMPARE((*d)->boites.size(), std::size_t{1});
@@ -301,10 +287,10 @@ private slots:
         const std::string propre = Copier("design4x/aile_4x.kvx", "propre.kvx");
         const std::string vu = Copier("design4x/aile_4x.kvx", "vu.kvx");
         frmCPX_Principale& f = Ouvrir4X();
-        Cliquer(f, propre);
+        test::CliquerFichierBibliotheque(f, propre);
         f.cmdImporterDepuisVisionneuseCPX[2]->click();
         QCOMPARE(ConceptionCourante.CheminFichier, propre);
-        Cliquer(f, vu);
+        test::CliquerFichierBibliotheque(f, vu);
         QVERIFY(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());
         if (devenu == "corbeille") {
             f.cmdEffacerFichierCPX->click();  // the trash's question answered Yes
@@ -355,7 +341,7 @@ private slots:
         QVERIFY(fs::exists(bib + "/dossier/a.dat") && fs::exists(bib + "/dossier/b.cpx"));
         QCOMPARE((*d)->boites.size(), std::size_t{1});
         QCOMPARE((*d)->boites[0].prompt, TexteAjoute("c4x_copie_echouee") + "\r\nabsent.dxf");
-        QVERIFY(Noeud(f.TreeBibliothequeCPX, bib + "/dossier/a.dat"));
+        QVERIFY(test::NoeudBibliotheque(f.TreeBibliothequeCPX, bib + "/dossier/a.dat"));
         QCOMPARE((*d)->demandes[0].titre, Messages[66]);
         QVERIFY((*d)->demandes[0].plusieurs);
         // One file, replacing its copy: message 51.
@@ -390,7 +376,7 @@ private slots:
         QCOMPARE((*d)->boites[0].prompt, Messages[68]);
         // Declined at the trash's question: the file stays, and no failure is said.
         (*d)->Effacer();
-        Cliquer(f, chemin);
+        test::CliquerFichierBibliotheque(f, chemin);
         (*d)->reponses = {vbNo};
         f.cmdEffacerFichierCPX->click();
         QVERIFY(fs::exists(chemin));
@@ -400,11 +386,11 @@ private slots:
         f.cmdEffacerFichierCPX->click();  // the trash's question answered Yes
         QVERIFY(!fs::exists(chemin));
         QCOMPARE((*d)->boites.back().prompt, Messages[69]);
-        QVERIFY(!Noeud(f.TreeBibliothequeCPX, chemin));
+        QVERIFY(!test::NoeudBibliotheque(f.TreeBibliothequeCPX, chemin));
         QVERIFY(ApercuCPXValide);  // the viewer keeps the deleted file
         // A folder is refused.
         (*d)->Effacer();
-        Cliquer(f, bib + "/dossier");
+        test::CliquerFichierBibliotheque(f, bib + "/dossier");
         f.cmdEffacerFichierCPX->click();
         QCOMPARE((*d)->boites.size(), std::size_t{1});
         QCOMPARE((*d)->boites[0].prompt, Messages[70]);

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <array>
@@ -27,6 +29,7 @@
 #include "core/nombres.h"
 #include "core/projet_lecture.h"
 #include "core/tables_trigo.h"
+#include "core/ui/bibliotheque_arbre.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/edition_cpx.h"
@@ -153,6 +156,21 @@ inline frmCPX_Principale& Ouvrir4X() {
     frmCPX_Principale* f = frmCPX_Principale::InstanceChargee();
     if (!f) qFatal("no design window");
     return *f;
+}
+
+// The library tree's node of a file (its full path), or nullptr.
+inline QTreeWidgetItem* NoeudBibliotheque(QTreeWidget* arbre, const std::string& chemin) {
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it)
+        if (CleNoeud(*it) == chemin) return *it;
+    return nullptr;
+}
+
+// A click on the file's node of the design window's library, as the user
+// makes it, or the test run stopped when the tree has no such file.
+inline void CliquerFichierBibliotheque(frmCPX_Principale& f, const std::string& chemin) {
+    QTreeWidgetItem* n = NoeudBibliotheque(f.TreeBibliothequeCPX, chemin);
+    if (!n) qFatal("no node %s", chemin.c_str());
+    emit f.TreeBibliothequeCPX->itemClicked(n, 0);
 }
 
 // A project file read as the current design, or the test run stopped.

@@ -3,7 +3,7 @@
 // benchmarks that act on it as a user does: its X window, the close button's
 // request, and the window brought in front with an event, as a click on it
 // brings. Include it after Qt's headers: the X headers' macros clash with
-// Qt's names (undefine them after the code that uses X).
+// Qt's names (fin_entetes_x.h undefines them after the code that uses X).
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>

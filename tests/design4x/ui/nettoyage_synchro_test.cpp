@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <filesystem>
@@ -43,8 +42,7 @@ class NettoyageSynchroTest : public QObject, test::BancCPX {
 
     // The file's node of the library clicked, then the viewer's import button.
     void Importer(frmCPX_Principale& f, const std::string& nom, int cote) {
-        for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
-            if (CleNoeud(*it) == bib + "/" + nom) emit f.TreeBibliothequeCPX->itemClicked(*it, 0);
+        test::CliquerFichierBibliotheque(f, bib + "/" + nom);
         f.cmdImporterDepuisVisionneuseCPX[cote]->click();
     }
     // Root racine_synchro.dat (9 points), tip saumon_synchro.dat (7 points).

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <cmath>
@@ -654,11 +653,7 @@ private slots:
         const std::string dat = Copier("toolslib/selig.dat", "p.dat");
         frmCPX_Principale& f = Ouvrir4X();
         f.cmdRafraichirCPX->click();
-        QTreeWidgetItem* noeud = nullptr;
-        for (QTreeWidgetItemIterator it(f.TreeBibliothequeCPX); *it; ++it)
-            if (CleNoeud(*it) == dat) noeud = *it;
-        QVERIFY(noeud);
-        emit f.TreeBibliothequeCPX->itemClicked(noeud, 0);
+        test::CliquerFichierBibliotheque(f, dat);
         f.cmdImporterDepuisVisionneuseCPX[0]->click();
         f.cmdImporterDepuisVisionneuseCPX[1]->click();
         QVERIFY(ConceptionPresente);

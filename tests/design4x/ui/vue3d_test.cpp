@@ -82,12 +82,7 @@ Image3D LireImage() {
 
 }  // namespace
 
-#undef None
-#undef Bool
-#undef Status
-#undef True
-#undef False
-#undef Success
+#include "fin_entetes_x.h"
 
 class Vue3DTest : public QObject, test::BancCPX {
     Q_OBJECT
