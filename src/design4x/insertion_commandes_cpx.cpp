@@ -31,6 +31,18 @@ namespace {
 // True while the box is unticked from here with nothing to do.
 bool DecocherSansEffet = false;
 
+// The profile being built, while the real design stands in its place for a
+// way out's question.
+struct InsertionDeCote {
+    bool active = false;
+    TypeConception4X conception;
+    bool presente = false, avecFichier = false;
+};
+InsertionDeCote& DeCote() {
+    static InsertionDeCote d;
+    return d;
+}
+
 // The controls the section locks besides the tool set.
 const char* const VerrousSection[] = {"chkPlusCPX", "cmdVectorisation", "comboPlugins", "cmdLancerPlugin"};
 
@@ -207,6 +219,7 @@ void ReinitialiserInsertionCPX() {
     ProfilIntermediaire = TypeConception4X{};
     DistanceProfilIntermediaire = 0;
     DecocherSansEffet = false;
+    DeCote() = {};
 }
 
 void chkInsertionProfils_Click(InterfaceFenetreEditionCPX& f, bool coche) {
@@ -228,6 +241,26 @@ void AbandonnerModeInsertion(InterfaceFenetreEditionCPX& f) {
     f.CalculerCoordonneesPerspectiveCPX(true);
     f.InitialiserScrollbarsSuivantNbPoints();
     f.AfficheCompteurs();
+}
+
+void MettreInsertionDeCote() {
+    InsertionDeCote& d = DeCote();
+    if (!ModeInsertionProfils || d.active) return;
+    d = {true, std::move(ConceptionCourante), ConceptionPresente, ConceptionAvecFichier};
+    // As the mode's end puts it back.
+    ConceptionCourante = ConceptionAvantInsertion;
+    ConceptionPresente = true;
+    ConceptionAvecFichier = !ConceptionCourante.CheminFichier.empty();
+}
+
+void ReprendreInsertion() {
+    InsertionDeCote& d = DeCote();
+    if (!d.active) return;
+    ConceptionAvantInsertion = std::move(ConceptionCourante);
+    ConceptionCourante = std::move(d.conception);
+    ConceptionPresente = d.presente;
+    ConceptionAvecFichier = d.avecFichier;
+    d = {};
 }
 
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {

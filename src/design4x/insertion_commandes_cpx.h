@@ -39,8 +39,18 @@ void chkInsertionProfils_Click(InterfaceFenetreEditionCPX& f, bool coche);
 
 // Ends the profile-insertion mode without merging: the design and its
 // history set aside come back as they were. Nothing when the mode is off.
-// Leaving the 4-axis mode or closing its window runs it before asking to save.
+// Leaving the 4-axis mode or closing its window runs it as the way out goes
+// ahead.
 void AbandonnerModeInsertion(InterfaceFenetreEditionCPX& f);
+
+// While a way out of the 4-axis mode asks whether to save, the real design
+// stands as the current one (ConceptionCourante, ConceptionPresente,
+// ConceptionAvecFichier), the profile being built kept aside with everything
+// else of the mode, and nothing shown changes. Taken up again, the profile is
+// back as it was and the real design is set aside as the save left it (its
+// new file). Nothing when the mode is off.
+void MettreInsertionDeCote();
+void ReprendreInsertion();
 
 // --- intermediate profile -------------------------------------------------------
 // Enter in txtEcartementIntermediaire: the text checked, then the section shown.

@@ -17,6 +17,7 @@
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 
@@ -244,15 +245,7 @@ DecisionSauverCPX DecisionSauvegardeCPX(bool conceptionAvecFichier, const std::s
 
 bool AccepterRetourAuChoix() {
     if (MsgBox(Messages[170], vbOKCancel, Titres[170]) != vbOK) return false;
-    if (!ConceptionPresente) return true;
-    switch (MsgBox(Messages[5], vbYesNoCancel + vbExclamation, Titres[5])) {
-        case vbYes:
-            // A save that failed or was cancelled keeps the design and the mode.
-            return ConceptionAvecFichier ? ConceptionConteneur().SauverConception()
-                                         : ConceptionConteneur().SauverConceptionSous();
-        case vbNo: return true;
-        default: return false;
-    }
+    return DemanderSauvegardeAvantSortie();
 }
 
 void ViderConceptionApresRetour() {

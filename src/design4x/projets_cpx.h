@@ -107,9 +107,8 @@ DecisionSauverCPX DecisionSauvegardeCPX(bool conceptionAvecFichier, const std::s
 // ---- leaving the 4-axis mode ---------------------------------------------------
 
 // The window's questions before going back to the chooser: message 170, then
-// with a design message 5. Yes saves through the design window as the
-// container does (to its file, else the save-as); a save that failed or was
-// cancelled keeps the mode open, as Cancel does. True when the mode may be left.
+// the container's question about the real design (DemanderSauvegardeAvantSortie).
+// True when the mode may be left.
 bool AccepterRetourAuChoix();
 
 // What leaving empties: no design, no file, nothing loaded for cutting,

@@ -12,6 +12,7 @@
 #include "materials/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "shell/boucle_imbriquee.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 
@@ -97,23 +98,44 @@ ChangementOnglet SSTabModeSoft_Click(int16_t ongletQuitte, int16_t nouvelOnglet)
     return {true, LegendeConteneur()};
 }
 
-IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const GeometrieTwips& place) {
-    ConceptionConteneur().TerminerModeTemporaire();
-    if (ConceptionPresente && !RetourVers2D) {
+bool DemanderSauvegardeAvantSortie() {
+    InterfaceConceptionConteneur& f = ConceptionConteneur();
+    f.MettreModeTemporaireDeCote();
+    bool sortir = true;
+    if (ConceptionPresente) {
         switch (MsgBox(Messages[5], vbYesNoCancel + vbExclamation, Titres[5])) {
-            case vbYes: {
+            case vbYes:
                 // A save that failed or was cancelled keeps the work open.
-                const bool sauve = ConceptionAvecFichier ? ConceptionConteneur().SauverConception()
-                                                         : ConceptionConteneur().SauverConceptionSous();
-                if (!sauve) return IssueFermeture::Annulee;
+                sortir = ConceptionAvecFichier ? f.SauverConception() : f.SauverConceptionSous();
                 break;
-            }
             case vbNo:
                 break;
             default:
-                return IssueFermeture::Annulee;
+                sortir = false;
         }
     }
+    f.ReprendreModeTemporaire();
+    return sortir;
+}
+
+void QuitterModeApresBoucles(std::function<void()> sortie) {
+    if (!BoucleImbriqueeEnCours()) {
+        sortie();
+        return;
+    }
+    // The loops that can be closed (the 3D preview) return at their next
+    // turn; one that cannot may let the user work on meanwhile.
+    ApresFermetureBoucles([sortie = std::move(sortie), conception = ConceptionCourante,
+                           presente = ConceptionPresente] {
+        const bool changee = ConceptionPresente != presente || !(ConceptionCourante == conception);
+        if (changee && !DemanderSauvegardeAvantSortie()) return;
+        sortie();
+    });
+}
+
+IssueFermeture FermetureConteneur(int16_t ongletAffiche, EtatFenetre etat, const GeometrieTwips& place) {
+    if (!RetourVers2D && !DemanderSauvegardeAvantSortie()) return IssueFermeture::Annulee;
+    ConceptionConteneur().TerminerModeTemporaire();
     const LotEcrituresINI lot;
     if (ongletAffiche == 0) EcrireINI("Parametres", "OngletActif", "C4X");
     if (ongletAffiche == 1) EcrireINI("Parametres", "OngletActif", "D4X");

@@ -4,6 +4,7 @@
 // current design can be cut, and the closing question.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace korvane {
@@ -61,11 +62,26 @@ std::string LegendeConteneur();
 // Window states as the INI keeps them.
 enum EtatFenetre : int16_t { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
+// Message 5 before leaving the 4-axis mode, when there is a design: Yes saves
+// it (to its file, else through the save-as), No leaves it. Asked about the
+// real design: a profile being inserted is set aside meanwhile, and is back as
+// it was whatever the answer (the way out ends it when it goes ahead). True
+// when the way out may go ahead; Cancel, or a save that failed or was
+// cancelled, keeps the mode.
+bool DemanderSauvegardeAvantSortie();
+
+// Carries out a way out of the 4-axis mode whose questions have been answered:
+// at once, or, under a loop that serves the events (the 3D preview), once the
+// loop has been closed and has returned. Never on answers gone stale: a design
+// changed by then is asked about again (DemanderSauvegardeAvantSortie), and
+// the way out is dropped when that keeps the mode.
+void QuitterModeApresBoucles(std::function<void()> sortie);
+
 // The closing of the container. With a design (and not going back to the
-// chooser) message 5 asks whether to save: Yes saves (to its file, else
-// through the save-as), and a save that failed or was cancelled keeps the
-// container open; Cancel keeps it open. Then the tab shown, the place (when
-// normal), WindowState and the material in use are written.
+// chooser) DemanderSauvegardeAvantSortie asks whether to save; what it keeps
+// keeps the container open, a profile being inserted included. Going ahead, a
+// temporary mode ends, then the tab shown, the place (when normal),
+// WindowState and the material in use are written.
 enum class IssueFermeture {
     Annulee,        // the container stays open
     FinProgramme,   // the settings are written: the program ends

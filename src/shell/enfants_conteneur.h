@@ -25,9 +25,14 @@ public:
     virtual bool SauverConceptionSous() = 0;
     // cmdSauverCPX is enabled (the design has its file).
     virtual void ActiverSauvegarde() = 0;
-    // Before the container asks to save as it closes: a mode that holds a
-    // temporary design (the profile insertion) ends and puts the real design
-    // back, so that the question is about it.
+    // A mode that holds a temporary design (the profile insertion) while a
+    // way out of the 4-axis mode asks about the real design: set aside, the
+    // real design stands as the current one (for the question and its save)
+    // and nothing shown changes; taken up again, the mode is back exactly as
+    // it was (the real design as the save left it). Ended, as the way out goes
+    // ahead, it puts the real design back. Nothing when no such mode runs.
+    virtual void MettreModeTemporaireDeCote() = 0;
+    virtual void ReprendreModeTemporaire() = 0;
     virtual void TerminerModeTemporaire() = 0;
     // The mode has been left: the design goes with it (none present, no file,
     // nothing to cut), so that the mode entered again starts a new project.
@@ -87,6 +92,8 @@ public:
     bool SauverConception() override;
     bool SauverConceptionSous() override;
     void ActiverSauvegarde() override { appels.push_back("ActiverSauvegarde"); }
+    void MettreModeTemporaireDeCote() override { appels.push_back("MettreModeTemporaireDeCote"); }
+    void ReprendreModeTemporaire() override { appels.push_back("ReprendreModeTemporaire"); }
     void TerminerModeTemporaire() override { ++modesTermines; }
     void ViderConception() override { appels.push_back("ViderConception"); }
     std::vector<std::string> appels;

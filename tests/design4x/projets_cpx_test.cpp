@@ -377,7 +377,13 @@ TEST_F(ProjetsCPX, TheQuestionsBeforeLeaving) {
         ConceptionPresente = c.presente;
         ConceptionAvecFichier = c.avecFichier;
         EXPECT_EQ(AccepterRetourAuChoix(), c.accepte) << c.nom;
-        EXPECT_EQ(conception.appels, c.appels) << c.nom;
+        // Past message 170, asked about the real design: a temporary mode set aside meanwhile.
+        std::vector<std::string> appels = c.appels;
+        if (c.reponses[0] == vbOK) {
+            appels.insert(appels.begin(), "MettreModeTemporaireDeCote");
+            appels.push_back("ReprendreModeTemporaire");
+        }
+        EXPECT_EQ(conception.appels, appels) << c.nom;
         ASSERT_EQ(d->boites.size(), c.boites) << c.nom;
         EXPECT_EQ(d->boites[0].prompt, Messages[170]);
         EXPECT_EQ(d->boites[0].titre, Titres[170]);

@@ -12,6 +12,7 @@
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
 #include "platform/ui/dialogues.h"
+#include "shell/boucle_imbriquee.h"
 #include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
@@ -222,8 +223,15 @@ TEST_F(Conteneur, QuestionALaFermeture) {
         RetourVers2D = c.retour;
         const IssueFermeture issue = FermetureConteneur(1, vbNormal, {true, 150, 300, 12000, 9000});
         EXPECT_EQ(issue, c.issue) << c.nom;
-        EXPECT_EQ(conception.appels, c.appels) << c.nom;
-        EXPECT_EQ(conception.modesTermines, 1) << c.nom;  // before any question
+        // The question and its save about the real design, a temporary mode
+        // set aside meanwhile; the mode ends only when the close goes ahead.
+        std::vector<std::string> appels = c.appels;
+        if (!c.retour) {
+            appels.insert(appels.begin(), "MettreModeTemporaireDeCote");
+            appels.push_back("ReprendreModeTemporaire");
+        }
+        EXPECT_EQ(conception.appels, appels) << c.nom;
+        EXPECT_EQ(conception.modesTermines, issue == I::Annulee ? 0 : 1) << c.nom;
         ASSERT_EQ(d->boites.size(), c.question ? 1u : 0u) << c.nom;
         if (c.question) {
             EXPECT_EQ(d->boites[0].prompt, "Sauvegarder avant de quitter?");
@@ -246,6 +254,65 @@ TEST_F(Conteneur, QuestionALaFermeture) {
     ConceptionPresente = false;
     EXPECT_EQ(FermetureConteneur(0, vbMaximized, {true, 0, 0, 1, 1}), IssueFermeture::FinProgramme);
     EXPECT_EQ(Ini(), "[Parametres]\r\nOngletActif=C4X\r\nWindowState=2\r\nMatiereUtilisee=Depron 3mm\r\n");
+}
+
+// A way out asked under a loop: a loop that can be closed is asked to close,
+// and the way out goes ahead as the last loop returns, not before, and once
+// only. The design changed by then (a loop that could not be closed let the
+// user work on) is asked about again, and what keeps the mode drops the way out.
+TEST_F(Conteneur, SortieSousUneBoucle) {
+    struct Cas {
+        const char* nom;
+        bool fermable;  // the loop has a closer, as the 3D preview's
+        bool changee;   // the design changed while the way out waited
+        std::vector<int> reponses;
+        bool sortie;
+        std::vector<std::string> appels;
+    };
+    const std::vector<std::string> deCote = {"MettreModeTemporaireDeCote", "ReprendreModeTemporaire"};
+    const std::vector<std::string> sauvee = {"MettreModeTemporaireDeCote", "SauverConception",
+                                             "ReprendreModeTemporaire"};
+    const Cas cas[] = {
+        {"fermée, rien de changé", true, false, {}, true, {}},
+        {"non fermable, rien de changé", false, false, {}, true, {}},
+        {"changée, Non", false, true, {vbNo}, true, deCote},
+        {"changée, Oui", false, true, {vbYes}, true, sauvee},
+        {"changée, Annuler", false, true, {vbCancel}, false, deCote},
+    };
+    for (const Cas& c : cas) {
+        d->Effacer();
+        d->reponses = c.reponses;
+        conception.appels.clear();
+        ConceptionPresente = ConceptionAvecFichier = true;
+        ConceptionCourante = TypeConception4X{};
+        ConceptionCourante.CordeE = 200;
+        int fermetures = 0, sorties = 0;
+        {
+            const BoucleImbriquee exterieure;
+            {
+                std::function<void()> fermer;
+                if (c.fermable) fermer = [&] { ++fermetures; };
+                const BoucleImbriquee boucle(fermer);
+                QuitterModeApresBoucles([&] { ++sorties; });
+                EXPECT_EQ(fermetures, c.fermable ? 1 : 0) << c.nom;
+                if (c.changee) ConceptionCourante.CordeE = 250;
+            }
+            // One loop still runs: nothing yet.
+            EXPECT_EQ(sorties, 0) << c.nom;
+            EXPECT_TRUE(d->boites.empty()) << c.nom;
+        }
+        EXPECT_EQ(sorties, c.sortie ? 1 : 0) << c.nom;
+        ASSERT_EQ(d->boites.size(), c.changee ? 1u : 0u) << c.nom;
+        if (c.changee) EXPECT_EQ(d->boites[0].prompt, Messages[5]) << c.nom;
+        EXPECT_EQ(conception.appels, c.appels) << c.nom;
+        // Nothing is left put off.
+        { const BoucleImbriquee suivante; }
+        EXPECT_EQ(sorties, c.sortie ? 1 : 0) << c.nom;
+    }
+    // No loop: at once.
+    int sorties = 0;
+    QuitterModeApresBoucles([&] { ++sorties; });
+    EXPECT_EQ(sorties, 1);
 }
 
 }  // namespace

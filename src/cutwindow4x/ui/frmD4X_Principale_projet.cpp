@@ -10,6 +10,7 @@
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "shell/conteneur.h"
 #include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
@@ -26,10 +27,13 @@ public:
         OuvrirFenetreParametresTablesPres(ConteneurKRVN::Instance().pos());
     }
     void RetournerAuChoix() override {
-        // The sequence editor, then the container with its children; the block
-        // window and the spar dialog are not part of the program yet.
-        if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
-        ConteneurKRVN::Instance().RetournerAuChoix();
+        // The sequence editor, then the container with its children; under the
+        // 3D preview's loop, once the preview has closed and its loop returned.
+        QuitterModeApresBoucles([] {
+            if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) return;
+            if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
+            ConteneurKRVN::Instance().RetournerAuChoix();
+        });
     }
 };
 

@@ -89,9 +89,18 @@ void AfficherVue3D() {
     InitialiserCameraVue3D();
 
     {
-        // Leaving the 4-axis mode or closing the program waits for the loop's end.
-        const BoucleImbriquee boucle;
+        // Leaving the 4-axis mode or closing the program closes the preview:
+        // the loop returns at its next turn, and the way out goes ahead then.
+        bool fermer = false;
+        const BoucleImbriquee boucle([&fermer] { fermer = true; });
         while (FenetreVue3D != 0) {
+            if (fermer) {
+                // As its close button: freeglut lets the window go in its event turn.
+                glutDestroyWindow(FenetreVue3D);
+                glutMainLoopEvent();
+                FermetureVue3DAppliquee();
+                break;
+            }
             glutMainLoopEvent();
             if (FenetreVue3D == 0) break;
             // The program's events in turns with freeglut's, waiting for the

@@ -7,8 +7,9 @@
 //
 // AfficherVue3D runs the window's loop inside the caller (the design window's
 // 3D button) until the window is closed: freeglut's events and the program's
-// in turns, so every other window stays usable meanwhile. A call while the
-// window is open only asks it to redraw.
+// in turns, so every other window stays usable meanwhile. A way out of the
+// 4-axis mode closes it as its close button does (ApresFermetureBoucles). A
+// call while the window is open only asks it to redraw.
 
 #include <functional>
 

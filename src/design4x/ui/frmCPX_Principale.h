@@ -365,6 +365,8 @@ public:
     // InterfaceConceptionConteneur (the container's closing and tab change).
     bool SauverConception() override { return cmdSauverCPX_Click(); }
     void ActiverSauvegarde() override;
+    void MettreModeTemporaireDeCote() override;
+    void ReprendreModeTemporaire() override;
     void TerminerModeTemporaire() override;
     void ViderConception() override;
 

@@ -138,7 +138,14 @@ void frmCPX_Principale::ActiverControle(const std::string& nom, int16_t index, b
     if (QWidget* w = ControleParNom(nom, index)) w->setEnabled(actif);
 }
 
-void frmCPX_Principale::TerminerModeTemporaire() { AbandonnerModeInsertion(*this); }
+void frmCPX_Principale::MettreModeTemporaireDeCote() { MettreInsertionDeCote(); }
+
+void frmCPX_Principale::ReprendreModeTemporaire() { ReprendreInsertion(); }
+
+void frmCPX_Principale::TerminerModeTemporaire() {
+    ReprendreInsertion();
+    AbandonnerModeInsertion(*this);
+}
 
 void frmCPX_Principale::AfficherControle(const std::string& nom, int16_t index, bool visible) {
     if (QWidget* w = ControleParNom(nom, index)) w->setVisible(visible);

@@ -32,7 +32,6 @@
 #include "core/ui/bibliotheque_arbre.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
-#include "design4x/insertion_commandes_cpx.h"
 #include "design4x/projets_cpx.h"
 #include "design4x/ui/frmCPX_Bloc.h"
 #include "design4x/ui/frmCPX_Longerons.h"
@@ -45,7 +44,6 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/zone_dessin.h"
-#include "shell/boucle_imbriquee.h"
 #include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
@@ -411,16 +409,18 @@ void frmCPX_Principale::txtCommentaire_Change() {
 void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
     // Reachable at a breakpoint of a cut: the run keeps the mode, at once.
     if (RefuserFermetureRunD4X()) return;
-    // The questions are about the real design, not a profile being inserted.
-    AbandonnerModeInsertion(*this);
+    // The questions are about the real design; a profile being inserted stays
+    // as it is unless the way back goes ahead (the container's close ends it).
     if (!AccepterRetourAuChoix()) return;
-    // A loop running under a handler keeps its windows: the way back waits for it.
-    ApresBoucleImbriquee([] {
+    // A loop running under a handler keeps its windows: the 3D preview is
+    // closed, and the way back goes ahead as it returns.
+    QuitterModeApresBoucles([] {
+        if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) return;
         RetourVers2D = true;
         if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
         if (frmCPX_Bloc* b = frmCPX_Bloc::InstanceChargee()) b->reject();
         if (frmCPX_Longerons* l = frmCPX_Longerons::InstanceChargee()) l->reject();
-        if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().RetournerAuChoix();
+        ConteneurKRVN::Instance().RetournerAuChoix();
         RetourVers2D = false;
     });
 }

@@ -239,12 +239,17 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    // A loop runs inside a handler of one of its windows (the 3D preview): the
-    // close waits until it has returned.
+    // A loop runs inside a handler of one of its windows (the 3D preview): it
+    // is closed, and the close goes on, questions included, once it has
+    // returned (its next turn). Answers given now would be stale by then.
     if (BoucleImbriqueeEnCours()) {
         e->ignore();
-        ApresBoucleImbriquee([c = QPointer<ConteneurKRVN>(this)] {
-            if (c) c->close();
+        if (fermetureReportee_) return;  // asked twice in one turn: one question
+        fermetureReportee_ = true;
+        ApresFermetureBoucles([c = QPointer<ConteneurKRVN>(this)] {
+            if (!c) return;
+            c->fermetureReportee_ = false;
+            if (!c->isHidden()) c->close();
         });
         return;
     }
@@ -266,8 +271,8 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
 void ConteneurKRVN::RetournerAuChoix() {
     if (RefuserFermetureRunD4X()) return;
     if (BoucleImbriqueeEnCours()) {
-        ApresBoucleImbriquee([] {
-            if (EstCharge()) Instance().RetournerAuChoix();
+        QuitterModeApresBoucles([] {
+            if (EstCharge() && !Instance().isHidden()) Instance().RetournerAuChoix();
         });
         return;
     }

@@ -49,8 +49,10 @@ public:
     void AfficherEnfant(QWidget* fenetre, const QRect& place);
     // The cutting window's place and size in the area.
     QRect PlaceFenetreDecoupe() const;
-    // Leaves the 4-axis mode for the chooser: no question, the settings are
-    // written, the container closes and the chooser shows again.
+    // Leaves the 4-axis mode for the chooser once its questions are answered:
+    // no question, the settings are written, the container closes and the
+    // chooser shows again. Under the 3D preview's loop, the preview is closed
+    // and the mode left as the loop returns (QuitterModeApresBoucles).
     void RetournerAuChoix();
 
 protected:
@@ -68,6 +70,7 @@ private:
     bool CyclageFenetres(QKeyEvent* k);
 
     bool legendesEnCours_ = false;
+    bool fermetureReportee_ = false;  // a close waits for a loop's return
     int ongletPrecedent_ = 0;
     QList<QPointer<QMdiSubWindow>> enfants_;
     static inline QPointer<ConteneurKRVN> instance_;

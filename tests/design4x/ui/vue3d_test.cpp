@@ -1,8 +1,9 @@
 // The 3D preview from the design window's button, on the X display the suite
 // runs under (xvfb-run) while Qt stays offscreen: the window and its first
 // frame, the design window usable during the preview, a click that refreshes,
-// the close, a second opening, leaving the mode or closing the program put off
-// until the preview has returned, and the refusals without a display.
+// the close, a second opening, leaving the mode or closing the program closing
+// the preview and going ahead as its loop returns, and the refusals without a
+// display.
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -144,6 +145,7 @@ private slots:
         Image3D image;
         int omega = 0;
         bool retourImmediat = false, cameraGardee = false, sommetsRafraichis = false, encoreLa = false;
+        bool fermeeParLeTest = false;
         InstallerDoEvents([&] {
             QCoreApplication::processEvents();
             ++tours;
@@ -175,7 +177,8 @@ private slots:
                     retourImmediat = FenetreVue3D == id;
                     cameraGardee = DistanceVue3D == 1234;
                     sommetsRafraichis = PointsVue3DE[1].X == x + 10;
-                    // Leaving the mode waits for the preview.
+                    // Leaving the mode closes the preview, and goes ahead as its
+                    // loop returns, with no further turn.
                     ConteneurKRVN::Instance().RetournerAuChoix();
                     encoreLa = ConteneurKRVN::EstCharge() && frmCPX_Principale::InstanceChargee() == &f &&
                                !ConteneurKRVN::Instance().isHidden() && choix == 0;
@@ -183,6 +186,7 @@ private slots:
                     break;
                 }
                 case 3:
+                    fermeeParLeTest = true;
                     test::DemanderFermetureVue3D();
                     etape = 4;
                     break;
@@ -212,6 +216,7 @@ private slots:
         QVERIFY(cameraGardee);
         QVERIFY(sommetsRafraichis);
         QVERIFY(encoreLa);
+        QVERIFY(!fermeeParLeTest);
         QVERIFY((*d)->boites.empty());
         // Once the preview has returned, the mode is left.
         QCOMPARE(choix, 1);
@@ -262,7 +267,7 @@ private slots:
         QVERIFY2(frequentes.isEmpty(), qPrintable(frequentes));
     }
 
-    void secondeOuvertureEtFermetureDuProgrammeReportee() {
+    void secondeOuvertureEtFermetureDuProgramme() {
         if (!AvecX()) QSKIP("needs an X display (the suite runs under xvfb-run)");
         frmCPX_Principale& f = OuvrirAvecProjet();
         std::vector<int> ouvertes;
@@ -277,12 +282,17 @@ private slots:
         // freeglut starts again after a close.
         tours = 0;
         ouvertes.push_back(0);
+        bool fermeeParLeTest = false;
         InstallerDoEvents([&] {
             if (ouvertes.back() == 0) ouvertes.push_back(FenetreVue3D);
             if (++tours == 1) {
-                // Closing the program waits for the preview.
+                // Closing the program closes the preview, and goes on as its
+                // loop returns: its question comes then.
                 ConteneurKRVN::Instance().close();
                 fermeturePendant = ConteneurKRVN::EstCharge() && fins == 0 && (*d)->boites.empty();
+            }
+            if (tours == 50) {
+                fermeeParLeTest = true;
                 test::DemanderFermetureVue3D();
             }
         });
@@ -293,6 +303,8 @@ private slots:
         QCOMPARE(ouvertes.size(), 3u);
         QVERIFY(ouvertes[0] > 0 && ouvertes[2] > 0);
         QVERIFY(fermeturePendant);
+        QVERIFY(!fermeeParLeTest);
+        QCOMPARE(tours, 1);
         // Then the container asks about the unsaved design, and the program ends.
         QCOMPARE((*d)->boites.size(), 1u);
         QCOMPARE((*d)->boites[0].prompt, Messages[5]);

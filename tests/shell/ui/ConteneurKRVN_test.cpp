@@ -197,11 +197,17 @@ private slots:
         ConteneurKRVN& c = Ouvrir4X();
         ConceptionPresente = true;
         conception.sauvegardeSousReussie = false;
+        conception.modesTermines = 0;
         (*d)->reponses = {vbYes};
         c.close();
         QVERIFY(c.isVisible());
         QCOMPARE(fins, 0);
-        QCOMPARE(conception.appels.back(), "SauverConceptionSous");
+        // Saved as the real design, a temporary mode set aside meanwhile and back after.
+        QVERIFY(conception.appels.size() >= 3);
+        const std::vector<std::string> fin(conception.appels.end() - 3, conception.appels.end());
+        QCOMPARE(fin, (std::vector<std::string>{"MettreModeTemporaireDeCote", "SauverConceptionSous",
+                                                "ReprendreModeTemporaire"}));
+        QCOMPARE(conception.modesTermines, 0);
         QCOMPARE(Cle("WindowState"), "?");
         (*d)->reponses = {vbNo};
         c.close();
