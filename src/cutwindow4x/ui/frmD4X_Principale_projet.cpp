@@ -10,7 +10,6 @@
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
 #include "platform/ui/qt/aides_fenetres.h"
-#include "shell/conteneur.h"
 #include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
@@ -27,12 +26,9 @@ public:
         OuvrirFenetreParametresTablesPres(ConteneurKRVN::Instance().pos());
     }
     void RetournerAuChoix() override {
-        // The sequence editor, then the container with its children; under the
-        // 3D preview's loop, once the preview has closed and its loop returned.
-        QuitterModeApresBoucles([] {
-            if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) return;
+        // The sequence editor, then the container with its children.
+        ConteneurKRVN::Instance().RetournerAuChoix([] {
             if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
-            ConteneurKRVN::Instance().RetournerAuChoix();
         });
     }
 };

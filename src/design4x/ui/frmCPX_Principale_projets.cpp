@@ -412,16 +412,10 @@ void frmCPX_Principale::cmd4Xto2D_C4X_Click() {
     // The questions are about the real design; a profile being inserted stays
     // as it is unless the way back goes ahead (the container's close ends it).
     if (!AccepterRetourAuChoix()) return;
-    // A loop running under a handler keeps its windows: the 3D preview is
-    // closed, and the way back goes ahead as it returns.
-    QuitterModeApresBoucles([] {
-        if (!ConteneurKRVN::EstCharge() || ConteneurKRVN::Instance().isHidden()) return;
-        RetourVers2D = true;
+    ConteneurKRVN::Instance().RetournerAuChoix([] {
         if (frmCPX_Sequences::EstChargee()) frmCPX_Sequences::Decharger();
         if (frmCPX_Bloc* b = frmCPX_Bloc::InstanceChargee()) b->reject();
         if (frmCPX_Longerons* l = frmCPX_Longerons::InstanceChargee()) l->reject();
-        ConteneurKRVN::Instance().RetournerAuChoix();
-        RetourVers2D = false;
     });
 }
 

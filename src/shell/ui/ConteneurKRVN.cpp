@@ -268,14 +268,15 @@ void ConteneurKRVN::closeEvent(QCloseEvent* e) {
     if (issue == IssueFermeture::FinProgramme) TerminerProgramme();
 }
 
-void ConteneurKRVN::RetournerAuChoix() {
+void ConteneurKRVN::RetournerAuChoix(const std::function<void()>& fermerFenetres) {
     if (RefuserFermetureRunD4X()) return;
     if (BoucleImbriqueeEnCours()) {
-        QuitterModeApresBoucles([] {
-            if (EstCharge() && !Instance().isHidden()) Instance().RetournerAuChoix();
+        QuitterModeApresBoucles([fermerFenetres] {
+            if (EstCharge() && !Instance().isHidden()) Instance().RetournerAuChoix(fermerFenetres);
         });
         return;
     }
+    if (fermerFenetres) fermerFenetres();
     RetourVers2D = true;
     close();
     RetourVers2D = false;

@@ -50,10 +50,11 @@ public:
     // The cutting window's place and size in the area.
     QRect PlaceFenetreDecoupe() const;
     // Leaves the 4-axis mode for the chooser once its questions are answered:
+    // the windows of the caller's that must go first (fermerFenetres), then
     // no question, the settings are written, the container closes and the
     // chooser shows again. Under the 3D preview's loop, the preview is closed
-    // and the mode left as the loop returns (QuitterModeApresBoucles).
-    void RetournerAuChoix();
+    // and all of it done as the loop returns (QuitterModeApresBoucles).
+    void RetournerAuChoix(const std::function<void()>& fermerFenetres = {});
 
 protected:
     void closeEvent(QCloseEvent* e) override;
