@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/chemins.h"
-#include "core/echec_ecriture.h"
 #include "core/etat.h"
 #include "core/fichier_cpx.h"
 #include "core/fichier_kv.h"
@@ -107,31 +106,6 @@ bool LireApercuCPX(LecteurApercuCPX lecteur, const std::string& chemin, const st
     }
     if (!lu) SequencesImportees.Erase();
     return lu;
-}
-
-std::vector<std::string> FichiersACopierCPX(const std::string& reponse) {
-    std::vector<std::string> morceaux;
-    for (const std::string_view m : DecouperChamps(reponse, '\0'))
-        if (!m.empty()) morceaux.emplace_back(m);
-    if (morceaux.size() <= 1) return morceaux;
-    std::vector<std::string> chemins;
-    const std::string dossier = AjouterBarreFinale(morceaux[0]);
-    for (std::size_t k = 1; k < morceaux.size(); ++k) chemins.push_back(dossier + morceaux[k]);
-    return chemins;
-}
-
-std::vector<std::string> CopierFichiersCPX(const std::vector<std::string>& fichiers, const std::string& dossier,
-                                           const CopieFichierCPX& copier) {
-    std::vector<std::string> echecs;
-    for (const std::string& source : fichiers) {
-        const std::string nom = ExtraireNomFichier(source);
-        const std::string cible = AjouterBarreFinale(dossier) + nom;
-        if (copier(source, cible)) continue;
-        // A copy that could not be written names its target and the reason.
-        const std::string raison = RaisonEchecEcriture(cible);
-        echecs.push_back(raison.empty() ? nom : cible + " (" + raison + ")");
-    }
-    return echecs;
 }
 
 DispositionBibliothequeCPX DispositionBibliotheque(int valeur, int32_t gaucheArbre, int32_t hautArbre) {

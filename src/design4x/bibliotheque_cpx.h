@@ -1,13 +1,11 @@
 #pragma once
 // The library panel of the design window without its widgets: what each kind
 // of library file shows in the viewer and which imports it offers, the reading
-// of a clicked file into SequencesImportees, the copy of chosen files into a
-// folder, and the panel's two layouts.
+// of a clicked file into SequencesImportees, and the panel's two layouts (the
+// copy of chosen files into a folder is core/copie_bibliotheque's).
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "design4x/disposition_cpx.h"
 
@@ -51,19 +49,6 @@ bool LireApercuCPX(LecteurApercuCPX lecteur, const std::string& chemin, const st
 
 // The caption "Fichier 2D" (the same in both languages).
 inline constexpr const char* LibelleFichier2D = "Fichier 2D";
-
-// ---- copying into the library ----------------------------------------------
-
-// The answer of the multiple-choice open dialog, split at NUL characters:
-// one full path, or a folder then bare names. The full paths.
-std::vector<std::string> FichiersACopierCPX(const std::string& reponse);
-
-using CopieFichierCPX = std::function<bool(const std::string& source, const std::string& destination)>;
-// Copies each file into the folder under its own name, replacing a file of
-// that name. The files not copied, as the report lists them: the name, or the
-// target and the system's reason when writing it failed.
-std::vector<std::string> CopierFichiersCPX(const std::vector<std::string>& fichiers, const std::string& dossier,
-                                           const CopieFichierCPX& copier);
 
 // ---- the panel's two layouts (twips, in the frame) -------------------------
 

@@ -38,13 +38,6 @@ protected:
     DialoguesDeTest dialogues;
 };
 
-TEST_F(Bibliotheque2D, ReponseDuDialogueAPlusieursFichiers) {
-    EXPECT_EQ(FichiersChoisis("/x/a.dxf"), (std::vector<std::string>{"/x/a.dxf"}));
-    EXPECT_EQ(FichiersChoisis(std::string("/x\0a.dxf\0b.txt", 14)),
-              (std::vector<std::string>{"/x/a.dxf", "/x/b.txt"}));
-    EXPECT_TRUE(FichiersChoisis("").empty());
-}
-
 TEST_F(Bibliotheque2D, CopieDUnEtDePlusieursFichiers) {
     const std::string dest = (bib.chemin() / "Mes Decoupes").string();
     dialogues->fichiers = {depart / "a.dxf", dest};
@@ -66,27 +59,20 @@ TEST_F(Bibliotheque2D, CopieDUnEtDePlusieursFichiers) {
     EXPECT_EQ(DossierTemporaire::lire(dest + "/a.dxf"), "A2");
     EXPECT_EQ(DossierTemporaire::lire(dest + "/b.txt"), "B");
     ASSERT_EQ(dialogues->boites.size(), 2u);
-    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_remplacer_fichier") + "\r\n" + dest + "/a.dxf");
+    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("copie_remplacer_fichier") + "\r\n" + dest + "/a.dxf");
 }
 
 TEST_F(Bibliotheque2D, RemplacementRefuseEtEchecsSignales) {
     const std::string dest = bib.chemin().string();
     bib.ecrire("a.dxf", "ancien");
-    const BilanCopie b = [&] {
-        dialogues->reponses = {vbNo};
-        return CopierDansBibliotheque({depart / "a.dxf", depart / "absent.dat", depart / "b.txt"}, dest, Copier);
-    }();
-    EXPECT_EQ(DossierTemporaire::lire(dest + "/a.dxf"), "ancien");
-    EXPECT_EQ(b.Gardes, 1);
-    EXPECT_EQ(b.Copies, 1);
-    EXPECT_EQ(b.Echecs, (std::vector<std::string>{"absent.dat"}));
+    bib.ecrire("b.txt", "ancien");
 
     // The command names the failures instead of claiming success.
     dialogues->Effacer();
     dialogues->fichiers = {depart / "absent.dat", dest};
     EXPECT_FALSE(ImporterDansBibliotheque(dest, "", Copier));
     ASSERT_EQ(dialogues->boites.size(), 1u);
-    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("e2d_copie_echouee") + "\r\nabsent.dat");
+    EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("copie_echouee") + "\r\nabsent.dat");
 
     // A library folder closed to writes: the copy names its target and the reason.
     dialogues->Effacer();
@@ -97,7 +83,7 @@ TEST_F(Bibliotheque2D, RemplacementRefuseEtEchecsSignales) {
     std::filesystem::permissions(dest, std::filesystem::perms::owner_all);
     ASSERT_EQ(dialogues->boites.size(), 2u);
     EXPECT_EQ(dialogues->boites[1].prompt,
-              TexteAjoute("e2d_copie_echouee") + "\r\n" + dest + "/b.txt (permission refusée)");
+              TexteAjoute("copie_echouee") + "\r\n" + dest + "/b.txt (permission refusée)");
 
     // Every replacement refused: "Copie annulée", not a copy claimed.
     dialogues->Effacer();

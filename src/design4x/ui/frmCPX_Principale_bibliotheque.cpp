@@ -12,6 +12,7 @@
 
 #include "core/apercu.h"
 #include "core/chemins.h"
+#include "core/copie_bibliotheque.h"
 #include "core/dimensions_cpx.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -210,25 +211,15 @@ void frmCPX_Principale::cmdImporterProfilDansBibliothequeCPX_Click() {
                "*.plt;*.cpx;*.kv|Tous les fichiers |*.*";
     d.dossierInitial = RepertoireSpecial(CSIDL_PERSONAL);
     d.plusieurs = true;
-    const std::vector<std::string> fichiers = FichiersACopierCPX(dialogues().ChoisirFichierOuvrir(d));
+    const std::vector<std::string> fichiers = FichiersChoisis(dialogues().ChoisirFichierOuvrir(d));
     if (fichiers.empty()) return;
     const std::string dossier = ChoisirDossier(NormaliserCheminDossier(DossierBibliotheque));
-    if (dossier.empty()) {
-        MsgBox(MessagesEtTitres[1][50], vbOKOnly + vbInformation, MessagesEtTitres[2][50]);
-        return;
-    }
-    const std::vector<std::string> echecs =
-        CopierFichiersCPX(fichiers, dossier, [](const std::string& source, const std::string& destination) {
-            return CopierFichier(source, destination, true);
-        });
-    RemplirArbreBibliotheque(*this, DossierBibliotheque, "");
-    if (echecs.empty()) {
-        MsgBox(MessagesEtTitres[1][51], vbOKOnly + vbInformation, MessagesEtTitres[2][51]);
-        return;
-    }
-    std::string liste;
-    for (const std::string& nom : echecs) liste += "\r\n" + nom;
-    MsgBox(TexteAjoute("c4x_copie_echouee") + liste, vbOKOnly + vbExclamation, TitreAjoute("c4x_copie_echouee"));
+    const auto copier = [](const std::string& source, const std::string& destination) {
+        return CopierFichier(source, destination, true);
+    };
+    // A file of the same name is replaced only after its question.
+    if (!CopierDansBibliotheque(fichiers, dossier, copier).Copies.empty())
+        RemplirArbreBibliotheque(*this, DossierBibliotheque, "");
 }
 
 void frmCPX_Principale::cmdRafraichirCPX_Click() { RemplirArbreBibliotheque(*this, DossierBibliotheque, ""); }

@@ -42,6 +42,7 @@
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/fin_programme.h"
 #include "support/board_espionne.h"
+#include "support/copies_meme_nom.h"
 #include "support/dossier_temporaire.h"
 
 using namespace korvane;
@@ -706,6 +707,14 @@ private slots:
         f->cmdImporterProfil->click();
         QCOMPARE(Montres(), std::vector<std::string>{MessagesEtTitres[1][50]});
         QVERIFY(!fs::exists(destination + "/c.dat"));
+    }
+
+    void copierSurDesFichiersDuMemeNom() {
+        const std::string racine = Bibliotheque().substr(0, Bibliotheque().size() - 1);
+        const std::string ecart =
+            test::CopiesSurDesFichiersDuMemeNom(racine, dialogues->fake, [this] { f->cmdImporterProfil->click(); });
+        QVERIFY2(ecart.empty(), ecart.c_str());
+        QVERIFY(Noeud(Bibliotheque("carre.dat")));
     }
 
     void effacerUnFichierDeLaBibliotheque() {

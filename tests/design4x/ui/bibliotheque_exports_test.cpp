@@ -44,6 +44,7 @@
 #include "shell/etat.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/ConteneurKRVN.h"
+#include "support/copies_meme_nom.h"
 #include "support/dossier_temporaire.h"
 #include "environnement_cpx.h"
 
@@ -340,7 +341,8 @@ private slots:
         f.cmdImporterProfilDansBibliothequeCPX->click();
         QVERIFY(fs::exists(bib + "/dossier/a.dat") && fs::exists(bib + "/dossier/b.cpx"));
         QCOMPARE((*d)->boites.size(), std::size_t{1});
-        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("c4x_copie_echouee") + "\r\nabsent.dxf");
+        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("copie_faite") + "\r\na.dat\r\nb.cpx\r\n\r\n" +
+                                             TexteAjoute("copie_echouee") + "\r\nabsent.dxf");
         QVERIFY(test::NoeudBibliotheque(f.TreeBibliothequeCPX, bib + "/dossier/a.dat"));
         QCOMPARE((*d)->demandes[0].titre, Messages[66]);
         QVERIFY((*d)->demandes[0].plusieurs);
@@ -360,13 +362,22 @@ private slots:
         fs::permissions(bib + "/fige", fs::perms::owner_all);
         QCOMPARE((*d)->boites.size(), std::size_t{1});
         QCOMPARE((*d)->boites[0].prompt,
-                 TexteAjoute("c4x_copie_echouee") + "\r\n" + bib + "/fige/a.dat (permission refusée)");
+                 TexteAjoute("copie_echouee") + "\r\n" + bib + "/fige/a.dat (permission refusée)");
         // No folder chosen: message 50.
         (*d)->Effacer();
         (*d)->fichiers = {source + "/b.cpx", ""};
         f.cmdImporterProfilDansBibliothequeCPX->click();
         QCOMPARE((*d)->boites[0].prompt, MessagesEtTitres[1][50]);
         QVERIFY(!fs::exists(bib + "/b.cpx"));
+    }
+
+    void copieSurDesFichiersDuMemeNom() {
+        // Into the library folder itself, over its own files: asked first, "Non" leaves them.
+        frmCPX_Principale& f = Ouvrir4X();
+        const auto cliquer = [&] { f.cmdImporterProfilDansBibliothequeCPX->click(); };
+        const std::string ecart = test::CopiesSurDesFichiersDuMemeNom(bib, d->fake, cliquer);
+        QVERIFY2(ecart.empty(), ecart.c_str());
+        QVERIFY(test::NoeudBibliotheque(f.TreeBibliothequeCPX, bib + "/carre.dat"));
     }
 
     void suppressionDuFichierVu() {
