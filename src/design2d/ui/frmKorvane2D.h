@@ -512,6 +512,10 @@ private:
     // The fitting boxes' values for an undo snapshot (1 ticked, 0 unticked).
     std::array<int16_t, 3> ValeursCasesCentrer() const;
     void ColorerCasesCentrer();
+    // A new undo history whose only state is the project as it stands (a
+    // project just opened, or emptied by "Nouveau"): undo cannot bring back
+    // another project.
+    void RecommencerUndo2D();
     // The pictures that depend on where the machine's origin is, and the
     // return commands that depend on its settings.
     void AppliquerImagesOrigine();

@@ -108,7 +108,9 @@ bool frmKorvane2D::cmdNouveauProjetKV2D_Click() {
         }
     }
     ViderProjet2D();
+    RecommencerUndo2D();
     ZoomerVueProjet2D(0, static_cast<float>(MachineCourante.CourseX), 0, static_cast<float>(MachineCourante.CourseY));
+    MemoriserUndo2D = false;  // the empty project is already the history's first state
     TracerProjet2D(false);
     DesactiverSaisieClavier();
     SSTab1->setCurrentIndex(0);
@@ -171,6 +173,7 @@ void frmKorvane2D::OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, cons
     const int16_t entree = lu.TypeEntree;
     const int16_t sortie = lu.TypeSortie;
     AppliquerProjet2D(std::move(lu));
+    RecommencerUndo2D();
     {
         // Showing the block is no typing in its boxes.
         const QSignalBlocker b0(txtBloc[0]);
@@ -178,10 +181,12 @@ void frmKorvane2D::OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, cons
         txtBloc[0]->setText(QString::fromStdString(Format(BlocY, "##0")));
         txtBloc[1]->setText(QString::fromStdString(Format(BlocX, "##0")));
     }
-    if (SSTab1->currentIndex() == 0)
+    if (SSTab1->currentIndex() == 0) {
+        MemoriserUndo2D = false;  // the project as opened is already the history's first state
         TracerProjet2D(false);
-    else
+    } else {
         VueDecoupe().PreparerVueDecoupe2D();
+    }
     // Selecting the options runs their handlers, which redraw the cut's entry
     // and exit while the cut tab is shown. A file without them keeps the window's.
     if (entree >= 0) optEntrerBloc[entree]->setChecked(true);
@@ -204,9 +209,9 @@ bool frmKorvane2D::cmdActualiserSauvegarde_Click() {
         MsgBox(Messages[192], vbOKOnly + vbCritical, Titres[192]);
         return false;
     }
-    // Undo back past the opening, or deleting every sequence, can leave the
-    // project empty while it still has its file: the file keeps its drawing,
-    // as the save-as refuses an empty project too.
+    // Deleting every sequence can leave the project empty while it still has
+    // its file: the file keeps its drawing, as the save-as refuses an empty
+    // project too.
     if (NbSequencesTransf < 1) {
         MsgBox(Messages[198], vbOKOnly + vbInformation, Titres[198]);
         return false;

@@ -29,6 +29,14 @@ void frmKorvane2D::ColorerCasesCentrer() {
     }
 }
 
+void frmKorvane2D::RecommencerUndo2D() {
+    InitialiserUndo2D();
+    BoutonsUndo2D boutons;
+    SauverEtatUndo(ValeursCasesCentrer(), boutons);
+    cmdUndoKV2D[0]->setEnabled(false);
+    cmdUndoKV2D[1]->setEnabled(false);
+}
+
 void frmKorvane2D::cmdUndoKV2D_Click(int index) {
     // While the wire is driven the project is the cut's.
     if (RefuserCarteTenue()) return;

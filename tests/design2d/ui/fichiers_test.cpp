@@ -26,6 +26,7 @@
 #include "design2d/aides_2d.h"
 #include "aide_fenetre_2d.h"
 #include "design2d/placement.h"
+#include "design2d/projet2d.h"
 #include "design2d/ui/frmImages.h"
 #include "design2d/ui/frmKorvane2D.h"
 #include "design2d/ui/ouvreur_vectorisation.h"
@@ -446,8 +447,8 @@ private slots:
     }
 
     void unProjetVideNEcrasePasSonFichier() {
-        // Opened, then undone back to the empty project of before: the save
-        // refuses, and the file keeps its drawing.
+        // Opened, then every sequence deleted: the save refuses, and the file
+        // keeps its drawing.
         Projet();
         const std::string fichier = Bibliotheque("Mes Decoupes/plaque.kvx");
         (*dialogues)->fichiers = {fichier};
@@ -456,7 +457,9 @@ private slots:
         Ouvrir(fichier, {vbNo});
         QVERIFY(Projet2DAvecFichier);
         QCOMPARE(NbSequencesTransf, 2);
-        while (NbSequencesTransf > 0 && f->cmdUndoKV2D[0]->isEnabled()) f->cmdUndoKV2D[0]->click();
+        for (int32_t i = 1; i <= NbSequencesTransf; ++i) SequencesTransf[i].Selection = 1;
+        NbSequencesSelectionnees = NbSequencesTransf;
+        f->cmdPoubelle->click();
         QCOMPARE(NbSequencesTransf, 0);
         QVERIFY(f->cmdActualiserSauvegarde->isEnabled());
 
@@ -472,6 +475,80 @@ private slots:
         f->Form_QueryUnload(annuler);
         QVERIFY(annuler);
         QCOMPARE(test::DossierTemporaire::lire(fichier), octets);
+    }
+
+    // Each open and each new project starts its own undo history: undo never
+    // brings back the project of before, and a save writes only the project
+    // on screen, into its own file.
+    void lAnnulationResteDansLeProjetOuvert() {
+        // A: two outlines in a block 600 x 300; B: one triangle in 500 x 250.
+        const std::string octetsA = test::DossierTemporaire::lire(Donnee("projet/deux_sequences.kvx"));
+        const std::string a = dossier->ecrire("A.kvx", octetsA);
+        const std::string b = dossier->ecrire(
+            "B.kvx",
+            "[TypeProjet]\r\nOnglet=KV2D\r\n[Decoupe2D_ParametresSequences]\r\nNombreSequences=1\r\n"
+            "[Decoupe2D_Sequence1]\r\nNombrePoints=4\r\n1=0:0\r\n2=80:0\r\n3=40:60\r\n4=0:0\r\n"
+            "[Decoupe2D_Bloc]\r\nBlocX=500\r\nBlocY=250\r\n[Decoupe2D_Decoupe]\r\nTypeEntree=0\r\nTypeSortie=0\r\n");
+        const auto annulerTantQuOnPeut = [&] {
+            // Pressed more often than it is enabled: nothing older comes back either way.
+            for (int i = 0; i < 4; ++i) emit f->cmdUndoKV2D[0]->clicked(false);
+        };
+        const auto choisir = [](int32_t i) {
+            SequencesTransf[i].Selection = 1;
+            NbSequencesSelectionnees = 1;
+        };
+
+        Ouvrir(a);
+        choisir(2);
+        f->cmdPoubelle->click();  // one outline of A deleted: a state of A's history
+        QCOMPARE(NbSequencesTransf, 1);
+        Ouvrir(b, {vbNo});
+        QCOMPARE(NbSequencesTransf, 1);
+        const Tableau<TypeSequence, 1> ouvert = SequencesTransf;
+        QVERIFY(!f->cmdUndoKV2D[0]->isEnabled());
+        QVERIFY(!f->cmdUndoKV2D[1]->isEnabled());
+        annulerTantQuOnPeut();
+        QVERIFY(SequencesTransf == ouvert);
+        QCOMPARE(BlocX, 500.0f);
+        QCOMPARE(BlocY, 250.0f);
+        QCOMPARE(f->txtBloc[1]->text(), "500");
+        QCOMPARE(f->windowTitle(), "B.kvx");
+
+        (*dialogues)->Effacer();
+        f->cmdActualiserSauvegarde->click();
+        QVERIFY((*dialogues)->boites.empty());
+        Projet2DLu relu;
+        QVERIFY(LireProjet2D(b, relu));
+        QCOMPARE(relu.Sequences.Count(), 1);
+        QCOMPARE(relu.Sequences[1].NombrePoints, 4);
+        QCOMPARE(relu.Sequences[1].Points[3].Y, 60.0);
+        QCOMPARE(relu.BlocX, 500.0f);
+        QCOMPARE(relu.BlocY, 250.0f);
+        QCOMPARE(test::DossierTemporaire::lire(a), octetsA);
+
+        // Within B, undo and redo go between its own states.
+        choisir(1);
+        f->cmdMiroir->click();
+        QVERIFY(!(SequencesTransf == ouvert));
+        const Tableau<TypeSequence, 1> retourne = SequencesTransf;
+        f->cmdUndoKV2D[0]->click();
+        QVERIFY(SequencesTransf == ouvert);
+        QVERIFY(!f->cmdUndoKV2D[0]->isEnabled());
+        f->cmdUndoKV2D[1]->click();
+        QVERIFY(SequencesTransf == retourne);
+
+        // "Nouveau": an empty project with nothing behind it.
+        const std::string octetsB = test::DossierTemporaire::lire(b);
+        (*dialogues)->Effacer();
+        (*dialogues)->reponses = {vbNo};
+        f->cmdNouveauProjetKV2D->click();
+        QVERIFY(!f->cmdUndoKV2D[0]->isEnabled());
+        annulerTantQuOnPeut();
+        QCOMPARE(NbSequencesTransf, 0);
+        QCOMPARE(f->windowTitle(), "Korvane - 2D");
+        QVERIFY(!f->cmdActualiserSauvegarde->isEnabled());
+        QCOMPARE(test::DossierTemporaire::lire(b), octetsB);
+        QCOMPARE(test::DossierTemporaire::lire(a), octetsA);
     }
 
     void exporterEnDXF() {
