@@ -88,12 +88,18 @@ inline constexpr int32_t CouleurCommentaireVide = CouleurRGB(224, 224, 224);
 int32_t CouleurVoirCommentaires(const std::string& commentaire);
 // Characters of a UTF-8 text.
 int32_t NombreCaracteres(const std::string& texte);
-// A character typed in the full box (256 characters, nothing selected) is
-// refused; Backspace and the other control keys (copy, cut, undo...) never
-// are, nor a character that replaces a selection, as they do not lengthen it.
-// Enter and Tab add a character.
+// The box's text (its line breaks "\n") as long as the project file gives it
+// back, which is what its 256 characters count: a line break is read as CR LF,
+// two characters, and so is a ";", the file's own line separator.
+int32_t LongueurCommentaireRelue(const std::string& texte);
+// A key that would make the box's text longer than 256 characters is refused:
+// longueur and longueurSelection are the text and its selection (which the
+// key replaces) counted as read back. Enter and ";" add two, Tab and the
+// other characters one; Backspace and the other control keys (copy, cut,
+// undo...) nothing, so they never are.
 bool ToucheCommentaireRefusee(int32_t longueur, int32_t longueurSelection, int16_t KeyAscii);
-// The first 256 characters; coupe tells whether anything was cut.
+// The beginning of the box's text that is at most 256 characters long as read
+// back, never half a character; coupe tells whether anything was cut.
 std::string CouperCommentaire(const std::string& texte, bool& coupe);
 
 // ---- save ----------------------------------------------------------------------

@@ -313,7 +313,13 @@ TEST_F(ProjetsCPX, TheFullCommentBoxRefusesOnlyWhatLengthensIt) {
                                          {256, 0, 3, false},   // copy
                                          {256, 0, 24, false},  // cut
                                          {256, 2, 'a', false}, // replaces a selection
-                                         {300, 0, 0x7FFF, true}})
+                                         {300, 0, 0x7FFF, true},
+                                         // A line break is read back as CR LF, and so is ";".
+                                         {254, 0, 13, false},
+                                         {255, 0, 13, true},
+                                         {255, 0, ';', true},
+                                         {256, 1, 13, true},
+                                         {256, 2, 13, false}})
         EXPECT_EQ(ToucheCommentaireRefusee(c.longueur, c.selection, c.touche), c.refusee)
             << c.longueur << " " << c.selection << " " << c.touche;
     std::string long_;
@@ -325,6 +331,12 @@ TEST_F(ProjetsCPX, TheFullCommentBoxRefusesOnlyWhatLengthensIt) {
     EXPECT_EQ(debut.size(), 512u);
     EXPECT_EQ(CouperCommentaire("court", coupe), "court");
     EXPECT_FALSE(coupe);
+    // Line breaks count two, and are never cut in half.
+    const std::string lignes = std::string(255, 'a') + "\nb";
+    EXPECT_EQ(LongueurCommentaireRelue(lignes), 258);
+    EXPECT_EQ(CouperCommentaire(lignes, coupe), std::string(255, 'a'));
+    EXPECT_TRUE(coupe);
+    EXPECT_EQ(LongueurCommentaireRelue("a;\xC3\xA9"), 4);
     EXPECT_EQ(CouleurVoirCommentaires(""), CouleurRGB(224, 224, 224));
     EXPECT_EQ(CouleurVoirCommentaires("x"), CouleurRGB(192, 255, 192));
 }

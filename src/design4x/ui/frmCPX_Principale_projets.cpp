@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -381,11 +382,9 @@ void frmCPX_Principale::txtCommentaire_LostFocus() {
 }
 
 void frmCPX_Principale::txtCommentaire_KeyPress(int16_t& KeyAscii) {
-    const QString texte = txtCommentaire->toPlainText();
-    const QTextCursor curseur = txtCommentaire->textCursor();
-    const QString selection = curseur.selectedText();
-    if (ToucheCommentaireRefusee(static_cast<int32_t>(texte.toUcs4().size()),
-                                 static_cast<int32_t>(selection.toUcs4().size()), KeyAscii))
+    const std::string texte = txtCommentaire->toPlainText().toStdString();
+    const std::string selection = txtCommentaire->textCursor().selection().toPlainText().toStdString();
+    if (ToucheCommentaireRefusee(LongueurCommentaireRelue(texte), LongueurCommentaireRelue(selection), KeyAscii))
         KeyAscii = 0;
 }
 
@@ -394,7 +393,7 @@ void frmCPX_Principale::txtCommentaire_Change() {
     bool coupe = false;
     const std::string debut = CouperCommentaire(texte, coupe);
     if (coupe) {
-        // A paste beyond the limit: its first 256 characters, the caret after them.
+        // A paste beyond the limit: what fits, the caret after it.
         const QSignalBlocker b(txtCommentaire);
         txtCommentaire->setPlainText(Q(debut));
         QTextCursor c = txtCommentaire->textCursor();

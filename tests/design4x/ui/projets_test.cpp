@@ -554,6 +554,44 @@ private slots:
         QCOMPARE(Fond(f.chkVoirCommentaires), QColor(224, 224, 224));
     }
 
+    // Whatever the box accepts, typed or pasted, fills at most the 256
+    // characters the file gives back (a line break is read as two), and is
+    // read back whole.
+    void unCommentaireQueLaBoiteAccepteEstReluEntier_data() {
+        QTest::addColumn<bool>("colle");
+        QTest::newRow("tapé sur quatre lignes") << false;
+        QTest::newRow("collé, trop long") << true;
+    }
+    void unCommentaireQueLaBoiteAccepteEstReluEntier() {
+        QFETCH(bool, colle);
+        frmCPX_Principale& f = Ouvrir4X();
+        const std::string projet = ProjetOuvert(f);
+        f.chkVoirCommentaires->setChecked(true);
+        f.txtCommentaire->clear();
+        f.txtCommentaire->setFocus();
+        if (colle) {
+            f.txtCommentaire->insertPlainText(QString("ligne\n").repeated(60));
+        } else {
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClicks(f.txtCommentaire, QString(62, 'a'));
+                QTest::keyClick(f.txtCommentaire, Qt::Key_Return);
+            }
+            QTest::keyClicks(f.txtCommentaire, QString(100, 'b'));
+            // Full: Enter is refused as well.
+            QTest::keyClick(f.txtCommentaire, Qt::Key_Backspace);
+            QTest::keyClick(f.txtCommentaire, Qt::Key_Return);
+        }
+        const QString texte = f.txtCommentaire->toPlainText();
+        QCOMPARE(texte.size() + texte.count('\n'), colle ? 256 : 255);
+        f.cmdSauverCPX->click();
+        f.cmdNouveauProjetCPX->click();
+        QVERIFY(f.txtCommentaire->toPlainText().isEmpty());
+        (*d)->Effacer();
+        OuvrirProjet(f, projet);
+        QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
+        QCOMPARE(f.txtCommentaire->toPlainText(), texte);
+    }
+
     // ---- flyouts --------------------------------------------------------------------
 
     void voletsEtMinuterie() {
