@@ -15,6 +15,7 @@
 #include "core/nombres.h"
 #include "core/projet.h"
 #include "design4x/commandes_cpx.h"
+#include "design4x/insertion_commandes_cpx.h"
 #include "messages/messages.h"
 #include "platform/text/texte.h"
 #include "platform/toolslib/toolslib.h"
@@ -285,6 +286,8 @@ ResultatExportCPX ExecuterExportCPX(int16_t index, const std::string& chemin, in
     switch (action) {
         case ActionExportCPX::SauvegardeProjet: {
             if (!AccepterSauvegardeProjetCPX(chemin, fichierProjet2D)) return r;
+            // During the profile insertion, the project is the design set aside.
+            const ConceptionReelleEnPlace reelle;
             int16_t resultat;
             {
                 Occupe o(occupe);

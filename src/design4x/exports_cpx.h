@@ -96,7 +96,8 @@ struct ResultatExportCPX {
 
 // The whole action of cmdSauveProfil(index) after its dialog (chemin and the
 // chosen filter): writes, sets DernierRepertoire where due, and for a project
-// save binds the design to the file (its path, ConceptionAvecFichier).
+// save binds the design to the file (its path, ConceptionAvecFichier): during
+// the profile insertion, the real design set aside, not the profile being built.
 // Refusals and failed writes are said with a message and change nothing.
 // occupe(true) and occupe(false) frame the writes that show the busy pointer.
 ResultatExportCPX ExecuterExportCPX(int16_t index, const std::string& chemin, int16_t filtre,

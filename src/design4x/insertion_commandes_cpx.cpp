@@ -31,6 +31,10 @@ namespace {
 // True while the box is unticked from here with nothing to do.
 bool DecocherSansEffet = false;
 
+// During the mode: whether the design set aside is bound to its project file
+// (ConceptionAvecFichier belongs meanwhile to the profile being built).
+bool AvecFichierAvantInsertion = false;
+
 // The profile being built, while the real design stands in its place for a
 // way out's question.
 struct InsertionDeCote {
@@ -61,7 +65,8 @@ void OngletConceptionLibre() {
 void RemettreConceptionDeCote(InterfaceFenetreEditionCPX& f, TypeConception4X conception) {
     ConceptionPresente = true;
     ConceptionCourante = std::move(conception);
-    ConceptionAvecFichier = !ConceptionCourante.CheminFichier.empty();
+    ConceptionAvecFichier = AvecFichierAvantInsertion;
+    AvecFichierAvantInsertion = false;
     f.Activer();
     f.ActiverControle("cmdSauverCPX", 0, ConceptionAvecFichier);
     ConceptionAvantInsertion = ConceptionVide;
@@ -93,10 +98,12 @@ void DebuterModeInsertion(InterfaceFenetreEditionCPX& f) {
     MemoPourUndo(f);
     CalculerDimensionsProfilsCPX(ConceptionCourante);
     ConceptionAvantInsertion = ConceptionCourante;
+    AvecFichierAvantInsertion = ConceptionAvecFichier;
     BufferUndoAvantInsertion = BufferUndoCPX;
     PositionUndoAvantInsertion = PositionUndoCPX;
     BufferUndoCPX.ReDim(1);
     PositionUndoCPX = 0;
+    // The project's comment, title and file stay.
     f.NouveauProjet4X(NouveauProjetInsertion);
     f.ActiverControle("chkInsertionProfils", 0, true);
 }
@@ -219,6 +226,7 @@ void ReinitialiserInsertionCPX() {
     ProfilIntermediaire = TypeConception4X{};
     DistanceProfilIntermediaire = 0;
     DecocherSansEffet = false;
+    AvecFichierAvantInsertion = false;
     DeCote() = {};
 }
 
@@ -243,24 +251,32 @@ void AbandonnerModeInsertion(InterfaceFenetreEditionCPX& f) {
     f.AfficheCompteurs();
 }
 
-void MettreInsertionDeCote() {
+bool MettreInsertionDeCote() {
     InsertionDeCote& d = DeCote();
-    if (!ModeInsertionProfils || d.active) return;
+    if (!ModeInsertionProfils || d.active) return false;
     d = {true, std::move(ConceptionCourante), ConceptionPresente, ConceptionAvecFichier};
     // As the mode's end puts it back.
     ConceptionCourante = ConceptionAvantInsertion;
     ConceptionPresente = true;
-    ConceptionAvecFichier = !ConceptionCourante.CheminFichier.empty();
+    ConceptionAvecFichier = AvecFichierAvantInsertion;
+    return true;
 }
 
 void ReprendreInsertion() {
     InsertionDeCote& d = DeCote();
     if (!d.active) return;
     ConceptionAvantInsertion = std::move(ConceptionCourante);
+    AvecFichierAvantInsertion = ConceptionAvecFichier;
     ConceptionCourante = std::move(d.conception);
     ConceptionPresente = d.presente;
     ConceptionAvecFichier = d.avecFichier;
     d = {};
+}
+
+ConceptionReelleEnPlace::ConceptionReelleEnPlace() : mise_(MettreInsertionDeCote()) {}
+
+ConceptionReelleEnPlace::~ConceptionReelleEnPlace() {
+    if (mise_) ReprendreInsertion();
 }
 
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {

@@ -43,14 +43,29 @@ void chkInsertionProfils_Click(InterfaceFenetreEditionCPX& f, bool coche);
 // ahead.
 void AbandonnerModeInsertion(InterfaceFenetreEditionCPX& f);
 
-// While a way out of the 4-axis mode asks whether to save, the real design
-// stands as the current one (ConceptionCourante, ConceptionPresente,
-// ConceptionAvecFichier), the profile being built kept aside with everything
-// else of the mode, and nothing shown changes. Taken up again, the profile is
-// back as it was and the real design is set aside as the save left it (its
-// new file). Nothing when the mode is off.
-void MettreInsertionDeCote();
+// While a way out of the 4-axis mode asks whether to save, or a project save
+// writes, the real design stands as the current one (ConceptionCourante,
+// ConceptionPresente, ConceptionAvecFichier), the profile being built kept
+// aside with everything else of the mode, and nothing shown changes. Taken up
+// again, the profile is back as it was and the real design is set aside as
+// the save left it (its new file). Nothing when the mode is off, or when the
+// real design already stands (false then).
+bool MettreInsertionDeCote();
 void ReprendreInsertion();
+
+// The project saves of the design window: the real design stands for the
+// life of the object, and the profile being built is taken up again after,
+// unless it was already set aside before (a save asked by a way out).
+class ConceptionReelleEnPlace {
+public:
+    ConceptionReelleEnPlace();
+    ~ConceptionReelleEnPlace();
+    ConceptionReelleEnPlace(const ConceptionReelleEnPlace&) = delete;
+    ConceptionReelleEnPlace& operator=(const ConceptionReelleEnPlace&) = delete;
+
+private:
+    bool mise_;
+};
 
 // --- intermediate profile -------------------------------------------------------
 // Enter in txtEcartementIntermediaire: the text checked, then the section shown.

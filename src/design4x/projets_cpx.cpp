@@ -89,7 +89,8 @@ void ReinitialiserProjet4X(const std::string& TypeProjet, const std::function<vo
     }
     ConceptionPresente = false;
     ConceptionAvecFichier = false;
-    CommentaireProjet.clear();
+    // The comment belongs to the project, which the insertion sets aside.
+    if (!insertion) CommentaireProjet.clear();
 
     if (etapesFenetre) etapesFenetre();
 

@@ -25,7 +25,8 @@ extern const TypeConception4X ConceptionVide;
 // ---- the reset ---------------------------------------------------------------
 
 // The kinds of reset: New of the design window, New of the cutting window,
-// and the empty design the profile insertion works on (block and span kept).
+// and the empty design the profile insertion works on (block and span kept,
+// and the project's comment and title: the project is the design set aside).
 inline constexpr const char* NouveauProjetC4X = "C4X";
 inline constexpr const char* NouveauProjetD4X = "D4X";
 inline constexpr const char* NouveauProjetInsertion = "InsertionProfil";
@@ -54,7 +55,8 @@ double EpaisseurLestsDeLaBoite(const std::string& texteBoite, double enVigueur);
 // design and no file; then etapesFenetre (the design window's own steps:
 // captions, tools, view, counters, dimension boxes, comment, frames, the
 // container's caption); then for "D4X" the cutting tab shown and the
-// placement and boxes of a new cut. CommentaireProjet is emptied.
+// placement and boxes of a new cut. CommentaireProjet is emptied, but for
+// "InsertionProfil".
 void ReinitialiserProjet4X(const std::string& TypeProjet, const std::function<void()>& etapesFenetre);
 
 // ---- open ----------------------------------------------------------------------

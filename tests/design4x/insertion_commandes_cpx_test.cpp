@@ -39,6 +39,7 @@ protected:
         k.PointsE[2].Drapeaux = SelectionOutils;
         k.PointsS[2].Drapeaux = SelectionOutils;
         Charger(k);
+        ConceptionAvecFichier = true;
         MemoPourUndo();
     }
     void TearDown() override {

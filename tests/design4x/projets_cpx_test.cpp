@@ -211,7 +211,7 @@ TEST_F(ProjetsCPX, TheOpenCommandsBranchByExtensionAndTab) {
 
 // ---- the reset -------------------------------------------------------------------
 
-TEST_F(ProjetsCPX, TheResetEmptiesTheDesignAndKeepsBlockAndSpanOnlyForAnInsertion) {
+TEST_F(ProjetsCPX, TheResetEmptiesTheDesignAndKeepsBlockSpanAndCommentOnlyForAnInsertion) {
     for (const char* type : {NouveauProjetC4X, NouveauProjetD4X, NouveauProjetInsertion}) {
         ConceptionCourante = UneConception();
         const TypeBloc4X bloc = ConceptionCourante.Bloc;
@@ -226,13 +226,15 @@ TEST_F(ProjetsCPX, TheResetEmptiesTheDesignAndKeepsBlockAndSpanOnlyForAnInsertio
         });
         EXPECT_TRUE(fenetre);
         EXPECT_FALSE(ConceptionPresente || ConceptionAvecFichier || CoteD4XARegler) << type;
-        EXPECT_TRUE(CommentaireProjet.empty());
+        const bool insertion = std::string(type) == NouveauProjetInsertion;
+        // The insertion's design is set aside with its project: the comment stays.
+        EXPECT_EQ(CommentaireProjet, insertion ? "vieux" : "") << type;
         const TypeConception4X& c = ConceptionCourante;
         EXPECT_TRUE(c.CheminFichier.empty() && c.NomFichierE.empty()) << type;
         EXPECT_EQ(c.NombrePointsE + c.NombrePointsS, 0);
         EXPECT_TRUE(c.PointsE.empty() && c.PointsS.empty());
         EXPECT_EQ(c.CordeE, 0.0f);
-        if (std::string(type) == NouveauProjetInsertion) {
+        if (insertion) {
             EXPECT_TRUE(c.Bloc == bloc);
             EXPECT_EQ(c.Ecartement, 420.0f);
         } else {

@@ -33,6 +33,7 @@
 #include "core/ui/bibliotheque_arbre.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
+#include "design4x/insertion_commandes_cpx.h"
 #include "design4x/projets_cpx.h"
 #include "design4x/ui/frmCPX_Bloc.h"
 #include "design4x/ui/frmCPX_Longerons.h"
@@ -148,7 +149,8 @@ void frmCPX_Principale::cmdNouveauProjetCPX_Click() {
 }
 
 void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
-    ReinitialiserProjet4X(TypeProjet, [this] {
+    const bool insertion = TypeProjet == NouveauProjetInsertion;
+    ReinitialiserProjet4X(TypeProjet, [this, insertion] {
         lblNomFichier[0]->clear();
         lblNomFichier[1]->clear();
         cmdSauverCPX->setEnabled(false);
@@ -184,11 +186,12 @@ void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
         lblDiedre->clear();
         lblStatusBarCPX->clear();
 
-        txtCommentaire->clear();
-        DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
-
         frmPoints[0]->setTitle("Emplanture");
         frmPoints[1]->setTitle("Saumon");
+        // The insertion keeps the project's comment and title.
+        if (insertion) return;
+        txtCommentaire->clear();
+        DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
         LegendeConteneur(kLegendeConteneurSansFichier);
     });
 }
@@ -336,6 +339,8 @@ bool frmCPX_Principale::cmdSauverCPX_Click() {
     // The project holds the cutting window's values, which take in the
     // design's changes only at the cut's end: nothing is written before it.
     if (RefuserPendantDecoupe()) return false;
+    // During the profile insertion, the project is the design set aside.
+    const ConceptionReelleEnPlace reelle;
     const std::string chemin = ConceptionCourante.CheminFichier;
     switch (DecisionSauvegardeCPX(ConceptionAvecFichier, chemin)) {
         case DecisionSauverCPX::SauverSous: return SauverConceptionSous();

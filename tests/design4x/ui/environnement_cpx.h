@@ -7,10 +7,12 @@
 // window: the container opened, a project fixture read into it, a box typed in.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -176,6 +178,14 @@ inline void CliquerFichierBibliotheque(frmCPX_Principale& f, const std::string& 
 // A project file read as the current design, or the test run stopped.
 inline void LireFixtureCPX(const std::string& fichier) {
     if (LireProjet4Axes(fichier) != 1) qFatal("fixture %s not read", fichier.c_str());
+}
+
+// A project opened from the design window's open flyout, the dialog
+// answering with the file.
+inline void OuvrirProjetCPX(frmCPX_Principale& f, const std::string& fichier) {
+    if (!f.chkOuvrirFichierCPX->isChecked()) f.chkOuvrirFichierCPX->click();
+    dynamic_cast<DialoguesScriptes&>(dialogues()).fichiers = {fichier};
+    QTest::mouseClick(f.cmdOuvrirProjet, Qt::LeftButton, {}, f.cmdOuvrirProjet->rect().center());
 }
 
 // The container shown and made the active window, as the user has it.

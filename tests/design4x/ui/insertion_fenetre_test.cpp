@@ -1,21 +1,26 @@
 // The insertion box and the intermediate profile through the real design
 // window in its container: a scripted spar dialog, the mode's locked tabs,
-// the ways out of the 4-axis mode during the mode, the section shown and put
-// in place of the tip.
+// the ways out of the 4-axis mode during the mode, the project's comment,
+// title and saves through the mode, the section shown and put in place of
+// the tip.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "core/chemins.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
+#include "core/gestion_ini.h"
 #include "core/import_profil.h"
 #include "shell/etat.h"
 #include "design4x/commandes_cpx.h"
@@ -41,6 +46,23 @@ public:
     TypeInsertionLongeron choix;
 };
 
+// A value of the project file as written.
+std::string ValeurFichier(const std::string& fichier, const char* section, const char* cle) {
+    return LireValeurFichierINI(section, cle, fichier, "");
+}
+std::string CommentaireFichier(const std::string& fichier) {
+    return ValeurFichier(fichier, "Conception4axes_Affichage", "Commentaire");
+}
+std::string PointsEmplanture(const std::string& fichier) {
+    return ValeurFichier(fichier, "Conception4axes_Emplanture", "NombrePoints");
+}
+QString Titre() { return ConteneurKRVN::Instance().windowTitle(); }
+
+// The circle the program's start-up puts into the library.
+constexpr const char* kCercle =
+    "0\r\nSection\r\n2\r\nENTITIES\r\n0\r\nCIRCLE\r\n10\r\n0.0\r\n20\r\n0.0\r\n30\r\n0.0\r\n40\r\n50.0\r\n"
+    "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+
 }  // namespace
 
 class InsertionFenetreTest : public QObject, test::BancCPX {
@@ -56,6 +78,38 @@ class InsertionFenetreTest : public QObject, test::BancCPX {
             ConceptionCourante.PointsS[2].Drapeaux |= SelectionOutils;
             f.AfficheCompteurs();
         });
+    }
+
+    // A copy of the wing in the library opened as the user does, its comment
+    // typed on two lines and saved, point 2 of each side selected; then the
+    // profile-insertion mode entered. Its path.
+    std::string AileCommenteeEnMode(frmCPX_Principale*& fenetre) {
+        ViderBibliotheque();
+        const std::string aile = Copier("design4x/aile_4x.kvx", "aile.kvx");
+        frmCPX_Principale& f = test::Ouvrir4X();
+        test::ActiverConteneur();
+        test::OuvrirProjetCPX(f, aile);
+        f.chkVoirCommentaires->setChecked(true);
+        f.txtCommentaire->setFocus();
+        QTest::keyClicks(f.txtCommentaire, "line one");
+        QTest::keyClick(f.txtCommentaire, Qt::Key_Return);
+        QTest::keyClicks(f.txtCommentaire, "line two");
+        f.cmdSauverCPX->click();
+        ConceptionCourante.PointsE[2].Drapeaux |= SelectionOutils;
+        ConceptionCourante.PointsS[2].Drapeaux |= SelectionOutils;
+        f.AfficheCompteurs();
+        dialogue.choix = {TrajetProfilQuelconque, 0, 0, 0};
+        f.chkInsertionProfils->click();
+        f.cmdRafraichirCPX->click();
+        (*d)->Effacer();
+        fenetre = &f;
+        return aile;
+    }
+    // A file of the library imported into the root from the viewer.
+    static void ImporterRacine(frmCPX_Principale& f, const std::string& fichier) {
+        f.cmdRafraichirCPX->click();
+        test::CliquerFichierBibliotheque(f, fichier);
+        f.cmdImporterDepuisVisionneuseCPX[0]->click();
     }
 
 private slots:
@@ -191,6 +245,120 @@ private slots:
         f.chkInsertionProfils->click();
         QVERIFY(!ModeInsertionProfils);
         QCOMPARE(ConceptionCourante.NombrePointsE, reelle.NombrePointsE + 5 + 1);
+    }
+
+    // The comment belongs to the project: the mode shows it and keeps it, a
+    // profile imported meanwhile adds its own as it does outside the mode, and
+    // whatever ends the mode, the file saved holds it.
+    void leCommentaireTraverseLeMode_data() {
+        QTest::addColumn<QString>("profil");  // imported into the root, "" none
+        QTest::addColumn<int>("fin");         // 0 the box unticked then Save, 1 the way back OK, Oui, 2 the close, Oui
+        QTest::addColumn<QString>("commentaire");
+        QTest::addColumn<QString>("pointsRacine");
+        QTest::newRow("fusion d'un cercle") << "cercle.dxf" << 0 << "line one;line two" << "";
+        QTest::newRow("fusion d'un profil commenté")
+            << "p.dat" << 0 << "line one;line two;Profil essai E-notation" << "";
+        QTest::newRow("rien de construit") << "" << 0 << "line one;line two" << "5";
+        QTest::newRow("retour, OK puis Oui") << "cercle.dxf" << 1 << "line one;line two" << "5";
+        QTest::newRow("fermeture, Oui") << "cercle.dxf" << 2 << "line one;line two" << "5";
+    }
+    void leCommentaireTraverseLeMode() {
+        QFETCH(QString, profil);
+        QFETCH(int, fin);
+        QFETCH(QString, commentaire);
+        QFETCH(QString, pointsRacine);
+        frmCPX_Principale* pf = nullptr;
+        const std::string aile = AileCommenteeEnMode(pf);
+        frmCPX_Principale& f = *pf;
+        QCOMPARE(CommentaireFichier(aile), "line one;line two");
+        QVERIFY(ModeInsertionProfils);
+        QCOMPARE(f.txtCommentaire->toPlainText(), "line one\nline two");
+        if (!profil.isEmpty()) {
+            dossier->ecrire("bib/cercle.dxf", kCercle);
+            Copier("toolslib/selig.dat", "p.dat");
+            ImporterRacine(f, bib + "/" + profil.toStdString());
+            QVERIFY(ConceptionPresente);
+        }
+        // The profile's own comment is said to join the project's.
+        QCOMPARE(int((*d)->boites.size()), profil == "p.dat" ? 1 : 0);
+        (*d)->Effacer();
+        switch (fin) {
+            case 0:
+                f.chkInsertionProfils->click();
+                QVERIFY(!ModeInsertionProfils);
+                QCOMPARE(Titre(), "aile.kvx");
+                QTest::mouseClick(f.cmdSauverCPX, Qt::LeftButton);
+                QVERIFY((*d)->boites.empty());
+                break;
+            case 1:
+                (*d)->reponses = {vbOK, vbYes};
+                QTest::mouseClick(f.cmd4Xto2D_C4X, Qt::LeftButton);
+                QCOMPARE(choix, 1);
+                break;
+            default:
+                (*d)->reponses = {vbYes};
+                ConteneurKRVN::Instance().close();
+                QCOMPARE(fins, 1);
+        }
+        QCOMPARE(CommentaireFichier(aile), commentaire.toStdString());
+        const std::string points = PointsEmplanture(aile);
+        if (pointsRacine.isEmpty())
+            QVERIFY2(std::stoi(points) > 5, points.c_str());  // merged
+        else
+            QCOMPARE(points, pointsRacine.toStdString());
+    }
+
+    // The project's saves during the mode write the wing set aside, with its
+    // comment; the design's save-as binds the wing to its new file. Whatever
+    // the title names is the file the next Save writes, in the mode and after
+    // the merge; the original stays as it was saved.
+    void lesSauvegardesDuModeEcriventLAile_data() {
+        QTest::addColumn<bool>("sous");
+        QTest::newRow("Enregistrer après la fusion") << false;
+        QTest::newRow("enregistrée sous un autre nom pendant le mode") << true;
+    }
+    void lesSauvegardesDuModeEcriventLAile() {
+        QFETCH(bool, sous);
+        frmCPX_Principale* pf = nullptr;
+        const std::string aile = AileCommenteeEnMode(pf);
+        frmCPX_Principale& f = *pf;
+        const std::string original = test::DossierTemporaire::lire(aile);
+        dossier->ecrire("bib/cercle.dxf", kCercle);
+        ImporterRacine(f, bib + "/cercle.dxf");
+        const TypeConception4X enCours = ConceptionCourante;
+        QVERIFY(enCours.NombrePointsE > 5);
+        QCOMPARE(Titre(), "aile.kvx");
+
+        std::string cible = aile;
+        if (sous) {
+            cible = bib + "/aile_copie.kvx";
+            f.chkEnregistrerSousCPX->click();
+            (*d)->fichiers = {cible};
+            (*d)->filtres = {1};
+            QTest::mouseClick(f.cmdSauveProfil[2], Qt::LeftButton);
+            QVERIFY((*d)->boites.empty());
+            QCOMPARE(PointsEmplanture(cible), "5");
+            QCOMPARE(CommentaireFichier(cible), "line one;line two");
+            QCOMPARE(Titre(), "aile_copie.kvx");
+            QVERIFY(ModeInsertionProfils);
+            QVERIFY(ConceptionCourante == enCours);
+            // Save, offered now, writes the wing there too.
+            std::filesystem::remove(cible);
+            QVERIFY(f.cmdSauverCPX->isEnabled());
+            QTest::mouseClick(f.cmdSauverCPX, Qt::LeftButton);
+            QCOMPARE(PointsEmplanture(cible), "5");
+            QVERIFY(ConceptionCourante == enCours);
+        }
+        f.chkInsertionProfils->click();
+        QVERIFY(!ModeInsertionProfils);
+        QCOMPARE(Titre().toStdString(), ExtraireNomFichier(cible));
+        const int32_t fusionnes = ConceptionCourante.NombrePointsE;
+        QVERIFY(fusionnes > 5);
+        QTest::mouseClick(f.cmdSauverCPX, Qt::LeftButton);
+        QVERIFY((*d)->boites.empty());
+        QCOMPARE(PointsEmplanture(cible), std::to_string(fusionnes));
+        QCOMPARE(CommentaireFichier(cible), "line one;line two");
+        if (sous) QCOMPARE(test::DossierTemporaire::lire(aile), original);
     }
 
     void laSectionRemplaceLeSaumon() {
