@@ -74,6 +74,8 @@ std::vector<EtatControle> ControlesActiver(bool alignementChoisi, bool synchroCh
     if (synchroChoisi) Ajouter(e, true, {"cmdSynchroOptimale"});
     Ajouter(e, true, {"cmdNettoyage", "cmdLisser", "txtCommentaire", "txtTitreCommentaire", "chkVoirCommentaires"});
     Ajouter(e, !insertion, {"cmdDefinirBloc", "chkVoirBlocCPX", "txtEcartementZ"});
+    // Its box is the way out of the insertion.
+    if (insertion) Ajouter(e, true, {"chkInsertionProfils"});
     Ajouter(e, true, {"cmdInverserProfilsES"});
     return e;
 }

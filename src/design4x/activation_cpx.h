@@ -17,7 +17,8 @@ std::vector<EtatControle> ControlesDesactiver();
 // What Activer sets: alignementChoisi and synchroChoisi when optSelection(1)
 // or (2) is the chosen kind (cmdAligner, cmdSynchroOptimale on; otherwise left
 // out, as Desactiver left them); insertion while a profile is being inserted
-// (cmdDefinirBloc, chkVoirBlocCPX and txtEcartementZ off).
+// (cmdDefinirBloc, chkVoirBlocCPX and txtEcartementZ off, chkInsertionProfils
+// on: it ends the mode).
 std::vector<EtatControle> ControlesActiver(bool alignementChoisi, bool synchroChoisi, bool insertion);
 
 }  // namespace korvane

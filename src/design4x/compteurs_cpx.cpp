@@ -122,12 +122,8 @@ std::vector<EtatControle> ActivationParSelection(bool egaux, bool outils, int32_
     };
     for (const Ligne& l : table)
         for (const char* nom : l.noms) e.push_back({nom, outils && l.col[colonne]});
-    if (!outils)
-        e.push_back({"chkInsertionProfils", false});
-    else if (colonne == 2)
-        e.push_back({"chkInsertionProfils", true});
-    else if (!insertionCochee)
-        e.push_back({"chkInsertionProfils", false});
+    // Ticked, the box ends the insertion under way: it is left as it is.
+    if (!insertionCochee) e.push_back({"chkInsertionProfils", outils && colonne == 2});
     return e;
 }
 

@@ -70,8 +70,8 @@ struct EtatControle {
 // The enabling of the general refresh: the five controls that need equal
 // counts, then the editing tools by the selection when the tools kind
 // (optSelection(0)) is chosen, with nE and nS the selected root and tip points.
-// chkInsertionProfils is left out while ticked where the rule is "off if
-// unticked".
+// chkInsertionProfils (on for one point selected on each side in the tools
+// kind) is left out while ticked.
 std::vector<EtatControle> ActivationParSelection(bool nombresEgaux, bool outilsChoisi, int32_t nE, int32_t nS,
                                                  bool insertionCochee);
 

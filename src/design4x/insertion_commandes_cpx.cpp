@@ -103,9 +103,8 @@ void DebuterModeInsertion(InterfaceFenetreEditionCPX& f) {
     PositionUndoAvantInsertion = PositionUndoCPX;
     BufferUndoCPX.ReDim(1);
     PositionUndoCPX = 0;
-    // The project's comment, title and file stay.
+    // The project's comment, title and file stay; the box stays enabled.
     f.NouveauProjet4X(NouveauProjetInsertion);
-    f.ActiverControle("chkInsertionProfils", 0, true);
 }
 
 void FinInsertion(InterfaceFenetreEditionCPX& f) {

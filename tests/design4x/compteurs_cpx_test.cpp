@@ -156,9 +156,10 @@ TEST(CompteursCPX, OutilsActivesParLaSelection) {
                     m["optSelection_3"]);
     }
 
-    // The insertion box: on for one point each side; else off when unticked, untouched while ticked.
-    auto insertion = [](int32_t nE, int32_t nS, bool coche) {
-        const auto v = ActivationParSelection(true, true, nE, nS, coche);
+    // The insertion box: on for one point each side in the tools kind; else
+    // off when unticked, untouched while ticked (it ends the mode).
+    auto insertion = [](int32_t nE, int32_t nS, bool coche, bool outils = true) {
+        const auto v = ActivationParSelection(true, outils, nE, nS, coche);
         const auto it = std::find_if(v.begin(), v.end(), [](const EtatControle& e) { return e.nom == "chkInsertionProfils"; });
         return it == v.end() ? std::string("untouched") : it->actif ? "on" : "off";
     };
@@ -166,8 +167,10 @@ TEST(CompteursCPX, OutilsActivesParLaSelection) {
     EXPECT_EQ(insertion(0, 0, false), "off");
     EXPECT_EQ(insertion(0, 0, true), "untouched");
     EXPECT_EQ(insertion(5, 5, true), "untouched");
+    EXPECT_EQ(insertion(1, 1, false, false), "off");
+    EXPECT_EQ(insertion(1, 1, true, false), "untouched");
 
-    // Any other kind: the whole table off, the insertion box too, whatever the counts.
+    // Any other kind: the whole table off, whatever the counts.
     for (const EtatControle& e : ActivationParSelection(true, false, 1, 1, true))
         if (e.nom != "chkFil" && e.nom != "chkSurface" && e.nom != "chkProfilIntermediaire" &&
             e.nom != "cmdVisu3DOpenGL" && e.nom != "optSelection_3")
@@ -240,9 +243,10 @@ TEST(ActivationCPX, ListesDuJeuDOutils) {
     on = EnTable(ControlesActiver(false, true, false));
     EXPECT_TRUE(on["cmdSynchroOptimale"]);
     EXPECT_FALSE(on.count("cmdAligner"));
-    // Inserting a profile: the block and the span stay off.
+    // Inserting a profile: the block and the span stay off, the box that ends it on.
     on = EnTable(ControlesActiver(true, false, true));
     EXPECT_TRUE(on["cmdAligner"]);
+    EXPECT_TRUE(on["chkInsertionProfils"]);
     for (const char* nom : {"cmdDefinirBloc", "chkVoirBlocCPX", "txtEcartementZ"}) {
         EXPECT_TRUE(on.count(nom));
         EXPECT_FALSE(on[nom]) << nom;

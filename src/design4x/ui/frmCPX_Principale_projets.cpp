@@ -145,7 +145,8 @@ void frmCPX_Principale::cmdNouveauProjetCPX_Click() {
     if (RefuserPendantDecoupe()) return;
     if (!ConceptionPresente) return;
     if (MsgBox(Messages[58], vbOKCancel + vbExclamation, Titres[58]) != vbOK) return;
-    NouveauProjet4X(NouveauProjetC4X);
+    // During the profile insertion, the profile being built starts over.
+    NouveauProjet4X(CommandesEdition().ModeInsertionProfils() ? NouveauProjetInsertion : NouveauProjetC4X);
 }
 
 void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
@@ -155,6 +156,8 @@ void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
         lblNomFichier[1]->clear();
         cmdSauverCPX->setEnabled(false);
         Desactiver();
+        // The insertion's box ends the mode: it stays enabled while the mode lasts.
+        if (CommandesEdition().ModeInsertionProfils()) chkInsertionProfils->setEnabled(true);
 
         PerspectiveE.Erase();
         PerspectiveS.Erase();

@@ -1,8 +1,8 @@
 // The insertion box and the intermediate profile through the real design
 // window in its container: a scripted spar dialog, the mode's locked tabs,
 // the ways out of the 4-axis mode during the mode, the project's comment,
-// title and saves through the mode, the section shown and put in place of
-// the tip.
+// title and saves through the mode, New inside it, the section shown and put
+// in place of the tip.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QtTest>
 
@@ -359,6 +360,52 @@ private slots:
         QCOMPARE(PointsEmplanture(cible), std::to_string(fusionnes));
         QCOMPARE(CommentaireFichier(cible), "line one;line two");
         if (sous) QCOMPARE(test::DossierTemporaire::lire(aile), original);
+    }
+
+    // New inside the mode starts the profile being built over: the mode goes
+    // on, its box can still be unticked (whatever the selection kind), and
+    // the project keeps its comment, its title and its file.
+    void nouveauDansLeModeGardeLaSortie() {
+        frmCPX_Principale* pf = nullptr;
+        const std::string aile = AileCommenteeEnMode(pf);
+        frmCPX_Principale& f = *pf;
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        const TypeConception4X reelle = ConceptionAvantInsertion;
+        dossier->ecrire("bib/cercle.dxf", kCercle);
+        const std::string profil = bib + "/cercle.dxf";
+        ImporterRacine(f, profil);
+        QVERIFY(ConceptionPresente);
+
+        (*d)->Effacer();
+        (*d)->reponses = {vbOK};
+        f.cmdNouveauProjetCPX->click();
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, Messages[58]);
+        QVERIFY(!ConceptionPresente);
+        QVERIFY(ModeInsertionProfils);
+        QVERIFY(f.chkInsertionProfils->isChecked());
+        QVERIFY(f.chkInsertionProfils->isEnabled());
+        QVERIFY(!f.lblInsertionProfils->isHidden());
+        QVERIFY(!c.SSTabModeSoft->isEnabled());
+        QCOMPARE(f.txtCommentaire->toPlainText(), "line one\nline two");
+        QCOMPARE(Titre(), "aile.kvx");
+        ImporterRacine(f, profil);
+        QVERIFY(f.chkInsertionProfils->isEnabled());
+        // Another selection kind leaves it too.
+        QTest::mouseClick(f.optSelection[1], Qt::LeftButton);
+        QVERIFY(f.optSelection[1]->isChecked());
+        QVERIFY(f.chkInsertionProfils->isEnabled());
+        QTest::mouseClick(f.optSelection[0], Qt::LeftButton);
+
+        // Unticked: the mode ends on the wing merged, saved to its file.
+        f.chkInsertionProfils->click();
+        QVERIFY(!ModeInsertionProfils);
+        QVERIFY(c.SSTabModeSoft->isEnabled());
+        QVERIFY(ConceptionCourante.NombrePointsE > reelle.NombrePointsE);
+        QCOMPARE(Titre(), "aile.kvx");
+        QTest::mouseClick(f.cmdSauverCPX, Qt::LeftButton);
+        QCOMPARE(PointsEmplanture(aile), std::to_string(ConceptionCourante.NombrePointsE));
+        QCOMPARE(CommentaireFichier(aile), "line one;line two");
     }
 
     void laSectionRemplaceLeSaumon() {
