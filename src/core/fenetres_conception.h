@@ -81,7 +81,7 @@ public:
     // The one reset of the design and of the window (NouveauProjet4X):
     // TypeProjet "C4X" (New of this window), "D4X" (New of the cutting window)
     // or "InsertionProfil" (an empty design that keeps block and span, for the
-    // profile insertion).
+    // profile insertion, the project's comment and title left as they are).
     virtual void NouveauProjet4X(const std::string& TypeProjet) = 0;
 };
 
