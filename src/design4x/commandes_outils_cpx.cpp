@@ -22,20 +22,6 @@ namespace {
 
 void Message(int16_t n, int icone = vbCritical) { MsgBox(Messages[n], vbOKOnly + icone, Titres[n]); }
 
-// The text read as a number, or nothing when it is refused: message 10 and
-// the box's text selected again. A value no single holds is refused the same way.
-std::optional<float> LireBoite(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
-                               const std::string& texte) {
-    std::string t = texte;
-    if (EstNombreValide(t)) {
-        const std::optional<double> v = LireNombreTolerant(t);
-        if (v && TientEnSimple(*v)) return static_cast<float>(*v);
-    }
-    Message(10);
-    f.SelectionnerTexteBoite(boite, index);
-    return std::nullopt;
-}
-
 // "100.0" and "0.0", the neutral values written back into the boxes.
 std::string Neutre(double v) { return VirguleEnPoint(Format(v, "#####0.0##")); }
 
@@ -139,7 +125,7 @@ void cmdIntersection_Click(InterfaceFenetreEditionCPX& f) {
 
 void txtEtirer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::string& texte) {
     if (index != 0 && index != 1) return;
-    const std::optional<float> p = LireBoite(f, "txtEtirer", index, texte);
+    const std::optional<float> p = LireBoiteCPX(f, "txtEtirer", index, texte);
     if (!p) return;
     MemoPourUndo(f);
     if (!AucunPointSelectionne(ConceptionCourante)) {
@@ -151,7 +137,7 @@ void txtEtirer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::st
 }
 
 void txtTourner_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    const std::optional<float> a = LireBoite(f, "txtTourner", 0, texte);
+    const std::optional<float> a = LireBoiteCPX(f, "txtTourner", 0, texte);
     if (!a) return;
     MemoPourUndo(f);
     if (!AucunPointSelectionne(ConceptionCourante)) {
@@ -163,7 +149,7 @@ void txtTourner_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
 
 void txtDeplacer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::string& texte) {
     if (index != 0 && index != 1) return;
-    const std::optional<float> d = LireBoite(f, "txtDeplacer", index, texte);
+    const std::optional<float> d = LireBoiteCPX(f, "txtDeplacer", index, texte);
     if (!d) return;
     f.DefinirTexteBoite("txtDeplacer", index, Neutre(0));
     DeplacerSelection(ConceptionCourante, index, *d);
@@ -171,7 +157,7 @@ void txtDeplacer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::
 }
 
 void txtDecaler_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    const std::optional<float> d = LireBoite(f, "txtDecaler", 0, texte);
+    const std::optional<float> d = LireBoiteCPX(f, "txtDecaler", 0, texte);
     if (!d) return;
     // Reset before any point moves: leaving the box afterwards does nothing.
     f.DefinirTexteBoite("txtDecaler", 0, Neutre(0));

@@ -5,7 +5,6 @@
 
 #include "core/conception4x.h"
 #include "core/etat.h"
-#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "design4x/ailes_cpx.h"
 #include "design4x/commandes_outils_cpx.h"
@@ -61,16 +60,10 @@ void cmdRenumeroter_Click(InterfaceFenetreEditionCPX& f) {
 
 void cmdDupliquer_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
     if (index != 0 && index != 1) return;
-    std::string texte = f.TexteBoite("txtEcartementAiles");
-    std::optional<double> valeur;
-    if (EstNombreValide(texte)) valeur = LireNombreTolerant(texte);
-    if (!valeur || !TientEnSimple(*valeur)) {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        f.SelectionnerTexteBoite("txtEcartementAiles");
-        return;
-    }
+    const std::optional<float> valeur = LireBoiteCPX(f, "txtEcartementAiles", 0, f.TexteBoite("txtEcartementAiles"));
+    if (!valeur) return;
     MemoPourUndo(f);
-    const auto e = static_cast<float>(*valeur);
+    const float e = *valeur;
     f.DefinirTexteBoite("txtEcartementAiles", 0, VirguleEnPoint(Format(e, "#####0.0##")));
     TypeConception4X& c = ConceptionCourante;
     CalculerDimensionsProfilsCPX(c);

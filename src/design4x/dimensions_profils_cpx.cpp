@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "core/conception4x.h"
+#include "core/depassement.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "design4x/undo_cpx.h"
 #include "messages/messages.h"
@@ -29,19 +33,6 @@ float BaseDessous(const TypeConception4X& k) {
     return k.DiedreMm < 0 ? d + k.DiedreMm : d;
 }
 
-// The typed value, or message 10 with the text selected again.
-bool LireSaisie(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index, const std::string& texte,
-                double& valeur) {
-    std::string t = texte;
-    if (!EstNombreValide(t)) {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        f.SelectionnerTexteBoite(boite, index);
-        return false;
-    }
-    valeur = ValeurNombre(NormaliserNombre(t));
-    return true;
-}
-
 void Reformater(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index, float valeur) {
     f.DefinirTexteBoite(boite, index, VirguleEnPoint(Format(valeur, "#####0.0##")));
 }
@@ -53,20 +44,53 @@ void Terminer(InterfaceFenetreEditionCPX& f) {
     MemoPourUndo(f);
 }
 
-float EnSimple(double v) { return static_cast<float>(v); }
+bool Fini(double v) { return std::isfinite(v) && TientEnSimple(v); }
+
+// Every point a single holds, and so does every dimension computed from them
+// (one beyond a single throws DepassementCapacite).
+bool ConceptionTenue(const TypeConception4X& k) {
+    for (int cote = 0; cote < 2; ++cote) {
+        const Tableau<TypePoint, 1>& p = cote == 0 ? k.PointsE : k.PointsS;
+        for (int32_t i = 1; i <= Nombre(k, cote); ++i)
+            if (!Fini(p[i].X) || !Fini(p[i].Y) || !Fini(p[i].Z)) return false;
+    }
+    TypeConception4X essai = k;
+    CalculerDimensionsProfilsCPX(essai);
+    for (float v : {essai.Largeur, essai.Hauteur, essai.CordeE, essai.CordeS, essai.Ecartement, essai.Fleche,
+                    essai.DiedreMm, essai.DiedreDeg, essai.Bloc.DistProfilDessousE})
+        if (!Fini(v)) return false;
+    return true;
+}
+
+// A typed dimension applied to a copy of the design, kept only when the design
+// holds the result; otherwise the box's input error (message 10, its text
+// selected again) and nothing changes.
+std::optional<TypeConception4X> Appliquee(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
+                                          const std::function<void(TypeConception4X&)>& changer) {
+    TypeConception4X k = ConceptionCourante;
+    try {
+        changer(k);
+        if (ConceptionTenue(k)) return k;
+    } catch (const DepassementCapacite&) {
+    }
+    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+    f.SelectionnerTexteBoite(boite, index);
+    return std::nullopt;
+}
 
 // A dihedral typed into its box (in mm or in degrees): the value of the design
 // again is only written back in the box's format; another one is applied.
 void SaisieDiedre(InterfaceFenetreEditionCPX& f, const std::string& boite, const std::string& texte,
                   float TypeConception4X::*diedre, void (*appliquer)(TypeConception4X&, float)) {
-    double v = 0;
-    if (!LireSaisie(f, boite, 0, texte, v)) return;
-    const float nouveau = EnSimple(v);
-    if (nouveau == ConceptionCourante.*diedre) {
-        Reformater(f, boite, 0, nouveau);
+    const std::optional<float> nouveau = LireBoiteCPX(f, boite, 0, texte);
+    if (!nouveau) return;
+    if (*nouveau == ConceptionCourante.*diedre) {
+        Reformater(f, boite, 0, *nouveau);
         return;
     }
-    appliquer(ConceptionCourante, nouveau);
+    auto k = Appliquee(f, boite, 0, [&](TypeConception4X& c) { appliquer(c, *nouveau); });
+    if (!k) return;
+    ConceptionCourante = std::move(*k);
     Terminer(f);
 }
 
@@ -176,40 +200,45 @@ void InverserProfils(TypeConception4X& k) {
 // ---- the window -------------------------------------------------------------------
 
 void txtCorde_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::string& texte) {
-    double v = 0;
-    if (!LireSaisie(f, "txtCorde", index, texte, v)) return;
+    const std::optional<float> c = LireBoiteCPX(f, "txtCorde", index, texte);
+    if (!c) return;
     const int cote = index == 0 ? 0 : 1;
     // A side brought onto the origin by a chord of 0 cannot be scaled back.
     if ((cote == 0 ? ConceptionCourante.CordeE : ConceptionCourante.CordeS) == 0) {
         Reformater(f, "txtCorde", index, 0.0f);
         return;
     }
+    auto k = Appliquee(f, "txtCorde", index, [&](TypeConception4X& d) { ChangerCorde(d, cote, *c); });
+    if (!k) return;
     MemoPourUndo(f);
-    const float c = EnSimple(v);
-    ChangerCorde(ConceptionCourante, cote, c);
-    Reformater(f, "txtCorde", index, c);
+    ConceptionCourante = std::move(*k);
+    Reformater(f, "txtCorde", index, *c);
     Terminer(f);
 }
 
 void txtEcartementZ_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    double v = 0;
-    if (!LireSaisie(f, "txtEcartementZ", 0, texte, v)) return;
-    if (!(v > 0)) {
+    const std::optional<float> e = LireBoiteCPX(f, "txtEcartementZ", 0, texte);
+    if (!e) return;
+    if (!(*e > 0)) {
         MsgBox(Messages[11], vbOKOnly + vbCritical, Titres[11]);
         f.SelectionnerTexteBoite("txtEcartementZ", 0);
         return;
     }
+    auto k = Appliquee(f, "txtEcartementZ", 0, [&](TypeConception4X& d) { ChangerEcartement(d, *e); });
+    if (!k) return;
     MemoPourUndo(f);
-    ChangerEcartement(ConceptionCourante, EnSimple(v));
+    ConceptionCourante = std::move(*k);
     Reformater(f, "txtEcartementZ", 0, ConceptionCourante.Ecartement);
     Terminer(f);
 }
 
 void txtFleche_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    double v = 0;
-    if (!LireSaisie(f, "txtFleche", 0, texte, v)) return;
+    const std::optional<float> fleche = LireBoiteCPX(f, "txtFleche", 0, texte);
+    if (!fleche) return;
+    auto k = Appliquee(f, "txtFleche", 0, [&](TypeConception4X& d) { AppliquerFleche(d, *fleche); });
+    if (!k) return;
     // No snapshot before: the sweep is applied even when unchanged.
-    AppliquerFleche(ConceptionCourante, EnSimple(v));
+    ConceptionCourante = std::move(*k);
     Terminer(f);
 }
 
@@ -268,8 +297,10 @@ bool SortieDimensionApplique(const std::string& boite, int16_t index, const std:
         actuelle = k.DiedreDeg;
     else
         return false;
-    const float tape = EnSimple(ValeurNombre(NormaliserNombre(texte)));
-    return std::fabs(tape - actuelle) >= 0.0009f;
+    // A value no single holds is applied, so that it is refused.
+    const std::optional<double> tape = LireNombreTolerant(texte);
+    if (!tape || !TientEnSimple(*tape)) return true;
+    return std::fabs(static_cast<float>(*tape) - actuelle) >= 0.0009f;
 }
 
 }  // namespace korvane

@@ -4,10 +4,14 @@
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
+#include "core/fichier_outils.h"
+#include "core/nombres.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/compteurs_cpx.h"
 #include "design4x/etat.h"
 #include "design4x/projets_cpx.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
 
 namespace korvane {
 
@@ -43,6 +47,18 @@ const char* NomControle(ControleCPX c) {
         case ControleCPX::cmdRAZVueCote: return "cmdRAZVueCote";
     }
     return "?";
+}
+
+std::optional<float> LireBoiteCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
+                                  const std::string& texte) {
+    std::string t = texte;
+    if (EstNombreValide(t)) {
+        const std::optional<double> v = LireNombreTolerant(t);
+        if (v && TientEnSimple(*v)) return static_cast<float>(*v);
+    }
+    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+    f.SelectionnerTexteBoite(boite, index);
+    return std::nullopt;
 }
 
 FenetreEditionCPXEnregistree::FenetreEditionCPXEnregistree() {

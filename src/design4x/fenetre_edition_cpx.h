@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,5 +113,11 @@ InterfaceFenetreEditionCPX* InstallerFenetreEditionCPX(InterfaceFenetreEditionCP
 
 // The name of a control of InterfaceFenetreCPX ("optSelection").
 const char* NomControle(ControleCPX c);
+
+// The number typed into box (element index) of the window, as the 32-bit float
+// every box and dimension holds; nothing when the text is no number or its
+// value does not fit a single: message 10, and the box's text selected again.
+std::optional<float> LireBoiteCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
+                                  const std::string& texte);
 
 }  // namespace korvane

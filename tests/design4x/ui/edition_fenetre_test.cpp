@@ -146,6 +146,50 @@ private slots:
         QCOMPARE(PositionUndoCPX, position);
         (*d)->surBoite = {};
     }
+
+    // A number no single holds, or one that moves a point of the design beyond
+    // what a single holds: the input error of text, once, and the design and its
+    // undo history as they were. Leaving the box with Tab refuses it the same way.
+    void unNombreQueLaConceptionNeTientPasEstRefuse() {
+        frmCPX_Principale& f = ChargerProjetCPX();
+        const QString neufs(40, '9');
+        const QString maxi = "340282346638528859811704183484516925440";  // the largest single
+        const struct {
+            QLineEdit* boite;
+            QString texte;
+            bool tab;
+        } cas[] = {
+            {f.txtCorde[0], neufs, false},
+            {f.txtCorde[1], neufs, true},
+            {f.txtCorde[1], QString(400, '9'), false},  // not even a double
+            {f.txtEcartementZ, neufs, false},
+            {f.txtEcartementZ, neufs, true},
+            {f.txtFleche, neufs, false},
+            {f.txtFleche, "-" + maxi, false},  // the tip's trailing end 200 mm beyond it
+            {f.txtDiedreMm, "-" + neufs, false},
+            {f.txtDiedreMm, maxi, true},  // the tip's upper side above it
+            {f.txtDiedreDeg, neufs, false},
+        };
+        const TypeConception4X avant = ConceptionCourante;
+        const float position = PositionUndoCPX;
+        const int32_t entrees = BufferUndoCPX.Count();
+        for (const auto& c : cas) {
+            const QByteArray nom = c.boite->objectName().toUtf8() + " " + c.texte.left(12).toUtf8();
+            (*d)->Effacer();
+            const QString montre = c.boite->text();
+            Taper(c.boite, c.texte);
+            QTest::keyClick(c.boite, c.tab ? Qt::Key_Tab : Qt::Key_Return);
+            QVERIFY2((*d)->boites.size() == 1, nom);
+            QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+            QCOMPARE((*d)->boites[0].titre, Titres[10]);
+            // Enter selects the text again; Tab leaves it in the box.
+            QVERIFY2((c.tab ? c.boite->text() : c.boite->selectedText()) == c.texte, nom);
+            QVERIFY2(ConceptionCourante == avant, nom);
+            QVERIFY2(PositionUndoCPX == position && BufferUndoCPX.Count() == entrees, nom);
+            // Left with its text, the box would refuse it again.
+            c.boite->setText(montre);
+        }
+    }
 };
 
 QTEST_MAIN(EditionFenetreTest)
