@@ -1,5 +1,7 @@
 #include "design4x/insertion_commandes_cpx.h"
 
+#include <optional>
+
 #include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -28,7 +30,7 @@ float DistanceProfilIntermediaire = 0;
 
 namespace {
 
-// True while the box is unticked from here with nothing to do.
+// True while a box is unticked from here with nothing to do.
 bool DecocherSansEffet = false;
 
 // During the mode: whether the design set aside is bound to its project file
@@ -50,11 +52,13 @@ InsertionDeCote& DeCote() {
 // The controls the section locks besides the tool set.
 const char* const VerrousSection[] = {"chkPlusCPX", "cmdVectorisation", "comboPlugins", "cmdLancerPlugin"};
 
-void DecocherInsertion(InterfaceFenetreEditionCPX& f) {
+void DecocherSansSuite(InterfaceFenetreEditionCPX& f, const char* boite) {
     DecocherSansEffet = true;
-    f.DefinirValeurControle("chkInsertionProfils", 0, 0);
+    f.DefinirValeurControle(boite, 0, 0);
     DecocherSansEffet = false;
 }
+
+void DecocherInsertion(InterfaceFenetreEditionCPX& f) { DecocherSansSuite(f, "chkInsertionProfils"); }
 
 void OngletConceptionLibre() {
     Conteneur4X().ActiverOnglets(true);
@@ -158,13 +162,22 @@ void AfficherDistance(InterfaceFenetreEditionCPX& f, const char* boite, float va
 void Refuser(InterfaceFenetreEditionCPX&) { MsgBox(Messages[11], vbOKOnly + vbCritical, Titres[11]); }
 
 void MontrerSection(InterfaceFenetreEditionCPX& f) {
+    // Ticked by hand beside a distance no single holds: refused as the box
+    // refuses it, and unticked again with nothing else changed.
+    const std::optional<double> lu = LireNombreTolerant(f.TexteBoite("txtEcartementIntermediaire"));
+    if (!lu || !TientEnSimple(*lu)) {
+        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        f.SelectionnerTexteBoite("txtEcartementIntermediaire");
+        DecocherSansSuite(f, "chkProfilIntermediaire");
+        return;
+    }
     f.Desactiver();
     for (const char* nom : {"cmdIntermediaireToEmplanture", "cmdIntermediaireToSaumon", "chkProfilIntermediaire"})
         f.ActiverControle(nom, 0, true);
     f.ActiverControle("cmdOuvrirProfil", 0, false);
     for (const char* nom : VerrousSection) f.ActiverControle(nom, 0, false);
 
-    const float d = static_cast<float>(ValeurNombre(NormaliserNombre(f.TexteBoite("txtEcartementIntermediaire"))));
+    const auto d = static_cast<float>(*lu);
     DistanceProfilIntermediaire = d;
     AfficherDistance(f, "txtEcartementIntermediaire", d);
     f.ActiverControle("txtEcartementIntermediaire", 0, false);
@@ -279,16 +292,12 @@ ConceptionReelleEnPlace::~ConceptionReelleEnPlace() {
 }
 
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    std::string t = texte;
-    if (!EstNombreValide(t)) {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        f.SelectionnerTexteBoite("txtEcartementIntermediaire");
-        return;
-    }
+    if (!LireBoiteCPX(f, "txtEcartementIntermediaire", 0, texte)) return;
     f.DefinirValeurControle("chkProfilIntermediaire", 0, 1);
 }
 
 void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche) {
+    if (DecocherSansEffet) return;
     if (coche)
         MontrerSection(f);
     else

@@ -6,6 +6,7 @@
 
 #include "design4x/insertion_longeron.h"
 #include "edition_aide.h"
+#include "shell/fin_programme.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -250,4 +251,34 @@ TEST_F(InsertionCommandes, SectionsQuiNeLaissentRienRefuseesEtTexteInvalide) {
     const float position = PositionUndoCPX;
     edition().Executer(CommandeCPX::cmdIntermediaireToSaumon, 0);
     EXPECT_EQ(PositionUndoCPX, position);
+}
+
+// A distance no single holds: refused at Enter as a text is, and the box
+// ticked by hand beside it refuses it the same way and is unticked again, with
+// no section shown, no tool switched off or on and no report of a crash.
+TEST_F(InsertionCommandes, UneDistanceTropGrandeEstRefuseeCommeUnTexte) {
+    const TypeConception4X avant = ConceptionCourante;
+    const float position = PositionUndoCPX;
+    int fins = 0;  // a crash report ends the program
+    const auto fin = InstallerFinProgramme([&fins] { ++fins; });
+    for (const std::string& texte : {std::string(40, '9'), std::string(400, '9')}) {
+        SCOPED_TRACE(texte.size());
+        dialogues->Effacer();
+        fenetre.Effacer();
+        fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, texte);
+        edition().Saisie("txtEcartementIntermediaire", 0, texte);
+        Cocher("chkProfilIntermediaire", 1);
+        EXPECT_EQ(dialogues->boites.size(), 2u);
+        for (const auto& b : dialogues->boites) EXPECT_EQ(b.prompt, Messages[10]);
+        EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 0);
+        EXPECT_EQ(fenetre.Appels("Selection txtEcartementIntermediaire").size(), 2u);
+        EXPECT_TRUE(fenetre.Appels("Desactiver").empty());
+        EXPECT_TRUE(fenetre.Appels("Activer").empty());
+        EXPECT_TRUE(fenetre.ControleActif("txtEcartementIntermediaire"));
+        EXPECT_EQ(DistanceProfilIntermediaire, 0);
+        EXPECT_EQ(ConceptionCourante, avant);
+        EXPECT_EQ(PositionUndoCPX, position);
+    }
+    InstallerFinProgramme(fin);
+    EXPECT_EQ(fins, 0);
 }
