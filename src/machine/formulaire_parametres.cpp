@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/arrondi.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -45,26 +46,42 @@ std::optional<float> EnSimple(double v) {
     return static_cast<float>(v);
 }
 
+// The readings of the boxes into their fields: false, the field unchanged,
+// when the number is beyond a double (which the tolerant reading would give
+// as 0) or beyond the field's type.
 bool LireDecimal(const std::string& texte, float& champ) {
-    const auto v = EnSimple(ValeurBoite(texte));
+    const auto lu = LireNombreTolerant(texte);
+    const auto v = lu ? EnSimple(*lu) : std::nullopt;
     if (!v) return false;
     champ = *v;
     return true;
 }
 
 bool LireEntier16(const std::string& texte, int16_t& champ) {
-    const auto v = CIntOpt(ValeurBoite(texte));
+    const auto lu = LireNombreTolerant(texte);
+    const auto v = lu ? CIntOpt(*lu) : std::nullopt;
     if (!v) return false;
     champ = *v;
     return true;
 }
 
 bool LireEntier32(const std::string& texte, int32_t& champ) {
-    const auto v = CLngOpt(ValeurBoite(texte));
+    const auto lu = LireNombreTolerant(texte);
+    const auto v = lu ? CLngOpt(*lu) : std::nullopt;
     if (!v) return false;
     champ = *v;
     return true;
 }
+
+// The name of a box in the messages: its key's text, and the axis of its row.
+std::string NomBoite(std::string_view cle, std::string_view axe = {}) {
+    std::string nom = TexteAjoute(cle);
+    if (!axe.empty()) nom += " " + std::string(axe);
+    return nom;
+}
+
+// The window's name of element i of a control array ("txtPasParTour_2").
+std::string Element(std::string_view controle, int i) { return std::string(controle) + "_" + std::to_string(i); }
 
 AvisLecture Avis(int numero, int icone, BoiteCorrigee boite = BoiteCorrigee::Aucune, std::string nouveauTexte = {}) {
     return {numero, Messages[numero], Titres[numero], vbOKOnly + icone, boite, std::move(nouveauTexte)};
@@ -187,6 +204,15 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         r.resultat = -100;
         return r;
     };
+    // A box whose value its field cannot hold: the reading stops on it, and
+    // its message names it.
+    const auto refus = [&](std::string controle, const std::string& nom) {
+        r.avis.push_back({0, TexteAjoute("param_boite_refusee") + "\r\n" + nom, TitreAjoute("param_boite_refusee"),
+                          vbOKOnly + vbCritical, BoiteCorrigee::Aucune, {}});
+        r.echecSignale = true;
+        r.boiteRefusee = std::move(controle);
+        return echec();
+    };
 
     AffecterSortiesTable(c, t);
 
@@ -195,9 +221,11 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
     int16_t* const microPas[5] = {&t.MicroPasX1, &t.MicroPasY1, &t.MicroPasX2, &t.MicroPasY2, &t.MicroPasA};
     float* const mmParTour[5] = {&t.MmParTourX1, &t.MmParTourY1, &t.MmParTourX2, &t.MmParTourY2, &t.DegParTourA};
     for (int a = 0; a < 5; ++a)
-        if (!LireDecimal(c.txtPasParTour[kLigne[a]], *pasParTour[a])) return echec();
+        if (!LireDecimal(c.txtPasParTour[kLigne[a]], *pasParTour[a]))
+            return refus(Element("txtPasParTour", kLigne[a]), NomBoite("param_boite_pas_par_tour", kNomAxe[a]));
     for (int a = 0; a < 5; ++a)
-        if (!LireEntier16(c.txtMicroPas[kLigne[a]], *microPas[a])) return echec();
+        if (!LireEntier16(c.txtMicroPas[kLigne[a]], *microPas[a]))
+            return refus(Element("txtMicroPas", kLigne[a]), NomBoite("param_boite_micropas", kNomAxe[a]));
     // The loading of a table refuses microsteps per turn beyond 16 bits: a table
     // saved with them could never be loaded again.
     for (int a = 0; a < 5; ++a) {
@@ -209,12 +237,20 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         }
     }
     for (int a = 0; a < 5; ++a)
-        if (!LireDecimal(c.txtMmParTour[kLigne[a]], *mmParTour[a])) return echec();
+        if (!LireDecimal(c.txtMmParTour[kLigne[a]], *mmParTour[a]))
+            return refus(Element("txtMmParTour", kLigne[a]),
+                         a == 4 ? NomBoite("param_boite_degres_par_tour", kNomAxe[a])
+                                : NomBoite("param_boite_mm_par_tour", kNomAxe[a]));
 
     t.InversionSignalOnOffMoteurs = Coche(c.chkInverserSignalOnMoteurs);
-    if (!LireDecimal(c.txtVmaxSansAcc[0], t.VmaxSansAccXY) || !LireDecimal(c.txtVmaxAvecAcc[0], t.VmaxAvecAccXY) ||
-        !LireDecimal(c.txtVmaxSansAcc[1], t.OmegaMaxSansAccA) || !LireDecimal(c.txtVmaxAvecAcc[1], t.OmegaMaxAvecAccA))
-        return echec();
+    if (!LireDecimal(c.txtVmaxSansAcc[0], t.VmaxSansAccXY))
+        return refus("txtVmaxSansAcc_0", NomBoite("param_boite_vmax_sans_acc", "XY"));
+    if (!LireDecimal(c.txtVmaxAvecAcc[0], t.VmaxAvecAccXY))
+        return refus("txtVmaxAvecAcc_0", NomBoite("param_boite_vmax_avec_acc", "XY"));
+    if (!LireDecimal(c.txtVmaxSansAcc[1], t.OmegaMaxSansAccA))
+        return refus("txtVmaxSansAcc_1", NomBoite("param_boite_vmax_sans_acc", "A"));
+    if (!LireDecimal(c.txtVmaxAvecAcc[1], t.OmegaMaxAvecAccA))
+        return refus("txtVmaxAvecAcc_1", NomBoite("param_boite_vmax_avec_acc", "A"));
 
     t.PenteAcceleration = static_cast<uint8_t>(c.slidPenteAcceleration);
     t.FrequenceInterpolateur = c.slidFrequenceQTR5X * 1000;
@@ -241,15 +277,22 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         }
         return true;
     };
-    if (!course(0, t.CourseX, 229, BoiteCorrigee::Dimensions0)) return echec();
-    if (!course(1, t.CourseY, 230, BoiteCorrigee::Dimensions1)) return echec();
+    if (!course(0, t.CourseX, 229, BoiteCorrigee::Dimensions0))
+        return refus("txtDimensions_0", NomBoite("param_boite_course_x"));
+    if (!course(1, t.CourseY, 230, BoiteCorrigee::Dimensions1))
+        return refus("txtDimensions_1", NomBoite("param_boite_course_y"));
 
     t.OrigineEnHaut = false;
     t.TenirCompteEpaisseurPlateauRotatif = Coche(c.chkPriseEnCompteEpaisseurPlateauRotatif);
-    if (!LireDecimal(c.txtDimensions[4], t.MargeFilPlateau) || !LireDecimal(c.txtDimensions[2], t.MargeFilBloc) ||
-        !LireDecimal(c.txtDimensions[5], t.MargeOrigineBloc) || !LireEntier16(c.txtTempoChauffe, t.TempoChauffe) ||
-        !LireDecimal(c.txtVRapide, t.VitesseRapide))
-        return echec();
+    if (!LireDecimal(c.txtDimensions[4], t.MargeFilPlateau))
+        return refus("txtDimensions_4", NomBoite("param_boite_marge_fil_plateau"));
+    if (!LireDecimal(c.txtDimensions[2], t.MargeFilBloc))
+        return refus("txtDimensions_2", NomBoite("param_boite_marge_fil_bloc"));
+    if (!LireDecimal(c.txtDimensions[5], t.MargeOrigineBloc))
+        return refus("txtDimensions_5", NomBoite("param_boite_position_bloc"));
+    if (!LireEntier16(c.txtTempoChauffe, t.TempoChauffe))
+        return refus("txtTempoChauffe", NomBoite("param_boite_prechauffe"));
+    if (!LireDecimal(c.txtVRapide, t.VitesseRapide)) return refus("txtVRapide", NomBoite("param_boite_v_rapide"));
 
     const auto chauffe = [&](std::string& boite, int16_t& champ, int message, BoiteCorrigee corrigee) {
         if (!LireEntier16(boite, champ)) return false;
@@ -261,40 +304,60 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         return true;
     };
     if (!chauffe(c.txtChauffeDecoupeParDefaut, t.ChauffeParDefaut, 231, BoiteCorrigee::ChauffeDecoupeParDefaut))
-        return echec();
+        return refus("txtChauffeDecoupeParDefaut", NomBoite("param_boite_chauffe_decoupe"));
 
-    if (!LireDecimal(c.txtVDecoupeParDefaut, t.VitesseDecoupeParDefaut) ||
-        !LireDecimal(c.txtSaigneeVDParDefaut, t.SaigneeVDParDefaut) ||
-        !LireDecimal(c.txtSaigneeVDsur2ParDefaut, t.SaigneeVDsur2ParDefaut) ||
-        !LireDecimal(c.txtLargeurEntreChariots, t.EcartementY1Y2) ||
-        !LireDecimal(c.txtEspaceChariot1Plateau, t.EcartementY1Plateau) ||
-        !LireDecimal(c.txtEspacePlateauChariot2, t.EcartementPlateauY2))
-        return echec();
+    const struct {
+        const std::string& texte;
+        float& champ;
+        const char* controle;
+        const char* cle;
+    } decimaux[] = {
+        {c.txtVDecoupeParDefaut, t.VitesseDecoupeParDefaut, "txtVDecoupeParDefaut", "param_boite_v_decoupe"},
+        {c.txtSaigneeVDParDefaut, t.SaigneeVDParDefaut, "txtSaigneeVDParDefaut", "param_boite_saignee_vd"},
+        {c.txtSaigneeVDsur2ParDefaut, t.SaigneeVDsur2ParDefaut, "txtSaigneeVDsur2ParDefaut",
+         "param_boite_saignee_vd_sur_2"},
+        {c.txtLargeurEntreChariots, t.EcartementY1Y2, "txtLargeurEntreChariots", "param_boite_entre_chariots"},
+        {c.txtEspaceChariot1Plateau, t.EcartementY1Plateau, "txtEspaceChariot1Plateau",
+         "param_boite_chariot1_plateau"},
+        {c.txtEspacePlateauChariot2, t.EcartementPlateauY2, "txtEspacePlateauChariot2",
+         "param_boite_plateau_chariot2"},
+    };
+    for (const auto& d : decimaux)
+        if (!LireDecimal(d.texte, d.champ)) return refus(d.controle, NomBoite(d.cle));
     t.EcartementUtile = t.EcartementY1Y2 - t.EcartementY1Plateau - t.EcartementPlateauY2;
-    if (!LireDecimal(c.txtLongueurMaxiFil, t.LongueurMaxiFil) ||
-        !LireDecimal(c.txtRangementFilSousOrigine, t.DistanceRangementFilSousOrigine))
-        return echec();
+    if (!LireDecimal(c.txtLongueurMaxiFil, t.LongueurMaxiFil))
+        return refus("txtLongueurMaxiFil", NomBoite("param_boite_longueur_fil"));
+    if (!LireDecimal(c.txtRangementFilSousOrigine, t.DistanceRangementFilSousOrigine))
+        return refus("txtRangementFilSousOrigine", NomBoite("param_boite_rangement_sous_origine"));
     t.DistanceRangementFilSousOrigine = std::fabs(t.DistanceRangementFilSousOrigine);
-    if (!LireDecimal(c.txtPositionPlateau[0], t.DistanceOrigineAxePlateauRotatif) ||
-        !LireDecimal(c.txtPositionPlateau[1], t.DistanceX1AxePlateauRotatif) ||
-        !LireDecimal(c.txtPositionPlateau[2], t.HauteurPlateauRotatif))
-        return echec();
+    float* const plateau[3] = {&t.DistanceOrigineAxePlateauRotatif, &t.DistanceX1AxePlateauRotatif,
+                               &t.HauteurPlateauRotatif};
+    constexpr const char* kClesPlateau[3] = {"param_boite_plateau_origine", "param_boite_plateau_x1",
+                                             "param_boite_plateau_hauteur"};
+    for (int i = 0; i < 3; ++i)
+        if (!LireDecimal(c.txtPositionPlateau[i], *plateau[i]))
+            return refus(Element("txtPositionPlateau", i), NomBoite(kClesPlateau[i]));
 
-    if (!chauffe(c.txtChauffeNettoyage, t.ChauffeNettoyage, 233, BoiteCorrigee::ChauffeNettoyage)) return echec();
+    if (!chauffe(c.txtChauffeNettoyage, t.ChauffeNettoyage, 233, BoiteCorrigee::ChauffeNettoyage))
+        return refus("txtChauffeNettoyage", NomBoite("param_boite_chauffe_nettoyage"));
 
-    if (!LireEntier16(c.txtDecalageNettoyage, t.DecalageNettoyage) ||
-        !LireEntier16(c.txtAttenteNettoyage, t.AttenteNettoyage))
-        return echec();
+    if (!LireEntier16(c.txtDecalageNettoyage, t.DecalageNettoyage))
+        return refus("txtDecalageNettoyage", NomBoite("param_boite_decalage_nettoyage"));
+    if (!LireEntier16(c.txtAttenteNettoyage, t.AttenteNettoyage))
+        return refus("txtAttenteNettoyage", NomBoite("param_boite_attente_nettoyage"));
     t.SwitchsActifs = Coche(c.chkFinsDeCoursesActives);
     t.OrigineAutomatique = Coche(c.chkDetectionOrigineParInters);
-    if (!LireDecimalUtilisateur(c.txtMmFDCOrigine[0], t.MmToOrigineX1) ||
-        !LireDecimalUtilisateur(c.txtMmFDCOrigine[2], t.MmToOrigineY1) ||
-        !LireDecimalUtilisateur(c.txtMmFDCOrigine[1], t.MmToOrigineX2) ||
-        !LireDecimalUtilisateur(c.txtMmFDCOrigine[3], t.MmToOrigineY2))
-        return echec();
+    // By window row (X1, X2, Y1, Y2), read in the order X1, Y1, X2, Y2.
+    float* const origine[4] = {&t.MmToOrigineX1, &t.MmToOrigineX2, &t.MmToOrigineY1, &t.MmToOrigineY2};
+    constexpr const char* kAxesOrigine[4] = {"X1", "X2", "Y1", "Y2"};
+    for (int i : {0, 2, 1, 3})
+        if (!LireDecimalUtilisateur(c.txtMmFDCOrigine[i], *origine[i]))
+            return refus(Element("txtMmFDCOrigine", i), NomBoite("param_boite_distance_origine", kAxesOrigine[i]));
     t.ActiverRangementAuto = Coche(c.chkRangementAutomatique);
-    if (!LireEntier32(c.txtDimensions[8], t.RangementSuivantX) || !LireEntier32(c.txtDimensions[9], t.RangementSuivantY))
-        return echec();
+    if (!LireEntier32(c.txtDimensions[8], t.RangementSuivantX))
+        return refus("txtDimensions_8", NomBoite("param_boite_rangement_x"));
+    if (!LireEntier32(c.txtDimensions[9], t.RangementSuivantY))
+        return refus("txtDimensions_9", NomBoite("param_boite_rangement_y"));
 
     t.OrientationX = 0;
 

@@ -116,16 +116,21 @@ struct LectureTable {
     // The -100 comes with a message of its own among avis: the caller adds no report.
     bool echecSignale = false;
     std::vector<AvisLecture> avis;
+    // The box whose value stopped the reading, as the window names it
+    // ("txtPasParTour_2", "txtVRapide"); empty when no box did.
+    std::string boiteRefusee;
 };
 
 // Reads the controls back into table, in the window's order: the output
 // assignment, then every field, forcing the impossible values (each with its
 // message, the corrected text also put into champs). A value that does not fit
-// its field (a whole number beyond its type, a decimal beyond a 32-bit float,
-// an origin distance that is no number, a motor whose microsteps per turn
-// exceed 16 bits) stops the reading with -100: the fields read before hold
-// their new values, the later ones what the record held. Nom, NumeroTable,
-// ParametresFixesCarte, MicroPasParTour and PasOrigine are never written.
+// its field (a whole number beyond its type, a decimal beyond a 32-bit float or
+// beyond a double, an origin distance that is no number, a motor whose
+// microsteps per turn exceed 16 bits) stops the reading with -100 and its own
+// message: a box's value names the box (boiteRefusee), the microsteps name the
+// axis. The fields read before hold their new values, the later ones what the
+// record held. Nom, NumeroTable, ParametresFixesCarte, MicroPasParTour and
+// PasOrigine are never written.
 LectureTable LireTableDepuisFormulaire(ChampsParametres& champs, TypeMachine& table);
 
 // The output assignment: the ten Sortie fields, the ten inversion flags and

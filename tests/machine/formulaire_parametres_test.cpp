@@ -109,6 +109,16 @@ struct CasChamps {
         verifier;
 };
 
+// A reading stopped on a box: the box, then the name its single message
+// gives after the refusal's text ("" when it is not so).
+std::string BoiteNommee(const LectureTable& l) {
+    const std::string debut = TexteAjoute("param_boite_refusee") + "\r\n";
+    if (!l.echecSignale || l.avis.size() != 1 || l.avis[0].texte.rfind(debut, 0) != 0 ||
+        l.avis[0].titre != TitreAjoute("param_boite_refusee") || l.avis[0].boutons != vbOKOnly + vbCritical)
+        return "";
+    return l.boiteRefusee + " " + l.avis[0].texte.substr(debut.size());
+}
+
 std::vector<int> NumerosAvis(const LectureTable& l) {
     std::vector<int> n;
     for (const AvisLecture& a : l.avis) n.push_back(a.numero);
@@ -277,6 +287,7 @@ const CasChamps kCasChamps[] = {
      },
      [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
          EXPECT_EQ(l.resultat, -100);
+         EXPECT_EQ(BoiteNommee(l), "txtMmFDCOrigine_0 " + TexteAjoute("param_boite_distance_origine") + " X1");
          EXPECT_TRUE(r.SwitchsActifs);         // read before
          EXPECT_EQ(r.MmToOrigineX1, -1.0f);    // kept
          EXPECT_FALSE(r.ActiverRangementAuto);  // kept
@@ -294,19 +305,35 @@ const CasChamps kCasChamps[] = {
          EXPECT_EQ(r.MmToOrigineY1, -3.0f);
          EXPECT_EQ(r.MmToOrigineY2, 4.0f);
      }},
-    {"préchauffe au-delà de 16 bits : -100", {}, [](ChampsParametres& c) { c.txtTempoChauffe = "40000"; },
+    {"préchauffe au-delà de 16 bits : -100 en nommant la case", {}, [](ChampsParametres& c) { c.txtTempoChauffe = "40000"; },
      [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
          EXPECT_EQ(l.resultat, -100);
-         EXPECT_FALSE(l.echecSignale);
+         EXPECT_EQ(BoiteNommee(l), "txtTempoChauffe " + TexteAjoute("param_boite_prechauffe"));
          EXPECT_EQ(r.MargeOrigineBloc, 5.0f);  // read before
          EXPECT_EQ(r.TempoChauffe, -1);        // kept
      }},
-    {"décimal au-delà d'un réel simple : -100", {},
+    {"décimal au-delà d'un réel simple : -100 en nommant la case", {},
      [](ChampsParametres& c) { c.txtVRapide = "1" + std::string(40, '0'); },
      [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
          EXPECT_EQ(l.resultat, -100);
+         EXPECT_EQ(BoiteNommee(l), "txtVRapide " + TexteAjoute("param_boite_v_rapide"));
          EXPECT_EQ(r.TempoChauffe, 2);  // read just before
          EXPECT_EQ(r.VitesseRapide, 0.0f);
+     }},
+    {"au-delà d'un double, plus lu comme 0 : -100 en nommant la case et l'axe", {},
+     [](ChampsParametres& c) { c.txtPasParTour[2] = std::string(400, '9'); },
+     [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
+         EXPECT_EQ(l.resultat, -100);
+         EXPECT_EQ(BoiteNommee(l), "txtPasParTour_2 " + TexteAjoute("param_boite_pas_par_tour") + " Y1");
+         EXPECT_EQ(r.PasParTourMoteurX1, 400.0f);  // read before
+         EXPECT_EQ(r.PasParTourMoteurY1, 0.0f);    // kept
+     }},
+    {"entier au-delà de 32 bits : -100 en nommant la case", {},
+     [](ChampsParametres& c) { c.txtDimensions[9] = std::string(40, '9'); },
+     [](const ChampsParametres&, const ChampsParametres&, const TypeMachine& r, const LectureTable& l) {
+         EXPECT_EQ(l.resultat, -100);
+         EXPECT_EQ(BoiteNommee(l), "txtDimensions_9 " + TexteAjoute("param_boite_rangement_y"));
+         EXPECT_EQ(r.RangementSuivantY, 0);
      }},
     {"micropas par tour au-delà de 16 bits : -100 en nommant l'axe", {},
      [](ChampsParametres& c) { c.txtMicroPas[1] = "100", c.txtMmParTour[0] = "7"; },

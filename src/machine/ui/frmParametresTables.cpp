@@ -675,6 +675,13 @@ int16_t frmParametresTables::LireTableDepuisFormulaire(TypeMachine& table, bool&
         }
         if (boite) boite->setText(Q(a.nouveauTexte));
     }
+    // The box that stopped the reading, brought forward for the user to mend;
+    // a table being sent for a test goes back to the editing mode first.
+    if (auto* refusee = lecture.boiteRefusee.empty() ? nullptr : findChild<QLineEdit*>(Q(lecture.boiteRefusee))) {
+        if (!refusee->isEnabled()) ChoisirModification();
+        AmenerBoite(refusee);
+        refusee->selectAll();
+    }
     dejaSignale = lecture.echecSignale;
     return lecture.resultat;
 }
@@ -1176,11 +1183,15 @@ bool frmParametresTables::Validate(QLineEdit* t) {
     return false;
 }
 
-void frmParametresTables::RetablirFocus(QLineEdit* t) {
+void frmParametresTables::AmenerBoite(QLineEdit* t) {
     for (int i = 0; i < ssTabQTR5X->count(); ++i)
         if (pageQTR5X[static_cast<std::size_t>(i)]->isAncestorOf(t) && ssTabQTR5X->currentIndex() != i)
             ssTabQTR5X->setCurrentIndex(i);
     t->setFocus(Qt::OtherFocusReason);
+}
+
+void frmParametresTables::RetablirFocus(QLineEdit* t) {
+    AmenerBoite(t);
     focusRetabli_ = nullptr;
     controleAvecFocus_ = t;
     MsgBox(Messages[241], vbOKOnly, Titres[241]);

@@ -297,6 +297,8 @@ private:
     void LostFocus(QLineEdit* t, const Regle& r);
     bool Validate(QLineEdit* t);
     void RetablirFocus(QLineEdit* t);
+    // The box's tab shown and the focus given to the box.
+    void AmenerBoite(QLineEdit* t);
 
     QHash<QObject*, Regle> regles_;
     QWidget* controleAvecFocus_ = nullptr;  // the ruled control whose GotFocus ran last

@@ -369,6 +369,54 @@ private slots:
         QVERIFY(!C("hscChauffeParam")->isEnabled());
     }
 
+    // A number its field cannot hold, in a box of another tab: "Valider et
+    // quitter" and "Valider et tester" give the input error naming the box,
+    // bring the box forward in the editing mode, and change neither the table
+    // in use, nor Korvane.ini, nor the board.
+    void uneValeurQueLaTableNeTientPasNommeSaCase_data() {
+        QTest::addColumn<bool>("tester");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("valider et quitter, décimal")
+            << false << "txtVRapide" << QString(40, '9') << QString::fromStdString(TexteAjoute("param_boite_v_rapide"));
+        QTest::newRow("valider et tester, entier 32 bits")
+            << true << "txtDimensions_8" << QString(12, '9')
+            << QString::fromStdString(TexteAjoute("param_boite_rangement_x"));
+        QTest::newRow("valider et tester, au-delà d'un double")
+            << true << "txtMmParTour_2" << QString(400, '9')
+            << QString::fromStdString(TexteAjoute("param_boite_mm_par_tour") + " Y1");
+    }
+    void uneValeurQueLaTableNeTientPasNommeSaCase() {
+        QFETCH(bool, tester);
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        QFETCH(QString, nom);
+        QVERIFY(Ouvrir());
+        espion->envois.clear();
+        const std::string avant = test::DossierTemporaire::lire(CheminINI);
+        auto* t = C<QLineEdit>(boite);
+        t->setText(texte);
+        F().ssTabQTR5X->setCurrentIndex(1);
+        if (tester)
+            Cocher(F().optReglagesVersManu[0]);
+        else
+            QTest::mouseClick(F().cmdValiderParam, Qt::LeftButton);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(Boites()[0].prompt),
+                 QString::fromStdString(TexteAjoute("param_boite_refusee")) + "\r\n" + nom);
+        QCOMPARE(Boites()[0].titre, TitreAjoute("param_boite_refusee"));
+        QVERIFY(F().isVisible());
+        QVERIFY(F().optReglagesVersManu[1]->isChecked());
+        QVERIFY(t->isEnabled());
+        QVERIFY(F().pageQTR5X[static_cast<std::size_t>(F().ssTabQTR5X->currentIndex())]->isAncestorOf(t));
+        QVERIFY(t->hasFocus());
+        QCOMPARE(t->selectedText(), texte);
+        QVERIFY(MachineCourante == essai);
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), avant);
+        QVERIFY(SansPolls(*espion).empty());
+    }
+
     void deuxSortiesIdentiquesEnRougeClair() {
         QVERIFY(Ouvrir());
         espion->envois.clear();
