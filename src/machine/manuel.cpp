@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/arrondi.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "machine/carte_tenue.h"
 #include "machine/etat.h"
@@ -89,7 +90,10 @@ int16_t LireVitessesManu(int choix, const std::string& texteSaisi, VitessesManu&
     const float vAvec = MachineCourante.VmaxAvecAccXY;
     switch (choix) {
         case 0: {
-            const auto saisie = static_cast<float>(ValeurNombre(NormaliserNombre(texteSaisi)));
+            // A number no single holds is refused as a speed beyond the maximum.
+            const auto lu = LireNombreTolerant(texteSaisi);
+            if (!lu || !TientEnSimple(*lu)) return VitesseManuRefusee;
+            const auto saisie = static_cast<float>(*lu);
             // A zero speed would give a record too slow to send.
             if (!(saisie > 0) || saisie > vAvec) return VitesseManuRefusee;
             if (saisie > vSans)

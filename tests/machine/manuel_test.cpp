@@ -96,6 +96,7 @@ TEST(LireVitessesManu, OptionTexteEtMachine) {
         {0, "0", -100, avant},      // a zero speed would give a record too slow to send
         {0, "-2", -100, avant},
         {0, "abc", -100, avant},
+        {0, "9999999999999999999999999999999999999999", -100, avant},  // no single holds it
         {1, "abc", 1, {6, 6, 6}},   // the typed text is not read
         {2, "-1", 1, {6, 10, 6}},
         {-1, "4", 1, avant},        // no option chosen: the speeds stay
