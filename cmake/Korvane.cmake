@@ -56,8 +56,10 @@ function(korvane_tests name)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${K_DEPS} korvane_testsupport GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE KORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # A test passes when it says so at its end: a program that ends early
+  # with a success code (the end of the program reached from a test) fails.
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" PASS_REGULAR_EXPRESSION "PASSED  ] 1 test")
 endfunction()
 
 function(korvane_qt_tests name)
@@ -71,6 +73,7 @@ function(korvane_qt_tests name)
     target_link_libraries(${t} PRIVATE ${K_DEPS} korvane_testsupport Qt6::Test Qt6::Widgets)
     target_compile_definitions(${t} PRIVATE KORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
     add_test(NAME ${t} COMMAND ${t})
-    set_tests_properties(${t} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${t} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      PASS_REGULAR_EXPRESSION "Totals: [0-9]+ passed, 0 failed")
   endforeach()
 endfunction()
