@@ -100,6 +100,7 @@ bool cmdOuvrirFichierD4X_Click(CommandesProjetD4X& c) {
     ConceptionAvecFichier = true;
     DecoupeConteneur().ActiverActualiserEnregistrement();
     ConceptionConteneur().ActiverSauvegarde();
+    c.CommencerHistoriqueUndo();
     // The cutting tab is entered again: the window takes the new design.
     Conteneur4X().AfficherOnglet(0);
     Conteneur4X().AfficherOnglet(1);

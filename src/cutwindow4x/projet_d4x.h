@@ -2,7 +2,7 @@
 // The project commands of the cutting window: a new project, open, save as,
 // save, the machine tables and the way back to the mode chooser. The
 // decisions and messages live here; the few things only the windows can do
-// (the container's caption, the busy
+// (the container's caption, the design window's undo history, the busy
 // pointer, the tables window, leaving the 4-axis mode) go through
 // CommandesProjetD4X. The cutting window's own controls are reached through
 // InterfaceDecoupeConteneur, the design window's save button through
@@ -18,6 +18,9 @@ public:
     virtual ~CommandesProjetD4X() = default;
     // The container's caption.
     virtual void DefinirLegendeConteneur(const std::string& legende) = 0;
+    // Another project read in: the design window's undo history starts again
+    // from the design as read.
+    virtual void CommencerHistoriqueUndo() = 0;
     // The busy pointer, on or off.
     virtual void PointeurOccupe(bool occupe) = 0;
     // The machine tables window, 60 twips inside the container's corner,

@@ -52,6 +52,13 @@ public:
     virtual void MemoPourUndo() = 0;
     // The undo buffer back to one empty entry, position 0, no cut pending.
     virtual void ReinitialiserUndo() = 0;
+    // Another project read in (opened, or imported whole): its history starts
+    // again, its one entry the design as read, so that no step back reaches
+    // the design of another file.
+    void CommencerHistoriqueUndo() {
+        ReinitialiserUndo();
+        MemoPourUndo();
+    }
     // The intermediate profile (root array) and its distance from the root.
     virtual const TypeConception4X& ProfilIntermediaire() const = 0;
     virtual float DistanceProfilIntermediaire() const = 0;

@@ -1,6 +1,7 @@
 #include "design4x/undo_cpx.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/etat.h"
@@ -68,7 +69,11 @@ void cmdUndoCPX_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
 
 void RestaurerUndo(InterfaceFenetreEditionCPX& f, int32_t p) {
     const TypeUndoCPX& u = BufferUndoCPX[p];
+    // The design comes back, not the file it was bound to then: a save-as
+    // since then keeps its file, the one the caption names and Save writes.
+    std::string chemin = std::move(ConceptionCourante.CheminFichier);
     ConceptionCourante = u.Conception;
+    ConceptionCourante.CheminFichier = std::move(chemin);
     f.ActualiserAffichageCPX();
     // Its Click runs only when the option really changes.
     f.DefinirValeurControle("optSelection", u.OptionSelection, 1);

@@ -20,10 +20,10 @@ void MemoPourUndo(InterfaceFenetreEditionCPX& f);
 // nothing has been recorded yet (position 0) a step does nothing.
 void cmdUndoCPX_Click(InterfaceFenetreEditionCPX& f, int16_t index);
 
-// Puts entry p back: the design, the dimensions, its selection option ticked,
-// the display boxes it had ticked ticked (never unticking one), the
-// pair-dependent controls off when the counts differ, the view, both counters
-// on point 1.
+// Puts entry p back: the design (still bound to the file it is bound to
+// now), the dimensions, its selection option ticked, the display boxes it had
+// ticked ticked (never unticking one), the pair-dependent controls off when
+// the counts differ, the view, both counters on point 1.
 void RestaurerUndo(InterfaceFenetreEditionCPX& f, int32_t p);
 
 // The buffer back to one blank entry, position 0 (the window's load).

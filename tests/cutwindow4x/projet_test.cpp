@@ -37,6 +37,7 @@ const std::string k2D = "[TypeProjet]\r\nOnglet=KV2D\r\n";
 class CommandesEnregistrees : public CommandesProjetD4X {
 public:
     void DefinirLegendeConteneur(const std::string& l) override { journal.push_back("Legende " + l); }
+    void CommencerHistoriqueUndo() override { journal.push_back("Historique"); }
     void PointeurOccupe(bool o) override { journal.push_back(o ? "Occupe" : "Libre"); }
     void AfficherParametresTables() override {
         journal.push_back("Tables cote " + std::to_string(DecoupeConteneur().optCoteD4X()));
@@ -195,7 +196,7 @@ TEST_F(ProjetD4X, OuvrirUnKVXEnCapitales) {
     EXPECT_EQ(decoupe.cote, 0);
     EXPECT_TRUE(ConceptionPresente && ConceptionAvecFichier);
     EXPECT_EQ(ConceptionCourante.CheminFichier, f);
-    EXPECT_EQ(c.journal, std::vector<std::string>{"Legende AILE.KVX"});
+    EXPECT_EQ(c.journal, (std::vector<std::string>{"Legende AILE.KVX", "Historique"}));
     EXPECT_EQ(decoupe.appels, std::vector<std::string>{"ActiverActualiserEnregistrement"});
     EXPECT_EQ(conception.appels, std::vector<std::string>{"ActiverSauvegarde"});
     EXPECT_EQ(Conteneur4X().OngletAffiche(), 1);

@@ -65,6 +65,21 @@ TEST_F(UndoCPX, TroisEtatsDeuxPasEnArriereUnEnregistrement) {
     EXPECT_EQ(Etat(), 1);
 }
 
+// A step changes the design, never the file it is bound to: after a save-as
+// between two states, undo and redo leave the design bound to its new file.
+TEST_F(UndoCPX, UnPasGardeLeFichierDuProjet) {
+    ConceptionCourante.CheminFichier = "/p/a.kvx";
+    Enregistrer(1);
+    Enregistrer(2);
+    ConceptionCourante.CheminFichier = "/p/copie.kvx";
+    Pas(0);
+    EXPECT_EQ(Etat(), 1);
+    EXPECT_EQ(ConceptionCourante.CheminFichier, "/p/copie.kvx");
+    Pas(1);
+    EXPECT_EQ(Etat(), 2);
+    EXPECT_EQ(ConceptionCourante.CheminFichier, "/p/copie.kvx");
+}
+
 TEST_F(UndoCPX, QuaranteCinqEtatsGardentLesQuaranteDerniers) {
     for (int n = 1; n <= 45; ++n) Enregistrer(n);
     EXPECT_EQ(BufferUndoCPX.UBound(), 40);

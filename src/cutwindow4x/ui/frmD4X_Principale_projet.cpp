@@ -7,6 +7,7 @@
 #include "cutwindow4x/projet_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "design2d/etat.h"
+#include "design4x/commandes_cpx.h"
 #include "design4x/ui/frmCPX_Sequences.h"
 #include "machine/ui/frmParametresTables.h"
 #include "platform/ui/qt/aides_fenetres.h"
@@ -21,6 +22,7 @@ public:
     void DefinirLegendeConteneur(const std::string& legende) override {
         if (ConteneurKRVN::EstCharge()) ConteneurKRVN::Instance().setWindowTitle(QString::fromStdString(legende));
     }
+    void CommencerHistoriqueUndo() override { CommandesEdition().CommencerHistoriqueUndo(); }
     void PointeurOccupe(bool occupe) override { MontrerSablier(occupe); }
     void AfficherParametresTables() override {
         OuvrirFenetreParametresTablesPres(ConteneurKRVN::Instance().pos());

@@ -430,7 +430,11 @@ private:
     void ConnecterExports();
     void ConnecterProjets();
     // Steps of a 2D project's conversion once read: the design in, the view and the window.
-    void AppliquerConversionProjet2D(TypeConception4X conception, const std::string& fichier);
+    void AppliquerConversionProjet2D(TypeConception4X conception);
+    // A project read over the design (opened, or imported whole): the caption
+    // names the file the next save writes (none for an older format), and the
+    // undo history starts again from the design as read.
+    void ConceptionOuverte();
     void AppliquerPanneauBibliotheque(int valeur);
     void EffacerVisionneuse();
     bool DessinerApercu();

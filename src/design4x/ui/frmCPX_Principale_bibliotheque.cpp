@@ -35,7 +35,6 @@
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "shell/etat.h"
-#include "shell/ui/ConteneurKRVN.h"
 
 namespace korvane {
 
@@ -191,13 +190,11 @@ void frmCPX_Principale::cmdImporterDepuisVisionneuseCPX_Click(int16_t index) {
     }
     cmdZoomAll->click();
     if (ExtensionApercuCPX == "kvx") {
-        if (ConteneurKRVN::EstCharge())
-            ConteneurKRVN::Instance().setWindowTitle(QString::fromStdString(ExtraireNomFichier(CheminApercuCPX)));
         ConceptionAvecFichier = true;
         ConceptionCourante.CheminFichier = CheminApercuCPX;
         cmdSauverCPX->setEnabled(true);
     }
-    CommandesEdition().MemoPourUndo();
+    ConceptionOuverte();
 }
 
 // ---- files of the library ---------------------------------------------------

@@ -263,11 +263,10 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
                         echec(raison);
                         return;
                     }
-                    LegendeConteneur(ExtraireNomFichier(fichier));
                     ConceptionAvecFichier = true;
                     cmdSauverCPX->setEnabled(true);
                     DecoupeConteneur().ActiverActualiserEnregistrement();
-                    CommandesEdition().MemoPourUndo();
+                    ConceptionOuverte();
                     break;
                 case GenreProjetKvx::Projet2D: {
                     std::optional<TypeConception4X> c = ConvertirProjet2DEn4Axes(fichier);
@@ -275,7 +274,7 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
                         echec();
                         return;
                     }
-                    AppliquerConversionProjet2D(std::move(*c), fichier);
+                    AppliquerConversionProjet2D(std::move(*c));
                     break;
                 }
             }
@@ -286,7 +285,7 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
                 return;
             }
             cmdZoomAll->click();
-            CommandesEdition().MemoPourUndo();
+            ConceptionOuverte();
             break;
         case GenreFichierProjetCPX::Kv: {
             TypeConception4X lue;
@@ -295,14 +294,14 @@ void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) 
                 return;
             }
             cmdZoomAll->click();
-            CommandesEdition().MemoPourUndo();
+            ConceptionOuverte();
             break;
         }
     }
     if (chkOuvrirFichierCPX->isChecked()) chkOuvrirFichierCPX->setChecked(false);
 }
 
-void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception, const std::string& fichier) {
+void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception) {
     ConceptionPresente = true;
     ConceptionCourante = std::move(conception);
     Activer();
@@ -329,11 +328,15 @@ void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception,
     txtCommentaire->clear();
     DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
     Conteneur4X().AfficherOnglet(0);
-    LegendeConteneur(ExtraireNomFichier(fichier));
     ConceptionAvecFichier = true;
     cmdSauverCPX->setEnabled(true);
     DecoupeConteneur().ActiverActualiserEnregistrement();
-    CommandesEdition().MemoPourUndo();
+    ConceptionOuverte();
+}
+
+void frmCPX_Principale::ConceptionOuverte() {
+    LegendeConteneur(korvane::LegendeConteneur());
+    CommandesEdition().CommencerHistoriqueUndo();
 }
 
 // ---- save ---------------------------------------------------------------------

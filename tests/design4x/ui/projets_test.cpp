@@ -67,6 +67,9 @@ QColor Fond(QWidget* w, QPalette::ColorRole role) { return w->palette().color(ro
 DecoupeConteneurMemoire& Decoupe() { return dynamic_cast<DecoupeConteneurMemoire&>(DecoupeConteneur()); }
 FenetreD4XMemoire& D4X() { return dynamic_cast<FenetreD4XMemoire&>(FenetreD4X()); }
 
+// What an opening asks of the undo history: a new one, from the design read.
+const std::vector<std::string> kNouvelHistorique = {"ReinitialiserUndo", "MemoPourUndo"};
+
 bool MemesPoints(const Tableau<TypePoint, 1>& a, const Tableau<TypePoint, 1>& b) {
     if (a.Count() != b.Count()) return false;
     for (int i = 1; i <= a.Count(); ++i)
@@ -304,7 +307,7 @@ private slots:
         QCOMPARE(ConteneurKRVN::Instance().windowTitle(), "AILE.KVX");
         QVERIFY(f.cmdSauverCPX->isEnabled());
         QCOMPARE(std::count(Decoupe().appels.begin(), Decoupe().appels.end(), "ActiverActualiserEnregistrement"), 1);
-        QCOMPARE(CommandesEditionEnregistrees().appels, std::vector<std::string>{"MemoPourUndo"});
+        QCOMPARE(CommandesEditionEnregistrees().appels, kNouvelHistorique);
         QVERIFY(!f.chkOuvrirFichierCPX->isChecked());
         QVERIFY(f.cmdOuvrirProjet->isHidden());
 
@@ -363,7 +366,7 @@ private slots:
             QCOMPARE((*d)->boites.size(), std::size_t{1});  // message 72 only
             QCOMPARE(ConceptionCourante.CheminFichier, std::string(nom));
             QVERIFY(f.NombreRafraichissements > rafraichissements);
-            QCOMPARE(CommandesEditionEnregistrees().appels, std::vector<std::string>{"MemoPourUndo"});
+            QCOMPARE(CommandesEditionEnregistrees().appels, kNouvelHistorique);
             QVERIFY(!f.chkOuvrirFichierCPX->isChecked());
         }
     }
@@ -450,7 +453,7 @@ private slots:
         QCOMPARE(ConteneurKRVN::Instance().OngletAffiche(), int16_t{0});
         QCOMPARE(ConteneurKRVN::Instance().windowTitle(), "aile.kvx.2d.kvx");
         QVERIFY(f.cmdSauverCPX->isEnabled());
-        QCOMPARE(CommandesEditionEnregistrees().appels, std::vector<std::string>{"MemoPourUndo"});
+        QCOMPARE(CommandesEditionEnregistrees().appels, kNouvelHistorique);
         QVERIFY(f.NombreDessins > 0);
         QVERIFY(!f.chkOuvrirFichierCPX->isChecked());
         QVERIFY(fs::exists(kvx));

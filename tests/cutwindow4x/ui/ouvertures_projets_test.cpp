@@ -1,0 +1,159 @@
+// A project opened over another, as the user does it from either window:
+// the undo history starts again from the project read, so no undo brings back
+// a design of another file, and the file the caption names is the one the
+// next save writes.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "design4x/edition_cpx.h"
+#include "design4x/ui/environnement_cpx.h"
+#include "environnement_d4x.h"
+
+using namespace korvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_300.kvx";
+
+// A file of the test data with some of its texts replaced.
+std::string Variante(const std::string& source, const std::vector<std::pair<std::string, std::string>>& remplacements) {
+    std::string texte = test::DossierTemporaire::lire(source);
+    for (const auto& [de, vers] : remplacements) {
+        const auto n = texte.find(de);
+        if (n == std::string::npos) qFatal("no %s in %s", de.c_str(), source.c_str());
+        texte.replace(n, de.size(), vers);
+    }
+    return texte;
+}
+
+// The ways a user opens a whole project.
+enum Ouverture { OuvrirConception, OuvrirDecoupe, ImporterBibliotheque };
+
+}  // namespace
+
+class OuverturesProjetsTest : public QObject {
+    Q_OBJECT
+
+    test::EnvironnementD4X* e = nullptr;
+
+    static frmCPX_Principale& Conception() { return *frmCPX_Principale::InstanceChargee(); }
+    static frmD4X_Principale& Decoupe() { return *frmD4X_Principale::InstanceChargee(); }
+    static QString Titre() { return ConteneurKRVN::Instance().windowTitle(); }
+
+    // The project or design opened the user's way; the question about the
+    // design in place answered OK.
+    void Ouvrir(int par, const std::string& fichier) {
+        e->d->reponses = {vbOK};
+        e->d->fichiers = {fichier};
+        frmCPX_Principale& c = Conception();
+        switch (par) {
+            case OuvrirConception:
+                test::EnvironnementD4X::Onglet(0);
+                if (!c.chkOuvrirFichierCPX->isChecked()) c.chkOuvrirFichierCPX->click();
+                QTest::mouseClick(c.cmdOuvrirProjet, Qt::LeftButton);
+                break;
+            case OuvrirDecoupe:
+                test::EnvironnementD4X::Onglet(1);
+                QTest::mouseClick(Decoupe().cmdOuvrirFichierD4X, Qt::LeftButton);
+                break;
+            case ImporterBibliotheque:
+                test::EnvironnementD4X::Onglet(0);
+                c.cmdRafraichirCPX->click();
+                test::CliquerFichierBibliotheque(c, fichier);
+                c.cmdImporterDepuisVisionneuseCPX[2]->click();
+                break;
+        }
+        QCoreApplication::processEvents();
+        e->d->reponses.clear();
+        e->d->fichiers.clear();
+    }
+
+    // The root chord typed in the design window.
+    static void Corde(const QString& valeur) {
+        test::EnvironnementD4X::Onglet(0);
+        test::EnvironnementD4X::TaperEtValider(Conception().txtCorde[0], valeur);
+    }
+
+private slots:
+    void initTestCase() { e = new test::EnvironnementD4X; }
+    void cleanupTestCase() { delete e; }
+    void init() {
+        e->Preparer();
+        InstallerEditionCPX();  // the design window's boxes and undo edit the design
+    }
+    void cleanup() {
+        e->Fermer();
+        InstallerCommandesEdition(nullptr);
+    }
+
+    // Project A opened and edited, project B opened over it and edited, then
+    // every step back and "Enregistrer": B comes back as it was read, and only
+    // b.kvx, the file the caption names, is written, with B's comment.
+    void lUndoNeRemontePasAvantUneOuverture_data() {
+        QTest::addColumn<int>("par");
+        QTest::addColumn<bool>("sauverDepuisDecoupe");  // the cutting window's "Enregistrer", else the design window's
+        QTest::newRow("design window's open") << int(OuvrirConception) << false;
+        QTest::newRow("cutting window's open") << int(OuvrirDecoupe) << true;
+        QTest::newRow("whole design from the library") << int(ImporterBibliotheque) << false;
+        QTest::newRow("whole design from the library, saved from the cutting tab")
+            << int(ImporterBibliotheque) << true;
+    }
+    void lUndoNeRemontePasAvantUneOuverture() {
+        QFETCH(int, par);
+        QFETCH(bool, sauverDepuisDecoupe);
+        const std::string a = e->dossier.ecrire("a.kvx", Variante(kAile, {{"Commentaire=0", "Commentaire=Projet A"}}));
+        const std::string b = e->dossier.ecrire(
+            "b.kvx", Variante(kAile, {{"2=100:12:0", "2=100:14:0"},
+                                      {"Commentaire=0", "Commentaire=Projet B"},
+                                      {"OffsetBlocX=0", "OffsetBlocX=15"}}));
+        const std::string octetsA = test::DossierTemporaire::lire(a);
+        test::EnvironnementD4X::OuvrirDecoupe();
+
+        Ouvrir(par, a);
+        QCOMPARE(Titre(), "a.kvx");
+        Corde("220");
+        QCOMPARE(ConceptionCourante.CordeE, 220.0f);
+        Ouvrir(par, b);
+        QCOMPARE(Titre(), "b.kvx");
+        QCOMPARE(ConceptionCourante.PointsE[2].Y, 14.0);
+        Corde("250");
+        QVERIFY(Conception().cmdUndoCPX[0]->isEnabled());
+
+        // Every step back the history offers.
+        for (int pas = 0; pas < TailleMaxUndoCPX && Conception().cmdUndoCPX[0]->isEnabled(); ++pas)
+            QTest::mouseClick(Conception().cmdUndoCPX[0], Qt::LeftButton);
+        QCOMPARE(ConceptionCourante.CordeE, 200.0f);
+        QCOMPARE(ConceptionCourante.PointsE[2].Y, 14.0);
+        QCOMPARE(ConceptionCourante.CheminFichier, b);
+        QCOMPARE(Titre(), "b.kvx");
+
+        fs::remove(b);
+        e->d->Effacer();
+        if (sauverDepuisDecoupe) {
+            test::EnvironnementD4X::Onglet(1);
+            QTest::mouseClick(Decoupe().cmdActualiserEnregistrementD4X, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(Conception().cmdSauverCPX, Qt::LeftButton);
+        }
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
+        QVERIFY(e->d->demandes.empty());
+        QCOMPARE(test::DossierTemporaire::lire(a), octetsA);
+        Projet4AxesLu lu;
+        std::string raison;
+        QVERIFY2(AnalyserProjet4Axes(b, lu, raison), raison.c_str());
+        QCOMPARE(lu.Conception.PointsE[2].Y, 14.0);
+        QCOMPARE(lu.Conception.CordeE, 200.0f);
+        QCOMPARE(lu.Commentaire, std::string("Projet B"));
+    }
+};
+
+QTEST_MAIN(OuverturesProjetsTest)
+#include "ouvertures_projets_test.moc"
