@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/arrondi.h"
-#include "core/chemins.h"
 #include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -107,8 +106,9 @@ int16_t LireFichierCPX(const std::string& fichier) {
     DonneesCPX d;
     if (!LireDonneesCPX(fichier, d, true)) return -101;
 
+    // No path: the design has no project file of ours, and its save asks for
+    // one rather than writing over the older file.
     TypeConception4X c;
-    c.CheminFichier = ExtraireNomFichier(fichier);
     c.NomFichierE = d.NomFichierE;
     c.NomFichierS = d.NomFichierS;
     placerGeometrie(d, c);
@@ -136,6 +136,7 @@ int16_t LireFichierCPX(const std::string& fichier) {
     // design's comment does not carry over.
     CommentaireProjet = d.Commentaire;
     ConceptionPresente = true;
+    ConceptionAvecFichier = false;
     ConceptionCourante = std::move(c);
 
     InterfaceFenetreCPX& f = FenetreCPX();

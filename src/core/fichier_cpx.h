@@ -29,8 +29,10 @@ struct DonneesCPX {
 // and (complet) a view angle outside 0..360.
 bool LireDonneesCPX(const std::string& chemin, DonneesCPX& donnees, bool complet);
 
-// Opens the file as the current design of the 4-axis design window.
-// 1 when read, -101 on any fault (the current design is then left as it was).
+// Opens the file as the current design of the 4-axis design window. The
+// design has no project file (no path, ConceptionAvecFichier false): its
+// save asks for a name. 1 when read, -101 on any fault (the current design is
+// then left as it was).
 int16_t LireFichierCPX(const std::string& fichier);
 
 // Reads the geometry of the file into conception (counts, points, span) and

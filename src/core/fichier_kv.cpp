@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/chemins.h"
 #include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -292,7 +291,9 @@ bool lireKV(const std::string& fichier, TypeConception4X& conception, bool compl
     std::string raison;
     if (!AnalyserTexteKV(texte, d, raison)) return echec(raison);
     TypeConception4X c = conception;
-    if (complet) c.CheminFichier = ExtraireNomFichier(fichier);
+    // Opened, the design has no project file of ours: its save asks for one
+    // rather than writing over the older file.
+    if (complet) c.CheminFichier.clear();
     try {
         AppliquerDonneesKV(d, c, complet);
     } catch (const std::overflow_error&) {
@@ -315,6 +316,7 @@ int16_t LireFichierKV(const std::string& fichier, TypeConception4X& conception, 
 
     InterfaceFenetreCPX& f = FenetreCPX();
     ConceptionPresente = true;
+    ConceptionAvecFichier = false;
     f.Activer();
     ConceptionCourante = conception;
     f.ActualiserAffichageCPX();

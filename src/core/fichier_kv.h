@@ -55,7 +55,9 @@ bool AnalyserTexteKV(const std::string& texte, DonneesKV& donnees, std::string& 
 void AppliquerDonneesKV(const DonneesKV& donnees, TypeConception4X& conception, bool avecFichiers);
 
 // Opens the file as the current design of the 4-axis design window, through
-// conception (which receives the design). 1 when read; -101 when the file
+// conception (which receives the design). The design has no project file (no
+// path, ConceptionAvecFichier false): its save asks for a name. 1 when read;
+// -101 when the file
 // cannot be read, with conception and the current design left as they were
 // and, when erreur is given, a description that names the file.
 int16_t LireFichierKV(const std::string& fichier, TypeConception4X& conception,

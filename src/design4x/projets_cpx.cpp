@@ -263,7 +263,7 @@ std::string CouperCommentaire(const std::string& texte, bool& coupe) {
 DecisionSauverCPX DecisionSauvegardeCPX(bool conceptionAvecFichier, const std::string& chemin) {
     if (!conceptionAvecFichier) return DecisionSauverCPX::SauverSous;
     if (chemin.empty()) return DecisionSauverCPX::NomVide;
-    // A bare name (a .cpx or .kv opened) has no folder to write in; a 2D
+    // A bare name has no folder to write in; a 2D
     // project (converted) must not be replaced by the 4-axis design.
     if (ExtraireDossier(chemin).empty()) return DecisionSauverCPX::SauverSous;
     if (GenreProjetKvxFichier(chemin) == GenreProjetKvx::Projet2D) return DecisionSauverCPX::SauverSous;

@@ -107,8 +107,8 @@ std::string CouperCommentaire(const std::string& texte, bool& coupe);
 // ---- save ----------------------------------------------------------------------
 
 // What Save does: the save-as when the design has no file of its own (never
-// saved, bound to a 2D project by a conversion, or to a bare file name by a
-// .cpx or .kv open); message 59 for an empty path with a file; else write.
+// saved, read from an older format, bound to a 2D project by a conversion, or
+// to a bare file name); message 59 for an empty path with a file; else write.
 enum class DecisionSauverCPX { SauverSous, NomVide, Ecrire };
 DecisionSauverCPX DecisionSauvegardeCPX(bool conceptionAvecFichier, const std::string& chemin);
 

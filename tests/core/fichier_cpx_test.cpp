@@ -100,10 +100,13 @@ protected:
 }  // namespace
 
 TEST_F(LectureCPX, OuvreLaConceptionSansConceptionPresente) {
+    ConceptionAvecFichier = true;  // as a project saved before left it
     ASSERT_EQ(LireFichierCPX(CheminDonneesTest("anciens/complet.cpx")), 1);
     const TypeConception4X& c = ConceptionCourante;
     EXPECT_TRUE(ConceptionPresente);
-    EXPECT_EQ(c.CheminFichier, "complet.cpx");
+    // No project file: its save asks for a name.
+    EXPECT_EQ(c.CheminFichier, "");
+    EXPECT_FALSE(ConceptionAvecFichier);
     EXPECT_EQ(c.NomFichierE, "naca2412.dat");
     EXPECT_EQ(c.NombrePointsE, 3);
     EXPECT_EQ(c.NombrePointsS, 2);

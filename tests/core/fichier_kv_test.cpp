@@ -228,13 +228,17 @@ TEST_F(LectureKV, OuvreLaConception) {
     DefinirSeparateurDecimal(",");
     CommentaireProjet = "ancien";
     TypeConception4X c;
+    c.CheminFichier = "/p/avant.kvx";
     c.Bloc.MargeBfE = 99;  // no such item: the caller's value stays
     c.Bloc.DistProfilDessousE = 1;
+    ConceptionAvecFichier = true;  // as a project saved before left it
     ASSERT_EQ(LireFichierKV(CheminDonneesTest("anciens/aile.kv"), c), 1);
     DefinirSeparateurDecimal(".");
     EXPECT_EQ(ConceptionCourante, c);
     EXPECT_TRUE(ConceptionPresente);
-    EXPECT_EQ(c.CheminFichier, "aile.kv");
+    // No project file: its save asks for a name.
+    EXPECT_EQ(c.CheminFichier, "");
+    EXPECT_FALSE(ConceptionAvecFichier);
     EXPECT_EQ(c.NomFichierE, "naca.dat");
     EXPECT_EQ(c.NomFichierS, "clark-y.dat");
     EXPECT_EQ(c.Ecartement, 600);

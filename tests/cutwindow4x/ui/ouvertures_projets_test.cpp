@@ -1,7 +1,8 @@
 // A project opened over another, as the user does it from either window:
 // the undo history starts again from the project read, so no undo brings back
-// a design of another file, and the file the caption names is the one the
-// next save writes.
+// a design of another file; and a design read from an older format (.kv,
+// .cpx) has no project file. Whatever the caption names is the file the next
+// save writes; without one, each window's save asks for a name.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,23 @@ std::string Variante(const std::string& source, const std::vector<std::pair<std:
 
 // The ways a user opens a whole project.
 enum Ouverture { OuvrirConception, OuvrirDecoupe, ImporterBibliotheque };
+
+// The names of the files of a folder.
+std::set<std::string> Fichiers(const fs::path& dossier) {
+    std::set<std::string> noms;
+    for (const auto& f : fs::directory_iterator(dossier)) noms.insert(f.path().filename().string());
+    return noms;
+}
+
+// The working folder changed for the time of a test.
+class DossierDeTravail {
+public:
+    explicit DossierDeTravail(const fs::path& dossier) : avant_(fs::current_path()) { fs::current_path(dossier); }
+    ~DossierDeTravail() { fs::current_path(avant_); }
+
+private:
+    fs::path avant_;
+};
 
 }  // namespace
 
@@ -152,6 +171,68 @@ private slots:
         QCOMPARE(lu.Conception.PointsE[2].Y, 14.0);
         QCOMPARE(lu.Conception.CordeE, 200.0f);
         QCOMPARE(lu.Commentaire, std::string("Projet B"));
+    }
+
+    // A saved project, then a design read from an older format over it: the
+    // caption names no file, and each window's save asks for a name; cancelled,
+    // nothing is written, neither over the older file nor into the working
+    // folder, which here is the one that holds it.
+    void uneConceptionAncienneDemandeUnNom_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("par");
+        QTest::newRow(".kv, open dialog") << "anciens/aile.kv" << int(OuvrirConception);
+        QTest::newRow(".kv, library") << "anciens/aile.kv" << int(ImporterBibliotheque);
+        QTest::newRow(".cpx, open dialog") << "anciens/complet.cpx" << int(OuvrirConception);
+        QTest::newRow(".cpx, library") << "anciens/complet.cpx" << int(ImporterBibliotheque);
+    }
+    void uneConceptionAncienneDemandeUnNom() {
+        QFETCH(QString, source);
+        QFETCH(int, par);
+        const std::string a = e->dossier.ecrire("a.kvx", test::DossierTemporaire::lire(kAile));
+        const bool kv = source.endsWith(".kv");
+        // The .kv at a span the machine cuts: the cutting tab takes it in.
+        const std::string ancien =
+            kv ? e->dossier.ecrire("ancien.kv", Variante(test::CheminDonneesTest(source.toStdString()),
+                                                         {{"EEnvergure=600", "EEnvergure=300"}}))
+               : e->dossier.ecrire("ancien.cpx", test::DossierTemporaire::lire(test::CheminDonneesTest(
+                                                     source.toStdString())));
+        const std::string octetsA = test::DossierTemporaire::lire(a);
+        const std::string octetsAncien = test::DossierTemporaire::lire(ancien);
+        const DossierDeTravail travail(e->dossier.chemin());
+        test::EnvironnementD4X::OuvrirDecoupe();
+        Ouvrir(OuvrirConception, a);
+        QCOMPARE(Titre(), "a.kvx");
+        const std::set<std::string> fichiers = Fichiers(e->dossier.chemin());
+
+        Ouvrir(par, ancien);
+        QCOMPARE(e->d->boites.size(), std::size_t{1});  // the question only
+        QCOMPARE(ConceptionCourante.NombrePointsE, kv ? 5 : 3);
+        QCOMPARE(Titre(), QString::fromStdString(Messages[50]));
+        QVERIFY(!ConceptionAvecFichier);
+
+        // The design window's "Enregistrer", then the cutting window's when it
+        // is offered, then its way back answered "Oui": a name asked each time.
+        e->d->Effacer();
+        QTest::mouseClick(Conception().cmdSauverCPX, Qt::LeftButton);
+        QCOMPARE(e->d->demandes.size(), std::size_t{1});
+        test::EnvironnementD4X::Onglet(1);
+        QCOMPARE(Titre(), QString::fromStdString(Messages[50]));
+        e->d->Effacer();
+        if (Decoupe().cmdActualiserEnregistrementD4X->isEnabled()) {
+            QTest::mouseClick(Decoupe().cmdActualiserEnregistrementD4X, Qt::LeftButton);
+            QCOMPARE(e->d->demandes.size(), std::size_t{1});
+        }
+        e->d->Effacer();
+        e->d->reponses = {vbOK, vbYes};
+        QTest::mouseClick(Decoupe().cmd4Xto2D_D4X, Qt::LeftButton);
+        test::PurgerD4X();
+        QCOMPARE(e->d->demandes.size(), std::size_t{1});
+        QVERIFY(ConteneurKRVN::EstCharge());  // the save was cancelled: the mode stays
+        QCOMPARE(e->choix, 0);
+
+        QCOMPARE(Fichiers(e->dossier.chemin()), fichiers);
+        QCOMPARE(test::DossierTemporaire::lire(ancien), octetsAncien);
+        QCOMPARE(test::DossierTemporaire::lire(a), octetsA);
     }
 };
 

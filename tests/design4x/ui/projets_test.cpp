@@ -355,7 +355,8 @@ private slots:
             QVERIFY(f.chkOuvrirFichierCPX->isChecked());
         }
 
-        // A cpx, then a kv file: read and fitted, the flyout closed.
+        // A cpx, then a kv file: read and fitted, the flyout closed; no
+        // project file of ours, and the caption says so.
         for (auto [source, nom] : {std::pair{"anciens/complet.cpx", "b.cpx"}, {"design2d/profils.kv", "c.kv"}}) {
             (*d)->Effacer();
             CommandesEditionEnregistrees().appels.clear();
@@ -364,7 +365,8 @@ private slots:
             (*d)->fichiers = {Copier(source, nom)};
             Relacher(f.cmdOuvrirProjet);
             QCOMPARE((*d)->boites.size(), std::size_t{1});  // message 72 only
-            QCOMPARE(ConceptionCourante.CheminFichier, std::string(nom));
+            QVERIFY(ConceptionCourante.CheminFichier.empty() && !ConceptionAvecFichier);
+            QCOMPARE(ConteneurKRVN::Instance().windowTitle(), QString::fromStdString(Messages[50]));
             QVERIFY(f.NombreRafraichissements > rafraichissements);
             QCOMPARE(CommandesEditionEnregistrees().appels, kNouvelHistorique);
             QVERIFY(!f.chkOuvrirFichierCPX->isChecked());
