@@ -167,8 +167,9 @@ std::optional<TypeConception4X> ConvertirProjet2DEn4Axes(const std::string& fich
     }
     if (total == 0) return std::nullopt;
 
+    // No path: the design has no project file of ours, and its save asks for
+    // one rather than writing over the 2D project.
     TypeConception4X c;
-    c.CheminFichier = fichier;
     c.NomFichierE = ExtraireNomFichier(fichier) + " - 2D";
     c.NomFichierS = c.NomFichierE;
     c.NombrePointsE = c.NombrePointsS = static_cast<int32_t>(total);
@@ -263,8 +264,8 @@ std::string CouperCommentaire(const std::string& texte, bool& coupe) {
 DecisionSauverCPX DecisionSauvegardeCPX(bool conceptionAvecFichier, const std::string& chemin) {
     if (!conceptionAvecFichier) return DecisionSauverCPX::SauverSous;
     if (chemin.empty()) return DecisionSauverCPX::NomVide;
-    // A bare name has no folder to write in; a 2D
-    // project (converted) must not be replaced by the 4-axis design.
+    // A bare name has no folder to write in; a 2D project (a file that
+    // became one since) must not be replaced by the 4-axis design.
     if (ExtraireDossier(chemin).empty()) return DecisionSauverCPX::SauverSous;
     if (GenreProjetKvxFichier(chemin) == GenreProjetKvx::Projet2D) return DecisionSauverCPX::SauverSous;
     return DecisionSauverCPX::Ecrire;

@@ -72,8 +72,8 @@ GenreProjetKvx GenreProjetKvxFichier(const std::string& chemin);
 
 // The 2D project as a 4-axis design: its sequences joined in file order into
 // one polyline that is both root and tip (flags 0), root Z +30 and tip Z -30,
-// span 60, the default block, the file as its path and "<name> - 2D" as both
-// profile names, dimensions computed. The whole file is read before anything
+// span 60, the default block, no path (the design has no project file of
+// ours) and "<name> - 2D" as both profile names, dimensions computed. The whole file is read before anything
 // is returned; std::nullopt for a file that cannot be converted: no sequence,
 // a count that is not a whole number, negative, beyond MaxSequencesProjet or
 // MaxPointsProjet (in all), or larger than the point lines present, a point
@@ -107,8 +107,9 @@ std::string CouperCommentaire(const std::string& texte, bool& coupe);
 // ---- save ----------------------------------------------------------------------
 
 // What Save does: the save-as when the design has no file of its own (never
-// saved, read from an older format, bound to a 2D project by a conversion, or
-// to a bare file name); message 59 for an empty path with a file; else write.
+// saved, read from an older format or made from a 2D project, bound to a file
+// that is a 2D project, or to a bare file name); message 59 for an empty path
+// with a file; else write.
 enum class DecisionSauverCPX { SauverSous, NomVide, Ecrire };
 DecisionSauverCPX DecisionSauvegardeCPX(bool conceptionAvecFichier, const std::string& chemin);
 

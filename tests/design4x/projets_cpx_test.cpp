@@ -126,7 +126,7 @@ TEST_F(ProjetsCPX, ATwoDProjectBecomesOneProfileOnBothSides) {
     EXPECT_EQ(GenreProjetKvxFichier(fichier), GenreProjetKvx::Projet2D);
     const std::optional<TypeConception4X> c = ConvertirProjet2DEn4Axes(fichier);
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->CheminFichier, fichier);
+    EXPECT_EQ(c->CheminFichier, "");  // no project file of ours
     EXPECT_EQ(c->NomFichierE, "aile_2d.kvx - 2D");
     EXPECT_EQ(c->NomFichierS, "aile_2d.kvx - 2D");
     ASSERT_EQ(c->NombrePointsE, 9);

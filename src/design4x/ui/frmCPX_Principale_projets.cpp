@@ -328,9 +328,10 @@ void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception)
     txtCommentaire->clear();
     DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
     Conteneur4X().AfficherOnglet(0);
-    ConceptionAvecFichier = true;
+    // No project file of ours: either window's save asks for a name, so the
+    // 2D project is never written over.
+    ConceptionAvecFichier = false;
     cmdSauverCPX->setEnabled(true);
-    DecoupeConteneur().ActiverActualiserEnregistrement();
     ConceptionOuverte();
 }
 

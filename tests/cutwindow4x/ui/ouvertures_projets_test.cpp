@@ -1,8 +1,9 @@
 // A project opened over another, as the user does it from either window:
 // the undo history starts again from the project read, so no undo brings back
 // a design of another file; and a design read from an older format (.kv,
-// .cpx) has no project file. Whatever the caption names is the file the next
-// save writes; without one, each window's save asks for a name.
+// .cpx) or made from a 2D project has no project file. Whatever the caption
+// names is the file the next save writes; without one, each window's save
+// asks for a name.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -173,53 +174,63 @@ private slots:
         QCOMPARE(lu.Commentaire, std::string("Projet B"));
     }
 
-    // A saved project, then a design read from an older format over it: the
-    // caption names no file, and each window's save asks for a name; cancelled,
-    // nothing is written, neither over the older file nor into the working
-    // folder, which here is the one that holds it.
-    void uneConceptionAncienneDemandeUnNom_data() {
+    // A saved project, then a design read from an older format, or a 2D
+    // project made into a 4-axis design, over it: the caption names no file,
+    // and every save of either window asks for a name (the way back's and the
+    // close's "Oui" included); cancelled, nothing is written, neither over the
+    // file read nor into the working folder, which here is the one that holds it.
+    void uneConceptionSansFichierDemandeUnNom_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("par");
-        QTest::newRow(".kv, open dialog") << "anciens/aile.kv" << int(OuvrirConception);
-        QTest::newRow(".kv, library") << "anciens/aile.kv" << int(ImporterBibliotheque);
-        QTest::newRow(".cpx, open dialog") << "anciens/complet.cpx" << int(OuvrirConception);
-        QTest::newRow(".cpx, library") << "anciens/complet.cpx" << int(ImporterBibliotheque);
+        QTest::addColumn<int>("points");  // of the root read
+        QTest::newRow(".kv, open dialog") << "anciens/aile.kv" << int(OuvrirConception) << 5;
+        QTest::newRow(".kv, library") << "anciens/aile.kv" << int(ImporterBibliotheque) << 5;
+        QTest::newRow(".cpx, open dialog") << "anciens/complet.cpx" << int(OuvrirConception) << 3;
+        QTest::newRow(".cpx, library") << "anciens/complet.cpx" << int(ImporterBibliotheque) << 3;
+        QTest::newRow("2D project, open dialog") << "design4x/aile_2d.kvx" << int(OuvrirConception) << 9;
     }
-    void uneConceptionAncienneDemandeUnNom() {
+    void uneConceptionSansFichierDemandeUnNom() {
         QFETCH(QString, source);
         QFETCH(int, par);
+        QFETCH(int, points);
         const std::string a = e->dossier.ecrire("a.kvx", test::DossierTemporaire::lire(kAile));
-        const bool kv = source.endsWith(".kv");
+        const std::string donnees = test::CheminDonneesTest(source.toStdString());
         // The .kv at a span the machine cuts: the cutting tab takes it in.
-        const std::string ancien =
-            kv ? e->dossier.ecrire("ancien.kv", Variante(test::CheminDonneesTest(source.toStdString()),
-                                                         {{"EEnvergure=600", "EEnvergure=300"}}))
-               : e->dossier.ecrire("ancien.cpx", test::DossierTemporaire::lire(test::CheminDonneesTest(
-                                                     source.toStdString())));
+        const std::string lu = e->dossier.ecrire(
+            "lu" + fs::path(donnees).extension().string(),
+            source.endsWith(".kv") ? Variante(donnees, {{"EEnvergure=600", "EEnvergure=300"}})
+                                   : test::DossierTemporaire::lire(donnees));
         const std::string octetsA = test::DossierTemporaire::lire(a);
-        const std::string octetsAncien = test::DossierTemporaire::lire(ancien);
+        const std::string octetsLu = test::DossierTemporaire::lire(lu);
         const DossierDeTravail travail(e->dossier.chemin());
         test::EnvironnementD4X::OuvrirDecoupe();
         Ouvrir(OuvrirConception, a);
         QCOMPARE(Titre(), "a.kvx");
         const std::set<std::string> fichiers = Fichiers(e->dossier.chemin());
 
-        Ouvrir(par, ancien);
+        Ouvrir(par, lu);
         QCOMPARE(e->d->boites.size(), std::size_t{1});  // the question only
-        QCOMPARE(ConceptionCourante.NombrePointsE, kv ? 5 : 3);
+        QCOMPARE(ConceptionCourante.NombrePointsE, points);
         QCOMPARE(Titre(), QString::fromStdString(Messages[50]));
         QVERIFY(!ConceptionAvecFichier);
 
-        // The design window's "Enregistrer", then the cutting window's when it
-        // is offered, then its way back answered "Oui": a name asked each time.
+        // The design window's "Enregistrer", then the cutting window's and its
+        // Ctrl+S when they are offered, then its way back answered "Oui", then
+        // the container's close answered "Oui": a name asked each time.
         e->d->Effacer();
         QTest::mouseClick(Conception().cmdSauverCPX, Qt::LeftButton);
         QCOMPARE(e->d->demandes.size(), std::size_t{1});
         test::EnvironnementD4X::Onglet(1);
         QCOMPARE(Titre(), QString::fromStdString(Messages[50]));
-        e->d->Effacer();
-        if (Decoupe().cmdActualiserEnregistrementD4X->isEnabled()) {
-            QTest::mouseClick(Decoupe().cmdActualiserEnregistrementD4X, Qt::LeftButton);
+        QPushButton* enregistrer = Decoupe().cmdActualiserEnregistrementD4X;
+        if (enregistrer->isEnabled()) {
+            e->d->Effacer();
+            QTest::mouseClick(enregistrer, Qt::LeftButton);
+            QCOMPARE(e->d->demandes.size(), std::size_t{1});
+            e->d->Effacer();
+            QApplication::setActiveWindow(&ConteneurKRVN::Instance());
+            Decoupe().txtEpaisseurLest->setFocus();
+            QTest::keyClick(Decoupe().txtEpaisseurLest, Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(e->d->demandes.size(), std::size_t{1});
         }
         e->d->Effacer();
@@ -229,9 +240,15 @@ private slots:
         QCOMPARE(e->d->demandes.size(), std::size_t{1});
         QVERIFY(ConteneurKRVN::EstCharge());  // the save was cancelled: the mode stays
         QCOMPARE(e->choix, 0);
+        e->d->Effacer();
+        e->d->reponses = {vbYes};
+        ConteneurKRVN::Instance().close();
+        test::PurgerD4X();
+        QCOMPARE(e->d->demandes.size(), std::size_t{1});
+        QVERIFY(ConteneurKRVN::Instance().isVisible());
 
         QCOMPARE(Fichiers(e->dossier.chemin()), fichiers);
-        QCOMPARE(test::DossierTemporaire::lire(ancien), octetsAncien);
+        QCOMPARE(test::DossierTemporaire::lire(lu), octetsLu);
         QCOMPARE(test::DossierTemporaire::lire(a), octetsA);
     }
 };

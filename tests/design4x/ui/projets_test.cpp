@@ -429,6 +429,7 @@ private slots:
         ConteneurKRVN::Instance().AfficherOnglet(1);
         const std::string deuxD = Copier("design4x/aile_2d.kvx", "aile.kvx.2d.kvx");
         CommandesEditionEnregistrees().appels.clear();
+        Decoupe().appels.clear();
         OuvrirProjet(f, deuxD);
         QCOMPARE((*d)->boites.size(), std::size_t{1});  // message 72 only
         const TypeConception4X& c = ConceptionCourante;
@@ -440,8 +441,9 @@ private slots:
         QCOMPARE(c.Ecartement, 60.0f);
         QCOMPARE(c.NomFichierE, std::string("aile.kvx.2d.kvx - 2D"));
         QCOMPARE(f.lblNomFichier[1]->text(), "aile.kvx.2d.kvx - 2D");
-        QCOMPARE(c.CheminFichier, deuxD);
-        QVERIFY(ConceptionPresente && ConceptionAvecFichier);
+        // No project file of ours: the 2D project is never written over.
+        QVERIFY(c.CheminFichier.empty());
+        QVERIFY(ConceptionPresente && !ConceptionAvecFichier);
         QCOMPARE(OmegaProjet, int16_t{120});
         QCOMPARE(AlphaProjet, int16_t{217});
         QCOMPARE(f.hscOmega->value(), 120);
@@ -453,8 +455,9 @@ private slots:
         QVERIFY(f.txtCommentaire->toPlainText().isEmpty() && CommentaireProjet.empty());
         QCOMPARE(Fond(f.chkVoirCommentaires), QColor(224, 224, 224));
         QCOMPARE(ConteneurKRVN::Instance().OngletAffiche(), int16_t{0});
-        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), "aile.kvx.2d.kvx");
+        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), QString::fromStdString(Messages[50]));
         QVERIFY(f.cmdSauverCPX->isEnabled());
+        QCOMPARE(std::count(Decoupe().appels.begin(), Decoupe().appels.end(), "ActiverActualiserEnregistrement"), 0);
         QCOMPARE(CommandesEditionEnregistrees().appels, kNouvelHistorique);
         QVERIFY(f.NombreDessins > 0);
         QVERIFY(!f.chkOuvrirFichierCPX->isChecked());
