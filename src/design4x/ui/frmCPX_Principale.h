@@ -435,6 +435,10 @@ private:
     // names the file the next save writes (none for an older format), and the
     // undo history starts again from the design as read.
     void ConceptionOuverte();
+    // During the profile insertion a whole project would take the profile
+    // being built's place, while the project's saves write the design set
+    // aside: its opens are refused with a message (true then).
+    bool RefuserProjetPendantInsertion();
     void AppliquerPanneauBibliotheque(int valeur);
     void EffacerVisionneuse();
     bool DessinerApercu();

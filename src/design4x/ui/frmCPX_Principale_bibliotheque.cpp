@@ -162,6 +162,8 @@ void frmCPX_Principale::cmdImporterDepuisVisionneuseCPX_Click(int16_t index) {
     if (index != 2) return;
     // The whole design replaced: not under a cut, its breakpoints included.
     if (RefuserPendantDecoupe()) return;
+    const bool projet = ExtensionApercuCPX == "cpx" || ExtensionApercuCPX == "kvx" || ExtensionApercuCPX == "kv";
+    if (projet && RefuserProjetPendantInsertion()) return;
     if (ConceptionPresente && MsgBox(Messages[64], vbOKCancel + vbInformation, Titres[64]) == vbCancel) return;
     int16_t r;
     std::string raison;

@@ -236,6 +236,7 @@ bool frmCPX_Principale::ImporterProfilDansConceptionCPX(int16_t index, const std
 void frmCPX_Principale::cmdOuvrirProjet_MouseUp(int16_t, int16_t, float, float) {
     // Another design, and its cutting values, would go into the running cut's window.
     if (RefuserPendantDecoupe()) return;
+    if (RefuserProjetPendantInsertion()) return;
     if (ConceptionPresente && MsgBox(Messages[72], vbOKCancel + vbExclamation, Titres[72]) != vbOK) return;
     DemandeFichier d;
     d.titre = Messages[73];
@@ -333,6 +334,13 @@ void frmCPX_Principale::AppliquerConversionProjet2D(TypeConception4X conception)
     ConceptionAvecFichier = false;
     cmdSauverCPX->setEnabled(true);
     ConceptionOuverte();
+}
+
+bool frmCPX_Principale::RefuserProjetPendantInsertion() {
+    if (!CommandesEdition().ModeInsertionProfils()) return false;
+    MsgBox(TexteAjoute("insertion_ouverture_projet"), vbOKOnly + vbExclamation,
+           TitreAjoute("insertion_ouverture_projet"));
+    return true;
 }
 
 void frmCPX_Principale::ConceptionOuverte() {

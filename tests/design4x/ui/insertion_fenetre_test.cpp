@@ -1,8 +1,8 @@
 // The insertion box and the intermediate profile through the real design
 // window in its container: a scripted spar dialog, the mode's locked tabs,
 // the ways out of the 4-axis mode during the mode, the project's comment,
-// title and saves through the mode, New inside it, the section shown and put
-// in place of the tip.
+// title and saves through the mode, New inside it, the whole-project opens it
+// refuses, the section shown and put in place of the tip.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +45,18 @@ public:
         return true;
     }
     TypeInsertionLongeron choix;
+};
+
+// The sequence editor as a user who keeps the first polyline (a project's
+// root) and validates it.
+class PremierePolyligne : public InterfaceFenetreSequencesCPX {
+public:
+    void MontrerModal() override {
+        std::vector<TypePointImport>& p = PointsBruts.donnees();
+        const auto code = p.front().CodeSequence;
+        std::erase_if(p, [&](const TypePointImport& q) { return q.CodeSequence != code; });
+        SequencesCPXValidees = true;
+    }
 };
 
 // A value of the project file as written.
@@ -406,6 +418,82 @@ private slots:
         QTest::mouseClick(f.cmdSauverCPX, Qt::LeftButton);
         QCOMPARE(PointsEmplanture(aile), std::to_string(ConceptionCourante.NombrePointsE));
         QCOMPARE(CommentaireFichier(aile), "line one;line two");
+    }
+
+    // During the mode a whole project (the design window's open, the
+    // library's whole-design import) would take the profile being built's
+    // place while the project's saves write the wing set aside: refused, with
+    // a message that says how to end the mode; nothing changes, and the mode's
+    // end merges and saves the wing as before. The library's import of one
+    // side of the same file stays the mode's own work.
+    void uneOuvertureDeProjetEstRefuseePendantLeMode_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("bibliotheque");  // the library's whole-design import, else the open dialog
+        QTest::newRow("open, 4-axis project") << "design4x/aile_4x.kvx" << false;
+        QTest::newRow("open, 2D project") << "design4x/aile_2d.kvx" << false;
+        QTest::newRow("open, .cpx") << "anciens/complet.cpx" << false;
+        QTest::newRow("open, .kv") << "anciens/aile.kv" << false;
+        QTest::newRow("library, 4-axis project") << "design4x/aile_4x.kvx" << true;
+        QTest::newRow("library, .cpx") << "anciens/complet.cpx" << true;
+        QTest::newRow("library, .kv") << "anciens/aile.kv" << true;
+    }
+    void uneOuvertureDeProjetEstRefuseePendantLeMode() {
+        QFETCH(QString, source);
+        QFETCH(bool, bibliotheque);
+        frmCPX_Principale* pf = nullptr;
+        const std::string aile = AileCommenteeEnMode(pf);
+        frmCPX_Principale& f = *pf;
+        const std::string projet =
+            Copier(source.toStdString(), "autre" + std::filesystem::path(source.toStdString()).extension().string());
+        dossier->ecrire("bib/cercle.dxf", kCercle);
+        ImporterRacine(f, bib + "/cercle.dxf");
+        const TypeConception4X enCours = ConceptionCourante;
+        const TypeConception4X reelle = ConceptionAvantInsertion;
+        const auto historique = BufferUndoCPX;
+        (*d)->Effacer();
+
+        (*d)->reponses = {vbOK};
+        if (bibliotheque) {
+            f.cmdRafraichirCPX->click();
+            test::CliquerFichierBibliotheque(f, projet);
+            QVERIFY(f.cmdImporterDepuisVisionneuseCPX[2]->isEnabled());
+            f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        } else {
+            test::OuvrirProjetCPX(f, projet);
+        }
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("insertion_ouverture_projet"));
+        QCOMPARE((*d)->boites[0].titre, TitreAjoute("insertion_ouverture_projet"));
+        QVERIFY((*d)->demandes.empty());
+        QVERIFY(ModeInsertionProfils);
+        QVERIFY(ConceptionCourante == enCours);
+        QVERIFY(ConceptionAvantInsertion == reelle);
+        QVERIFY(BufferUndoCPX == historique);
+        QCOMPARE(Titre(), "aile.kvx");
+        QCOMPARE(f.txtCommentaire->toPlainText(), "line one\nline two");
+        QVERIFY(f.chkInsertionProfils->isChecked() && f.chkInsertionProfils->isEnabled());
+
+        if (bibliotheque) {
+            // The root of the same file goes into the profile being built.
+            PremierePolyligne editeur;
+            InstallerFenetreSequencesCPX(&editeur);
+            (*d)->Effacer();
+            f.cmdImporterDepuisVisionneuseCPX[0]->click();
+            InstallerFenetreSequencesCPX(nullptr);
+            QVERIFY((*d)->boites.empty());
+            QVERIFY(ModeInsertionProfils);
+            QCOMPARE(ConceptionCourante.NomFichierE, ExtraireNomFichier(projet));
+            QCOMPARE(ConceptionCourante.NombrePointsS, enCours.NombrePointsS);
+            QCOMPARE(Titre(), "aile.kvx");
+        }
+        const std::string autre = test::DossierTemporaire::lire(projet);
+        f.chkInsertionProfils->click();
+        QVERIFY(!ModeInsertionProfils);
+        QCOMPARE(Titre(), "aile.kvx");
+        QTest::mouseClick(f.cmdSauverCPX, Qt::LeftButton);
+        QVERIFY(std::stoi(PointsEmplanture(aile)) > 5);  // merged
+        QCOMPARE(CommentaireFichier(aile), "line one;line two");
+        QCOMPARE(test::DossierTemporaire::lire(projet), autre);
     }
 
     void laSectionRemplaceLeSaumon() {
