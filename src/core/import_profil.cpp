@@ -14,6 +14,7 @@
 #include "core/fichier_sequences.h"
 #include "core/import_dessin.h"
 #include "core/nombres.h"
+#include "core/projet.h"
 #include "core/projet_lecture.h"
 #include "core/simplification.h"
 #include "platform/toolslib/toolslib.h"
@@ -37,8 +38,6 @@ public:
 
 FenetreSequencesSansValidation fenetreParDefaut;
 InterfaceFenetreSequencesCPX* fenetreInstallee = nullptr;
-
-constexpr std::size_t LongueurCommentaireMaxi = 256;
 
 std::string Minuscules(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -91,17 +90,6 @@ void EncadrerPointsBruts() {
         if (p.Y < YMinPointsBruts) YMinPointsBruts = p.Y;
         if (p.Y > YMaxPointsBruts) YMaxPointsBruts = p.Y;
     }
-}
-
-// The first 256 characters (UTF-8), never half a character.
-std::string CouperCommentaire(const std::string& texte) {
-    std::size_t i = 0, n = 0;
-    while (i < texte.size() && n < LongueurCommentaireMaxi) {
-        ++i;
-        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
-        ++n;
-    }
-    return texte.substr(0, i);
 }
 
 float EcartementPourCorde(float corde) {
@@ -249,7 +237,9 @@ int16_t ImporterProfilCPX(const std::string& cote, const std::string& fichier) {
         } else {
             CommentaireProjet = commentaireFichier;
         }
-        CommentaireProjet = CouperCommentaire(CommentaireProjet);
+        // Counted as the comment box counts it: what is saved is read back whole.
+        bool coupe = false;
+        CommentaireProjet = CouperCommentaire(CommentaireProjet, coupe);
         FenetreCPX().DefinirTexteCommentaire(CommentaireProjet);
     }
 

@@ -153,6 +153,50 @@ std::string EncoderCommentaire(const std::string& texte) {
     return r;
 }
 
+namespace {
+
+// The character (or CR LF) that starts at byte i: its bytes, and how many
+// characters it is once saved and read back.
+struct CaractereRelu {
+    std::size_t octets;
+    int32_t longueur;
+};
+CaractereRelu CaractereA(const std::string& texte, std::size_t i) {
+    const char ch = texte[i];
+    if (ch == '\r') return {i + 1 < texte.size() && texte[i + 1] == '\n' ? 2u : 1u, 2};
+    if (ch == '\n' || ch == ';') return {1, 2};
+    std::size_t n = 1;
+    while (i + n < texte.size() && (static_cast<unsigned char>(texte[i + n]) & 0xC0) == 0x80) ++n;
+    return {n, 1};
+}
+
+}  // namespace
+
+int32_t LongueurCommentaireRelue(const std::string& texte) {
+    int32_t n = 0;
+    for (std::size_t i = 0; i < texte.size();) {
+        const CaractereRelu c = CaractereA(texte, i);
+        n += c.longueur;
+        i += c.octets;
+    }
+    return n;
+}
+
+std::string CouperCommentaire(const std::string& texte, bool& coupe) {
+    int32_t n = 0;
+    for (std::size_t i = 0; i < texte.size();) {
+        const CaractereRelu c = CaractereA(texte, i);
+        n += c.longueur;
+        if (n > LongueurMaxiCommentaire) {
+            coupe = true;
+            return texte.substr(0, i);
+        }
+        i += c.octets;
+    }
+    coupe = false;
+    return texte;
+}
+
 std::string TexteProjet(const InstantaneProjet& p) {
     Redacteur r;
     std::size_t points = 0;

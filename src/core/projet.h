@@ -60,6 +60,17 @@ std::string TexteProjet(const InstantaneProjet& p);
 // becomes ";"; an empty text gives "0".
 std::string EncoderCommentaire(const std::string& texte);
 
+// The longest comment the project reader takes back whole, in characters.
+inline constexpr int32_t LongueurMaxiCommentaire = 256;
+// A comment (its line breaks CR LF, CR or LF) as long as the project file
+// gives it back, which is what its 256 characters count: a line break is
+// written as ";" and read back as CR LF, two characters, and so is a ";".
+int32_t LongueurCommentaireRelue(const std::string& texte);
+// The beginning of a comment that is at most 256 characters long as read
+// back, never half a character nor half a CR LF; coupe tells whether
+// anything was cut.
+std::string CouperCommentaire(const std::string& texte, bool& coupe);
+
 // Writes the project of the current work to fichier (full path; the extension is
 // the caller's choice). For a 4-axis project the dimensions of ConceptionCourante
 // are recomputed first. The file is written whole to a temporary file and then

@@ -221,20 +221,6 @@ int32_t NombreCaracteres(const std::string& texte) {
     return n;
 }
 
-namespace {
-
-// What a character of the box becomes once saved and read back.
-int32_t LongueurRelue(unsigned char ch) { return ch == '\n' || ch == ';' ? 2 : 1; }
-
-}  // namespace
-
-int32_t LongueurCommentaireRelue(const std::string& texte) {
-    int32_t n = 0;
-    for (unsigned char ch : texte)
-        if ((ch & 0xC0) != 0x80) n += LongueurRelue(ch);
-    return n;
-}
-
 bool ToucheCommentaireRefusee(int32_t longueur, int32_t longueurSelection, int16_t KeyAscii) {
     int32_t ajout = 0;
     if (KeyAscii == 13 || KeyAscii == ';')
@@ -242,21 +228,6 @@ bool ToucheCommentaireRefusee(int32_t longueur, int32_t longueurSelection, int16
     else if ((KeyAscii >= 32 && KeyAscii != 127) || KeyAscii == 9)
         ajout = 1;
     return ajout > 0 && longueur - longueurSelection + ajout > LongueurMaxiCommentaire;
-}
-
-std::string CouperCommentaire(const std::string& texte, bool& coupe) {
-    int32_t n = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const auto ch = static_cast<unsigned char>(texte[i]);
-        if ((ch & 0xC0) == 0x80) continue;
-        n += LongueurRelue(ch);
-        if (n > LongueurMaxiCommentaire) {
-            coupe = true;
-            return texte.substr(0, i);
-        }
-    }
-    coupe = false;
-    return texte;
 }
 
 // ---- save ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
+#include "core/projet.h"
 #include "core/types.h"
 #include "machine/type_machine.h"
 
@@ -82,7 +83,6 @@ std::optional<TypeConception4X> ConvertirProjet2DEn4Axes(const std::string& fich
 
 // ---- the comment ---------------------------------------------------------------
 
-inline constexpr int32_t LongueurMaxiCommentaire = 256;  // characters
 inline constexpr int32_t CouleurCommentaireRempli = CouleurRGB(192, 255, 192);
 inline constexpr int32_t CouleurCommentaireVide = CouleurRGB(224, 224, 224);
 
@@ -90,19 +90,14 @@ inline constexpr int32_t CouleurCommentaireVide = CouleurRGB(224, 224, 224);
 int32_t CouleurVoirCommentaires(const std::string& commentaire);
 // Characters of a UTF-8 text.
 int32_t NombreCaracteres(const std::string& texte);
-// The box's text (its line breaks "\n") as long as the project file gives it
-// back, which is what its 256 characters count: a line break is read as CR LF,
-// two characters, and so is a ";", the file's own line separator.
-int32_t LongueurCommentaireRelue(const std::string& texte);
+// The box's text is counted as read back (LongueurCommentaireRelue,
+// CouperCommentaire of core/projet.h): whatever it accepts is read back whole.
 // A key that would make the box's text longer than 256 characters is refused:
 // longueur and longueurSelection are the text and its selection (which the
 // key replaces) counted as read back. Enter and ";" add two, Tab and the
 // other characters one; Backspace and the other control keys (copy, cut,
 // undo...) nothing, so they never are.
 bool ToucheCommentaireRefusee(int32_t longueur, int32_t longueurSelection, int16_t KeyAscii);
-// The beginning of the box's text that is at most 256 characters long as read
-// back, never half a character; coupe tells whether anything was cut.
-std::string CouperCommentaire(const std::string& texte, bool& coupe);
 
 // ---- save ----------------------------------------------------------------------
 

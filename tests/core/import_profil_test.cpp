@@ -11,6 +11,7 @@
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
 #include "core/import_profil.h"
+#include "core/projet.h"
 #include "platform/toolslib/toolslib.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossier_temporaire.h"
@@ -229,10 +230,31 @@ TEST_F(ImportProfil, CommentaireDuFichier) {
     EXPECT_EQ(CommentaireProjet, "B");
     EXPECT_TRUE(dialogues->boites.empty());
 
-    // The merged comment is cut to 256 characters.
-    FenetreCPX().DefinirTexteCommentaire(std::string(297, 'x'));
-    ASSERT_EQ(ImporterProfilCPX("S", b), 1);
-    EXPECT_EQ(CommentaireProjet, std::string(256, 'x'));
+    // The merged comment is cut to the 256 characters the project file gives
+    // back, counted as the comment box counts them: a line break and a ";"
+    // are read back as CR LF, two characters; a line break is never cut in half.
+    struct Cas {
+        const char* nom;
+        std::string projet, fichier, joint;
+    };
+    std::string points;
+    for (int i = 0; i < 30; ++i) points += "x;";
+    for (const Cas& c : std::vector<Cas>{
+             {"long", std::string(297, 'x'), "B", std::string(256, 'x')},
+             {"\";\" in the project's", points + points, std::string(100, 'p'),
+              points + points + "\r\n" + std::string(74, 'p')},
+             {"\";\" in the file's", std::string(200, 'a'), points, std::string(200, 'a') + "\r\n" + points.substr(0, 36)},
+             {"lines", "a\r\n" + std::string(251, 'b'), "B", "a\r\n" + std::string(251, 'b') + "\r\n"},
+             {"the limit inside the line break", std::string(255, 'a'), "B", std::string(255, 'a')},
+         }) {
+        const std::string f = dossier.ecrire("c.dat", c.fichier + "\r\n0 0\r\n0.5 0.1\r\n1 0\r\n");
+        FenetreCPX().DefinirTexteCommentaire(c.projet);
+        ASSERT_EQ(ImporterProfilCPX("S", f), 1) << c.nom;
+        EXPECT_EQ(CommentaireProjet, c.joint) << c.nom;
+        EXPECT_EQ(FenetreCPX().TexteCommentaire(), c.joint) << c.nom;
+        EXPECT_LE(LongueurCommentaireRelue(c.joint), LongueurMaxiCommentaire) << c.nom;
+    }
+    EXPECT_EQ(LongueurCommentaireRelue("a\r\nb\rc\nd;\xC3\xA9"), 13);
 }
 
 TEST_F(ImportProfil, PlusieursPolylignesPassentParLaFenetreDesSequences) {
