@@ -61,8 +61,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* kTitreOuvertureProfil = "Importation d'un fichier profil (.dxf, .dat, .plt, .eps, .txt)";
 constexpr const char* kFiltreOuvertureProjet =
     "Projet Korvane et autres (*.kvx;*.cpx;*.kv)|*.kvx;*.cpx;*.kv|Tous les fichiers (*.*)|*.*";
-// The container's caption without a project file.
-constexpr const char* kLegendeConteneurSansFichier = "Korvane - 4 axes";
 
 std::string FiltreOuvertureProfil() {
     return "DAO (*.dxf)|*.dxf|Profil (*.dat)|*.dat|Plotter (*.plt)|*.plt|Encapsulated PostScript (*.eps)|*.eps|"
@@ -195,7 +193,7 @@ void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
         if (insertion) return;
         txtCommentaire->clear();
         DefinirCouleurVoirCommentaires(CouleurCommentaireVide);
-        LegendeConteneur(kLegendeConteneurSansFichier);
+        LegendeConteneur(Messages[50]);  // no project file
     });
 }
 

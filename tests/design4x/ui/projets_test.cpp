@@ -174,6 +174,14 @@ private slots:
         QVERIFY(f.chkFil->isChecked() && !f.chkAfficherPoints[1]->isChecked());
         QCOMPARE(f.hscOmega->value(), 100);
         QCOMPARE(f.TreeBibliothequeCPX->currentItem(), noeud);
+
+        // The caption without a file is the one the opens give, in the user's language.
+        TraduireMessages_En({});
+        ProjetOuvert(f);
+        f.cmdNouveauProjetCPX->click();
+        QVERIFY(!ConceptionPresente);
+        QCOMPARE(ConteneurKRVN::Instance().windowTitle(), "Korvane - 4 axis");
+        TraduireMessages({});
     }
 
     void nouveauProjetDepuisLaFenetreDeDecoupe() {
