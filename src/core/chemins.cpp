@@ -62,4 +62,11 @@ bool EstDossierExistant(const std::string& chemin) {
     return std::filesystem::is_directory(std::filesystem::path(chemin), ec) && !ec;
 }
 
+bool MemeEmplacement(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool egaux = std::filesystem::equivalent(a, b, ec);
+    if (!ec) return egaux;
+    return RetirerBarreFinale(a) == RetirerBarreFinale(b);
+}
+
 }  // namespace korvane

@@ -28,4 +28,8 @@ std::string NormaliserCheminDossier(const std::string& chemin);
 // True when the path names an existing folder (false for a file, a missing path or an error).
 bool EstDossierExistant(const std::string& chemin);
 
+// The same place on disk, whatever the final separator or the spelling (two
+// paths that cannot be looked up are compared as written).
+bool MemeEmplacement(const std::string& a, const std::string& b);
+
 }  // namespace korvane

@@ -13,13 +13,6 @@ namespace korvane {
 
 namespace {
 
-// The same file on disk, whatever the spelling of its path.
-bool memeFichier(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool egaux = std::filesystem::equivalent(a, b, ec);
-    return !ec && egaux;
-}
-
 // A heading followed by its lines; nothing for no line.
 void ajouterRubrique(std::string& texte, const std::string& titre, const std::vector<std::string>& lignes) {
     if (lignes.empty()) return;
@@ -70,7 +63,7 @@ BilanCopie CopierDansBibliotheque(const std::vector<std::string>& fichiers, cons
         const std::string cible = AjouterBarreFinale(destination) + nom;
         std::error_code ec;
         if (std::filesystem::is_regular_file(cible, ec)) {
-            if (memeFichier(source, cible)) {
+            if (MemeEmplacement(source, cible)) {
                 // Already there: nothing to copy.
                 b.Copies.push_back(nom);
                 continue;

@@ -12,7 +12,7 @@
 
 namespace korvane {
 
-// CopierFichier(source, destination, replacing).
+// The desktop's copy of a file (CopierFichier), replacing the destination.
 using CopieFichier = std::function<bool(const std::string& source, const std::string& destination)>;
 
 // The answer of a multiple-choice open dialog: one full path, or a folder

@@ -1,24 +1,10 @@
 #include "design2d/bibliotheque2d.h"
 
-#include <filesystem>
-
 #include "core/chemins.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 
 namespace korvane {
-
-namespace {
-
-// The same place on disk, whatever the final separator or the spelling.
-bool memeEmplacement(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool egaux = std::filesystem::equivalent(a, b, ec);
-    if (!ec) return egaux;
-    return RetirerBarreFinale(a) == RetirerBarreFinale(b);
-}
-
-}  // namespace
 
 bool ImporterDansBibliotheque(const std::string& dossierBibliotheque, const std::string& dossierDocuments,
                                const CopieFichier& copier) {
@@ -45,7 +31,7 @@ bool SupprimerEntreeBibliotheque(const std::string& cle, const std::string& doss
         MsgBox(Messages[205], vbOKOnly + vbInformation, Titres[205]);
         return false;
     }
-    if (memeEmplacement(cle, dossierBibliotheque)) {
+    if (MemeEmplacement(cle, dossierBibliotheque)) {
         MsgBox(TexteAjoute("e2d_dossier_bibliotheque"), vbOKOnly + vbInformation,
                TitreAjoute("e2d_dossier_bibliotheque"));
         return false;

@@ -44,21 +44,19 @@ void Terminer(InterfaceFenetreEditionCPX& f) {
     MemoPourUndo(f);
 }
 
-bool Fini(double v) { return std::isfinite(v) && TientEnSimple(v); }
-
-// Every point a single holds, and so does every dimension computed from them
-// (one beyond a single throws DepassementCapacite).
+// Every point a single holds (finite), and so does every dimension computed
+// from them (one beyond a single throws DepassementCapacite).
 bool ConceptionTenue(const TypeConception4X& k) {
     for (int cote = 0; cote < 2; ++cote) {
         const Tableau<TypePoint, 1>& p = cote == 0 ? k.PointsE : k.PointsS;
         for (int32_t i = 1; i <= Nombre(k, cote); ++i)
-            if (!Fini(p[i].X) || !Fini(p[i].Y) || !Fini(p[i].Z)) return false;
+            if (!TientEnSimple(p[i].X) || !TientEnSimple(p[i].Y) || !TientEnSimple(p[i].Z)) return false;
     }
     TypeConception4X essai = k;
     CalculerDimensionsProfilsCPX(essai);
     for (float v : {essai.Largeur, essai.Hauteur, essai.CordeE, essai.CordeS, essai.Ecartement, essai.Fleche,
                     essai.DiedreMm, essai.DiedreDeg, essai.Bloc.DistProfilDessousE})
-        if (!Fini(v)) return false;
+        if (!TientEnSimple(v)) return false;
     return true;
 }
 
@@ -73,8 +71,7 @@ std::optional<TypeConception4X> Appliquee(InterfaceFenetreEditionCPX& f, const s
         if (ConceptionTenue(k)) return k;
     } catch (const DepassementCapacite&) {
     }
-    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-    f.SelectionnerTexteBoite(boite, index);
+    RefuserSaisieCPX(f, boite, index);
     return std::nullopt;
 }
 

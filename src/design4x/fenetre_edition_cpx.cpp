@@ -49,6 +49,11 @@ const char* NomControle(ControleCPX c) {
     return "?";
 }
 
+void RefuserSaisieCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index) {
+    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+    f.SelectionnerTexteBoite(boite, index);
+}
+
 std::optional<float> LireBoiteCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
                                   const std::string& texte) {
     std::string t = texte;
@@ -56,8 +61,7 @@ std::optional<float> LireBoiteCPX(InterfaceFenetreEditionCPX& f, const std::stri
         const std::optional<double> v = LireNombreTolerant(t);
         if (v && TientEnSimple(*v)) return static_cast<float>(*v);
     }
-    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-    f.SelectionnerTexteBoite(boite, index);
+    RefuserSaisieCPX(f, boite, index);
     return std::nullopt;
 }
 

@@ -114,6 +114,10 @@ InterfaceFenetreEditionCPX* InstallerFenetreEditionCPX(InterfaceFenetreEditionCP
 // The name of a control of InterfaceFenetreCPX ("optSelection").
 const char* NomControle(ControleCPX c);
 
+// The input error of a box that takes a number: message 10, and the box's
+// text selected again.
+void RefuserSaisieCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index);
+
 // The number typed into box (element index) of the window, as the 32-bit float
 // every box and dimension holds; nothing when the text is no number or its
 // value does not fit a single: message 10, and the box's text selected again.

@@ -166,8 +166,7 @@ void MontrerSection(InterfaceFenetreEditionCPX& f) {
     // refuses it, and unticked again with nothing else changed.
     const std::optional<double> lu = LireNombreTolerant(f.TexteBoite("txtEcartementIntermediaire"));
     if (!lu || !TientEnSimple(*lu)) {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        f.SelectionnerTexteBoite("txtEcartementIntermediaire");
+        RefuserSaisieCPX(f, "txtEcartementIntermediaire", 0);
         DecocherSansSuite(f, "chkProfilIntermediaire");
         return;
     }

@@ -77,8 +77,7 @@ class OuverturesProjetsTest : public QObject {
         switch (par) {
             case OuvrirConception:
                 test::EnvironnementD4X::Onglet(0);
-                if (!c.chkOuvrirFichierCPX->isChecked()) c.chkOuvrirFichierCPX->click();
-                QTest::mouseClick(c.cmdOuvrirProjet, Qt::LeftButton);
+                test::OuvrirProjetCPX(c, fichier);
                 break;
             case OuvrirDecoupe:
                 test::EnvironnementD4X::Onglet(1);

@@ -88,16 +88,10 @@ class ProjetsCPXTest : public QObject, test::BancCPX {
 
     // A release of the left button over the button, as the user makes it.
     static void Relacher(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-    // The project opened from the open flyout with the dialog's answer.
-    void OuvrirProjet(frmCPX_Principale& f, const std::string& fichier) {
-        if (!f.chkOuvrirFichierCPX->isChecked()) f.chkOuvrirFichierCPX->click();
-        (*d)->fichiers = {fichier};
-        Relacher(f.cmdOuvrirProjet);
-    }
     // A 4-axis project of the library as the current design, bound to its file.
     std::string ProjetOuvert(frmCPX_Principale& f) {
         const std::string chemin = Copier("design4x/aile_4x.kvx", "aile.kvx");
-        OuvrirProjet(f, chemin);
+        test::OuvrirProjetCPX(f, chemin);
         (*d)->Effacer();
         CommandesEditionEnregistrees().appels.clear();
         return chemin;
@@ -397,7 +391,7 @@ private slots:
                 (*d)->Effacer();
                 {
                     test::GardeBlocage garde(quoi);
-                    OuvrirProjet(f, chemin);
+                    test::OuvrirProjetCPX(f, chemin);
                 }
                 QVERIFY2((*d)->boites.size() == 2, quoi.c_str());  // message 72, then the refusal
                 QVERIFY2((*d)->boites[1].prompt.rfind(Messages[75], 0) == 0, quoi.c_str());
@@ -427,7 +421,7 @@ private slots:
             dossier->ecrire("bib/casse.kvx", "[TypeProjet]\r\nOnglet=KV2D\r\n[Decoupe2D_ParametresSequences]\r\n"
                                              "NombreSequences=1\r\n[Decoupe2D_Sequence1]\r\nNombrePoints=2\r\n"
                                              "1=0:0\r\n2=15\r\n");
-        OuvrirProjet(f, casse);
+        test::OuvrirProjetCPX(f, casse);
         QCOMPARE((*d)->boites.size(), std::size_t{2});
         QCOMPARE((*d)->boites[1].prompt, Messages[75]);
         QVERIFY(ConceptionCourante == avant);
@@ -438,7 +432,7 @@ private slots:
         const std::string deuxD = Copier("design4x/aile_2d.kvx", "aile.kvx.2d.kvx");
         CommandesEditionEnregistrees().appels.clear();
         Decoupe().appels.clear();
-        OuvrirProjet(f, deuxD);
+        test::OuvrirProjetCPX(f, deuxD);
         QCOMPARE((*d)->boites.size(), std::size_t{1});  // message 72 only
         const TypeConception4X& c = ConceptionCourante;
         QCOMPARE(c.NombrePointsE, 9);
@@ -603,7 +597,7 @@ private slots:
         f.cmdNouveauProjetCPX->click();
         QVERIFY(f.txtCommentaire->toPlainText().isEmpty());
         (*d)->Effacer();
-        OuvrirProjet(f, projet);
+        test::OuvrirProjetCPX(f, projet);
         QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
         QCOMPARE(f.txtCommentaire->toPlainText(), texte);
     }
@@ -739,7 +733,7 @@ private slots:
         f.cmdNouveauProjetCPX->click();
         QVERIFY(!ConceptionPresente);
         (*d)->Effacer();
-        OuvrirProjet(f, projet);
+        test::OuvrirProjetCPX(f, projet);
         QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
         const TypeConception4X& c = ConceptionCourante;
         QVERIFY(MemesPoints(c.PointsE, avant.PointsE));
