@@ -9,13 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 
 #include "aile_dense_d4x.h"
 #include "environnement_d4x.h"
+#include "fleches_barres_d4x.h"
 #include "machine/chauffe_decoupe_d4x.h"
 #include "machine/deplacement.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
@@ -38,31 +37,6 @@ void Materiaux() {
     MatieresMachine.ReDim(2);
     MatieresMachine[1] = {"Polystyrène", 45, 4.35f, 0.25f, 0.4f, "(Defaut)"};
     MatieresMachine[2] = {"Rapide", 95, 9, 7, 0.4f, "(Defaut)"};  // above every maximum but the last
-}
-
-// The step a bar repeats while its arrow is held (none once released), which
-// its timer runs: reached through a member pointer named by a derived class.
-QAbstractSlider::SliderAction Repetition(const QScrollBar* b) {
-    struct Acces : QScrollBar {
-        using QAbstractSlider::repeatAction;
-    };
-    return (b->*&Acces::repeatAction)();
-}
-
-// The middle of a horizontal bar's arrow, right (add) or left (sub).
-QPoint Fleche(QScrollBar* b, bool droite) {
-    QStyleOptionSlider o;
-    o.initFrom(b);
-    o.orientation = b->orientation();
-    o.minimum = b->minimum();
-    o.maximum = b->maximum();
-    o.sliderPosition = o.sliderValue = b->value();
-    o.singleStep = b->singleStep();
-    o.pageStep = b->pageStep();
-    o.subControls = QStyle::SC_All;
-    return b->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &o, droite ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, b)
-        .center();
 }
 
 }  // namespace
@@ -204,16 +178,7 @@ private slots:
         QVERIFY(b && b->isEnabled());
         const int avant = b->value();
         QVERIFY(avant > b->minimum() && avant < b->maximum());
-        bool tenue = false, relacheePrise = false;
-        e->d->surBoite = [&](const auto&) { relacheePrise = relacheePrise || tenue; };
-        const QPoint p = Fleche(b, droite);
-        tenue = true;
-        QTest::mousePress(b, Qt::LeftButton, {}, p);
-        tenue = false;
-        if (!relacheePrise) QTest::mouseRelease(b, Qt::LeftButton, {}, p);
-        for (int k = 0; k < 1000 && Repetition(b) != QAbstractSlider::SliderNoAction; ++k)
-            b->triggerAction(Repetition(b));
-        e->d->surBoite = {};
+        test::CliquerFleche(b, droite, e->d.fake);
         QCOMPARE(b->value(), avant + (droite ? 1 : -1) * b->singleStep());
         QCOMPARE(e->d->boites.size(), 0u);
     }
