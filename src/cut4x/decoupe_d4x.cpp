@@ -83,7 +83,22 @@ void CotesDessousSansDecalage() {
     cote(TrajetD4X.PointsS[TrajetD4X.IndexYminS], CoteDessousSaumonD4X);
 }
 
+// A computation that was refused leaves no path: nothing of an earlier
+// computation, of this design or of another, is left to draw, browse, check,
+// cut or export.
+void OublierTrajetsD4X() {
+    TrajetD4X = {};
+    TrajetMachineD4X = {};
+    TrajetApprocheD4X = {};
+    TrajetRetourD4X = {};
+}
+
+// The design's cut was refused (a kerf offset, or a span or a speed the
+// projection cannot divide by): only the guillotine can be computed until the
+// design is taken in again, and the window keeps only what needs no path.
 void PasserEnEtatRestreint() {
+    ProjetD4XCharge = false;
+    OublierTrajetsD4X();
     InterfaceFenetreDecoupeD4X& f = FenetreDecoupeD4X();
     f.ActualiserEtatControlesD4X(EtatControlesDecalageRefuse);
     f.ActiverEnregistrementD4X(false);
@@ -131,7 +146,10 @@ StatutCalculD4X Calculer(const OptionsDecoupeD4X& o) {
         return StatutCalculD4X::Calcule;
     }
 
-    if (!ProjectionPossibleD4X()) return StatutCalculD4X::Refuse;
+    if (!ProjectionPossibleD4X()) {
+        PasserEnEtatRestreint();
+        return StatutCalculD4X::ConceptionRefusee;
+    }
     TrajetD4X = ConceptionD4X;
 
     if (o.optCoteDecalageFilD4X != 2) {
@@ -175,6 +193,7 @@ ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
                            (options.optCoteDecalageFilD4X == 0 || options.optCoteDecalageFilD4X == 1);
     try {
         r.Statut = Calculer(options);
+        if (r.Statut == StatutCalculD4X::Refuse) OublierTrajetsD4X();
     } catch (const ErreurCalculD4X& e) {
         r = {StatutCalculD4X::Plantage, e.what(), e.Procedure};
     } catch (const std::exception& e) {

@@ -28,7 +28,10 @@ enum class StatutCalculD4X {
     Inchange,        // not the cutting tab, or nothing to compute: the previous path stands
     Calcule,         // the paths were rebuilt
     DecalageRefuse,  // a kerf offset was refused: the window is in its restricted state
-    Refuse,          // the computation was refused with a message (guillotine angle, zero span or speed)
+    ConceptionRefusee,  // the design's span or a speed cannot be divided by: refused with a message,
+                        // the window is in its restricted state
+    Refuse,          // a tool's path was refused with a message (guillotine angle, zero span or speed):
+                     // no path is left
     Plantage,        // unexpected fault: Description and Procedure go to the crash handler
 };
 
@@ -56,6 +59,11 @@ void OublierAvisParcoursD4X();
 
 // The whole computation, run again from scratch after every change of an
 // option, of the block placement, of the material values or of the design.
+// One that is refused with a message leaves no path (TrajetD4X,
+// TrajetMachineD4X, the approach and return are emptied); a refused design
+// also puts the window in its restricted state and clears ProjetD4XCharge,
+// so the computations that follow say nothing until the design is taken in
+// again.
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options);
 
 // Places ConceptionD4X (outlines just recomputed) on the block faces: the

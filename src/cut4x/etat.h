@@ -46,7 +46,8 @@ extern float ZFaceEmplantureD4X;
 extern float ZFaceSaumonD4X;
 
 // A design is loaded in the cutting window and its cut can be computed;
-// cleared by a refused kerf offset.
+// cleared when its cut is refused (a kerf offset, or a span or a speed the
+// projection cannot divide by).
 extern bool ProjetD4XCharge;
 // The variable kerf offset is in force (type "variable", side left or right).
 extern bool OptionDecalageFilD4X;
@@ -212,7 +213,7 @@ public:
     void ActiverActualiserEnregistrementD4X(bool actif) override;
 
     std::array<bool, 16> Actifs{};  // all true until the first request
-    bool EtatRestreint = false;     // the last request left the restricted state of a refused offset
+    bool EtatRestreint = false;     // the last request left the restricted state of a refused design
     bool EnregistrementActif = true;
     int NombrePerspectives = 0;
     int NombreDessins = 0;
@@ -235,9 +236,10 @@ InterfaceFenetreDecoupeD4X& FenetreDecoupeD4X();
 // Installs f (not owned) and returns the previous one; nullptr restores the stand-in.
 InterfaceFenetreDecoupeD4X* InstallerFenetreDecoupeD4X(InterfaceFenetreDecoupeD4X* f);
 
-// The flags of ActualiserEtatControlesD4X after a refused kerf offset: only the
-// refresh button, the guillotine, the file and parameter buttons, the
-// materials and heat, the cleaning and manual moves and the view stay usable.
+// The flags of ActualiserEtatControlesD4X after a refused kerf offset, or a
+// design the projection refuses: only the refresh button, the guillotine, the
+// file and parameter buttons, the materials and heat, the cleaning and manual
+// moves and the view stay usable.
 inline constexpr std::array<bool, 16> EtatControlesDecalageRefuse{
     true, false, false, false, false, false, false, true,
     true, true,  true,  true,  true,  true,  false, false};

@@ -1,6 +1,8 @@
 // The whole cut of a small wing panel, and the steps of the computation.
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "aides_d4x.h"
 
@@ -353,17 +355,60 @@ TEST_F(DecoupeD4X, LimiteDuParcours) {
     }
 }
 
-TEST_F(DecoupeD4X, EnvergureNulleRefusee) {
-    ConceptionCourante.Ecartement = 0;
-    EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
-    ASSERT_EQ(dialogues->boites.size(), 1U);
-    EXPECT_EQ(dialogues->boites[0].prompt, MessagesEtTitres[1][16]);
+// What the projection divides by, set to 0 after a cut was computed: the
+// refusal is said once, the window goes to its restricted state and no path of
+// the earlier cut is left; the next computations say nothing, as the design
+// is no longer loaded. Without a design, a guillotine on a plate of no width
+// is refused and leaves no path either.
+TEST_F(DecoupeD4X, ProjectionRefuseeNeLaissePasDeTrajet) {
+    struct Cas {
+        const char* quoi;
+        std::function<void()> annuler;
+    };
+    for (const Cas& c : std::vector<Cas>{{"span", [] { ConceptionCourante.Ecartement = 0; }},
+                                         {"speed in use", [] { VitesseUtilisee = 0; }},
+                                         {"rapid speed", [] { MachineCourante.VitesseRapide = 0; }},
+                                         {"Vmax", [] { MachineCourante.VmaxAvecAccXY = 0; }}}) {
+        SCOPED_TRACE(c.quoi);
+        PreparerDecoupeD4X();
+        ConceptionCourante = ConceptionDeBase();
+        fenetre = FenetreDecoupeD4XMemoire{};
+        dialogues->boites.clear();
+        ASSERT_EQ(Calculer(), StatutCalculD4X::Calcule);
+        ASSERT_EQ(TrajetMachineD4X.NombrePointsE, 11);
 
-    ProjetD4XCharge = false;
+        c.annuler();
+        EXPECT_EQ(Calculer(), StatutCalculD4X::ConceptionRefusee);
+        ASSERT_EQ(dialogues->boites.size(), 1U);
+        EXPECT_EQ(dialogues->boites[0].prompt, MessagesEtTitres[1][16]);
+        EXPECT_EQ(dialogues->boites[0].titre, "Calcul impossible");
+        EXPECT_FALSE(ProjetD4XCharge);
+        EXPECT_TRUE(fenetre.EtatRestreint);
+        EXPECT_FALSE(fenetre.EnregistrementActif);
+        EXPECT_EQ(fenetre.StatusBar, "");
+        for (const TypeConception4X* t : {&TrajetD4X, &TrajetMachineD4X}) {
+            EXPECT_EQ(t->NombrePointsE, 0);
+            EXPECT_EQ(t->NombrePointsS, 0);
+            EXPECT_EQ(t->PointsE.UBound(), 0);
+        }
+        EXPECT_EQ(TrajetApprocheD4X.NombrePoints, 0);
+        EXPECT_EQ(TrajetRetourD4X.NombrePoints, 0);
+
+        EXPECT_EQ(Calculer(), StatutCalculD4X::Inchange);
+        EXPECT_EQ(dialogues->boites.size(), 1U);
+    }
+
     options.chkGuillotine = 1;
+    options.txtGuillotine = {"100", "90"};
+    PreparerDecoupeD4X();
+    ProjetD4XCharge = false;
+    ASSERT_EQ(Calculer(), StatutCalculD4X::Calcule);
+    ASSERT_EQ(TrajetMachineD4X.NombrePointsE, 5);
     MachineCourante.EcartementUtile = 0;
     EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
     EXPECT_EQ(dialogues->boites.size(), 2U);
+    EXPECT_EQ(TrajetD4X.NombrePointsE, 0);
+    EXPECT_EQ(TrajetMachineD4X.NombrePointsE, 0);
 }
 
 TEST_F(DecoupeD4X, ConceptionTropCourteVaAuGestionnaireDePlantage) {

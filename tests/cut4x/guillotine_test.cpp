@@ -67,11 +67,16 @@ TEST_F(GuillotineD4X, AngleProcheDeZeroRefuse) {
     options.txtGuillotine = {"100", "0.2"};
     EXPECT_TRUE(CalculerGuillotineD4X(options));
 
-    // Through the computation, with a design: refused, nothing projected.
+    // Through the computation, with a design: refused, and nothing is left
+    // of the cut computed before at another angle.
     options.chkGuillotine = 1;
+    ASSERT_EQ(Calculer(), StatutCalculD4X::Calcule);
+    ASSERT_EQ(TrajetMachineD4X.NombrePointsE, 5);
     options.txtGuillotine = {"100", "0"};
     EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
+    EXPECT_EQ(TrajetD4X.NombrePointsE, 0);
     EXPECT_EQ(TrajetMachineD4X.NombrePointsE, 0);
+    EXPECT_TRUE(ProjetD4XCharge);  // the design stays: another angle computes it again
 }
 
 TEST_F(GuillotineD4X, AvecConceptionSurLesFacesDuBloc) {
