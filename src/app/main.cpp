@@ -13,6 +13,7 @@
 #include "materials/listes_matieres_4axes.h"
 #include "platform/ui/qt/dialogues_qt.h"
 #include "shell/ui/ConteneurKRVN.h"
+#include "shell/ui/application_korvane.h"
 #include "shell/ui/demarrage_programme.h"
 #include "shell/ui/frmListeModifications.h"
 #include "vectorisation/ui/frmVectorisation.h"
@@ -20,7 +21,8 @@
 int main(int argc, char** argv) {
     // The pointer can only be placed by the program on X11: prefer it.
     korvane::PreparerPlateformeAffichage();
-    QApplication app(argc, argv);
+    // An exception escaping an event handler reaches the crash handler.
+    korvane::ApplicationKorvane app(argc, argv);
     QApplication::setApplicationName("Korvane");
     // Message boxes, choosers, DoEvents and the keyboard state on Qt.
     korvane::InstallerServicesQt();

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/arrondi.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "core/sequences.h"
 #include "design2d/trace_projet.h"
@@ -37,8 +40,9 @@ BandeauSaisie2D Invite(const std::string& texte, bool actif, std::optional<int32
     return b;
 }
 
-// The value of a box as the transforms read it: 0 for a text that is no number.
-double Valeur(const std::string& texte) { return ValeurNombre(NormaliserNombre(texte)); }
+// The value of a box as the transforms read it: 0 for a text that is no
+// number, nothing for a number beyond a double (refused, never read as 0).
+std::optional<double> Valeur(const std::string& texte) { return LireNombreTolerant(texte); }
 
 // The typed box holds a decimal number.
 bool Valide(std::string texte) { return EstNombreValide(texte); }
@@ -49,6 +53,24 @@ SaisieOutil Refus() {
 }
 
 bool DansLesFloats(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
+bool DansLesFloats(const std::optional<double>& v) { return v && DansLesFloats(*v); }
+
+// The transform of the selected sequences kept when every point of theirs
+// stays within what a single holds; otherwise they are put back as they were.
+template <typename F>
+bool TransformerSiTenu(Tableau<TypeSequence, 1>& projet, int32_t nombre, F transformer) {
+    std::vector<std::pair<int32_t, TypeSequence>> avant;
+    for (int32_t i = 1; i <= nombre; ++i)
+        if (EstSelectionnee(projet[i])) avant.emplace_back(i, projet[i]);
+    transformer();
+    for (const auto& [i, sequence] : avant)
+        for (const TypePoint& p : projet[i].Points)
+            if (!DansLesFloats(p.X) || !DansLesFloats(p.Y)) {
+                for (auto& [j, s] : avant) projet[j] = std::move(s);
+                return false;
+            }
+    return true;
+}
 
 // Every selected sequence, point by point, then its box.
 template <typename F>
@@ -99,17 +121,20 @@ SaisieOutil DeplacerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t
                                        const std::array<std::string, 2>& textes, float& deplacementX,
                                        float& deplacementY) {
     if (!Valide(textes[index])) return Refus();
-    const double vx = Valeur(textes[0]), vy = Valeur(textes[1]);
+    const std::optional<double> vx = Valeur(textes[0]), vy = Valeur(textes[1]);
     if (!DansLesFloats(vx) || !DansLesFloats(vy)) return Refus();
 
-    const double v = index == 0 ? vx : vy;
+    const double v = index == 0 ? *vx : *vy;
     const float avant = index == 0 ? deplacementX : deplacementY;
-    PourChaquePointSelectionne(projet, nombre, [&](TypePoint& p) {
-        double& c = index == 0 ? p.X : p.Y;
-        c = v + c - avant;
+    const bool tenu = TransformerSiTenu(projet, nombre, [&] {
+        PourChaquePointSelectionne(projet, nombre, [&](TypePoint& p) {
+            double& c = index == 0 ? p.X : p.Y;
+            c = v + c - avant;
+        });
     });
-    deplacementX = static_cast<float>(vx);
-    deplacementY = static_cast<float>(vy);
+    if (!tenu) return Refus();
+    deplacementX = static_cast<float>(*vx);
+    deplacementY = static_cast<float>(*vy);
     return {true, {Boite(deplacementX), Boite(deplacementY)}};
 }
 
@@ -117,7 +142,9 @@ SaisieOutil TournerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t 
                                       const std::array<std::string, 2>& textes, const BoiteSelection& boite,
                                       float& angleOutil) {
     if (!Valide(textes[index])) return Refus();
-    const double radians = Valeur(textes[index]) * Pi / 180;
+    const std::optional<double> degres = Valeur(textes[index]);
+    if (!degres) return Refus();
+    const double radians = *degres * Pi / 180;
     if (!DansLesFloats(radians)) return Refus();
     const auto a = static_cast<float>(radians);
     // The box must be able to show the angle in whole degrees.
@@ -125,9 +152,12 @@ SaisieOutil TournerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t 
 
     const float centreX = (boite.Xmin + boite.Xmax) / 2;
     const float centreY = (boite.Ymin + boite.Ymax) / 2;
-    TournerSelection(projet, nombre, a - angleOutil, centreX, centreY);
-    for (int32_t i = 1; i <= nombre; ++i)
-        if (EstSelectionnee(projet[i])) CalculerEncombrementSequence(projet[i]);
+    const bool tenu = TransformerSiTenu(projet, nombre, [&] {
+        TournerSelection(projet, nombre, a - angleOutil, centreX, centreY);
+        for (int32_t i = 1; i <= nombre; ++i)
+            if (EstSelectionnee(projet[i])) CalculerEncombrementSequence(projet[i]);
+    });
+    if (!tenu) return Refus();
     angleOutil = a;
 
     SaisieOutil r{true, textes};
@@ -139,7 +169,9 @@ SaisieOutil EtirerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t n
                                      const std::array<std::string, 2>& textes, const BoiteSelection& boite,
                                      float& echelleX, float& echelleY) {
     if (!Valide(textes[index])) return Refus();
-    const double pourcentX = Valeur(textes[0]) / 100, pourcentY = Valeur(textes[1]) / 100;
+    const std::optional<double> valeurX = Valeur(textes[0]), valeurY = Valeur(textes[1]);
+    if (!valeurX || !valeurY) return Refus();
+    const double pourcentX = *valeurX / 100, pourcentY = *valeurY / 100;
     if (!DansLesFloats(pourcentX) || !DansLesFloats(pourcentY)) return Refus();
     const auto facteurX = static_cast<float>(pourcentX);
     const auto facteurY = static_cast<float>(pourcentY);
@@ -150,10 +182,13 @@ SaisieOutil EtirerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t n
 
     const float centreX = (boite.Xmin + boite.Xmax) / 2;
     const float centreY = (boite.Ymin + boite.Ymax) / 2;
-    PourChaquePointSelectionne(projet, nombre, [&](TypePoint& p) {
-        p.X = rapportX * (p.X - centreX) + centreX;
-        p.Y = rapportY * (p.Y - centreY) + centreY;
+    const bool tenu = TransformerSiTenu(projet, nombre, [&] {
+        PourChaquePointSelectionne(projet, nombre, [&](TypePoint& p) {
+            p.X = rapportX * (p.X - centreX) + centreX;
+            p.Y = rapportY * (p.Y - centreY) + centreY;
+        });
     });
+    if (!tenu) return Refus();
     echelleX = facteurX;
     echelleY = facteurY;
     return {true, {Boite(echelleX * 100), Boite(echelleY * 100)}};

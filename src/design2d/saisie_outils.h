@@ -52,7 +52,9 @@ BandeauSaisie2D BandeauMasque();
 
 // A value typed into txtMesures(index). Refused (entry 15 of the message pairs
 // has been shown; the caller selects the box's text): nothing has changed.
-// Taken: the texts the two boxes show now.
+// Taken: the texts the two boxes show now. A number beyond a double, in either
+// box, is refused (never read as 0), and so is a value whose transform would
+// take a selected point beyond what a single holds.
 struct SaisieOutil {
     bool Acceptee = false;
     std::array<std::string, 2> Textes;

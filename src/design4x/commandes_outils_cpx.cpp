@@ -127,6 +127,7 @@ void txtEtirer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::st
     if (index != 0 && index != 1) return;
     const std::optional<float> p = LireBoiteCPX(f, "txtEtirer", index, texte);
     if (!p) return;
+    if (!AppliqueeSiTenue(f, "txtEtirer", index, [&](TypeConception4X& c) { EtirerSelection(c, index, *p); })) return;
     MemoPourUndo(f);
     if (!AucunPointSelectionne(ConceptionCourante)) {
         f.DefinirTexteBoite("txtEtirer", 0, Neutre(100));
@@ -139,6 +140,7 @@ void txtEtirer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::st
 void txtTourner_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
     const std::optional<float> a = LireBoiteCPX(f, "txtTourner", 0, texte);
     if (!a) return;
+    if (!AppliqueeSiTenue(f, "txtTourner", 0, [&](TypeConception4X& c) { TournerSelection(c, *a); })) return;
     MemoPourUndo(f);
     if (!AucunPointSelectionne(ConceptionCourante)) {
         f.DefinirTexteBoite("txtTourner", 0, Neutre(0));
@@ -151,6 +153,8 @@ void txtDeplacer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::
     if (index != 0 && index != 1) return;
     const std::optional<float> d = LireBoiteCPX(f, "txtDeplacer", index, texte);
     if (!d) return;
+    if (!AppliqueeSiTenue(f, "txtDeplacer", index, [&](TypeConception4X& c) { DeplacerSelection(c, index, *d); }))
+        return;
     f.DefinirTexteBoite("txtDeplacer", index, Neutre(0));
     DeplacerSelection(ConceptionCourante, index, *d);
     TerminerSansNombres(f);
@@ -159,6 +163,9 @@ void txtDeplacer_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::
 void txtDecaler_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
     const std::optional<float> d = LireBoiteCPX(f, "txtDecaler", 0, texte);
     if (!d) return;
+    // Its messages wait for the offset that the design holds.
+    if (!AppliqueeSiTenue(f, "txtDecaler", 0, [&](TypeConception4X& c) { DecalerCPX(c, *d, [](int16_t) {}); }))
+        return;
     // Reset before any point moves: leaving the box afterwards does nothing.
     f.DefinirTexteBoite("txtDecaler", 0, Neutre(0));
     DecalerCPX(ConceptionCourante, *d, [](int16_t m) { Message(m); });

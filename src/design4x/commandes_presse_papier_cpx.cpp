@@ -62,6 +62,11 @@ void cmdDupliquer_Click(InterfaceFenetreEditionCPX& f, int16_t index) {
     if (index != 0 && index != 1) return;
     const std::optional<float> valeur = LireBoiteCPX(f, "txtEcartementAiles", 0, f.TexteBoite("txtEcartementAiles"));
     if (!valeur) return;
+    const auto copie = [&](TypeConception4X& c) {
+        CalculerDimensionsProfilsCPX(c);
+        index == 0 ? DupliquerAileMiroir(c, *valeur) : DupliquerAileInversee(c, *valeur);
+    };
+    if (!AppliqueeSiTenue(f, "txtEcartementAiles", 0, copie)) return;
     MemoPourUndo(f);
     const float e = *valeur;
     f.DefinirTexteBoite("txtEcartementAiles", 0, VirguleEnPoint(Format(e, "#####0.0##")));

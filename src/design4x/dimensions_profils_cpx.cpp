@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -44,37 +43,6 @@ void Terminer(InterfaceFenetreEditionCPX& f) {
     MemoPourUndo(f);
 }
 
-// Every point a single holds (finite), and so does every dimension computed
-// from them (one beyond a single throws DepassementCapacite).
-bool ConceptionTenue(const TypeConception4X& k) {
-    for (int cote = 0; cote < 2; ++cote) {
-        const Tableau<TypePoint, 1>& p = cote == 0 ? k.PointsE : k.PointsS;
-        for (int32_t i = 1; i <= Nombre(k, cote); ++i)
-            if (!TientEnSimple(p[i].X) || !TientEnSimple(p[i].Y) || !TientEnSimple(p[i].Z)) return false;
-    }
-    TypeConception4X essai = k;
-    CalculerDimensionsProfilsCPX(essai);
-    for (float v : {essai.Largeur, essai.Hauteur, essai.CordeE, essai.CordeS, essai.Ecartement, essai.Fleche,
-                    essai.DiedreMm, essai.DiedreDeg, essai.Bloc.DistProfilDessousE})
-        if (!TientEnSimple(v)) return false;
-    return true;
-}
-
-// A typed dimension applied to a copy of the design, kept only when the design
-// holds the result; otherwise the box's input error (message 10, its text
-// selected again) and nothing changes.
-std::optional<TypeConception4X> Appliquee(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
-                                          const std::function<void(TypeConception4X&)>& changer) {
-    TypeConception4X k = ConceptionCourante;
-    try {
-        changer(k);
-        if (ConceptionTenue(k)) return k;
-    } catch (const DepassementCapacite&) {
-    }
-    RefuserSaisieCPX(f, boite, index);
-    return std::nullopt;
-}
-
 // A dihedral typed into its box (in mm or in degrees): the value of the design
 // again is only written back in the box's format; another one is applied.
 void SaisieDiedre(InterfaceFenetreEditionCPX& f, const std::string& boite, const std::string& texte,
@@ -85,7 +53,7 @@ void SaisieDiedre(InterfaceFenetreEditionCPX& f, const std::string& boite, const
         Reformater(f, boite, 0, *nouveau);
         return;
     }
-    auto k = Appliquee(f, boite, 0, [&](TypeConception4X& c) { appliquer(c, *nouveau); });
+    auto k = AppliqueeSiTenue(f, boite, 0, [&](TypeConception4X& c) { appliquer(c, *nouveau); });
     if (!k) return;
     ConceptionCourante = std::move(*k);
     Terminer(f);
@@ -205,7 +173,7 @@ void txtCorde_KeyUp(InterfaceFenetreEditionCPX& f, int16_t index, const std::str
         Reformater(f, "txtCorde", index, 0.0f);
         return;
     }
-    auto k = Appliquee(f, "txtCorde", index, [&](TypeConception4X& d) { ChangerCorde(d, cote, *c); });
+    auto k = AppliqueeSiTenue(f, "txtCorde", index, [&](TypeConception4X& d) { ChangerCorde(d, cote, *c); });
     if (!k) return;
     MemoPourUndo(f);
     ConceptionCourante = std::move(*k);
@@ -221,7 +189,7 @@ void txtEcartementZ_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& text
         f.SelectionnerTexteBoite("txtEcartementZ", 0);
         return;
     }
-    auto k = Appliquee(f, "txtEcartementZ", 0, [&](TypeConception4X& d) { ChangerEcartement(d, *e); });
+    auto k = AppliqueeSiTenue(f, "txtEcartementZ", 0, [&](TypeConception4X& d) { ChangerEcartement(d, *e); });
     if (!k) return;
     MemoPourUndo(f);
     ConceptionCourante = std::move(*k);
@@ -232,7 +200,7 @@ void txtEcartementZ_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& text
 void txtFleche_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
     const std::optional<float> fleche = LireBoiteCPX(f, "txtFleche", 0, texte);
     if (!fleche) return;
-    auto k = Appliquee(f, "txtFleche", 0, [&](TypeConception4X& d) { AppliquerFleche(d, *fleche); });
+    auto k = AppliqueeSiTenue(f, "txtFleche", 0, [&](TypeConception4X& d) { AppliquerFleche(d, *fleche); });
     if (!k) return;
     // No snapshot before: the sweep is applied even when unchanged.
     ConceptionCourante = std::move(*k);

@@ -1,7 +1,10 @@
 #include "design4x/fenetre_edition_cpx.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "core/conception4x.h"
+#include "core/depassement.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fichier_outils.h"
@@ -60,6 +63,38 @@ std::optional<float> LireBoiteCPX(InterfaceFenetreEditionCPX& f, const std::stri
     if (EstNombreValide(t)) {
         const std::optional<double> v = LireNombreTolerant(t);
         if (v && TientEnSimple(*v)) return static_cast<float>(*v);
+    }
+    RefuserSaisieCPX(f, boite, index);
+    return std::nullopt;
+}
+
+bool ConceptionTenue(const TypeConception4X& k) {
+    for (int cote = 0; cote < 2; ++cote) {
+        const Tableau<TypePoint, 1>& p = cote == 0 ? k.PointsE : k.PointsS;
+        const int32_t n = std::min(cote == 0 ? k.NombrePointsE : k.NombrePointsS, p.UBound());
+        for (int32_t i = 1; i <= n; ++i)
+            if (!TientEnSimple(p[i].X) || !TientEnSimple(p[i].Y) || !TientEnSimple(p[i].Z)) return false;
+    }
+    TypeConception4X essai = k;
+    try {
+        CalculerDimensionsProfilsCPX(essai);
+    } catch (const DepassementCapacite&) {
+        return false;
+    }
+    for (float v : {essai.Largeur, essai.Hauteur, essai.CordeE, essai.CordeS, essai.Ecartement, essai.Fleche,
+                    essai.DiedreMm, essai.DiedreDeg, essai.Bloc.DistProfilDessousE})
+        if (!TientEnSimple(v)) return false;
+    return true;
+}
+
+std::optional<TypeConception4X> AppliqueeSiTenue(InterfaceFenetreEditionCPX& f, const std::string& boite,
+                                                 int16_t index,
+                                                 const std::function<void(TypeConception4X&)>& changer) {
+    TypeConception4X k = ConceptionCourante;
+    try {
+        changer(k);
+        if (ConceptionTenue(k)) return k;
+    } catch (const DepassementCapacite&) {
     }
     RefuserSaisieCPX(f, boite, index);
     return std::nullopt;

@@ -9,6 +9,7 @@
 // control array ("optSelection", 3; "cmdAligner", 0).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/fenetres_conception.h"
+#include "core/types.h"
 
 namespace korvane {
 
@@ -123,5 +125,17 @@ void RefuserSaisieCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, i
 // value does not fit a single: message 10, and the box's text selected again.
 std::optional<float> LireBoiteCPX(InterfaceFenetreEditionCPX& f, const std::string& boite, int16_t index,
                                   const std::string& texte);
+
+// Every point of the design a single holds (finite), and so does every
+// dimension computed from them.
+bool ConceptionTenue(const TypeConception4X& k);
+
+// A value typed into box (element index) applied by changer to a copy of the
+// current design: the copy when the design holds the result (ConceptionTenue);
+// otherwise the box's input error (RefuserSaisieCPX) and nothing, the current
+// design untouched.
+std::optional<TypeConception4X> AppliqueeSiTenue(InterfaceFenetreEditionCPX& f, const std::string& boite,
+                                                 int16_t index,
+                                                 const std::function<void(TypeConception4X&)>& changer);
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "design4x/insertion_commandes_cpx.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/conception4x.h"
 #include "core/etat.h"
@@ -145,11 +146,20 @@ void DebutInsertion(InterfaceFenetreEditionCPX& f) {
         DebuterModeInsertion(f);
         return;
     }
-    if (!InsererFormeCPX(ConceptionCourante, IndexInsertionE, IndexInsertionS, l.TypeTrajet, l.DimensionE,
-                         l.DimensionH, l.DimensionD)) {
+    TypeConception4X avecForme = ConceptionCourante;
+    if (!InsererFormeCPX(avecForme, IndexInsertionE, IndexInsertionS, l.TypeTrajet, l.DimensionE, l.DimensionH,
+                         l.DimensionD)) {
         DecocherInsertion(f);
         return;
     }
+    // A shape whose points the design cannot hold is refused as the boxes
+    // refuse a number: message 10, nothing inserted.
+    if (!ConceptionTenue(avecForme)) {
+        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        DecocherInsertion(f);
+        return;
+    }
+    ConceptionCourante = std::move(avecForme);
     LongeronInsere = true;
     f.DefinirValeurControle("chkInsertionProfils", 0, 0);
 }

@@ -1,5 +1,8 @@
 #include "shell/plantage.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "core/echec_ecriture.h"
 #include "core/etat_projet.h"
 #include "core/projet.h"
@@ -31,6 +34,13 @@ void GererPlantage(int32_t numero, const std::string& description, const std::st
                    TitreAjoute("fichier_non_enregistre"));
     }
     TerminerProgramme();
+}
+
+int32_t NumeroErreur(const std::exception& e) {
+    if (dynamic_cast<const std::overflow_error*>(&e)) return 6;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
+    if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
+    return 0;
 }
 
 }  // namespace korvane

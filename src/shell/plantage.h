@@ -5,6 +5,7 @@
 // ends the program (through TerminerProgramme) without asking anything else.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace korvane {
@@ -19,5 +20,9 @@ std::string MessagePlantage(int32_t numero, const std::string& description, cons
 // replaced whole or not at all, and a failure is said, naming the file); then,
 // Yes or No, the program ends.
 void GererPlantage(int32_t numero, const std::string& description, const std::string& procedure);
+
+// The number the report gives an exception: 6 for an overflow, 7 for memory,
+// 9 for an index out of range, 0 for any other.
+int32_t NumeroErreur(const std::exception& e);
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,7 @@ TEST_F(Saisie, SansSelectionSeulsLesTotauxChangent) {
 TEST_F(Saisie, UnRefusNeChangeRien) {
     const std::string tresGrand = "4" + std::string(39, '0');      // beyond a 32-bit float
     const std::string tresGrandPourCent = "4" + std::string(41, '0');
+    const std::string horsDouble(400, '9');  // beyond a double: never read as 0
     const struct {
         int outil;
         int16_t index;
@@ -217,7 +219,9 @@ TEST_F(Saisie, UnRefusNeChangeRien) {
     } cas[] = {
         {0, 0, {"1-2", "0"}},   {0, 1, {"0", "1.2.3"}},  {0, 0, {"-", "0"}},       {0, 0, {"", "0"}},
         {0, 0, {"12a", "0"}},   {0, 1, {"0", tresGrand}}, {0, 0, {"0", tresGrand}},  // the other box too
+        {0, 0, {horsDouble, "0"}}, {0, 1, {horsDouble, "0"}},  // typed, or in the other box
         {1, 0, {"1-2", ""}},    {1, 0, {"abc", ""}},     {1, 0, {"3000000000", ""}},  // no whole degrees
+        {1, 0, {horsDouble, ""}},
         {2, 0, {"1.2.3", "100"}}, {2, 1, {"100", "-"}},
         // A percentage of 0, typed or shown in the other box, and one beyond range.
         {2, 0, {"0", "100"}},   {2, 0, {"50", "0.00"}},   {2, 1, {"0.00", "50"}}, {2, 0, {tresGrandPourCent, "100"}},
@@ -239,6 +243,35 @@ TEST_F(Saisie, UnRefusNeChangeRien) {
         EXPECT_TRUE(projet == depart) << quoi;
         EXPECT_EQ(std::vector<float>({dx, dy, angle, ex, ey}), std::vector<float>({1, 2, 0.5f, 0.25f, 4})) << quoi;
     }
+}
+
+// Values a single holds whose result would take a selected point beyond what
+// a single holds: refused like a text that is no number, the points and the
+// totals as the last value taken left them.
+TEST_F(Saisie, UnResultatHorsDesFloatsEstRefuse) {
+    const std::string e38 = "3" + std::string(38, '0');  // 3e38
+    auto refuse = [&](const std::string& quoi, const std::function<SaisieOutil()>& saisie) {
+        d->boites.clear();
+        const auto avant = projet;
+        const std::vector<float> totaux{dx, dy, angle, ex, ey};
+        EXPECT_FALSE(saisie().Acceptee) << quoi;
+        ASSERT_EQ(d->boites.size(), 1u) << quoi;
+        EXPECT_EQ(d->boites[0].prompt, MessagesEtTitres[1][15]) << quoi;
+        EXPECT_TRUE(projet == avant) << quoi;
+        EXPECT_EQ(std::vector<float>({dx, dy, angle, ex, ey}), totaux) << quoi;
+    };
+    // Moved by 3e38, then, the totals back to 0 (selected again), by 3e38 more.
+    ASSERT_TRUE(DeplacerSelectionNumerique(projet, 2, 0, {e38, "0"}, dx, dy).Acceptee);
+    dx = 0;
+    refuse("deplacer", [&] { return DeplacerSelectionNumerique(projet, 2, 0, {e38, "0"}, dx, dy); });
+    // A metre stretched to 3.4e38 %: 1.7e39 on either side of its middle.
+    projet = Projet({Seq({{0, 0}, {1000, 0}}, true)});
+    refuse("etirer", [&] {
+        return EtirerSelectionNumerique(projet, 1, 0, {"34" + std::string(37, '0'), "100"}, {0, 1000, 0, 0}, ex, ey);
+    });
+    // A square of 3e38 a side turned by 45°: a corner 3.6e38 high.
+    projet = Projet({Seq({{0, 0}, {3e38, 0}, {3e38, 3e38}, {0, 3e38}}, true)});
+    refuse("tourner", [&] { return TournerSelectionNumerique(projet, 1, 0, {"45", ""}, {0, 3e38f, 0, 3e38f}, angle); });
 }
 
 TEST_F(Saisie, LaSortieSansTabRemontreLesTotaux) {

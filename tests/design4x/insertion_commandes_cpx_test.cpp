@@ -106,6 +106,31 @@ TEST_F(InsertionCommandes, RienNEstInsereSansValidationNiSansPointDeChaqueCote) 
     EXPECT_EQ(PositionUndoCPX, position);
 }
 
+// Dimensions a single holds whose shape would take a point beyond what a
+// single holds: message 10, the box unticked, nothing inserted or recorded.
+TEST_F(InsertionCommandes, UneFormeQueLaConceptionNeTientPasEstRefusee) {
+    const float e38 = 3e38f;
+    const TypeConception4X avant = ConceptionCourante;
+    const float position = PositionUndoCPX;
+    const struct {
+        int16_t type;
+        float e, h, d;
+    } cas[] = {
+        {TrajetLongeronCarreParLeBas, 10, e38, e38},  // 1.5e38 + 3e38 under the point
+        {TrajetSortieEnX, e38, 10, 1e38},             // 4e38 beyond the point
+    };
+    for (const auto& c : cas) {
+        dialogues->boites.clear();
+        Choisir(c.type, c.e, c.h, c.d);
+        Cocher("chkInsertionProfils", 1);
+        ASSERT_EQ(dialogues->boites.size(), 1u) << c.type;
+        EXPECT_EQ(dialogues->boites[0].prompt, Messages[10]);
+        EXPECT_EQ(ConceptionCourante, avant) << c.type;
+        EXPECT_EQ(fenetre.ValeurControle("chkInsertionProfils"), 0);
+        EXPECT_EQ(PositionUndoCPX, position);
+    }
+}
+
 TEST_F(InsertionCommandes, UnProfilConstruitPendantLeModeEstFusionne) {
     const TypeConception4X avant = ConceptionCourante;
     const int entrees = BufferUndoCPX.Count();

@@ -12,8 +12,6 @@
 #include <QScrollBar>
 
 #include <exception>
-#include <new>
-#include <stdexcept>
 
 #include "core/depassement.h"
 #include "core/etat.h"
@@ -36,13 +34,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // An unexpected error of a counter procedure goes to the crash handler.
-void Plantage(const std::exception& e, const char* procedure) {
-    int32_t numero = 0;
-    if (dynamic_cast<const std::overflow_error*>(&e)) numero = 6;
-    else if (dynamic_cast<const std::bad_alloc*>(&e)) numero = 7;
-    else if (dynamic_cast<const std::out_of_range*>(&e)) numero = 9;
-    GererPlantage(numero, e.what(), procedure);
-}
+void Plantage(const std::exception& e, const char* procedure) { GererPlantage(NumeroErreur(e), e.what(), procedure); }
 
 // Clicks on the counter rows (a label's Click: the release over it).
 class ClicsCompteurs : public QObject {

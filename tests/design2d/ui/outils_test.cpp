@@ -3,6 +3,7 @@
 // the block boxes, the automatic block, the board refresh, the settings and
 // machine-table buttons, the add-point marker and the idle inhibition.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +269,36 @@ private slots:
         QCOMPARE(EchelleOutilY, 0.5f);
         QCOMPARE(SequencesTransf[1].Hauteur, 5.0f);
         QCOMPARE(SequencesTransf[1].Largeur, 10.0f);
+    }
+
+    // A number beyond a double, typed or pasted into the move box, is refused
+    // with the box's input error: nothing moves, nothing is recorded.
+    void unNombreHorsDUnDoubleNeDeplaceRien() {
+        frmKorvane2D& f = OuvrirFenetre();
+        Carre();
+        f.InitialiserOutils();
+        QLineEdit* x = f.txtMesures[0];
+        QTest::mouseClick(x, Qt::LeftButton);
+        Taper(x, "10");
+        QTest::keyClick(x, Qt::Key_Return);
+        QCOMPARE(SequencesTransf[1].Points[1].X, 10.0);
+        const int16_t position = PositionUndo2D;
+        const QString neufs(400, '9');
+        QApplication::clipboard()->setText(neufs);
+        for (bool colle : {false, true}) {
+            (*dialogues)->Effacer();
+            x->selectAll();
+            if (colle) QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+            else QTest::keyClicks(x, neufs);
+            QCOMPARE(x->text(), neufs);
+            QTest::keyClick(x, Qt::Key_Return);
+            QCOMPARE(Boites().size(), 1u);
+            QCOMPARE(Boites()[0].prompt, MessagesEtTitres[1][15]);
+            QCOMPARE(x->selectedText(), neufs);
+            QCOMPARE(SequencesTransf[1].Points[1].X, 10.0);
+            QCOMPARE(DeplacementOutilX, 10.0f);
+            QCOMPARE(PositionUndo2D, position);
+        }
     }
 
     void lesBoitesDuBloc() {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "core/conception4x.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "design4x/commandes_cpx.h"
@@ -144,6 +145,76 @@ private slots:
         QCOMPARE(ConceptionCourante.NombrePointsE, 5);
         QCOMPARE(ConceptionCourante.NombrePointsS, 7);
         for (int i = 1; i <= 5; ++i) QCOMPARE(ConceptionCourante.PointsE[i].Drapeaux & MarqueNettoyage, 0);
+    }
+
+    // A value a single holds whose result would put a point of the design
+    // beyond what a single holds, at Enter, at Tab or at the button that reads
+    // the box: the box's input error once, its text left to correct, and the
+    // design and its undo history as they were; the window goes on, and the
+    // same box still applies a value the design holds.
+    void unResultatQueLaConceptionNeTientPasEstRefuse() {
+        const QString e38 = "34" + QString(37, '0');     // 3.4e38 (% or mm)
+        const QString trente = "30" + QString(37, '0');  // 3e38
+        // The tip as a square of 2.9e38 a side from the origin: a quarter turn
+        // keeps it, an eighth takes a corner beyond a single, and so does a
+        // doubled height.
+        const auto carre = [](frmCPX_Principale&) {
+            const double s = 2.9e38, xy[5][2] = {{0, 0}, {s, 0}, {s, s}, {0, s}, {0, 0}};
+            for (int i = 1; i <= 5; ++i) ConceptionCourante.PointsS[i].X = xy[i - 1][0];
+            for (int i = 1; i <= 5; ++i) ConceptionCourante.PointsS[i].Y = xy[i - 1][1];
+            CalculerDimensionsProfilsCPX(ConceptionCourante);
+        };
+        const struct {
+            const char* boite;
+            QString texte;
+            Qt::Key touche;  // Qt::Key_unknown: the button that reads the box
+            QString premier = {};  // typed and applied first: the design then holds it
+            bool grand = false;
+            QString tenu = "90";   // a value the design holds, applied after the refusal
+        } cas[] = {
+            {"txtEtirer_0", e38, Qt::Key_Return},
+            {"txtEtirer_1", "200", Qt::Key_Tab, {}, true},
+            {"txtDeplacer_0", trente, Qt::Key_Return, trente, false, "-" + trente},
+            {"txtDeplacer_1", "-" + trente, Qt::Key_Tab, "-" + trente, false, trente},
+            {"txtTourner", "45", Qt::Key_Return, {}, true},
+            {"txtDecaler", e38, Qt::Key_Return, {}, false, "1"},
+            // The mirrored copy 2.6e38 over the wing overlaps it: 3.2e38 high.
+            {"txtEcartementAiles", trente, Qt::Key_unknown, {}, true, "-26" + QString(37, '0')},
+        };
+        for (const auto& c : cas) {
+            const QByteArray nom = QByteArray(c.boite) + " " + c.texte.left(4).toUtf8();
+            frmCPX_Principale& f =
+                c.grand ? ChargerProjetCPX(kAile, true, carre) : ChargerProjetCPX(kAile);
+            auto* boite = f.findChild<QLineEdit*>(c.boite);
+            QVERIFY2(boite, nom);
+            const auto appliquer = [&](const QString& texte) {
+                Taper(boite, texte);
+                if (c.touche != Qt::Key_unknown) QTest::keyClick(boite, c.touche);
+                else f.cmdDupliquer[0]->click();
+            };
+            f.cmdSelectAll[1]->click();
+            if (!c.premier.isEmpty()) appliquer(c.premier);
+            QVERIFY2(ConceptionCourante.NombrePointsS == 5, nom);
+            (*d)->Effacer();
+            const TypeConception4X avant = ConceptionCourante;
+            const float position = PositionUndoCPX;
+            const int32_t entrees = BufferUndoCPX.Count();
+
+            appliquer(c.texte);
+            QVERIFY2((*d)->boites.size() == 1, nom);
+            QVERIFY2((*d)->boites[0].prompt == Messages[10], nom + " " + (*d)->boites[0].prompt.c_str());
+            QCOMPARE((*d)->boites[0].titre, Titres[10]);
+            QVERIFY2(boite->text() == c.texte, nom);
+            QVERIFY2(ConceptionCourante == avant, nom);
+            QVERIFY2(PositionUndoCPX == position && BufferUndoCPX.Count() == entrees, nom);
+
+            (*d)->Effacer();
+            appliquer(c.tenu);
+            QVERIFY2(!(ConceptionCourante == avant), nom);
+            QVERIFY2(PositionUndoCPX > position, nom);
+            // (A design this large may be said beyond the view's reach.)
+            for (const auto& b : (*d)->boites) QVERIFY2(b.prompt != Messages[10], nom);
+        }
     }
 
     // The road: a project read, runs picked in the view offset, crossed and
