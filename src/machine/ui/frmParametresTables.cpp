@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QVariant>
 
+#include "core/fichier_outils.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/charger_machine.h"
@@ -1050,7 +1051,9 @@ void frmParametresTables::DefinirReglesSaisie() {
     Chaine({txtDimensions[8], txtDimensions[9], cmdValiderParam});
 
     for (QObject* c : regles_.keys()) c->installEventFilter(this);
-    // A paste or a drop brings only what the box's keys would type.
+    // A paste or a drop brings only what the box's keys would type; a box
+    // refused on leaving gets back the last text it held before the user's
+    // edit (shown by the window or left with the box's rules).
     for (auto it = regles_.cbegin(); it != regles_.cend(); ++it) {
         auto* t = qobject_cast<QLineEdit*>(it.key());
         const Filtre f = it.value().filtre;
@@ -1058,6 +1061,10 @@ void frmParametresTables::DefinirReglesSaisie() {
         std::function<void()> refus;
         if (f != Filtre::Lettre) refus = [this, t] { RefuserSaisie(t); };
         FiltrerCollages(t, [this, f](int16_t& c) { FiltrerTouche(f, c); }, std::move(refus));
+        textesEtablis_[t] = t->text();
+        connect(t, &QLineEdit::textChanged, this, [this, t] {
+            if (!t->isModified()) textesEtablis_[t] = t->text();
+        });
     }
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w))
@@ -1226,7 +1233,14 @@ void frmParametresTables::RetablirFocus(QLineEdit* t) {
 }
 
 void frmParametresTables::LostFocus(QLineEdit* t, const Regle& r) {
-    if (r.messageZero && ValeurNombre(NormaliserNombre(S(t->text()))) == 0) {
+    // A number beyond a double is no 0: the box gets back the value it held.
+    if (r.filtre != Filtre::Lettre && !LireNombreTolerant(S(t->text()))) {
+        t->setText(textesEtablis_.value(t));
+        RefuserSaisie(t);
+        return;
+    }
+    // A zero as the box will show it: a value too small for its pattern is one.
+    if (r.messageZero && ValeurNombre(NormaliserNombre(TexteNombreSaisi(S(t->text()), r.motif))) == 0) {
         MsgBox(Messages[r.messageZero], vbCritical, Titres[r.messageZero]);
         if (r.messageZero == 243)
             t->setText(QStringLiteral("200"));

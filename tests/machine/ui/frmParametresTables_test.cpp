@@ -100,6 +100,9 @@ void Coller(QLineEdit* t, const QString& texte) {
     QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
 }
 
+// "0." then 49 zeros and a 1: a number too small for any box to show.
+const QString kMinuscule = "0." + QString(49, '0') + "1";
+
 // The input error that names a box, as the key of its name and its axis give it.
 std::string RefusNommant(const char* cle, const char* axe = "") {
     std::string nom = TexteAjoute(cle);
@@ -480,6 +483,67 @@ private slots:
         QCOMPARE(Boites().size(), std::size_t{1});
         QCOMPARE(test::DossierTemporaire::lire(CheminINI), ecrite);
         QVERIFY(MachineCourante == enUsage);
+    }
+
+    // Leaving a box: a number beyond a double, typed or pasted, is never read
+    // as 0: the input error names the box, which gets its value back; a value
+    // too small for the box's pattern is the zero its rule replaces. Whatever
+    // "Valider et tester" saves then, it is never the zero.
+    void uneValeurQueLaCaseNeMontrePasSuitSesRegles_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<std::string>("message");
+        QTest::addColumn<QString>("quitte");
+        const QString neufs(400, '9');
+        const std::string pas = RefusNommant("param_boite_pas_par_tour", "X1");
+        QTest::newRow("neufs tapés, pas par tour X1") << "txtPasParTour_0" << false << neufs << pas << "200";
+        QTest::newRow("neufs collés, pas par tour X1") << "txtPasParTour_0" << true << neufs << pas << "200";
+        QTest::newRow("neufs collés, micropas Y2")
+            << "txtMicroPas_3" << true << neufs << RefusNommant("param_boite_micropas", "Y2") << "2";
+        QTest::newRow("neufs tapés, mm par tour X2")
+            << "txtMmParTour_1" << false << neufs << RefusNommant("param_boite_mm_par_tour", "X2") << "8.0";
+        QTest::newRow("neufs collés, V rapide")
+            << "txtVRapide" << true << neufs << RefusNommant("param_boite_v_rapide") << "20.0";
+        QTest::newRow("minuscule collé, mm par tour X1")
+            << "txtMmParTour_0" << true << kMinuscule << Messages[242] << "1.0";
+        QTest::newRow("minuscule tapé, mm par tour X1")
+            << "txtMmParTour_0" << false << kMinuscule << Messages[242] << "1.0";
+    }
+    void uneValeurQueLaCaseNeMontrePasSuitSesRegles() {
+        QFETCH(QString, boite);
+        QFETCH(bool, collee);
+        QFETCH(QString, texte);
+        QFETCH(std::string, message);
+        QFETCH(QString, quitte);
+        const bool zero = message == Messages[242];
+        QVERIFY(Ouvrir());
+        Cocher(F().optReglagesVersManu[0]);
+        Cocher(F().optReglagesVersManu[1]);
+        const std::string ecrite = test::DossierTemporaire::lire(CheminINI);
+        d->fake.boites.clear();
+        auto* t = C<QLineEdit>(boite);
+        Entrer(t);
+        if (collee) {
+            Coller(t, texte);
+        } else {
+            t->selectAll();
+            QTest::keyClicks(t, texte);
+        }
+        QCOMPARE(t->text(), texte);
+        Quitter();
+        QCOMPARE(t->text(), quitte);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, message);
+        QCOMPARE(Boites()[0].titre, zero ? Titres[242] : TitreAjoute("param_boite_refusee"));
+        Cocher(F().optReglagesVersManu[0]);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        if (zero) {
+            QCOMPARE(MachineCourante.MmParTourX1, 1.0f);
+            QCOMPARE(LireNombreFichier(LireINI("Machine_Essai", "MmParTourX1", "")), 1.0);
+        } else {
+            QCOMPARE(test::DossierTemporaire::lire(CheminINI), ecrite);
+        }
     }
 
     // The test speed: a pasted exponent or sign is refused with the speed's
