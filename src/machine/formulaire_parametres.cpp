@@ -73,21 +73,84 @@ bool LireEntier32(const std::string& texte, int32_t& champ) {
     return true;
 }
 
-// The name of a box in the messages: its key's text, and the axis of its row.
-std::string NomBoite(std::string_view cle, std::string_view axe = {}) {
-    std::string nom = TexteAjoute(cle);
-    if (!axe.empty()) nom += " " + std::string(axe);
-    return nom;
-}
-
 // The window's name of element i of a control array ("txtPasParTour_2").
 std::string Element(std::string_view controle, int i) { return std::string(controle) + "_" + std::to_string(i); }
+
+// The boxes of the table's fields, and the key and axis of their names.
+struct NomDeBoite {
+    std::string controle;
+    const char* cle;
+    const char* axe;
+};
+
+const std::vector<NomDeBoite>& NomsDesBoites() {
+    static const std::vector<NomDeBoite> noms = [] {
+        std::vector<NomDeBoite> n;
+        // Per-axis rows: 0 X1, 1 X2, 2 Y1, 3 Y2, 4 A.
+        constexpr const char* kAxeDeLigne[5] = {"X1", "X2", "Y1", "Y2", "A"};
+        for (int i = 0; i < 5; ++i) {
+            n.push_back({Element("txtPasParTour", i), "param_boite_pas_par_tour", kAxeDeLigne[i]});
+            n.push_back({Element("txtMicroPas", i), "param_boite_micropas", kAxeDeLigne[i]});
+            n.push_back({Element("txtMmParTour", i), i == 4 ? "param_boite_degres_par_tour" : "param_boite_mm_par_tour",
+                         kAxeDeLigne[i]});
+        }
+        for (int i = 0; i < 4; ++i)
+            n.push_back({Element("txtMmFDCOrigine", i), "param_boite_distance_origine", kAxeDeLigne[i]});
+        n.push_back({"txtVmaxSansAcc_0", "param_boite_vmax_sans_acc", "XY"});
+        n.push_back({"txtVmaxAvecAcc_0", "param_boite_vmax_avec_acc", "XY"});
+        n.push_back({"txtVmaxSansAcc_1", "param_boite_vmax_sans_acc", "A"});
+        n.push_back({"txtVmaxAvecAcc_1", "param_boite_vmax_avec_acc", "A"});
+        const std::pair<const char*, const char*> seules[] = {
+            {"txtDimensions_0", "param_boite_course_x"},
+            {"txtDimensions_1", "param_boite_course_y"},
+            {"txtDimensions_4", "param_boite_marge_fil_plateau"},
+            {"txtDimensions_2", "param_boite_marge_fil_bloc"},
+            {"txtDimensions_5", "param_boite_position_bloc"},
+            {"txtTempoChauffe", "param_boite_prechauffe"},
+            {"txtVRapide", "param_boite_v_rapide"},
+            {"txtChauffeDecoupeParDefaut", "param_boite_chauffe_decoupe"},
+            {"txtVDecoupeParDefaut", "param_boite_v_decoupe"},
+            {"txtSaigneeVDParDefaut", "param_boite_saignee_vd"},
+            {"txtSaigneeVDsur2ParDefaut", "param_boite_saignee_vd_sur_2"},
+            {"txtLargeurEntreChariots", "param_boite_entre_chariots"},
+            {"txtEspaceChariot1Plateau", "param_boite_chariot1_plateau"},
+            {"txtEspacePlateauChariot2", "param_boite_plateau_chariot2"},
+            {"txtLongueurMaxiFil", "param_boite_longueur_fil"},
+            {"txtRangementFilSousOrigine", "param_boite_rangement_sous_origine"},
+            {"txtPositionPlateau_0", "param_boite_plateau_origine"},
+            {"txtPositionPlateau_1", "param_boite_plateau_x1"},
+            {"txtPositionPlateau_2", "param_boite_plateau_hauteur"},
+            {"txtChauffeNettoyage", "param_boite_chauffe_nettoyage"},
+            {"txtDecalageNettoyage", "param_boite_decalage_nettoyage"},
+            {"txtAttenteNettoyage", "param_boite_attente_nettoyage"},
+            {"txtDimensions_8", "param_boite_rangement_x"},
+            {"txtDimensions_9", "param_boite_rangement_y"},
+        };
+        for (const auto& [controle, cle] : seules) n.push_back({controle, cle, ""});
+        return n;
+    }();
+    return noms;
+}
 
 AvisLecture Avis(int numero, int icone, BoiteCorrigee boite = BoiteCorrigee::Aucune, std::string nouveauTexte = {}) {
     return {numero, Messages[numero], Titres[numero], vbOKOnly + icone, boite, std::move(nouveauTexte)};
 }
 
 }  // namespace
+
+std::string NomBoiteTable(std::string_view controle) {
+    for (const NomDeBoite& n : NomsDesBoites()) {
+        if (n.controle != controle) continue;
+        std::string nom = TexteAjoute(n.cle);
+        if (*n.axe) nom += std::string(" ") + n.axe;
+        return nom;
+    }
+    return {};
+}
+
+std::string TexteRefusBoiteTable(std::string_view controle) {
+    return TexteAjoute("param_boite_refusee") + "\r\n" + NomBoiteTable(controle);
+}
 
 std::string TexteEntreeSortie(int entree) {
     if (entree >= 0 && entree < EntreeSansSortie) return "Out " + std::to_string(entree + 1);
@@ -206,9 +269,9 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
     };
     // A box whose value its field cannot hold: the reading stops on it, and
     // its message names it.
-    const auto refus = [&](std::string controle, const std::string& nom) {
-        r.avis.push_back({0, TexteAjoute("param_boite_refusee") + "\r\n" + nom, TitreAjoute("param_boite_refusee"),
-                          vbOKOnly + vbCritical, BoiteCorrigee::Aucune, {}});
+    const auto refus = [&](std::string controle) {
+        r.avis.push_back({0, TexteRefusBoiteTable(controle), TitreAjoute("param_boite_refusee"), vbOKOnly + vbCritical,
+                          BoiteCorrigee::Aucune, {}});
         r.echecSignale = true;
         r.boiteRefusee = std::move(controle);
         return echec();
@@ -222,10 +285,10 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
     float* const mmParTour[5] = {&t.MmParTourX1, &t.MmParTourY1, &t.MmParTourX2, &t.MmParTourY2, &t.DegParTourA};
     for (int a = 0; a < 5; ++a)
         if (!LireDecimal(c.txtPasParTour[kLigne[a]], *pasParTour[a]))
-            return refus(Element("txtPasParTour", kLigne[a]), NomBoite("param_boite_pas_par_tour", kNomAxe[a]));
+            return refus(Element("txtPasParTour", kLigne[a]));
     for (int a = 0; a < 5; ++a)
         if (!LireEntier16(c.txtMicroPas[kLigne[a]], *microPas[a]))
-            return refus(Element("txtMicroPas", kLigne[a]), NomBoite("param_boite_micropas", kNomAxe[a]));
+            return refus(Element("txtMicroPas", kLigne[a]));
     // The loading of a table refuses microsteps per turn beyond 16 bits: a table
     // saved with them could never be loaded again.
     for (int a = 0; a < 5; ++a) {
@@ -238,19 +301,17 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
     }
     for (int a = 0; a < 5; ++a)
         if (!LireDecimal(c.txtMmParTour[kLigne[a]], *mmParTour[a]))
-            return refus(Element("txtMmParTour", kLigne[a]),
-                         a == 4 ? NomBoite("param_boite_degres_par_tour", kNomAxe[a])
-                                : NomBoite("param_boite_mm_par_tour", kNomAxe[a]));
+            return refus(Element("txtMmParTour", kLigne[a]));
 
     t.InversionSignalOnOffMoteurs = Coche(c.chkInverserSignalOnMoteurs);
     if (!LireDecimal(c.txtVmaxSansAcc[0], t.VmaxSansAccXY))
-        return refus("txtVmaxSansAcc_0", NomBoite("param_boite_vmax_sans_acc", "XY"));
+        return refus("txtVmaxSansAcc_0");
     if (!LireDecimal(c.txtVmaxAvecAcc[0], t.VmaxAvecAccXY))
-        return refus("txtVmaxAvecAcc_0", NomBoite("param_boite_vmax_avec_acc", "XY"));
+        return refus("txtVmaxAvecAcc_0");
     if (!LireDecimal(c.txtVmaxSansAcc[1], t.OmegaMaxSansAccA))
-        return refus("txtVmaxSansAcc_1", NomBoite("param_boite_vmax_sans_acc", "A"));
+        return refus("txtVmaxSansAcc_1");
     if (!LireDecimal(c.txtVmaxAvecAcc[1], t.OmegaMaxAvecAccA))
-        return refus("txtVmaxAvecAcc_1", NomBoite("param_boite_vmax_avec_acc", "A"));
+        return refus("txtVmaxAvecAcc_1");
 
     t.PenteAcceleration = static_cast<uint8_t>(c.slidPenteAcceleration);
     t.FrequenceInterpolateur = c.slidFrequenceQTR5X * 1000;
@@ -278,21 +339,21 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         return true;
     };
     if (!course(0, t.CourseX, 229, BoiteCorrigee::Dimensions0))
-        return refus("txtDimensions_0", NomBoite("param_boite_course_x"));
+        return refus("txtDimensions_0");
     if (!course(1, t.CourseY, 230, BoiteCorrigee::Dimensions1))
-        return refus("txtDimensions_1", NomBoite("param_boite_course_y"));
+        return refus("txtDimensions_1");
 
     t.OrigineEnHaut = false;
     t.TenirCompteEpaisseurPlateauRotatif = Coche(c.chkPriseEnCompteEpaisseurPlateauRotatif);
     if (!LireDecimal(c.txtDimensions[4], t.MargeFilPlateau))
-        return refus("txtDimensions_4", NomBoite("param_boite_marge_fil_plateau"));
+        return refus("txtDimensions_4");
     if (!LireDecimal(c.txtDimensions[2], t.MargeFilBloc))
-        return refus("txtDimensions_2", NomBoite("param_boite_marge_fil_bloc"));
+        return refus("txtDimensions_2");
     if (!LireDecimal(c.txtDimensions[5], t.MargeOrigineBloc))
-        return refus("txtDimensions_5", NomBoite("param_boite_position_bloc"));
+        return refus("txtDimensions_5");
     if (!LireEntier16(c.txtTempoChauffe, t.TempoChauffe))
-        return refus("txtTempoChauffe", NomBoite("param_boite_prechauffe"));
-    if (!LireDecimal(c.txtVRapide, t.VitesseRapide)) return refus("txtVRapide", NomBoite("param_boite_v_rapide"));
+        return refus("txtTempoChauffe");
+    if (!LireDecimal(c.txtVRapide, t.VitesseRapide)) return refus("txtVRapide");
 
     const auto chauffe = [&](std::string& boite, int16_t& champ, int message, BoiteCorrigee corrigee) {
         if (!LireEntier16(boite, champ)) return false;
@@ -304,60 +365,53 @@ LectureTable LireTableDepuisFormulaire(ChampsParametres& c, TypeMachine& t) {
         return true;
     };
     if (!chauffe(c.txtChauffeDecoupeParDefaut, t.ChauffeParDefaut, 231, BoiteCorrigee::ChauffeDecoupeParDefaut))
-        return refus("txtChauffeDecoupeParDefaut", NomBoite("param_boite_chauffe_decoupe"));
+        return refus("txtChauffeDecoupeParDefaut");
 
     const struct {
         const std::string& texte;
         float& champ;
         const char* controle;
-        const char* cle;
     } decimaux[] = {
-        {c.txtVDecoupeParDefaut, t.VitesseDecoupeParDefaut, "txtVDecoupeParDefaut", "param_boite_v_decoupe"},
-        {c.txtSaigneeVDParDefaut, t.SaigneeVDParDefaut, "txtSaigneeVDParDefaut", "param_boite_saignee_vd"},
-        {c.txtSaigneeVDsur2ParDefaut, t.SaigneeVDsur2ParDefaut, "txtSaigneeVDsur2ParDefaut",
-         "param_boite_saignee_vd_sur_2"},
-        {c.txtLargeurEntreChariots, t.EcartementY1Y2, "txtLargeurEntreChariots", "param_boite_entre_chariots"},
-        {c.txtEspaceChariot1Plateau, t.EcartementY1Plateau, "txtEspaceChariot1Plateau",
-         "param_boite_chariot1_plateau"},
-        {c.txtEspacePlateauChariot2, t.EcartementPlateauY2, "txtEspacePlateauChariot2",
-         "param_boite_plateau_chariot2"},
+        {c.txtVDecoupeParDefaut, t.VitesseDecoupeParDefaut, "txtVDecoupeParDefaut"},
+        {c.txtSaigneeVDParDefaut, t.SaigneeVDParDefaut, "txtSaigneeVDParDefaut"},
+        {c.txtSaigneeVDsur2ParDefaut, t.SaigneeVDsur2ParDefaut, "txtSaigneeVDsur2ParDefaut"},
+        {c.txtLargeurEntreChariots, t.EcartementY1Y2, "txtLargeurEntreChariots"},
+        {c.txtEspaceChariot1Plateau, t.EcartementY1Plateau, "txtEspaceChariot1Plateau"},
+        {c.txtEspacePlateauChariot2, t.EcartementPlateauY2, "txtEspacePlateauChariot2"},
     };
     for (const auto& d : decimaux)
-        if (!LireDecimal(d.texte, d.champ)) return refus(d.controle, NomBoite(d.cle));
+        if (!LireDecimal(d.texte, d.champ)) return refus(d.controle);
     t.EcartementUtile = t.EcartementY1Y2 - t.EcartementY1Plateau - t.EcartementPlateauY2;
     if (!LireDecimal(c.txtLongueurMaxiFil, t.LongueurMaxiFil))
-        return refus("txtLongueurMaxiFil", NomBoite("param_boite_longueur_fil"));
+        return refus("txtLongueurMaxiFil");
     if (!LireDecimal(c.txtRangementFilSousOrigine, t.DistanceRangementFilSousOrigine))
-        return refus("txtRangementFilSousOrigine", NomBoite("param_boite_rangement_sous_origine"));
+        return refus("txtRangementFilSousOrigine");
     t.DistanceRangementFilSousOrigine = std::fabs(t.DistanceRangementFilSousOrigine);
     float* const plateau[3] = {&t.DistanceOrigineAxePlateauRotatif, &t.DistanceX1AxePlateauRotatif,
                                &t.HauteurPlateauRotatif};
-    constexpr const char* kClesPlateau[3] = {"param_boite_plateau_origine", "param_boite_plateau_x1",
-                                             "param_boite_plateau_hauteur"};
     for (int i = 0; i < 3; ++i)
         if (!LireDecimal(c.txtPositionPlateau[i], *plateau[i]))
-            return refus(Element("txtPositionPlateau", i), NomBoite(kClesPlateau[i]));
+            return refus(Element("txtPositionPlateau", i));
 
     if (!chauffe(c.txtChauffeNettoyage, t.ChauffeNettoyage, 233, BoiteCorrigee::ChauffeNettoyage))
-        return refus("txtChauffeNettoyage", NomBoite("param_boite_chauffe_nettoyage"));
+        return refus("txtChauffeNettoyage");
 
     if (!LireEntier16(c.txtDecalageNettoyage, t.DecalageNettoyage))
-        return refus("txtDecalageNettoyage", NomBoite("param_boite_decalage_nettoyage"));
+        return refus("txtDecalageNettoyage");
     if (!LireEntier16(c.txtAttenteNettoyage, t.AttenteNettoyage))
-        return refus("txtAttenteNettoyage", NomBoite("param_boite_attente_nettoyage"));
+        return refus("txtAttenteNettoyage");
     t.SwitchsActifs = Coche(c.chkFinsDeCoursesActives);
     t.OrigineAutomatique = Coche(c.chkDetectionOrigineParInters);
     // By window row (X1, X2, Y1, Y2), read in the order X1, Y1, X2, Y2.
     float* const origine[4] = {&t.MmToOrigineX1, &t.MmToOrigineX2, &t.MmToOrigineY1, &t.MmToOrigineY2};
-    constexpr const char* kAxesOrigine[4] = {"X1", "X2", "Y1", "Y2"};
     for (int i : {0, 2, 1, 3})
         if (!LireDecimalUtilisateur(c.txtMmFDCOrigine[i], *origine[i]))
-            return refus(Element("txtMmFDCOrigine", i), NomBoite("param_boite_distance_origine", kAxesOrigine[i]));
+            return refus(Element("txtMmFDCOrigine", i));
     t.ActiverRangementAuto = Coche(c.chkRangementAutomatique);
     if (!LireEntier32(c.txtDimensions[8], t.RangementSuivantX))
-        return refus("txtDimensions_8", NomBoite("param_boite_rangement_x"));
+        return refus("txtDimensions_8");
     if (!LireEntier32(c.txtDimensions[9], t.RangementSuivantY))
-        return refus("txtDimensions_9", NomBoite("param_boite_rangement_y"));
+        return refus("txtDimensions_9");
 
     t.OrientationX = 0;
 

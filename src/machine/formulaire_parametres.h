@@ -89,6 +89,13 @@ struct ChampsParametres {
 // which is also stored into the record (the only field written).
 void AfficherTableDansFormulaire(TypeMachine& table, ChampsParametres& champs);
 
+// The name the messages give a box of a table's field, as the window names
+// the box ("txtPasParTour_2": "Pas / tour moteur Y1"); empty for another box.
+std::string NomBoiteTable(std::string_view controle);
+// The input error of a box whose value the table cannot take: the refusal,
+// then the box's name on a line of its own.
+std::string TexteRefusBoiteTable(std::string_view controle);
+
 // The boxes that the reading back corrects.
 enum class BoiteCorrigee {
     Aucune,

@@ -26,7 +26,10 @@
 #include "design2d/ui/saisies_outils_2d.h"
 #include "machine/carte_tenue.h"
 #include "machine/etat.h"
+#include "messages/messages.h"
+#include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/zone_dessin.h"
 
@@ -87,6 +90,17 @@ void OrdreTab(const std::array<QLineEdit*, 2>& dedans, const std::array<QLineEdi
 
 SaisiesOutils2D::SaisiesOutils2D(frmKorvane2D& f) : QObject(&f), f_(f) {
     for (QLineEdit* t : {f.txtMesures[0], f.txtMesures[1], f.txtBloc[0], f.txtBloc[1]}) t->installEventFilter(this);
+    // A paste or a drop passes the boxes' keys: the typed values' input error
+    // for the tools' boxes, none for the block's, whose refusals are silent.
+    for (int i = 0; i < 2; ++i) {
+        FiltrerCollages(
+            f.txtMesures[i], [&f, i](int16_t& code) { f.txtMesures_KeyPress(i, code); },
+            [&f, i] {
+                MsgBox(MessagesEtTitres[1][15], vbCritical, MessagesEtTitres[2][15]);
+                f.txtMesures[i]->selectAll();
+            });
+        FiltrerCollages(f.txtBloc[i], [&f, i](int16_t& code) { f.txtBloc_KeyPress(i, code); });
+    }
 }
 
 bool SaisiesOutils2D::eventFilter(QObject* o, QEvent* e) {

@@ -14,6 +14,7 @@
 #include "core/nombres.h"
 #include "design4x/activation_cpx.h"
 #include "design4x/commandes_cpx.h"
+#include "design4x/fenetre_edition_cpx.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/zone_dessin.h"
@@ -92,16 +93,18 @@ void frmCPX_Principale::ConnecterOutils() {
 }
 
 // The value boxes: the shared entry-box behaviour, Enter and LostFocus sent to
-// the editing with the box's name and text.
+// the editing with the box's name and text; a paste the keys would not have
+// typed gets the input error the box gives for text.
 void frmCPX_Principale::ConnecterSaisies() {
-    auto relier = [](QLineEdit* t, const char* nom, int16_t index, void (*filtre)(int16_t&)) {
+    auto relier = [this](QLineEdit* t, const char* nom, int16_t index, void (*filtre)(int16_t&)) {
         auto texte = [t] { return t->text().toStdString(); };
         RelierBoiteSaisie(t, {.filtre = filtre,
                               .entree = [=] { CommandesEdition().Saisie(nom, index, texte()); },
                               .sortie = [=] {
                                   return ConceptionPresente != 0 &&
                                          CommandesEdition().SortieAppliquee(nom, index, texte());
-                              }});
+                              },
+                              .refus = [=, this] { RefuserSaisieCPX(*this, nom, index); }});
     };
     for (int16_t i = 0; i < 2; ++i) {
         relier(txtCorde[i], "txtCorde", i, FiltrerToucheDecimalPositif);

@@ -21,6 +21,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/activation.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/fenetres_enfants.h"
 
@@ -151,6 +152,11 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     txtDistanceManu = Controle<QLineEdit>(frameDistance, "txtDistanceManu", 236, 56, 80, 22);
     txtDistanceManu->setText("0.0");
     txtDistanceManu->installEventFilter(this);
+    // A paste or a drop passes the box's keys; what they refuse is an input error.
+    FiltrerCollages(txtDistanceManu, FiltrerToucheDecimalPositif, [t = txtDistanceManu] {
+        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        t->selectAll();
+    });
 
     frmVitesseManu = Controle<QGroupBox>(this, "frmVitesseManu", 416, 8, 216, 112);
     frmVitesseManu->setTitle("Vitesse");

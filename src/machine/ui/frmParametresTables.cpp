@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QVariant>
 
+#include "core/fichier_outils.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/charger_machine.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/couleurs.h"
 
 namespace korvane {
@@ -1049,6 +1051,21 @@ void frmParametresTables::DefinirReglesSaisie() {
     Chaine({txtDimensions[8], txtDimensions[9], cmdValiderParam});
 
     for (QObject* c : regles_.keys()) c->installEventFilter(this);
+    // A paste or a drop brings only what the box's keys would type; a box
+    // refused on leaving gets back the last text it held before the user's
+    // edit (shown by the window or left with the box's rules).
+    for (auto it = regles_.cbegin(); it != regles_.cend(); ++it) {
+        auto* t = qobject_cast<QLineEdit*>(it.key());
+        const Filtre f = it.value().filtre;
+        if (!t || f == Filtre::Aucun) continue;
+        std::function<void()> refus;
+        if (f != Filtre::Lettre) refus = [this, t] { RefuserSaisie(t); };
+        FiltrerCollages(t, [this, f](int16_t& c) { FiltrerTouche(f, c); }, std::move(refus));
+        textesEtablis_[t] = t->text();
+        connect(t, &QLineEdit::textChanged, this, [this, t] {
+            if (!t->isModified()) textesEtablis_[t] = t->text();
+        });
+    }
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w))
             w->installEventFilter(this);
@@ -1139,9 +1156,20 @@ bool frmParametresTables::KeyPress(QWidget* c, const Regle& r, QKeyEvent* e) {
     }
     auto* t = qobject_cast<QLineEdit*>(c);
     if (!t) return false;  // sliders keep their keys
+    if (r.filtre == Filtre::Aucun) return false;
     int16_t touche = code;
-    switch (r.filtre) {
-        case Filtre::Aucun: return false;
+    FiltrerTouche(r.filtre, touche);
+    if (touche == 0) return true;
+    if (touche != code) {
+        t->insert(QString(QChar(touche)));
+        return true;
+    }
+    return false;
+}
+
+void frmParametresTables::FiltrerTouche(Filtre f, int16_t& touche) const {
+    switch (f) {
+        case Filtre::Aucun: break;
         case Filtre::Entier: FiltrerToucheEntierParam(touche); break;
         case Filtre::Decimal: FiltrerToucheDecimalParam(touche); break;
         case Filtre::Lettre:
@@ -1156,12 +1184,19 @@ bool frmParametresTables::KeyPress(QWidget* c, const Regle& r, QKeyEvent* e) {
             if (touche == 13) touche = 0;  // Enter passes the filter and is not used
             break;
     }
-    if (touche == 0) return true;
-    if (touche != code) {
-        t->insert(QString(QChar(touche)));
-        return true;
-    }
-    return false;
+}
+
+// The input error of a box: the table's fields name the box, the test area's
+// boxes give the error of their Go.
+void frmParametresTables::RefuserSaisie(QLineEdit* t) {
+    const std::string nom = NomBoiteTable(S(t->objectName()));
+    if (!nom.empty())
+        MsgBox(TexteRefusBoiteTable(S(t->objectName())), vbOKOnly + vbCritical, TitreAjoute("param_boite_refusee"));
+    else if (t == txtVitesseChoisieParam)
+        MsgBox("Valeur de Vitesse incorrecte", vbOKOnly, "");
+    else
+        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+    t->selectAll();
 }
 
 // The text must be a number before the focus may leave the box. Qt cannot
@@ -1198,7 +1233,14 @@ void frmParametresTables::RetablirFocus(QLineEdit* t) {
 }
 
 void frmParametresTables::LostFocus(QLineEdit* t, const Regle& r) {
-    if (r.messageZero && ValeurNombre(NormaliserNombre(S(t->text()))) == 0) {
+    // A number beyond a double is no 0: the box gets back the value it held.
+    if (r.filtre != Filtre::Lettre && !LireNombreTolerant(S(t->text()))) {
+        t->setText(textesEtablis_.value(t));
+        RefuserSaisie(t);
+        return;
+    }
+    // A zero as the box will show it: a value too small for its pattern is one.
+    if (r.messageZero && ValeurNombre(NormaliserNombre(TexteNombreSaisi(S(t->text()), r.motif))) == 0) {
         MsgBox(Messages[r.messageZero], vbCritical, Titres[r.messageZero]);
         if (r.messageZero == 243)
             t->setText(QStringLiteral("200"));

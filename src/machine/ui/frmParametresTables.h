@@ -295,12 +295,18 @@ private:
     void GotFocus(QWidget* c, const Regle& r);
     bool KeyPress(QWidget* c, const Regle& r, QKeyEvent* e);
     void LostFocus(QLineEdit* t, const Regle& r);
+    // The key filter of the boxes of a kind (a key or a pasted character).
+    void FiltrerTouche(Filtre f, int16_t& touche) const;
+    // The box's input error, its text selected.
+    void RefuserSaisie(QLineEdit* t);
     bool Validate(QLineEdit* t);
     void RetablirFocus(QLineEdit* t);
     // The box's tab shown and the focus given to the box.
     void AmenerBoite(QLineEdit* t);
 
     QHash<QObject*, Regle> regles_;
+    // The text of each filtered box as the window last put it there.
+    QHash<QLineEdit*, QString> textesEtablis_;
     QWidget* controleAvecFocus_ = nullptr;  // the ruled control whose GotFocus ran last
     QLineEdit* focusRetabli_ = nullptr;     // a box that refused to be left, getting the focus back
     bool chargee_ = false;

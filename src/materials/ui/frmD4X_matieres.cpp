@@ -32,6 +32,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/activation.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/fenetres_enfants.h"
 
@@ -265,8 +266,15 @@ void frmD4X_matieres::ConstruireCalibrage() {
     cmdEnvoyerSaignee->setText("Transférer la valeur de la saignée");
 
     for (QLineEdit* t : {txtVitesseChoisieMatieres, txtDimensionsTranches[0], txtDimensionsTranches[1],
-                         txtDimensionsTranches[2], txtCalculSaignee[0]})
+                         txtDimensionsTranches[2], txtCalculSaignee[0]}) {
         t->installEventFilter(this);
+        // A paste or a drop passes the box's keys, with the box's input error.
+        const bool signe = t == txtVitesseChoisieMatieres || t == txtCalculSaignee[0];
+        FiltrerCollages(t, signe ? FiltrerToucheDecimalSigne : FiltrerToucheDecimalPositif, [t] {
+            MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+            t->selectAll();
+        });
+    }
 }
 
 void frmD4X_matieres::Connecter() {

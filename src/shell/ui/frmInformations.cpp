@@ -11,6 +11,7 @@
 #include "core/etat_projet.h"
 #include "machine/carte_tenue.h"
 #include "messages/messages.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/http/lire_texte_url.h"
@@ -127,8 +128,13 @@ frmInformations::frmInformations() {
     cmdOK->setDefault(true);
 
     for (QLineEdit* t :
-         {txtMaxiScrollBarsSaignee, txtEpaisseurLestsParDefaut, txtMargesInterieures[0], txtMargesInterieures[1]})
+         {txtMaxiScrollBarsSaignee, txtEpaisseurLestsParDefaut, txtMargesInterieures[0], txtMargesInterieures[1]}) {
         t->installEventFilter(this);
+        // A paste or a drop passes the box's keys; a refusal says nothing, as
+        // the window's refused numbers.
+        const bool decimal = t == txtMargesInterieures[0] || t == txtMargesInterieures[1];
+        FiltrerCollages(t, decimal ? FiltrerToucheDecimalPositif : FiltrerToucheEntierPositif);
+    }
     connect(hscNettoyageDXF, &QScrollBar::valueChanged, this,
             [this](int v) { lblForceDuNettoyage->setText(Q(TexteForceNettoyage(v))); });
     connect(cmdNettoyageValeurDefaut, &QPushButton::clicked, this,

@@ -216,6 +216,8 @@ public:
     // False when the key is dropped.
     bool txtNbrePtsSpline_KeyPress(int16_t& codeTouche);
     void txtNbrePtsSpline_KeyUp(int codeTouche);
+    // The box's message for a value it refuses, its text selected.
+    void RefuserNbrePtsSpline();
     void txtNbrePtsSpline_LostFocus();
     void menuAjouterPtControle_Click();
     void menuSupprimerPtControle_Click();

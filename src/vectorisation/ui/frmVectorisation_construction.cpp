@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "messages/ui/traduire_fenetres.h"
+#include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
@@ -133,6 +134,10 @@ void frmVectorisation::ConstruireSpline() {
     lblPoints = Controle<QLabel>(f, "lblPoints", 6, 78, 60, 16);
     txtNbrePtsSpline = Controle<QLineEdit>(f, "txtNbrePtsSpline", 6, 94, 58, 22);
     txtNbrePtsSpline->setText(QStringLiteral("200"));
+    // A paste or a drop passes the box's keys, with the box's own message.
+    FiltrerCollages(
+        txtNbrePtsSpline, [this](int16_t& code) { txtNbrePtsSpline_KeyPress(code); },
+        [this] { RefuserNbrePtsSpline(); });
     lblEpaisseurTrait = Controle<QLabel>(f, "lblEpaisseurTrait", 6, 118, 60, 16);
     frameEpaisseurTrait = Controle<QGroupBox>(f, "frameEpaisseurTrait", 4, 132, 62, 62);
     for (int i = 0; i < 3; ++i) {

@@ -145,6 +145,11 @@ bool frmVectorisation::txtNbrePtsSpline_KeyPress(int16_t& codeTouche) {
     return codeTouche != 0;
 }
 
+void frmVectorisation::RefuserNbrePtsSpline() {
+    MsgBox(MessageNbrePts, vbInformation, TitreNbrePts);
+    txtNbrePtsSpline->selectAll();
+}
+
 void frmVectorisation::txtNbrePtsSpline_KeyUp(int codeTouche) {
     if (codeTouche != Qt::Key_Return && codeTouche != Qt::Key_Enter) return;
     const ResultatNbrePts r = VerifierNbrePtsCourbe(txtNbrePtsSpline->text().toStdString());

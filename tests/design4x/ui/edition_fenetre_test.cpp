@@ -1,9 +1,10 @@
 // The editing through the real design window, as the program wires it: the
 // dimension boxes typed into, the undo buttons and Ctrl+Z, the selection
-// kinds, and a refused number.
+// kinds, a refused number and a refused paste.
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +189,38 @@ private slots:
             QVERIFY2(PositionUndoCPX == position && BufferUndoCPX.Count() == entrees, nom);
             // Left with its text, the box would refuse it again.
             c.boite->setText(montre);
+        }
+    }
+
+    // A paste the box's keys could not have typed (a sign in a chord or the
+    // span, an exponent anywhere) is refused with the input error of text, the
+    // box keeping its value: Enter and leaving the box then change nothing (a
+    // pasted -50 root chord would turn the profile over).
+    void unCollageQueLesTouchesRefusentNeChangeRien() {
+        frmCPX_Principale& f = ChargerProjetCPX();
+        const struct {
+            QLineEdit* boite;
+            QString colle;
+        } cas[] = {
+            {f.txtCorde[0], "-50"}, {f.txtCorde[1], "3.5e38"}, {f.txtEcartementZ, "-600"},
+            {f.txtFleche, "1e2"},   {f.txtDiedreMm, "5E1"},    {f.txtDiedreDeg, "-1e1"},
+        };
+        const TypeConception4X avant = ConceptionCourante;
+        for (const auto& c : cas) {
+            const QByteArray nom = c.boite->objectName().toUtf8() + " " + c.colle.toUtf8();
+            (*d)->Effacer();
+            const QString montre = c.boite->text();
+            Taper(c.boite, {});
+            QGuiApplication::clipboard()->setText(c.colle);
+            QTest::keyClick(c.boite, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2((*d)->boites.size() == 1, nom);
+            QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+            QCOMPARE((*d)->boites[0].titre, Titres[10]);
+            QVERIFY2(c.boite->selectedText() == montre, nom);
+            Entree(c.boite);
+            QTest::keyClick(c.boite, Qt::Key_Tab);
+            QVERIFY2((*d)->boites.size() == 1, nom);
+            QVERIFY2(ConceptionCourante == avant, nom);
         }
     }
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,6 +85,30 @@ void Quitter() { F().comboMachines->setFocus(Qt::TabFocusReason); }
 
 // A click on an option button's circle (a click beside a short caption misses it).
 void Cocher(QRadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+
+// The box's tab shown and the box entered, as the user clicks into it.
+void Entrer(QLineEdit* t) {
+    for (int i = 0; i < 5; ++i)
+        if (F().pageQTR5X[static_cast<std::size_t>(i)]->isAncestorOf(t)) F().ssTabQTR5X->setCurrentIndex(i);
+    t->setFocus(Qt::TabFocusReason);
+}
+
+// A text pasted with Ctrl+V over the box's whole text.
+void Coller(QLineEdit* t, const QString& texte) {
+    QGuiApplication::clipboard()->setText(texte);
+    t->selectAll();
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+}
+
+// "0." then 49 zeros and a 1: a number too small for any box to show.
+const QString kMinuscule = "0." + QString(49, '0') + "1";
+
+// The input error that names a box, as the key of its name and its axis give it.
+std::string RefusNommant(const char* cle, const char* axe = "") {
+    std::string nom = TexteAjoute(cle);
+    if (*axe) nom += std::string(" ") + axe;
+    return TexteAjoute("param_boite_refusee") + "\r\n" + nom;
+}
 
 using Carte = CarteLogicielle;
 using Commandes = std::vector<std::string>;
@@ -415,6 +440,130 @@ private slots:
         QVERIFY(MachineCourante == essai);
         QCOMPARE(test::DossierTemporaire::lire(CheminINI), avant);
         QVERIFY(SansPolls(*espion).empty());
+    }
+
+    // A paste the box's keys could not have typed (a sign, an exponent) is
+    // refused with the input error that names the box, which keeps its text:
+    // "Valider et tester" then writes the table as it wrote it before.
+    void unCollageQueLesTouchesRefusentLaisseLaTable_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<std::string>("refus");
+        QTest::newRow("signe, pas par tour X1")
+            << "txtPasParTour_0" << "-5" << RefusNommant("param_boite_pas_par_tour", "X1");
+        QTest::newRow("exposant, pas par tour X1")
+            << "txtPasParTour_0" << "3.5e38" << RefusNommant("param_boite_pas_par_tour", "X1");
+        QTest::newRow("exposant, mm par tour Y1")
+            << "txtMmParTour_2" << "1e-3" << RefusNommant("param_boite_mm_par_tour", "Y1");
+        QTest::newRow("signe, course X") << "txtDimensions_0" << "-980" << RefusNommant("param_boite_course_x");
+        QTest::newRow("exposant, V rapide") << "txtVRapide" << "2E1" << RefusNommant("param_boite_v_rapide");
+        QTest::newRow("signe, distance d'origine X2")
+            << "txtMmFDCOrigine_1" << "-2.5" << RefusNommant("param_boite_distance_origine", "X2");
+    }
+    void unCollageQueLesTouchesRefusentLaisseLaTable() {
+        QFETCH(QString, boite);
+        QFETCH(QString, colle);
+        QFETCH(std::string, refus);
+        QVERIFY(Ouvrir());
+        Cocher(F().optReglagesVersManu[0]);
+        Cocher(F().optReglagesVersManu[1]);
+        const std::string ecrite = test::DossierTemporaire::lire(CheminINI);
+        const TypeMachine enUsage = MachineCourante;
+        d->fake.boites.clear();
+        auto* t = C<QLineEdit>(boite);
+        Entrer(t);
+        const QString avant = t->text();
+        Coller(t, colle);
+        QCOMPARE(t->text(), avant);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, refus);
+        QCOMPARE(Boites()[0].titre, TitreAjoute("param_boite_refusee"));
+        Quitter();
+        Cocher(F().optReglagesVersManu[0]);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ecrite);
+        QVERIFY(MachineCourante == enUsage);
+    }
+
+    // Leaving a box: a number beyond a double, typed or pasted, is never read
+    // as 0: the input error names the box, which gets its value back; a value
+    // too small for the box's pattern is the zero its rule replaces. Whatever
+    // "Valider et tester" saves then, it is never the zero.
+    void uneValeurQueLaCaseNeMontrePasSuitSesRegles_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<std::string>("message");
+        QTest::addColumn<QString>("quitte");
+        const QString neufs(400, '9');
+        const std::string pas = RefusNommant("param_boite_pas_par_tour", "X1");
+        QTest::newRow("neufs tapés, pas par tour X1") << "txtPasParTour_0" << false << neufs << pas << "200";
+        QTest::newRow("neufs collés, pas par tour X1") << "txtPasParTour_0" << true << neufs << pas << "200";
+        QTest::newRow("neufs collés, micropas Y2")
+            << "txtMicroPas_3" << true << neufs << RefusNommant("param_boite_micropas", "Y2") << "2";
+        QTest::newRow("neufs tapés, mm par tour X2")
+            << "txtMmParTour_1" << false << neufs << RefusNommant("param_boite_mm_par_tour", "X2") << "8.0";
+        QTest::newRow("neufs collés, V rapide")
+            << "txtVRapide" << true << neufs << RefusNommant("param_boite_v_rapide") << "20.0";
+        QTest::newRow("minuscule collé, mm par tour X1")
+            << "txtMmParTour_0" << true << kMinuscule << Messages[242] << "1.0";
+        QTest::newRow("minuscule tapé, mm par tour X1")
+            << "txtMmParTour_0" << false << kMinuscule << Messages[242] << "1.0";
+    }
+    void uneValeurQueLaCaseNeMontrePasSuitSesRegles() {
+        QFETCH(QString, boite);
+        QFETCH(bool, collee);
+        QFETCH(QString, texte);
+        QFETCH(std::string, message);
+        QFETCH(QString, quitte);
+        const bool zero = message == Messages[242];
+        QVERIFY(Ouvrir());
+        Cocher(F().optReglagesVersManu[0]);
+        Cocher(F().optReglagesVersManu[1]);
+        const std::string ecrite = test::DossierTemporaire::lire(CheminINI);
+        d->fake.boites.clear();
+        auto* t = C<QLineEdit>(boite);
+        Entrer(t);
+        if (collee) {
+            Coller(t, texte);
+        } else {
+            t->selectAll();
+            QTest::keyClicks(t, texte);
+        }
+        QCOMPARE(t->text(), texte);
+        Quitter();
+        QCOMPARE(t->text(), quitte);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, message);
+        QCOMPARE(Boites()[0].titre, zero ? Titres[242] : TitreAjoute("param_boite_refusee"));
+        Cocher(F().optReglagesVersManu[0]);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        if (zero) {
+            QCOMPARE(MachineCourante.MmParTourX1, 1.0f);
+            QCOMPARE(LireNombreFichier(LireINI("Machine_Essai", "MmParTourX1", "")), 1.0);
+        } else {
+            QCOMPARE(test::DossierTemporaire::lire(CheminINI), ecrite);
+        }
+    }
+
+    // The test speed: a pasted exponent or sign is refused with the speed's
+    // own error, and the box keeps the speed the move will run at (3.5e38 was
+    // read as 3.5 mm/s).
+    void uneVitesseDeTestColleeAvecExposantEstRefusee() {
+        EntrerEnTest();
+        auto* vitesse = C<QLineEdit>("txtVitesseChoisieParam");
+        C<QRadioButton>("optVitesseRelManu_0")->setChecked(true);
+        vitesse->setText("4.0");
+        vitesse->setFocus(Qt::TabFocusReason);
+        for (const char* colle : {"3.5e38", "-4"}) {
+            d->fake.boites.clear();
+            Coller(vitesse, colle);
+            QCOMPARE(vitesse->text(), QString("4.0"));
+            QCOMPARE(Boites().size(), std::size_t{1});
+            QCOMPARE(Boites()[0].prompt, std::string("Valeur de Vitesse incorrecte"));
+        }
+        Quitter();
+        QCOMPARE(vitesse->text(), QString("4.0"));
     }
 
     void deuxSortiesIdentiquesEnRougeClair() {

@@ -1,8 +1,15 @@
 // The shared behaviour of the numeric entry boxes: select-all on entry, the
-// key filter, Enter on its release only, and leaving the box.
+// key filter, Enter on its release only, leaving the box, and the paste and
+// drop that pass the same filter as the keys.
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QtTest>
 
 #include "platform/ui/qt/boite_saisie.h"
@@ -28,6 +35,46 @@ struct Boite {
     BoiteSaisie* b = RelierBoiteSaisie(
         &t, {.filtre = ChiffresEtPoint, .entree = [this] { ++entrees; }, .sortie = [this] { return appliquer; }});
 };
+
+// Digits and "."; a "," is typed as ".", as the machine tables' boxes do.
+void ChiffresEtVirgule(int16_t& code) {
+    if (code == ',') code = '.';
+    ChiffresEtPoint(code);
+}
+
+// The ways a user brings a text into a box without typing it.
+enum class Voie { CtrlV, MajInser, Menu, Depot };
+
+void Apporter(QLineEdit& t, Voie voie, const QString& texte) {
+    QGuiApplication::clipboard()->setText(texte);
+    switch (voie) {
+        case Voie::CtrlV: QTest::keyClick(&t, Qt::Key_V, Qt::ControlModifier); break;
+        case Voie::MajInser: QTest::keyClick(&t, Qt::Key_Insert, Qt::ShiftModifier); break;
+        case Voie::Menu: {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), t.mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(&t, &e);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
+            menu->close();
+            break;
+        }
+        case Voie::Depot: {
+            QMimeData donnees;
+            donnees.setText(texte);
+            // Brought over the box, then dropped after its text.
+            const QPoint apres(t.width() - 2, t.height() / 2);
+            QDragEnterEvent entree(apres, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&t, &entree);
+            QDropEvent depot(apres, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&t, &depot);
+            break;
+        }
+    }
+    // The refusal of a drop comes once the drop is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
 
 }  // namespace
 
@@ -132,6 +179,60 @@ private slots:
                                .sortie = [] { return true; }});
         Focus(t, QEvent::FocusOut, Qt::TabFocusReason);
         QCOMPARE(entrees, 1);
+    }
+
+    // A paste or a drop brings only what the keys would have typed, as they
+    // would have typed it (the blanks and line break of a copied cell left
+    // out); any other text leaves the box as it was, with its input error once.
+    void unCollageNePrendQueCeQueLesTouchesTaperaient_data() {
+        QTest::addColumn<int>("voie");
+        QTest::addColumn<QString>("apporte");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("refus");
+        const std::pair<Voie, const char*> voies[] = {
+            {Voie::CtrlV, "Ctrl+V"}, {Voie::MajInser, "Shift+Insert"}, {Voie::Menu, "menu"}, {Voie::Depot, "drop"}};
+        for (const auto& [voie, nom] : voies) {
+            const auto ligne = [&](const char* cas) -> QTestData& {
+                return QTest::newRow(qPrintable(QString(nom) + ", " + cas)) << int(voie);
+            };
+            ligne("digits") << "2.5" << "12.5" << 0;
+            ligne("a copied cell") << " 2.5\r\n" << "12.5" << 0;
+            ligne("a comma typed as a point") << "2,5" << "12.5" << 0;
+            ligne("a sign") << "-5" << "1" << 1;
+            ligne("an exponent") << "3.5e38" << "1" << 1;
+            ligne("two lines") << "2\n5" << "1" << 1;
+            ligne("blanks") << "  " << "1" << 1;
+        }
+    }
+    void unCollageNePrendQueCeQueLesTouchesTaperaient() {
+        QFETCH(int, voie);
+        QFETCH(QString, apporte);
+        QFETCH(QString, texte);
+        QFETCH(int, refus);
+        QLineEdit t;
+        t.resize(120, 24);
+        int refusees = 0;
+        RelierBoiteSaisie(&t, {.filtre = ChiffresEtVirgule, .refus = [&] { ++refusees; }});
+        t.setText("1");
+        t.setCursorPosition(1);
+        Apporter(t, Voie(voie), apporte);
+        QCOMPARE(t.text(), texte);
+        QCOMPARE(refusees, refus);
+    }
+
+    // Without a filter anything may be pasted; a box without its input error
+    // refuses without a word, as it drops a key.
+    void sansFiltreToutSeColleSansRefusRienNeSeDit() {
+        QLineEdit libre;
+        RelierBoiteSaisie(&libre, {.entree = [] {}});
+        Apporter(libre, Voie::CtrlV, "-3.5e38");
+        QCOMPARE(libre.text(), QString("-3.5e38"));
+
+        QLineEdit muette;
+        RelierBoiteSaisie(&muette, {.filtre = ChiffresEtPoint});
+        muette.setText("7");
+        Apporter(muette, Voie::CtrlV, "-5");
+        QCOMPARE(muette.text(), QString("7"));
     }
 
     void sansConditionSortirNeFaitRien() {
