@@ -2,7 +2,8 @@
 // window in its container: a scripted spar dialog, the mode's locked tabs,
 // the ways out of the 4-axis mode during the mode, the project's comment,
 // title and saves through the mode, New inside it, the whole-project opens it
-// refuses, the section shown and put in place of the tip.
+// refuses, the crash handler's rescue during it, the section shown and put in
+// place of the tip.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "shell/ouvreurs.h"
+#include "shell/plantage.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "environnement_cpx.h"
 
@@ -494,6 +496,26 @@ private slots:
         QVERIFY(std::stoi(PointsEmplanture(aile)) > 5);  // merged
         QCOMPARE(CommentaireFichier(aile), "line one;line two");
         QCOMPARE(test::DossierTemporaire::lire(projet), autre);
+    }
+
+    // The crash handler's rescue during the mode writes the wing set aside,
+    // with the project's comment, as the project's saves do; not the profile
+    // being built, which stays in place with the mode.
+    void leSecoursPendantLeModeEcritLAile() {
+        frmCPX_Principale* pf = nullptr;
+        AileCommenteeEnMode(pf);
+        dossier->ecrire("bib/cercle.dxf", kCercle);
+        ImporterRacine(*pf, bib + "/cercle.dxf");
+        const TypeConception4X enCours = ConceptionCourante;
+        QVERIFY(enCours.NombrePointsE > 5);
+        (*d)->reponses = {vbYes};
+        GererPlantage(9, "Subscript out of range", "chkProfilIntermediaire_Click");
+        QCOMPARE(fins, 1);
+        const std::string secours = bib + "/" + NomFichierSecours;
+        QCOMPARE(PointsEmplanture(secours), "5");
+        QCOMPARE(CommentaireFichier(secours), "line one;line two");
+        QVERIFY(ModeInsertionProfils);
+        QVERIFY(ConceptionCourante == enCours);
     }
 
     void laSectionRemplaceLeSaumon() {
