@@ -44,22 +44,6 @@ void Terminer(InterfaceFenetreEditionCPX& f) {
     MemoPourUndo(f);
 }
 
-// Every point a single holds (finite), and so does every dimension computed
-// from them (one beyond a single throws DepassementCapacite).
-bool ConceptionTenue(const TypeConception4X& k) {
-    for (int cote = 0; cote < 2; ++cote) {
-        const Tableau<TypePoint, 1>& p = cote == 0 ? k.PointsE : k.PointsS;
-        for (int32_t i = 1; i <= Nombre(k, cote); ++i)
-            if (!TientEnSimple(p[i].X) || !TientEnSimple(p[i].Y) || !TientEnSimple(p[i].Z)) return false;
-    }
-    TypeConception4X essai = k;
-    CalculerDimensionsProfilsCPX(essai);
-    for (float v : {essai.Largeur, essai.Hauteur, essai.CordeE, essai.CordeS, essai.Ecartement, essai.Fleche,
-                    essai.DiedreMm, essai.DiedreDeg, essai.Bloc.DistProfilDessousE})
-        if (!TientEnSimple(v)) return false;
-    return true;
-}
-
 // A typed dimension applied to a copy of the design, kept only when the design
 // holds the result; otherwise the box's input error (message 10, its text
 // selected again) and nothing changes.
@@ -94,6 +78,20 @@ void SaisieDiedre(InterfaceFenetreEditionCPX& f, const std::string& boite, const
 }  // namespace
 
 // ---- on a design ------------------------------------------------------------------
+
+bool ConceptionTenue(const TypeConception4X& k) {
+    for (int cote = 0; cote < 2; ++cote) {
+        const Tableau<TypePoint, 1>& p = cote == 0 ? k.PointsE : k.PointsS;
+        for (int32_t i = 1; i <= Nombre(k, cote); ++i)
+            if (!TientEnSimple(p[i].X) || !TientEnSimple(p[i].Y) || !TientEnSimple(p[i].Z)) return false;
+    }
+    TypeConception4X essai = k;
+    CalculerDimensionsProfilsCPX(essai);
+    for (float v : {essai.Largeur, essai.Hauteur, essai.CordeE, essai.CordeS, essai.Ecartement, essai.Fleche,
+                    essai.DiedreMm, essai.DiedreDeg, essai.Bloc.DistProfilDessousE})
+        if (!TientEnSimple(v)) return false;
+    return true;
+}
 
 bool ChangerCorde(TypeConception4X& k, int cote, float c) {
     const float actuelle = cote == 0 ? k.CordeE : k.CordeS;

@@ -19,6 +19,11 @@ namespace korvane {
 
 // ---- on a design ------------------------------------------------------------------
 
+// Every point a single holds (finite), and so does every dimension computed
+// from them (one beyond a single throws DepassementCapacite, which the caller
+// catches).
+bool ConceptionTenue(const TypeConception4X& k);
+
 // Scales side cote (0 root, 1 tip) about the design origin to chord c. A side
 // whose current chord is 0 cannot be scaled: false, nothing changes.
 bool ChangerCorde(TypeConception4X& k, int cote, float c);

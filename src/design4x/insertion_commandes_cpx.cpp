@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "core/conception4x.h"
+#include "core/depassement.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
 #include "core/fichier_outils.h"
 #include "core/import_profil.h"
 #include "core/nombres.h"
+#include "design4x/dimensions_profils_cpx.h"
 #include "design4x/insertion_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "design4x/projets_cpx.h"
@@ -179,9 +181,10 @@ DistanceSansSection& DerniereDistanceSansSection() {
 }
 
 // The section at distance d, or nothing once the user is told why not: root
-// and tip of different point counts, and a span of zero that leaves no body
-// between them.
-std::optional<TypeConception4X> SectionPossible(InterfaceFenetreEditionCPX&, float d) {
+// and tip of different point counts, a span of zero that leaves no body
+// between them, and a distance that would put a point beyond what a single
+// holds (the box's input error).
+std::optional<TypeConception4X> SectionPossible(InterfaceFenetreEditionCPX& f, float d) {
     const TypeConception4X& k = ConceptionCourante;
     if (!PointsAppaires(k)) {
         MsgBox(TexteAjoute("section_nombres_points"), vbOKOnly + vbExclamation, TitreAjoute("section_nombres_points"));
@@ -191,7 +194,12 @@ std::optional<TypeConception4X> SectionPossible(InterfaceFenetreEditionCPX&, flo
         MsgBox(MessagesEtTitres[1][16], vbOKOnly + vbCritical, MessagesEtTitres[2][16]);
         return std::nullopt;
     }
-    return SectionIntermediaireCPX(k, d);
+    TypeConception4X section = SectionIntermediaireCPX(k, d);
+    if (!SectionTenue(section)) {
+        RefuserSaisieCPX(f, "txtEcartementIntermediaire", 0);
+        return std::nullopt;
+    }
+    return section;
 }
 
 void MontrerSection(InterfaceFenetreEditionCPX& f) {
@@ -241,10 +249,23 @@ bool RemplacerParSection(InterfaceFenetreEditionCPX& f,
                          bool (*remplacer)(TypeConception4X&, const TypeConception4X&)) {
     if (DistanceProfilIntermediaire == 0) return false;
     if (f.ValeurControle("chkProfilIntermediaire") != 0) {
-        if (!remplacer(ConceptionCourante, ProfilIntermediaire)) {
-            Refuser(f);
+        // Done on a copy: a result beyond what a single holds is refused
+        // with the distance box's input error, and nothing changes.
+        TypeConception4X k = ConceptionCourante;
+        bool tenue = false;
+        try {
+            if (!remplacer(k, ProfilIntermediaire)) {
+                Refuser(f);
+                return false;
+            }
+            tenue = ConceptionTenue(k);
+        } catch (const DepassementCapacite&) {
+        }
+        if (!tenue) {
+            RefuserSaisieCPX(f, "txtEcartementIntermediaire", 0);
             return false;
         }
+        ConceptionCourante = std::move(k);
         AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
         f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
     }

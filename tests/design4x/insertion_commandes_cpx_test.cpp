@@ -286,9 +286,16 @@ TEST_F(InsertionCommandes, UneDistanceTropGrandeEstRefuseeCommeUnTexte) {
 }
 
 // What the intermediate-profile frame cannot do is said and changes nothing:
-// a span of zero leaves no section. Said once, the box left as it was; the
-// design, its undo history and the section shown stay, and the program goes on.
+// a span of zero leaves no section, a distance a single holds may put a
+// section point beyond it (a sweep of 1000, then 3.4e38), and a section that
+// fits may give a root or a tip whose chord does not (its two points 3e38 on
+// either side of the origin). Said once, the box left as it was (unticked
+// for the section, ticked for a replacement); the design, its undo history
+// and the section shown stay, and the program goes on.
 TEST_F(InsertionCommandes, UneSectionOuUnRemplacementImpossibleEstRefuseSansRienChanger) {
+    const std::string d34 = "34" + std::string(37, '0');
+    const std::string d2 = "2" + std::string(38, '0');
+    const TypeConception4X croisee = Conception({{0, 0}, {100, 0}}, {{-900, 0}, {1000, 0}}, 600);
     struct Cas {
         const char* nom;
         TypeConception4X conception;
@@ -299,6 +306,10 @@ TEST_F(InsertionCommandes, UneSectionOuUnRemplacementImpossibleEstRefuseSansRien
     const Cas cas[] = {
         {"envergure nulle", Conception({{0, 0}, {100, 0}, {50, 5}}, {{0, 0}, {100, 0}, {50, 5}}, 0), "100", {},
          MessagesEtTitres[1][16]},
+        {"section hors simple",
+         Conception({{0, 0}, {50, 5}, {100, 0}}, {{-1000, 0}, {-950, 4}, {-900, 0}}, 600), d34, {}, Messages[10]},
+        {"→S hors simple", croisee, d2, CommandeCPX::cmdIntermediaireToSaumon, Messages[10]},
+        {"→E hors simple", croisee, "-" + d2, CommandeCPX::cmdIntermediaireToEmplanture, Messages[10]},
     };
     int fins = 0;  // a crash report ends the program
     const auto fin = InstallerFinProgramme([&fins] { ++fins; });
