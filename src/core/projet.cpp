@@ -183,11 +183,15 @@ int32_t LongueurCommentaireRelue(const std::string& texte) {
 }
 
 std::string CouperCommentaire(const std::string& texte, bool& coupe) {
+    return CouperCommentaire(texte, LongueurMaxiCommentaire, coupe);
+}
+
+std::string CouperCommentaire(const std::string& texte, int32_t place, bool& coupe) {
     int32_t n = 0;
     for (std::size_t i = 0; i < texte.size();) {
         const CaractereRelu c = CaractereA(texte, i);
         n += c.longueur;
-        if (n > LongueurMaxiCommentaire) {
+        if (n > place) {
             coupe = true;
             return texte.substr(0, i);
         }

@@ -70,6 +70,8 @@ int32_t LongueurCommentaireRelue(const std::string& texte);
 // back, never half a character nor half a CR LF; coupe tells whether
 // anything was cut.
 std::string CouperCommentaire(const std::string& texte, bool& coupe);
+// The same within `place` characters as read back (nothing for 0 or less).
+std::string CouperCommentaire(const std::string& texte, int32_t place, bool& coupe);
 
 // Writes the project of the current work to fichier (full path; the extension is
 // the caller's choice). For a 4-axis project the dimensions of ConceptionCourante

@@ -92,7 +92,7 @@ bool EditionCPX::SortieAppliquee(const std::string& boite, int16_t index, const 
     if (boite == "txtCorde" || boite == "txtEcartementZ" || boite == "txtFleche" || boite == "txtDiedreMm" ||
         boite == "txtDiedreDeg")
         return SortieDimensionApplique(boite, index, texte);
-    if (boite == "txtEcartementIntermediaire") return true;
+    if (boite == "txtEcartementIntermediaire") return txtEcartementIntermediaire_SortieApplique(texte);
     if (boite == "txtEtirer" || boite == "txtTourner" || boite == "txtDeplacer" || boite == "txtDecaler")
         return SortieOutilApplique(boite, texte);
     return false;

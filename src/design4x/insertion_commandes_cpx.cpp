@@ -4,19 +4,20 @@
 #include <utility>
 
 #include "core/conception4x.h"
+#include "core/depassement.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
 #include "core/fichier_outils.h"
 #include "core/import_profil.h"
 #include "core/nombres.h"
+#include "design4x/dimensions_profils_cpx.h"
 #include "design4x/insertion_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "design4x/projets_cpx.h"
 #include "design4x/undo_cpx.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
-#include "shell/plantage.h"
 
 namespace korvane {
 
@@ -171,12 +172,59 @@ void AfficherDistance(InterfaceFenetreEditionCPX& f, const char* boite, float va
 
 void Refuser(InterfaceFenetreEditionCPX&) { MsgBox(Messages[11], vbOKOnly + vbCritical, Titres[11]); }
 
+// Root and tip have the same number of points, which the section pairs one
+// by one.
+bool PointsAppaires(const TypeConception4X& k) {
+    return k.NombrePointsE == k.NombrePointsS && k.PointsE.UBound() >= k.NombrePointsE &&
+           k.PointsS.UBound() >= k.NombrePointsS;
+}
+
+// The distance last typed beside root and tip of different point counts, and
+// those counts: leaving the box does not say it again.
+struct DistanceSansSection {
+    std::string texte;
+    int32_t nombreE = -1, nombreS = -1;
+};
+DistanceSansSection& DerniereDistanceSansSection() {
+    static DistanceSansSection d;
+    return d;
+}
+
+// The section at distance d, or nothing once the user is told why not: root
+// and tip of different point counts, a span of zero that leaves no body
+// between them, and a distance that would put a point beyond what a single
+// holds (the box's input error).
+std::optional<TypeConception4X> SectionPossible(InterfaceFenetreEditionCPX& f, float d) {
+    const TypeConception4X& k = ConceptionCourante;
+    if (!PointsAppaires(k)) {
+        MsgBox(TexteAjoute("section_nombres_points"), vbOKOnly + vbExclamation, TitreAjoute("section_nombres_points"));
+        return std::nullopt;
+    }
+    if (k.Ecartement == 0) {
+        MsgBox(MessagesEtTitres[1][16], vbOKOnly + vbCritical, MessagesEtTitres[2][16]);
+        return std::nullopt;
+    }
+    TypeConception4X section = SectionIntermediaireCPX(k, d);
+    if (!SectionTenue(section)) {
+        RefuserSaisieCPX(f, "txtEcartementIntermediaire", 0);
+        return std::nullopt;
+    }
+    return section;
+}
+
 void MontrerSection(InterfaceFenetreEditionCPX& f) {
     // Ticked by hand beside a distance no single holds: refused as the box
-    // refuses it, and unticked again with nothing else changed.
+    // refuses it, and unticked again with nothing else changed; so is a
+    // section that cannot be built.
     const std::optional<double> lu = LireNombreTolerant(f.TexteBoite("txtEcartementIntermediaire"));
     if (!lu || !TientEnSimple(*lu)) {
         RefuserSaisieCPX(f, "txtEcartementIntermediaire", 0);
+        DecocherSansSuite(f, "chkProfilIntermediaire");
+        return;
+    }
+    const auto d = static_cast<float>(*lu);
+    std::optional<TypeConception4X> section = SectionPossible(f, d);
+    if (!section) {
         DecocherSansSuite(f, "chkProfilIntermediaire");
         return;
     }
@@ -186,22 +234,10 @@ void MontrerSection(InterfaceFenetreEditionCPX& f) {
     f.ActiverControle("cmdOuvrirProfil", 0, false);
     for (const char* nom : VerrousSection) f.ActiverControle(nom, 0, false);
 
-    const auto d = static_cast<float>(*lu);
     DistanceProfilIntermediaire = d;
     AfficherDistance(f, "txtEcartementIntermediaire", d);
     f.ActiverControle("txtEcartementIntermediaire", 0, false);
-
-    const TypeConception4X& k = ConceptionCourante;
-    if (k.NombrePointsE != k.NombrePointsS || k.PointsS.UBound() < k.NombrePointsE) {
-        GererPlantage(9, "Subscript out of range", "chkProfilIntermediaire_Click");
-        return;
-    }
-    TypeConception4X section = SectionIntermediaireCPX(k, d);
-    if (!SectionFinie(section)) {
-        GererPlantage(6, "Overflow", "chkProfilIntermediaire_Click");
-        return;
-    }
-    ProfilIntermediaire = std::move(section);
+    ProfilIntermediaire = std::move(*section);
     f.CalculerCoordonneesPerspectiveCPX(false);
     f.DessinerProfilsCPX();
     f.ActiverControle("cmdSauveProfil", 3, true);
@@ -223,10 +259,23 @@ bool RemplacerParSection(InterfaceFenetreEditionCPX& f,
                          bool (*remplacer)(TypeConception4X&, const TypeConception4X&)) {
     if (DistanceProfilIntermediaire == 0) return false;
     if (f.ValeurControle("chkProfilIntermediaire") != 0) {
-        if (!remplacer(ConceptionCourante, ProfilIntermediaire)) {
-            Refuser(f);
+        // Done on a copy: a result beyond what a single holds is refused
+        // with the distance box's input error, and nothing changes.
+        TypeConception4X k = ConceptionCourante;
+        bool tenue = false;
+        try {
+            if (!remplacer(k, ProfilIntermediaire)) {
+                Refuser(f);
+                return false;
+            }
+            tenue = ConceptionTenue(k);
+        } catch (const DepassementCapacite&) {
+        }
+        if (!tenue) {
+            RefuserSaisieCPX(f, "txtEcartementIntermediaire", 0);
             return false;
         }
+        ConceptionCourante = std::move(k);
         AfficherDistance(f, "txtEcartementZ", ConceptionCourante.Ecartement);
         f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
     }
@@ -249,6 +298,7 @@ void ReinitialiserInsertionCPX() {
     DecocherSansEffet = false;
     AvecFichierAvantInsertion = false;
     DeCote() = {};
+    DerniereDistanceSansSection() = {};
 }
 
 void chkInsertionProfils_Click(InterfaceFenetreEditionCPX& f, bool coche) {
@@ -301,8 +351,23 @@ ConceptionReelleEnPlace::~ConceptionReelleEnPlace() {
 }
 
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
-    if (!LireBoiteCPX(f, "txtEcartementIntermediaire", 0, texte)) return;
+    const std::optional<float> d = LireBoiteCPX(f, "txtEcartementIntermediaire", 0, texte);
+    if (!d) return;
+    // A section that cannot be shown is said before the box is ticked, which
+    // stays as it is (greyed beside root and tip of different point counts),
+    // and the distance stays typed.
+    const TypeConception4X& k = ConceptionCourante;
+    if (!SectionPossible(f, *d)) {
+        if (!PointsAppaires(k)) DerniereDistanceSansSection() = {texte, k.NombrePointsE, k.NombrePointsS};
+        return;
+    }
     f.DefinirValeurControle("chkProfilIntermediaire", 0, 1);
+}
+
+bool txtEcartementIntermediaire_SortieApplique(const std::string& texte) {
+    const TypeConception4X& k = ConceptionCourante;
+    const DistanceSansSection& d = DerniereDistanceSansSection();
+    return PointsAppaires(k) || d.texte != texte || d.nombreE != k.NombrePointsE || d.nombreS != k.NombrePointsS;
 }
 
 void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche) {

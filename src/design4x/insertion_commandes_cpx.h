@@ -68,8 +68,13 @@ private:
 };
 
 // --- intermediate profile -------------------------------------------------------
-// Enter in txtEcartementIntermediaire: the text checked, then the section shown.
+// Enter in txtEcartementIntermediaire: the text checked, then the section
+// shown; beside root and tip of different point counts the distance stays
+// typed and the user is told why there is no section.
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte);
+// Leaving the box runs its Enter, unless that would only say again why the
+// same distance has no section.
+bool txtEcartementIntermediaire_SortieApplique(const std::string& texte);
 // chkProfilIntermediaire ticked (the section computed from the box and shown,
 // the other tools locked) or unticked (the tools back).
 void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/conception4x.h"
+#include "core/fichier_outils.h"
 #include "core/sequences.h"
 
 namespace korvane {
@@ -183,9 +184,9 @@ TypeConception4X SectionIntermediaireCPX(const TypeConception4X& conception, flo
     return section;
 }
 
-bool SectionFinie(const TypeConception4X& section) {
+bool SectionTenue(const TypeConception4X& section) {
     for (int32_t i = 1; i <= section.NombrePointsE; ++i)
-        if (!std::isfinite(section.PointsE[i].X) || !std::isfinite(section.PointsE[i].Y)) return false;
+        if (!TientEnSimple(section.PointsE[i].X) || !TientEnSimple(section.PointsE[i].Y)) return false;
     return true;
 }
 

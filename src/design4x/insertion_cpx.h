@@ -56,8 +56,9 @@ bool FusionnerInsertionCPX(TypeConception4X& base, const TypeConception4X& tempo
 // root as tip points.
 TypeConception4X SectionIntermediaireCPX(const TypeConception4X& conception, float d);
 
-// True when every point of the section is finite (a zero span gives none).
-bool SectionFinie(const TypeConception4X& section);
+// True when a single holds every coordinate of the section's points (a zero
+// span gives none that is finite).
+bool SectionTenue(const TypeConception4X& section);
 
 // The kept part once a section replaces a side. The root: span - d, the
 // block's lower face kept at its height. The tip: span d. Both put Z at

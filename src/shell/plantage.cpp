@@ -9,6 +9,7 @@
 #include "messages/adresses.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
+#include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 #include "shell/fin_programme.h"
 
@@ -29,7 +30,13 @@ void GererPlantage(int32_t numero, const std::string& description, const std::st
     if (MsgBox(MessagePlantage(numero, description, procedure), vbYesNo, "Erreur d'exécution") == vbYes) {
         OngletActif = "C4X";
         const std::string fichier = DossierBibliotheque + "/" + NomFichierSecours;
-        if (EnregistrerProjet(fichier) != 1)
+        // The profile insertion's rescue is the real design, set aside with
+        // its comment, as the project's saves write it during the mode.
+        InterfaceConceptionConteneur& conception = ConceptionConteneur();
+        conception.MettreModeTemporaireDeCote();
+        const int16_t ecrit = EnregistrerProjet(fichier);
+        conception.ReprendreModeTemporaire();
+        if (ecrit != 1)
             MsgBox(TexteAjoute("fichier_non_enregistre") + LigneEchecEcriture(fichier), vbOKOnly + vbCritical,
                    TitreAjoute("fichier_non_enregistre"));
     }

@@ -17,8 +17,9 @@ inline constexpr const char* NomFichierSecours = "Rescue_Korvane.kvx";
 std::string MessagePlantage(int32_t numero, const std::string& description, const std::string& procedure);
 
 // Yes writes the rescue project (OngletActif becomes "C4X" first; the file is
-// replaced whole or not at all, and a failure is said, naming the file); then,
-// Yes or No, the program ends.
+// replaced whole or not at all, and a failure is said, naming the file): the
+// real design, a mode's temporary one set aside meanwhile (the design window's
+// MettreModeTemporaireDeCote); then, Yes or No, the program ends.
 void GererPlantage(int32_t numero, const std::string& description, const std::string& procedure);
 
 // The number the report gives an exception: 6 for an overflow, 7 for memory,

@@ -4,6 +4,8 @@
 
 #include "design4x/insertion_commandes_cpx.h"
 
+#include <optional>
+
 #include "design4x/insertion_longeron.h"
 #include "edition_aide.h"
 #include "shell/fin_programme.h"
@@ -303,6 +305,71 @@ TEST_F(InsertionCommandes, UneDistanceTropGrandeEstRefuseeCommeUnTexte) {
         EXPECT_EQ(DistanceProfilIntermediaire, 0);
         EXPECT_EQ(ConceptionCourante, avant);
         EXPECT_EQ(PositionUndoCPX, position);
+    }
+    InstallerFinProgramme(fin);
+    EXPECT_EQ(fins, 0);
+}
+
+// What the intermediate-profile frame cannot do is said and changes nothing:
+// a span of zero leaves no section, a distance a single holds may put a
+// section point beyond it (a sweep of 1000, then 3.4e38), and a section that
+// fits may give a root or a tip whose chord does not (its two points 3e38 on
+// either side of the origin). Said once, the box left as it was (unticked
+// for the section, ticked for a replacement); the design, its undo history
+// and the section shown stay, and the program goes on.
+TEST_F(InsertionCommandes, UneSectionOuUnRemplacementImpossibleEstRefuseSansRienChanger) {
+    const std::string d34 = "34" + std::string(37, '0');
+    const std::string d2 = "2" + std::string(38, '0');
+    const TypeConception4X croisee = Conception({{0, 0}, {100, 0}}, {{-900, 0}, {1000, 0}}, 600);
+    struct Cas {
+        const char* nom;
+        TypeConception4X conception;
+        std::string distance;
+        std::optional<CommandeCPX> commande;  // a replacement after the section shown, else Enter alone
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"envergure nulle", Conception({{0, 0}, {100, 0}, {50, 5}}, {{0, 0}, {100, 0}, {50, 5}}, 0), "100", {},
+         MessagesEtTitres[1][16]},
+        {"section hors simple",
+         Conception({{0, 0}, {50, 5}, {100, 0}}, {{-1000, 0}, {-950, 4}, {-900, 0}}, 600), d34, {}, Messages[10]},
+        {"→S hors simple", croisee, d2, CommandeCPX::cmdIntermediaireToSaumon, Messages[10]},
+        {"→E hors simple", croisee, "-" + d2, CommandeCPX::cmdIntermediaireToEmplanture, Messages[10]},
+    };
+    int fins = 0;  // a crash report ends the program
+    const auto fin = InstallerFinProgramme([&fins] { ++fins; });
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cocher("chkProfilIntermediaire", 0);
+        Charger(c.conception);
+        MemoPourUndo();
+        dialogues->Effacer();
+        fenetre.Effacer();
+        fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, c.distance);
+        edition().Saisie("txtEcartementIntermediaire", 0, c.distance);
+        if (c.commande) {
+            ASSERT_TRUE(dialogues->boites.empty());
+            ASSERT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 1);
+        }
+        const TypeConception4X avant = ConceptionCourante;
+        const auto historique = BufferUndoCPX;
+        const float position = PositionUndoCPX;
+        const TypeConception4X section = edition().ProfilIntermediaire();
+        if (c.commande) edition().Executer(*c.commande, 0);
+        std::vector<std::string> messages;
+        for (const auto& b : dialogues->boites) messages.push_back(b.prompt);
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), c.commande ? 1 : 0);
+        if (!c.commande) {
+            EXPECT_TRUE(fenetre.Appels("Desactiver").empty());
+        }
+        EXPECT_EQ(ConceptionCourante, avant);
+        EXPECT_EQ(BufferUndoCPX, historique);
+        EXPECT_EQ(PositionUndoCPX, position);
+        EXPECT_EQ(edition().ProfilIntermediaire(), section);
+        if (!c.commande) {
+            EXPECT_EQ(fenetre.TexteBoite("txtEcartementIntermediaire"), c.distance);
+        }
     }
     InstallerFinProgramme(fin);
     EXPECT_EQ(fins, 0);

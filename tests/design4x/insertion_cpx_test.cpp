@@ -181,10 +181,12 @@ TEST(InsertionCPX, SectionIntermediaireEtRemplacements) {
     EXPECT_EQ(saumon.PointsE[4].Z, 75);
     EXPECT_EQ(saumon.PointsS[4].Z, -75);
 
-    // Zero span: the section is not finite.
+    // Zero span: the section is not finite. A distance a single holds may
+    // give points it does not (Y = 10 d on a span of 1).
     TypeConception4X plat = Conception(3, 3, 0);
-    EXPECT_FALSE(SectionFinie(SectionIntermediaireCPX(plat, 10)));
-    EXPECT_TRUE(SectionFinie(quart));
+    EXPECT_FALSE(SectionTenue(SectionIntermediaireCPX(plat, 10)));
+    EXPECT_FALSE(SectionTenue(SectionIntermediaireCPX(Conception(3, 3, 1), 3.4e38f)));
+    EXPECT_TRUE(SectionTenue(quart));
 }
 
 TEST(InsertionCPX, SectionQuiNeLaisseAucuneEnvergureRefusee) {

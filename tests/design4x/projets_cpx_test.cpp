@@ -343,6 +343,43 @@ TEST_F(ProjetsCPX, TheFullCommentBoxRefusesOnlyWhatLengthensIt) {
     EXPECT_EQ(CouleurVoirCommentaires("x"), CouleurRGB(192, 255, 192));
 }
 
+// What does not fit of an edit is taken from what the edit brought, wherever
+// it went in, on whole characters and line breaks; the text that was in the
+// box stays whole, and an edit that brought nothing cuts nothing.
+TEST_F(ProjetsCPX, ThePartOfAnEditBeyondTheCommentIsTakenFromWhatItBrought) {
+    const std::string u(250, 'u');
+    std::string e250;
+    for (int i = 0; i < 250; ++i) e250 += "\xC3\xA9";  // é
+    struct Cas {
+        const char* nom;
+        std::string ancien, nouveau, reste;
+    };
+    const Cas cas[] = {
+        {"fits", u, u.substr(0, 100) + "abcdef" + u.substr(100), u.substr(0, 100) + "abcdef" + u.substr(100)},
+        {"at the start", u, "PASTE12345" + u, "PASTE1" + u},
+        {"in the middle", u, u.substr(0, 100) + "PASTE12345" + u.substr(100),
+         u.substr(0, 100) + "PASTE1" + u.substr(100)},
+        {"at the end", u, u + "PASTE12345", u + "PASTE1"},
+        {"over a selection", u, u.substr(0, 100) + std::string(20, 'P') + u.substr(105),
+         u.substr(0, 100) + std::string(11, 'P') + u.substr(105)},
+        // A line break counts two: one that would only half fit is left out.
+        {"line break", u, u.substr(0, 10) + "abcde\nfg" + u.substr(10), u.substr(0, 10) + "abcde" + u.substr(10)},
+        {"line break kept", u, u.substr(0, 10) + "abcd\nfg" + u.substr(10), u.substr(0, 10) + "abcd\n" + u.substr(10)},
+        // "è" and "é" share their first byte: no cut in a character.
+        {"two-byte characters", e250, "\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8" + e250,
+         "\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8" + e250},
+        // Too long already (put in from code): a deletion cuts nothing more.
+        {"deletion", std::string(300, 'u'), std::string(299, 'u'), std::string(299, 'u')},
+    };
+    for (const Cas& c : cas) {
+        const SurplusCommentaire surplus = SurplusSaisieCommentaire(c.ancien, c.nouveau);
+        ASSERT_LE(surplus.debut, surplus.fin) << c.nom;
+        std::string reste = c.nouveau;
+        reste.erase(surplus.debut, surplus.fin - surplus.debut);
+        EXPECT_EQ(reste, c.reste) << c.nom;
+    }
+}
+
 // ---- save ------------------------------------------------------------------------
 
 TEST_F(ProjetsCPX, WhatSaveDoes) {

@@ -453,6 +453,8 @@ private:
     // The value boxes' Enter and LostFocus sent to the editing.
     void ConnecterSaisies();
 
+    // txtCommentaire's text as its last change left it (UTF-8).
+    std::string commentaireAvant_;
     InterfaceFenetreCPX* fenetrePrecedente_ = nullptr;
     InterfaceFenetreEditionCPX* editionPrecedente_ = nullptr;
     AffichageDimensionsCPX* affichagePrecedent_ = nullptr;

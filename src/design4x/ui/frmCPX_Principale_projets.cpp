@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -407,18 +408,30 @@ void frmCPX_Principale::txtCommentaire_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmCPX_Principale::txtCommentaire_Change() {
-    const std::string texte = txtCommentaire->toPlainText().toStdString();
-    bool coupe = false;
-    const std::string debut = CouperCommentaire(texte, coupe);
-    if (coupe) {
-        // A paste beyond the limit: what fits, the caret after it.
-        const QSignalBlocker b(txtCommentaire);
-        txtCommentaire->setPlainText(Q(debut));
-        QTextCursor c = txtCommentaire->textCursor();
-        c.movePosition(QTextCursor::End);
-        txtCommentaire->setTextCursor(c);
+    std::string texte = txtCommentaire->toPlainText().toStdString();
+    const SurplusCommentaire surplus = SurplusSaisieCommentaire(commentaireAvant_, texte);
+    if (surplus.fin > surplus.debut) {
+        // A paste (or a drop) beyond the limit: what does not fit is taken out
+        // of what came in, in the same step of the box's undo, so Ctrl+Z takes
+        // the whole paste back; the caret stays after what was kept. Put in
+        // from code, the text has no undo to join.
+        QTextDocument* document = txtCommentaire->document();
+        const bool depuisLeCode = !document->isUndoAvailable();
+        QTextCursor c(document);
+        const auto position = [&texte](std::size_t octets) {
+            return static_cast<int>(QString::fromStdString(texte.substr(0, octets)).size());
+        };
+        if (depuisLeCode) document->setUndoRedoEnabled(false);
+        c.joinPreviousEditBlock();
+        c.setPosition(position(surplus.debut));
+        c.setPosition(position(surplus.fin), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.endEditBlock();
+        if (depuisLeCode) document->setUndoRedoEnabled(true);
+        texte = txtCommentaire->toPlainText().toStdString();
     }
-    DefinirCouleurVoirCommentaires(CouleurVoirCommentaires(debut));
+    commentaireAvant_ = texte;
+    DefinirCouleurVoirCommentaires(CouleurVoirCommentaires(texte));
 }
 
 // ---- back to the chooser ------------------------------------------------------

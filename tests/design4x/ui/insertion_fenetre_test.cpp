@@ -2,7 +2,8 @@
 // window in its container: a scripted spar dialog, the mode's locked tabs,
 // the ways out of the 4-axis mode during the mode, the project's comment,
 // title and saves through the mode, New inside it, the whole-project opens it
-// refuses, the section shown and put in place of the tip.
+// refuses, the crash handler's rescue during it, the section shown and put in
+// place of the tip, and refused beside root and tip of different point counts.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
 #include "shell/ouvreurs.h"
+#include "shell/plantage.h"
 #include "shell/ui/ConteneurKRVN.h"
 #include "environnement_cpx.h"
 
@@ -494,6 +496,92 @@ private slots:
         QVERIFY(std::stoi(PointsEmplanture(aile)) > 5);  // merged
         QCOMPARE(CommentaireFichier(aile), "line one;line two");
         QCOMPARE(test::DossierTemporaire::lire(projet), autre);
+    }
+
+    // Root and tip of different point counts (a circle imported into the
+    // wing's root, or into the profile being built beside a 5-point tip): the
+    // section cannot be built. Enter or leaving the box keeps the distance
+    // typed, shows no section and says why, once (leaving the box after does
+    // not say it again); the crash handler never runs, and the design, its
+    // history and the mode stay as they were.
+    void uneSectionEntreNombresDePointsDifferentsEstRefusee_data() {
+        QTest::addColumn<bool>("mode");    // in the profile-insertion mode
+        QTest::addColumn<bool>("sortie");  // the box left with Tab, else Enter
+        QTest::newRow("Entrée") << false << false;
+        QTest::newRow("Tab") << false << true;
+        QTest::newRow("Entrée, insertion") << true << false;
+        QTest::newRow("Tab, insertion") << true << true;
+    }
+    void uneSectionEntreNombresDePointsDifferentsEstRefusee() {
+        QFETCH(bool, mode);
+        QFETCH(bool, sortie);
+        frmCPX_Principale* pf = nullptr;
+        if (mode) {
+            AileCommenteeEnMode(pf);
+        } else {
+            ViderBibliotheque();
+            pf = &ChargerAile();
+        }
+        frmCPX_Principale& f = *pf;
+        dossier->ecrire("bib/cercle.dxf", kCercle);
+        ImporterRacine(f, bib + "/cercle.dxf");
+        if (mode) {
+            // Into the empty design the circle went to both sides: a 5-point tip.
+            const std::string profil = Copier("toolslib/selig.dat", "p.dat");
+            f.cmdRafraichirCPX->click();
+            test::CliquerFichierBibliotheque(f, profil);
+            f.cmdImporterDepuisVisionneuseCPX[1]->click();
+        }
+        QCOMPARE(ConceptionCourante.NombrePointsS, 5);
+        QVERIFY(ConceptionCourante.NombrePointsE > 5);
+        QCOMPARE(ModeInsertionProfils, mode);
+        f.chkPlusCPX->click();
+        QVERIFY(!f.chkProfilIntermediaire->isEnabled());
+        QVERIFY(f.txtEcartementIntermediaire->isEnabled());
+        const TypeConception4X avant = ConceptionCourante;
+        const TypeConception4X reelle = ConceptionAvantInsertion;
+        const auto historique = BufferUndoCPX;
+        const float position = PositionUndoCPX;
+        (*d)->Effacer();
+
+        test::Taper(f.txtEcartementIntermediaire, "100");
+        QTest::keyClick(f.txtEcartementIntermediaire, sortie ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(fins, 0);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        // Left (again) with the same distance: not said twice.
+        f.txtEcartementIntermediaire->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.txtEcartementIntermediaire, Qt::Key_Tab);
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("section_nombres_points"));
+        QCOMPARE((*d)->boites[0].titre, TitreAjoute("section_nombres_points"));
+        QCOMPARE(f.txtEcartementIntermediaire->text(), "100");
+        QVERIFY(f.txtEcartementIntermediaire->isEnabled());
+        QVERIFY(!f.chkProfilIntermediaire->isChecked());
+        QVERIFY(ConceptionCourante == avant);
+        QVERIFY(BufferUndoCPX == historique);
+        QCOMPARE(PositionUndoCPX, position);
+        QCOMPARE(ModeInsertionProfils, mode);
+        QVERIFY(ConceptionAvantInsertion == reelle);
+    }
+
+    // The crash handler's rescue during the mode writes the wing set aside,
+    // with the project's comment, as the project's saves do; not the profile
+    // being built, which stays in place with the mode.
+    void leSecoursPendantLeModeEcritLAile() {
+        frmCPX_Principale* pf = nullptr;
+        AileCommenteeEnMode(pf);
+        dossier->ecrire("bib/cercle.dxf", kCercle);
+        ImporterRacine(*pf, bib + "/cercle.dxf");
+        const TypeConception4X enCours = ConceptionCourante;
+        QVERIFY(enCours.NombrePointsE > 5);
+        (*d)->reponses = {vbYes};
+        GererPlantage(9, "Subscript out of range", "chkProfilIntermediaire_Click");
+        QCOMPARE(fins, 1);
+        const std::string secours = bib + "/" + NomFichierSecours;
+        QCOMPARE(PointsEmplanture(secours), "5");
+        QCOMPARE(CommentaireFichier(secours), "line one;line two");
+        QVERIFY(ModeInsertionProfils);
+        QVERIFY(ConceptionCourante == enCours);
     }
 
     void laSectionRemplaceLeSaumon() {

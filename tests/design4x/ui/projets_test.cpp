@@ -6,6 +6,7 @@
 // viewer to a project saved, emptied and opened again.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -600,6 +601,47 @@ private slots:
         test::OuvrirProjetCPX(f, projet);
         QVERIFY2((*d)->boites.empty(), (*d)->boites.empty() ? "" : (*d)->boites[0].prompt.c_str());
         QCOMPARE(f.txtCommentaire->toPlainText(), texte);
+    }
+
+    // A three-line paste into a nearly full box (200 characters typed and
+    // saved) keeps of the paste what fits, wherever the caret stands, and the
+    // user's text whole; the box's Ctrl+Z takes the whole paste back, and the
+    // save writes what the box shows.
+    void unCollageTropLongGardeLeTexteDeLUtilisateur_data() {
+        QTest::addColumn<int>("position");  // the caret in the user's text
+        QTest::newRow("au début") << 0;
+        QTest::newRow("au milieu") << 100;
+        QTest::newRow("à la fin") << 200;
+    }
+    void unCollageTropLongGardeLeTexteDeLUtilisateur() {
+        QFETCH(int, position);
+        frmCPX_Principale& f = Ouvrir4X();
+        const std::string projet = ProjetOuvert(f);
+        f.chkVoirCommentaires->setChecked(true);
+        f.txtCommentaire->clear();
+        f.txtCommentaire->setFocus();
+        const QString utilisateur = QString("abcdefghij").repeated(20);
+        QTest::keyClicks(f.txtCommentaire, utilisateur);
+        f.cmdSauverCPX->click();
+        QTextCursor curseur = f.txtCommentaire->textCursor();
+        curseur.setPosition(position);
+        f.txtCommentaire->setTextCursor(curseur);
+
+        // 86 characters, 88 as read back; 56 fit.
+        const QString x(30, 'x'), y(30, 'y'), z(24, 'z');
+        QApplication::clipboard()->setText(x + "\n" + y + "\n" + z);
+        QTest::keyClick(f.txtCommentaire, Qt::Key_V, Qt::ControlModifier);
+        const QString garde = x + "\n" + y.left(24);
+        const QString attendu = utilisateur.left(position) + garde + utilisateur.mid(position);
+        QCOMPARE(f.txtCommentaire->toPlainText(), attendu);
+        QCOMPARE(f.txtCommentaire->textCursor().position(), position + garde.size());
+        f.cmdSauverCPX->click();
+        const std::string ligne = "\r\nCommentaire=" + QString(attendu).replace('\n', ';').toStdString() + "\r\n";
+        QVERIFY(test::DossierTemporaire::lire(projet).find(ligne) != std::string::npos);
+
+        // Ctrl+Z as the system gives it, its control character (the box is full).
+        QTest::sendKeyEvent(QTest::Click, f.txtCommentaire, Qt::Key_Z, QString(QChar(26)), Qt::ControlModifier);
+        QCOMPARE(f.txtCommentaire->toPlainText(), utilisateur);
     }
 
     // ---- flyouts --------------------------------------------------------------------
