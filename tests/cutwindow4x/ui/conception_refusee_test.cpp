@@ -28,17 +28,6 @@ namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_300.kvx";
 
-// A file of the test data with some of its texts replaced.
-std::string Variante(const std::string& source, const std::vector<std::pair<std::string, std::string>>& remplacements) {
-    std::string texte = test::DossierTemporaire::lire(source);
-    for (const auto& [de, vers] : remplacements) {
-        const auto n = texte.find(de);
-        if (n == std::string::npos) qFatal("no %s in %s", de.c_str(), source.c_str());
-        texte.replace(n, de.size(), vers);
-    }
-    return texte;
-}
-
 }  // namespace
 
 class ConceptionRefuseeTest : public QObject {
@@ -97,14 +86,14 @@ private slots:
             return QByteArray::fromStdString(test::DossierTemporaire::lire(test::CheminDonneesTest(chemin)));
         };
         QTest::newRow("span 0, library")
-            << "b.kvx" << QByteArray::fromStdString(Variante(kAile, {{"Ecartement=300", "Ecartement=0"}})) << true
+            << "b.kvx" << QByteArray::fromStdString(test::Variante(kAile, {{"Ecartement=300", "Ecartement=0"}})) << true
             << true;
         QTest::newRow(".kv without a span, library") << "b.kv" << donnees("design2d/profils.kv") << true << true;
         // The second outline starts where the first ends: two points of the
         // design on one another, which no kerf offset can take.
         QTest::newRow("2D project with two points on one another, open dialog")
             << "b.kvx"
-            << QByteArray::fromStdString(Variante(test::CheminDonneesTest("projet/deux_sequences.kvx"),
+            << QByteArray::fromStdString(test::Variante(test::CheminDonneesTest("projet/deux_sequences.kvx"),
                                                   {{"1=100.000000:0.000000:0", "1=0.000000:30.000000:0"}}))
             << false << false;
     }

@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -45,6 +47,18 @@
 namespace korvane::test {
 
 inline void PurgerD4X() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A file of the test data with some of its texts replaced.
+inline std::string Variante(const std::string& source,
+                            const std::vector<std::pair<std::string, std::string>>& remplacements) {
+    std::string texte = DossierTemporaire::lire(source);
+    for (const auto& [de, vers] : remplacements) {
+        const auto n = texte.find(de);
+        if (n == std::string::npos) qFatal("no %s in %s", de.c_str(), source.c_str());
+        texte.replace(n, de.size(), vers);
+    }
+    return texte;
+}
 
 // Created in initTestCase, deleted in cleanupTestCase; Preparer in init,
 // Fermer in cleanup.

@@ -26,17 +26,6 @@ namespace {
 
 const std::string kAile = std::string(KORVANE_TEST_DATA) + "/cutwindow4x/aile_300.kvx";
 
-// A file of the test data with some of its texts replaced.
-std::string Variante(const std::string& source, const std::vector<std::pair<std::string, std::string>>& remplacements) {
-    std::string texte = test::DossierTemporaire::lire(source);
-    for (const auto& [de, vers] : remplacements) {
-        const auto n = texte.find(de);
-        if (n == std::string::npos) qFatal("no %s in %s", de.c_str(), source.c_str());
-        texte.replace(n, de.size(), vers);
-    }
-    return texte;
-}
-
 // The ways a user opens a whole project.
 enum Ouverture { OuvrirConception, OuvrirDecoupe, ImporterBibliotheque };
 
@@ -128,9 +117,9 @@ private slots:
     void lUndoNeRemontePasAvantUneOuverture() {
         QFETCH(int, par);
         QFETCH(bool, sauverDepuisDecoupe);
-        const std::string a = e->dossier.ecrire("a.kvx", Variante(kAile, {{"Commentaire=0", "Commentaire=Projet A"}}));
+        const std::string a = e->dossier.ecrire("a.kvx", test::Variante(kAile, {{"Commentaire=0", "Commentaire=Projet A"}}));
         const std::string b = e->dossier.ecrire(
-            "b.kvx", Variante(kAile, {{"2=100:12:0", "2=100:14:0"},
+            "b.kvx", test::Variante(kAile, {{"2=100:12:0", "2=100:14:0"},
                                       {"Commentaire=0", "Commentaire=Projet B"},
                                       {"OffsetBlocX=0", "OffsetBlocX=15"}}));
         const std::string octetsA = test::DossierTemporaire::lire(a);
@@ -197,7 +186,7 @@ private slots:
         // The .kv at a span the machine cuts: the cutting tab takes it in.
         const std::string lu = e->dossier.ecrire(
             "lu" + fs::path(donnees).extension().string(),
-            source.endsWith(".kv") ? Variante(donnees, {{"EEnvergure=600", "EEnvergure=300"}})
+            source.endsWith(".kv") ? test::Variante(donnees, {{"EEnvergure=600", "EEnvergure=300"}})
                                    : test::DossierTemporaire::lire(donnees));
         const std::string octetsA = test::DossierTemporaire::lire(a);
         const std::string octetsLu = test::DossierTemporaire::lire(lu);
