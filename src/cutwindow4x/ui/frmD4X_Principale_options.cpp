@@ -78,7 +78,8 @@ void frmD4X_Principale::ConnecterOptions() {
         RelierBoiteSaisie(txtGuillotine[i], {.filtre = FiltrerToucheDecimalPositif,
                                              .entree = [this, i] { txtGuillotine_KeyUp(i, 13); },
                                              // Leaving a guillotine box always recomputes.
-                                             .sortie = [] { return true; }});
+                                             .sortie = [] { return true; },
+                                             .refus = [b = txtGuillotine[i]] { RefuserGuillotine(b); }});
 }
 
 // ---- entry, exit, intermediate exits ----------------------------------------

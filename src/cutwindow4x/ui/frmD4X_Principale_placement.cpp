@@ -100,7 +100,8 @@ void frmD4X_Principale::ConnecterPlacement() {
                                        ParametresDecoupe4X.OffsetBlocX, ParametresDecoupe4X.OffsetBlocY,
                                        W - d - ParametresDecoupe4X.OffsetBlocZ, ParametresDecoupe4X.OffsetBlocZ};
                                    return Differe(ValeurBoite(txtPositionBloc[i]), stocke[i]);
-                               }});
+                               },
+                           .refus = [b = txtPositionBloc[i]] { MessageNombreInvalide(b); }});
     }
     RelierBoiteSaisie(txtEpaisseurLest, {.filtre = FiltrerToucheEntierPositif,
                                          .entree =
@@ -112,7 +113,8 @@ void frmD4X_Principale::ConnecterPlacement() {
                                              [this] {
                                                  return Differe(ValeurBoite(txtEpaisseurLest),
                                                                 ParametresDecoupe4X.EpaisseurLests);
-                                             }});
+                                             },
+                                         .refus = [this] { MessageNombreInvalide(txtEpaisseurLest); }});
     for (int16_t i = 0; i < 4; ++i)
         connect(optAlignementBlocZ[i], &QRadioButton::toggled, this, [this, i](bool coche) {
             if (coche) optAlignementBlocZ_Click(i);

@@ -27,6 +27,12 @@ QPointer<frmCPX_Longerons> instance;
 const QColor kTrait(60, 60, 60);
 const QColor kTrajet(0, 150, 20);
 
+// The boxes' input error, the box's text selected.
+void RefuserNombre(QLineEdit* boite) {
+    MsgBox(Messages[10], vbOKOnly + vbExclamation, Titres[10]);
+    boite->selectAll();
+}
+
 // The picture of a path kind: the profile's insertion point, and the path.
 QPixmap ImageTrajet(int type) {
     QPixmap p(48, 40);
@@ -154,10 +160,14 @@ void frmCPX_Longerons::Connecter() {
             if (choisi) optTypeTrajet_Click(i);
         });
     for (int16_t i = 0; i < 4; ++i) {
-        ReglesBoiteSaisie r{.filtre = FiltrerToucheDecimalPositif, .entree = [this, i] { txtDimLong_KeyUp(i, 13, 0); }};
+        QLineEdit* t = txtDimLong[static_cast<std::size_t>(i)];
+        ReglesBoiteSaisie r{.filtre = FiltrerToucheDecimalPositif,
+                            .entree = [this, i] { txtDimLong_KeyUp(i, 13, 0); },
+                            // A paste the keys could not have typed: the input error of a number.
+                            .refus = [t] { RefuserNombre(t); }};
         // d and the angle are linked on leaving too; e and h are only read at validation.
         if (i >= BoiteLongeronD) r.sortie = [] { return true; };
-        RelierBoiteSaisie(txtDimLong[static_cast<std::size_t>(i)], std::move(r));
+        RelierBoiteSaisie(t, std::move(r));
     }
     connect(cmdValiderTypeInsertionProfil, &QPushButton::clicked, this, [this] { cmdValiderTypeInsertionProfil_Click(); });
 }
@@ -208,10 +218,7 @@ void frmCPX_Longerons::txtDimLong_KeyUp(int16_t index, int16_t keyCode, int16_t)
     const LienDistanceAngle l =
         LierDistanceAngle(index, boite->text().toStdString(), txtDimLong[BoiteLongeronH]->text().toStdString());
     switch (l.issue) {
-        case LienDistanceAngle::Issue::NombreInvalide:
-            MsgBox(Messages[10], vbOKOnly + vbExclamation, Titres[10]);
-            boite->selectAll();
-            return;
+        case LienDistanceAngle::Issue::NombreInvalide: RefuserNombre(boite); return;
         case LienDistanceAngle::Issue::AngleHorsLimites:
             MsgBox(TexteAjoute("longeron_angle_hors_limites"), vbOKOnly + vbExclamation,
                    TitreAjoute("longeron_angle_hors_limites"));

@@ -163,6 +163,40 @@ private slots:
         QCOMPARE(test::DossierTemporaire::lire(CheminINI), ini);
     }
 
+    // A paste the keys could not have typed (a sign, an exponent, a decimal
+    // ballast) is refused with the box's input error, the box keeping its
+    // text: Enter then stores what was there.
+    void unCollageQueLesTouchesRefusentDitLErreurDeSaisie() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
+        f.optAlignementBlocZ[3]->click();
+        const struct {
+            QLineEdit* boite;
+            QString colle;
+        } cas[] = {
+            {f.txtPositionBloc[0], "-5"},  {f.txtPositionBloc[1], "1e2"}, {f.txtPositionBloc[3], "-5"},
+            {f.txtEpaisseurLest, "2.5"},   {f.txtEpaisseurLest, "-5"},    {f.txtGuillotine[0], "-5"},
+            {f.txtGuillotine[1], "4.5E1"},
+        };
+        const TypePlacementBlocD4X avant = ParametresDecoupe4X;
+        for (const auto& c : cas) {
+            const QByteArray nom = c.boite->objectName().toUtf8() + " " + c.colle.toUtf8();
+            c.boite->setFocus(Qt::MouseFocusReason);
+            e->d->Effacer();
+            const QString montre = c.boite->text();
+            c.boite->selectAll();
+            QGuiApplication::clipboard()->setText(c.colle);
+            QTest::keyClick(c.boite, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(e->d->boites.size() == 1, nom);
+            QCOMPARE(e->d->boites[0].prompt, Messages[10]);
+            QCOMPARE(e->d->boites[0].titre, Titres[10]);
+            QVERIFY2(c.boite->selectedText() == montre, nom);
+            QTest::keyClick(c.boite, Qt::Key_Return);
+            QVERIFY2(e->d->boites.size() == 1, nom);
+            QVERIFY2(ParametresDecoupe4X == avant, nom);
+        }
+    }
+
     void boiteDesLests() {
         // From the start the ballast in use is the one the box shows.
         Ouvrir(FenetreMode::Conteneur4X);

@@ -3,9 +3,10 @@
 // committed by Enter or by leaving the box, the presets, the close cross and
 // Escape, the project saved afterwards. The spar dialog through the opener
 // the insertion command uses: the angle box, the d-angle link, its refusals,
-// the validation and the close box.
+// the validation and the close box; pastes the keys refuse.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -56,6 +57,14 @@ QString Texte(QWidget* fenetre, const char* nom) {
 }
 
 QImage Vue(frmCPX_Bloc& w) { return w.pctRepresentationBloc->grab().toImage(); }
+
+// A text pasted into a box with the paste shortcut, the box's text replaced.
+void Coller(QLineEdit* t, const QString& texte) {
+    t->setFocus(Qt::TabFocusReason);
+    t->selectAll();
+    QGuiApplication::clipboard()->setText(texte);
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+}
 
 }  // namespace
 
@@ -368,6 +377,54 @@ private slots:
         SurLongerons([&](frmCPX_Longerons* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QVERIFY(!ChoisirInsertionLongeron());
         QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 1, 10, 5}));
+    }
+
+    // A paste the keys could not have typed (an exponent, a letter, a blank
+    // inside, a sign where the keys refuse one) is refused with the input error
+    // of a number, the box keeping its text: Enter then changes nothing.
+    void unCollageQueLesTouchesRefusentDitLErreurDeSaisie() {
+        frmCPX_Principale& f = OuvrirAile();
+        const TypeBloc4X bloc = ConceptionCourante.Bloc;
+        OuvrirBloc(f, [&](frmCPX_Bloc& w) {
+            for (const auto& [boite, colle] : {std::pair{w.txtEpaisseurBloc, QString("3.5e38")},
+                                               {w.txtMargeBA_S, "1O"},
+                                               {w.txtDistProfilDessous_E, "1 5"}}) {
+                const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
+                (*d)->Effacer();
+                const QString montre = boite->text();
+                Coller(boite, colle);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+                QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+                QCOMPARE((*d)->boites[0].titre, Titres[10]);
+                QVERIFY2(boite->selectedText() == montre, nom);
+                QTest::keyClick(boite, Qt::Key_Return);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+            }
+        });
+        QVERIFY(ConceptionCourante.Bloc == bloc);
+
+        InsertionLongeron = {2, 30, 8, 4};
+        SurLongerons([&](frmCPX_Longerons* w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->optTypeTrajet[4]->setChecked(true);
+            for (const auto& [i, colle] : {std::pair{0, QString("-5")}, {1, "1e2"}, {2, "-1"}, {3, "4.5E1"}}) {
+                QLineEdit* boite = w->txtDimLong[i];
+                const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
+                (*d)->Effacer();
+                const QString montre = boite->text();
+                Coller(boite, colle);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+                QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+                QVERIFY2(boite->selectedText() == montre, nom);
+                QTest::keyClick(boite, Qt::Key_Return);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+                QVERIFY2(boite->text() == montre, nom);
+            }
+            w->done(QDialog::Rejected);
+        });
+        QVERIFY(!ChoisirInsertionLongeron());
+        QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 30, 8, 4}));
     }
 };
 
