@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 #include "core/etat.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "design4x/insertion_longeron.h"
 #include "messages/messages.h"
@@ -238,6 +241,17 @@ void frmCPX_Longerons::cmdValiderTypeInsertionProfil_Click() {
     int16_t option = -1;
     for (int16_t i = 0; i < 6 && option < 0; ++i)
         if (optTypeTrajet[static_cast<std::size_t>(i)]->isChecked()) option = i;
+    // The dimensions of a shape: a number beyond what their Single holds is
+    // refused with the input error, never read as 0 and replaced by 1.
+    if (option != TrajetProfilQuelconque)
+        for (int i = BoiteLongeronE; i <= BoiteLongeronD; ++i) {
+            QLineEdit* t = txtDimLong[static_cast<std::size_t>(i)];
+            const std::optional<double> lu = LireNombreTolerant(t->text().toStdString());
+            if (lu && TientEnSimple(*lu)) continue;
+            t->setFocus(Qt::OtherFocusReason);
+            RefuserNombre(t);
+            return;
+        }
     const ValidationLongeron v = ValiderTypeInsertionLongeron(
         {txtDimLong[0]->text().toStdString(), txtDimLong[1]->text().toStdString(), txtDimLong[2]->text().toStdString()},
         option, InsertionLongeron.TypeTrajet);

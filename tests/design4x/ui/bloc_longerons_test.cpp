@@ -3,7 +3,8 @@
 // committed by Enter or by leaving the box, the presets, the close cross and
 // Escape, the project saved afterwards. The spar dialog through the opener
 // the insertion command uses: the angle box, the d-angle link, its refusals,
-// the validation and the close box; pastes the keys refuse.
+// the validation and the close box; pastes the keys refuse and dimensions
+// beyond range.
 
 #include <QApplication>
 #include <QClipboard>
@@ -425,6 +426,53 @@ private slots:
         });
         QVERIFY(!ChoisirInsertionLongeron());
         QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 30, 8, 4}));
+    }
+
+    // A dimension beyond what a Single holds (400 nines, or 40 digits), typed
+    // or pasted, is refused at validation with the input error, the box
+    // selected and the dialog open: it was read as 0, replaced by 1 and
+    // validated. The any-profile choice, which uses no dimension, still passes.
+    void uneDimensionHorsDesSimplesEstRefuseeALaValidation_data() {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("texte");
+        const QString neufs(400, '9');
+        QTest::newRow("e, neufs tapés") << 0 << false << neufs;
+        QTest::newRow("h, neufs collés") << 1 << true << neufs;
+        QTest::newRow("d, neufs collés") << 2 << true << neufs;
+        QTest::newRow("e, 40 chiffres tapés") << 0 << false << "1" + QString(39, '0');
+    }
+    void uneDimensionHorsDesSimplesEstRefuseeALaValidation() {
+        QFETCH(int, boite);
+        QFETCH(bool, collee);
+        QFETCH(QString, texte);
+        InsertionLongeron = {2, 30, 8, 4};
+        SurLongerons([&](frmCPX_Longerons* w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QLineEdit* t = w->txtDimLong[boite];
+            w->optTypeTrajet[1]->setChecked(true);
+            if (collee)
+                Coller(t, texte);
+            else
+                Taper(t, texte);
+            QCOMPARE(t->text(), texte);
+            w->cmdValiderTypeInsertionProfil->setFocus(Qt::MouseFocusReason);
+            (*d)->Effacer();
+            QTest::mouseClick(w->cmdValiderTypeInsertionProfil, Qt::LeftButton);
+            QVERIFY(!(*d)->boites.empty());
+            QCOMPARE((*d)->boites.back().prompt, Messages[10]);
+            QCOMPARE((*d)->boites.back().titre, Titres[10]);
+            QVERIFY(frmCPX_Longerons::InstanceChargee());
+            QCOMPARE(QApplication::focusWidget(), t);
+            QCOMPARE(t->selectedText(), texte);
+            QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 30, 8, 4}));
+            // Nothing of a shape is read for any profile.
+            w->optTypeTrajet[TrajetProfilQuelconque]->setChecked(true);
+            QTest::mouseClick(w->cmdValiderTypeInsertionProfil, Qt::LeftButton);
+        });
+        QVERIFY(ChoisirInsertionLongeron());
+        QCOMPARE(InsertionLongeron.TypeTrajet, TrajetProfilQuelconque);
     }
 };
 
