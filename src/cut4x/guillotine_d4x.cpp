@@ -2,8 +2,9 @@
 // top, a stop there, and back down the same line.
 
 #include <cmath>
+#include <optional>
 
-#include "core/nombres.h"
+#include "core/fichier_outils.h"
 #include "cut4x/decoupe_d4x.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
@@ -25,8 +26,15 @@ void PointHautGuillotine(double h, double alpha, double& x, double& y) {
 }
 
 bool CalculerGuillotineD4X(const OptionsDecoupeD4X& o) {
-    const double h = ValeurNombre(NormaliserNombre(o.txtGuillotine[0]));
-    const double alpha = ValeurNombre(NormaliserNombre(o.txtGuillotine[1]));
+    const std::optional<double> hauteur = LireNombreTolerant(o.txtGuillotine[0]);
+    const std::optional<double> angle = LireNombreTolerant(o.txtGuillotine[1]);
+    // A box left with a number beyond a double (its Enter refused it) is no
+    // 0: its input error again, and no cut.
+    if (!hauteur || !angle) {
+        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        return false;
+    }
+    const double h = *hauteur, alpha = *angle;
     if (!std::isfinite(h) || !std::isfinite(alpha) ||
         std::fabs(std::sin(alpha * kPi / 180)) < kSinusMini) {
         const std::string texte =

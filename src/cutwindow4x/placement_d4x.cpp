@@ -1,10 +1,10 @@
 #include "cutwindow4x/placement_d4x.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "core/etat.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "cut4x/etat.h"
 #include "machine/etat.h"
@@ -15,14 +15,10 @@ namespace korvane {
 std::optional<double> LireSaisieD4X(const std::string& texte) {
     std::string t = texte;
     if (!EstNombreValide(t)) return std::nullopt;
-    // A value beyond the 32-bit range would make the cut non-finite; the
-    // validated text is read as it stands, as the tolerant reading gives up
-    // on numbers too long for it.
-    bool lu = false;
-    const double brut = LireNombreFichier(VirguleEnPoint(t), &lu);
-    if (!lu || !std::isfinite(brut) || std::fabs(brut) > static_cast<double>(FLT_MAX)) return std::nullopt;
-    const double v = ValeurNombre(NormaliserNombre(t));
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) return std::nullopt;
+    // A number beyond a double is never read as 0, and a value beyond the
+    // 32-bit range would make the cut non-finite.
+    const std::optional<double> v = LireNombreTolerant(t);
+    if (!v || !TientEnSimple(*v)) return std::nullopt;
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/arrondi.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
@@ -12,7 +13,12 @@ namespace korvane {
 
 namespace {
 
-float LireReel(const std::string& texte) { return static_cast<float>(ValeurNombre(NormaliserNombre(texte))); }
+// A box's number as a 32-bit float; nothing for a number beyond a double.
+std::optional<float> LireReel(const std::string& texte) {
+    const std::optional<double> v = LireNombreTolerant(texte);
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
+}
 
 void Refuser(std::string_view cle, const std::string& suite = {}) {
     std::string texte = TexteAjoute(cle);
@@ -89,27 +95,29 @@ std::optional<PasManu> PasTranches(int bouton, float passe, float y, float appro
 
 int16_t MouvementTranches(int bouton, const SaisieTranches& saisie, const ArretMouvementManuel& arret) {
     // V is checked whatever the speed option: the rapid moves too refuse a bad V.
-    const float v = LireReel(saisie.Vitesse);
-    if (!VitesseTranchesValide(v)) {
+    const std::optional<float> vitesse = LireReel(saisie.Vitesse);
+    if (!vitesse || !VitesseTranchesValide(*vitesse)) {
         MsgBox(Messages[96], vbOKOnly + vbCritical, Titres[96]);
         return TranchesVitesseRefusee;
     }
-    const float passe = LireReel(saisie.Dimensions[0]);
-    const float y = LireReel(saisie.Dimensions[1]);
-    const float approche = LireReel(saisie.Dimensions[2]);
-    if (!DimensionsTranchesValides(passe, y, approche)) {
+    const float v = *vitesse;
+    const std::optional<float> passe = LireReel(saisie.Dimensions[0]);
+    const std::optional<float> y = LireReel(saisie.Dimensions[1]);
+    const std::optional<float> approche = LireReel(saisie.Dimensions[2]);
+    if (!passe || !y || !approche || !DimensionsTranchesValides(*passe, *y, *approche)) {
         MsgBox(Messages[97], vbOKOnly + vbCritical, Titres[97]);
         return TranchesDistanceRefusee;
     }
-    const auto pas = PasTranches(bouton, passe, y, approche);
+    const auto pas = PasTranches(bouton, *passe, *y, *approche);
     if (!pas) return FinManuNonEnvoye;
     return ExecuterMouvementManuel(*pas, VitessesTranches(v, saisie.Option), LectureFinManu::Fixe, arret);
 }
 
-float SaigneeTranches(const std::string& texteY, const std::string& texteE) {
-    const double y = ValeurNombre(NormaliserNombre(texteY));
-    const double e = ValeurNombre(NormaliserNombre(texteE));
-    return static_cast<float>(y - e);
+std::optional<float> SaigneeTranches(const std::string& texteY, const std::string& texteE) {
+    const std::optional<double> y = LireNombreTolerant(texteY);
+    const std::optional<double> e = LireNombreTolerant(texteE);
+    if (!y || !e) return std::nullopt;
+    return static_cast<float>(*y - *e);
 }
 
 std::optional<int32_t> PositionSaigneeTransferee(float saignee, int32_t maximum) {

@@ -52,14 +52,15 @@ bool DimensionsTranchesValides(float passe, float y, float approche);
 std::optional<PasManu> PasTranches(int bouton, float passe, float y, float approche);
 
 // One calibration move of button 0..5: checks V (message 96) and the
-// dimensions (message 97), then moves and waits. arret is the panel's stop
-// check (TranchesArretDemande stops the move). Returns the refusal codes above
-// or the end code of ExecuterMouvementManuel.
+// dimensions (message 97), a number beyond a double being refused there, never
+// read as 0; then moves and waits. arret is the panel's stop check
+// (TranchesArretDemande stops the move). Returns the refusal codes above or
+// the end code of ExecuterMouvementManuel.
 int16_t MouvementTranches(int bouton, const SaisieTranches& saisie, const ArretMouvementManuel& arret);
 
 // The kerf of the slices: Y - E of the boxes' texts, in double precision,
-// kept as a 32-bit float.
-float SaigneeTranches(const std::string& texteY, const std::string& texteE);
+// kept as a 32-bit float. Nothing when a text holds a number beyond a double.
+std::optional<float> SaigneeTranches(const std::string& texteY, const std::string& texteE);
 
 // The position a kerf transfer gives a kerf slider (0.01 mm), or nothing after
 // the limit message for a negative kerf or one beyond the slider's maximum.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/arrondi.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
+#include "core/fichier_outils.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "machine/etat.h"
@@ -21,10 +23,13 @@ double LireCle(const char* cle, const char* defaut) {
     return ValeurNombre(NormaliserNombre(LireINI("Parametres", cle, defaut)));
 }
 
-// The value typed, when the text is a number: its absolute value.
+// The value typed, when the text is a number: its absolute value. A number
+// beyond a double is refused, never read as 0.
 bool ValeurSaisie(std::string texte, double& v) {
     if (!EstNombreValide(texte)) return false;
-    v = std::fabs(ValeurNombre(NormaliserNombre(texte)));
+    const std::optional<double> lu = LireNombreTolerant(texte);
+    if (!lu) return false;
+    v = std::fabs(*lu);
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "vectorisation/outil_spline.h"
 
+#include <optional>
+
 #include "core/arrondi.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 
 namespace korvane {
@@ -87,7 +90,8 @@ void SupprimerPointControle(Tableau<TypePointSpline, 0>& pts, Tableau<TypePointS
 int32_t OrdreBSplineInitial(int32_t n) { return static_cast<int32_t>(Int(n / 2.0)) + 1; }
 
 int32_t NbrePtsCourbeActivation(const std::string& texte) {
-    const std::optional<int32_t> n = CLngOpt(Round(ValeurNombre(NormaliserNombre(texte))));
+    const std::optional<double> lu = LireNombreTolerant(texte);
+    const std::optional<int32_t> n = lu ? CLngOpt(Round(*lu)) : std::nullopt;
     if (!n || *n < NbrePtsCourbeMini || *n > NbrePtsCourbeMaxi) return NbrePtsCourbeDefaut;
     return *n;
 }
@@ -95,11 +99,13 @@ int32_t NbrePtsCourbeActivation(const std::string& texte) {
 ResultatNbrePts VerifierNbrePtsCourbe(const std::string& texte) {
     ResultatNbrePts r;
     std::string t = texte;
-    if (!EstNombreValide(t)) {
+    // A number beyond a double is refused as text, never shown as 0.
+    const std::optional<double> lu = EstNombreValide(t) ? LireNombreTolerant(t) : std::nullopt;
+    if (!lu) {
         r.Texte = texte;
         return r;
     }
-    r.Texte = Format(ValeurNombre(NormaliserNombre(t)), "#####0");
+    r.Texte = Format(*lu, "#####0");
     const double v = ValeurNombre(r.Texte);
     if (v < NbrePtsCourbeMini || v > NbrePtsCourbeMaxi) {
         r.Verdict = VerificationNbrePts::HorsBornes;

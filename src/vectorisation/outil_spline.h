@@ -57,7 +57,7 @@ int32_t NbrePtsCourbeActivation(const std::string& texte);
 
 // The box's validation.
 enum class VerificationNbrePts : int16_t {
-    PasUnNombre,  // message, the whole text selected again
+    PasUnNombre,  // message, the whole text selected again (a number beyond a double too)
     HorsBornes,   // message; the text shows the rounded value
     Valide,
 };

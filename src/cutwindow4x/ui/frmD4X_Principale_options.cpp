@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -39,6 +40,12 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void Activer(QWidget* fenetre, QWidget* w, bool actif) {
     if (!actif && w->hasFocus()) fenetre->setFocus(Qt::OtherFocusReason);
     w->setEnabled(actif);
+}
+
+// A guillotine box's input error, its text selected.
+void RefuserGuillotine(QLineEdit* boite) {
+    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+    boite->selectAll();
 }
 
 template <size_t N, typename F>
@@ -71,7 +78,8 @@ void frmD4X_Principale::ConnecterOptions() {
         RelierBoiteSaisie(txtGuillotine[i], {.filtre = FiltrerToucheDecimalPositif,
                                              .entree = [this, i] { txtGuillotine_KeyUp(i, 13); },
                                              // Leaving a guillotine box always recomputes.
-                                             .sortie = [] { return true; }});
+                                             .sortie = [] { return true; },
+                                             .refus = [b = txtGuillotine[i]] { RefuserGuillotine(b); }});
 }
 
 // ---- entry, exit, intermediate exits ----------------------------------------
@@ -266,13 +274,12 @@ void frmD4X_Principale::chkSurfacer_Click() { RafraichirDecoupeD4X(); }
 void frmD4X_Principale::txtGuillotine_KeyUp(int16_t Index, int16_t KeyCode) {
     if (KeyCode != 13 || Index < 0 || Index > 1) return;
     QLineEdit* boite = txtGuillotine[Index];
-    const std::string texte = boite->text().toStdString();
-    if (!LireSaisieD4X(texte)) {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        boite->selectAll();
+    const std::optional<double> v = LireSaisieD4X(boite->text().toStdString());
+    if (!v) {
+        RefuserGuillotine(boite);
         return;
     }
-    boite->setText(Q(FormatFichier(ValeurNombre(NormaliserNombre(texte)), "#####0.0##")));
+    boite->setText(Q(FormatFichier(*v, "#####0.0##")));
     if (Index == 1 && EstToucheTabEnfoncee()) txtGuillotine[0]->setFocus(Qt::TabFocusReason);
     RafraichirDecoupeD4X();
 }

@@ -12,9 +12,11 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <optional>
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
+#include "core/fichier_outils.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
 #include "cut4x/decoupe_d4x.h"
@@ -43,12 +45,19 @@ void MessageNombreInvalide(QLineEdit* boite) {
     boite->selectAll();
 }
 
-// The value of a box as LostFocus compares it: a 32-bit float.
-float ValeurBoite(const QLineEdit* boite) {
-    return static_cast<float>(ValeurNombre(NormaliserNombre(boite->text().toStdString())));
+// The value of a box as LostFocus compares it: a 32-bit float; nothing for a
+// number beyond a double, never read as 0.
+std::optional<float> ValeurBoite(const QLineEdit* boite) {
+    const std::optional<double> v = LireNombreTolerant(boite->text().toStdString());
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
-bool Differe(float boite, double stocke) { return std::fabs(static_cast<double>(boite) - stocke) >= 0.0009; }
+// Leaving a box applies its text when it differs from the value in force, and
+// when it holds a number beyond a double, which Enter then refuses.
+bool Differe(const std::optional<float>& boite, double stocke) {
+    return !boite || std::fabs(static_cast<double>(*boite) - stocke) >= 0.0009;
+}
 
 }  // namespace
 
@@ -91,7 +100,8 @@ void frmD4X_Principale::ConnecterPlacement() {
                                        ParametresDecoupe4X.OffsetBlocX, ParametresDecoupe4X.OffsetBlocY,
                                        W - d - ParametresDecoupe4X.OffsetBlocZ, ParametresDecoupe4X.OffsetBlocZ};
                                    return Differe(ValeurBoite(txtPositionBloc[i]), stocke[i]);
-                               }});
+                               },
+                           .refus = [b = txtPositionBloc[i]] { MessageNombreInvalide(b); }});
     }
     RelierBoiteSaisie(txtEpaisseurLest, {.filtre = FiltrerToucheEntierPositif,
                                          .entree =
@@ -103,7 +113,8 @@ void frmD4X_Principale::ConnecterPlacement() {
                                              [this] {
                                                  return Differe(ValeurBoite(txtEpaisseurLest),
                                                                 ParametresDecoupe4X.EpaisseurLests);
-                                             }});
+                                             },
+                                         .refus = [this] { MessageNombreInvalide(txtEpaisseurLest); }});
     for (int16_t i = 0; i < 4; ++i)
         connect(optAlignementBlocZ[i], &QRadioButton::toggled, this, [this, i](bool coche) {
             if (coche) optAlignementBlocZ_Click(i);

@@ -227,6 +227,11 @@ void frmCPX_Bloc::Connecter() {
                               .sortie = [b] {
                                   return BoiteBlocAValider(ConceptionCourante.Bloc, b->objectName().toStdString(),
                                                            b->text().toStdString());
+                              },
+                              // A paste the keys could not have typed: the input error of a number.
+                              .refus = [b] {
+                                  MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+                                  b->selectAll();
                               }});
     }
     for (int i = 0; i < 6; ++i)

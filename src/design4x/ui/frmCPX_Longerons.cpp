@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 #include "core/etat.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "design4x/insertion_longeron.h"
 #include "messages/messages.h"
@@ -26,6 +29,12 @@ QPointer<frmCPX_Longerons> instance;
 
 const QColor kTrait(60, 60, 60);
 const QColor kTrajet(0, 150, 20);
+
+// The boxes' input error, the box's text selected.
+void RefuserNombre(QLineEdit* boite) {
+    MsgBox(Messages[10], vbOKOnly + vbExclamation, Titres[10]);
+    boite->selectAll();
+}
 
 // The picture of a path kind: the profile's insertion point, and the path.
 QPixmap ImageTrajet(int type) {
@@ -154,10 +163,14 @@ void frmCPX_Longerons::Connecter() {
             if (choisi) optTypeTrajet_Click(i);
         });
     for (int16_t i = 0; i < 4; ++i) {
-        ReglesBoiteSaisie r{.filtre = FiltrerToucheDecimalPositif, .entree = [this, i] { txtDimLong_KeyUp(i, 13, 0); }};
+        QLineEdit* t = txtDimLong[static_cast<std::size_t>(i)];
+        ReglesBoiteSaisie r{.filtre = FiltrerToucheDecimalPositif,
+                            .entree = [this, i] { txtDimLong_KeyUp(i, 13, 0); },
+                            // A paste the keys could not have typed: the input error of a number.
+                            .refus = [t] { RefuserNombre(t); }};
         // d and the angle are linked on leaving too; e and h are only read at validation.
         if (i >= BoiteLongeronD) r.sortie = [] { return true; };
-        RelierBoiteSaisie(txtDimLong[static_cast<std::size_t>(i)], std::move(r));
+        RelierBoiteSaisie(t, std::move(r));
     }
     connect(cmdValiderTypeInsertionProfil, &QPushButton::clicked, this, [this] { cmdValiderTypeInsertionProfil_Click(); });
 }
@@ -208,10 +221,7 @@ void frmCPX_Longerons::txtDimLong_KeyUp(int16_t index, int16_t keyCode, int16_t)
     const LienDistanceAngle l =
         LierDistanceAngle(index, boite->text().toStdString(), txtDimLong[BoiteLongeronH]->text().toStdString());
     switch (l.issue) {
-        case LienDistanceAngle::Issue::NombreInvalide:
-            MsgBox(Messages[10], vbOKOnly + vbExclamation, Titres[10]);
-            boite->selectAll();
-            return;
+        case LienDistanceAngle::Issue::NombreInvalide: RefuserNombre(boite); return;
         case LienDistanceAngle::Issue::AngleHorsLimites:
             MsgBox(TexteAjoute("longeron_angle_hors_limites"), vbOKOnly + vbExclamation,
                    TitreAjoute("longeron_angle_hors_limites"));
@@ -231,6 +241,17 @@ void frmCPX_Longerons::cmdValiderTypeInsertionProfil_Click() {
     int16_t option = -1;
     for (int16_t i = 0; i < 6 && option < 0; ++i)
         if (optTypeTrajet[static_cast<std::size_t>(i)]->isChecked()) option = i;
+    // The dimensions of a shape: a number beyond what their Single holds is
+    // refused with the input error, never read as 0 and replaced by 1.
+    if (option != TrajetProfilQuelconque)
+        for (int i = BoiteLongeronE; i <= BoiteLongeronD; ++i) {
+            QLineEdit* t = txtDimLong[static_cast<std::size_t>(i)];
+            const std::optional<double> lu = LireNombreTolerant(t->text().toStdString());
+            if (lu && TientEnSimple(*lu)) continue;
+            t->setFocus(Qt::OtherFocusReason);
+            RefuserNombre(t);
+            return;
+        }
     const ValidationLongeron v = ValiderTypeInsertionLongeron(
         {txtDimLong[0]->text().toStdString(), txtDimLong[1]->text().toStdString(), txtDimLong[2]->text().toStdString()},
         option, InsertionLongeron.TypeTrajet);

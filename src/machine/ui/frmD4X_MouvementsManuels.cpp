@@ -9,7 +9,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <optional>
+
 #include "core/fenetres_conception.h"
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "machine/carte_tenue.h"
 #include "machine/chauffe_decoupe_d4x.h"
@@ -42,8 +45,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-// A typed number as the windows read it.
-double LireNombre(const QLineEdit* t) { return ValeurNombre(NormaliserNombre(S(t->text()))); }
+// A typed number as the windows read it: nothing for a number beyond a
+// double, never read as 0.
+std::optional<double> LireNombre(const QLineEdit* t) { return LireNombreTolerant(S(t->text())); }
 
 // Qt buttons and check boxes do not wrap their captions: the captions padded
 // with blanks to wrap at given places break there instead.
@@ -150,7 +154,7 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     }
     optIncrement[0]->setChecked(true);
     txtDistanceManu = Controle<QLineEdit>(frameDistance, "txtDistanceManu", 236, 56, 80, 22);
-    txtDistanceManu->setText("0.0");
+    txtDistanceManu->setText(distanceEtablie_);
     txtDistanceManu->installEventFilter(this);
     // A paste or a drop passes the box's keys; what they refuse is an input error.
     FiltrerCollages(txtDistanceManu, FiltrerToucheDecimalPositif, [t = txtDistanceManu] {
@@ -258,7 +262,8 @@ void frmD4X_MouvementsManuels::Form_Activate() {
     const TypeMachine& m = MachineCourante;
     lblWarningRangementFil->setText(
         Q(Messages[99] + Format(m.DistanceRangementFilSousOrigine, "##0.0") + "mm.").replace("\r\n", "\n"));
-    if (static_cast<float>(LireNombre(txtVitesseChoisieManu)) > m.VmaxAvecAccXY)
+    const std::optional<double> vitesse = LireNombre(txtVitesseChoisieManu);
+    if (!vitesse || static_cast<float>(*vitesse) > m.VmaxAvecAccXY)
         txtVitesseChoisieManu->setText(Q(Format(4.0, "##0.0")));
 
     ActiverControlesCarte();
@@ -350,7 +355,17 @@ void frmD4X_MouvementsManuels::DeplacerDistanceManu() {
     float d = 0;
     for (int i = 1; i <= 6; ++i) {
         if (!optIncrement[i]->isChecked()) continue;
-        d = i < 6 ? kDistances[i - 1] : static_cast<float>(LireNombre(txtDistanceManu));
+        if (i < 6) {
+            d = kDistances[i - 1];
+            break;
+        }
+        // The arrows take no focus: the box may still hold what was typed.
+        const std::optional<double> typee = LireNombre(txtDistanceManu);
+        if (!typee) {
+            RefuserDistanceManu();
+            return;
+        }
+        d = static_cast<float>(*typee);
         break;
     }
     const auto pas = PasMouvementManuel({DirectionX1, DirectionY1, DirectionX2, DirectionY2}, d);
@@ -454,7 +469,21 @@ bool frmD4X_MouvementsManuels::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void frmD4X_MouvementsManuels::txtDistanceManu_LostFocus() {
-    txtDistanceManu->setText(Q(Format(LireNombre(txtDistanceManu), "#####0.0##")));
+    const std::optional<double> d = LireNombre(txtDistanceManu);
+    if (!d) {
+        RefuserDistanceManu();
+        return;
+    }
+    distanceEtablie_ = Q(Format(*d, "#####0.0##"));
+    txtDistanceManu->setText(distanceEtablie_);
+}
+
+void frmD4X_MouvementsManuels::RefuserDistanceManu() {
+    // The distance shown before, put back ahead of the message, whose box
+    // takes the focus from this one.
+    txtDistanceManu->setText(distanceEtablie_);
+    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+    txtDistanceManu->selectAll();
 }
 
 // ---------------------------------------------------------------- leaving

@@ -114,6 +114,9 @@ private:
     void hscChauffeManu_Change();
     void hscChauffeManu_Scroll(int valeur);
     void txtDistanceManu_LostFocus();
+    // A typed distance beyond a double: the box gets back the distance it
+    // showed, with the input error, and nothing moves.
+    void RefuserDistanceManu();
     void chkDesactiverTimeOutMoteurs_Click();
     void cmdMoteursOff_Click();
     void cmdQuitter_Click();
@@ -148,6 +151,8 @@ private:
     // The parameter tables window was opened from here: its closing brings
     // this window back to the front without asking again.
     bool retourParametres_ = false;
+    // The distance box's text as leaving it last wrote it.
+    QString distanceEtablie_ = QStringLiteral("0.0");
 };
 
 // The opener of the cutting window's manual moves button: tab 1 of the

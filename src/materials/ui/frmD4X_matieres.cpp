@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
@@ -336,7 +337,8 @@ void frmD4X_matieres::Form_Load() {
     txtCalculSaignee[0]->setText(texte(8.6));
     lblCalculTranches[4]->setText("= " + txtDimensionsTranches[1]->text() + " mm");
     const float saignee =
-        SaigneeTranches(txtDimensionsTranches[1]->text().toStdString(), txtCalculSaignee[0]->text().toStdString());
+        SaigneeTranches(txtDimensionsTranches[1]->text().toStdString(), txtCalculSaignee[0]->text().toStdString())
+            .value_or(0);
     lblCalculTranches[2]->setText(" Saignée = Y - E = " + texte(saignee) + " mm ");
 
     lblNomMachine->setText(Q(MachineCourante.Nom));
@@ -404,8 +406,11 @@ void frmD4X_matieres::Form_Activate() {
     ActiverCadre(this, frameTranchesD4X[1], mouvementsPermis_);
     ActiverCadre(this, frameTranchesD4X[2], mouvementsPermis_);
 
-    SaigneeCalculee =
+    // A box left refused (a number beyond a double) gives no kerf: the one shown stays.
+    const std::optional<float> saignee =
         SaigneeTranches(txtDimensionsTranches[1]->text().toStdString(), txtCalculSaignee[0]->text().toStdString());
+    if (!saignee) return;
+    SaigneeCalculee = *saignee;
     lblCalculTranches[2]->setText(
         Q(" " + Messages[101] + " = Y - E = " + Format(SaigneeCalculee, "#####0.0#") + " mm "));
 }

@@ -6,6 +6,9 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <optional>
+
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "machine/carte_tenue.h"
 #include "machine/manuel.h"
@@ -22,7 +25,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-double LireNombre(const QLineEdit* t) { return ValeurNombre(NormaliserNombre(S(t->text()))); }
+// A box's number once SaisieValide has taken it.
+double LireNombre(const QLineEdit* t) { return LireNombreTolerant(S(t->text())).value_or(0); }
 
 }  // namespace
 
@@ -128,7 +132,8 @@ void frmD4X_matieres::SaisieValidee(QLineEdit* t) {
 
 bool frmD4X_matieres::SaisieValide(QLineEdit* t) {
     std::string copie = S(t->text());
-    if (EstNombreValide(copie)) return true;
+    // A number beyond a double is refused as text, never read as 0.
+    if (EstNombreValide(copie) && LireNombreTolerant(copie)) return true;
     MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
     t->selectAll();
     return false;
@@ -157,7 +162,10 @@ void frmD4X_matieres::txtCalculSaignee_KeyUp() {
     QLineEdit* t = txtCalculSaignee[0];
     if (!SaisieValide(t)) return;
     t->setText(Q(Format(LireNombre(t), "#####0.0#")));
-    SaigneeCalculee = SaigneeTranches(S(txtDimensionsTranches[1]->text()), S(t->text()));
+    // Y left refused (a number beyond a double) gives no kerf: the one shown stays.
+    const std::optional<float> saignee = SaigneeTranches(S(txtDimensionsTranches[1]->text()), S(t->text()));
+    if (!saignee) return;
+    SaigneeCalculee = *saignee;
     lblCalculTranches[2]->setText(Q(" Saignée = Y - E = " + Format(SaigneeCalculee, "#####0.0#") + " mm "));
 }
 

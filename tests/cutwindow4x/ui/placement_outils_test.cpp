@@ -3,6 +3,7 @@
 // tab), keys sent to the boxes; and the project reader through the window.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,88 @@ private slots:
         QCOMPARE(ParametresDecoupe4X.OffsetBlocY, 4.0);
         QCOMPARE(QApplication::focusWidget(), x);
         QTest::keyRelease(x, Qt::Key_Tab);
+    }
+
+    // A number beyond a double, typed or pasted, is refused on leaving the
+    // box with the input error of Enter, even where the value in force is 0
+    // (it was read as that 0: nothing said, the nines left in the box): the
+    // box keeps the text; nothing is stored, computed or written.
+    void unNombreAuDelaDUnDoubleEstRefuseEnQuittantLaBoite_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::newRow("X tapé") << "txtPositionBloc_0" << false;
+        QTest::newRow("Y collé") << "txtPositionBloc_1" << true;
+        QTest::newRow("Z2 tapé") << "txtPositionBloc_2" << false;
+        QTest::newRow("Z1 collé") << "txtPositionBloc_3" << true;
+        QTest::newRow("lests tapés") << "txtEpaisseurLest" << false;
+        QTest::newRow("lests collés") << "txtEpaisseurLest" << true;
+    }
+    void unNombreAuDelaDUnDoubleEstRefuseEnQuittantLaBoite() {
+        QFETCH(QString, boite);
+        QFETCH(bool, collee);
+        const QString neufs(400, '9');
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
+        f.optAlignementBlocZ[3]->click();
+        auto* t = f.findChild<QLineEdit*>(boite);
+        QVERIFY(t && t->isEnabled());
+        // The value in force is 0.
+        test::EnvironnementD4X::TaperEtValider(t, "0");
+        QCOMPARE(t->text().toDouble(), 0.0);
+        const TypePlacementBlocD4X avant = ParametresDecoupe4X;
+        const std::string ini = test::DossierTemporaire::lire(CheminINI);
+        const int n = f.NombreRafraichissements;
+        e->d->Effacer();
+        if (collee) {
+            t->selectAll();
+            QGuiApplication::clipboard()->setText(neufs);
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            test::EnvironnementD4X::Taper(t, neufs);
+        }
+        QCOMPARE(t->text(), neufs);
+        f.cmdMemoBloc->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(e->d->boites[0].prompt, Messages[10]);
+        QCOMPARE(e->d->boites[0].titre, Titres[10]);
+        QCOMPARE(t->text(), neufs);
+        QVERIFY(ParametresDecoupe4X == avant);
+        QCOMPARE(f.NombreRafraichissements, n);
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ini);
+    }
+
+    // A paste the keys could not have typed (a sign, an exponent, a decimal
+    // ballast) is refused with the box's input error, the box keeping its
+    // text: Enter then stores what was there.
+    void unCollageQueLesTouchesRefusentDitLErreurDeSaisie() {
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
+        f.optAlignementBlocZ[3]->click();
+        const struct {
+            QLineEdit* boite;
+            QString colle;
+        } cas[] = {
+            {f.txtPositionBloc[0], "-5"},  {f.txtPositionBloc[1], "1e2"}, {f.txtPositionBloc[3], "-5"},
+            {f.txtEpaisseurLest, "2.5"},   {f.txtEpaisseurLest, "-5"},    {f.txtGuillotine[0], "-5"},
+            {f.txtGuillotine[1], "4.5E1"},
+        };
+        const TypePlacementBlocD4X avant = ParametresDecoupe4X;
+        for (const auto& c : cas) {
+            const QByteArray nom = c.boite->objectName().toUtf8() + " " + c.colle.toUtf8();
+            c.boite->setFocus(Qt::MouseFocusReason);
+            e->d->Effacer();
+            const QString montre = c.boite->text();
+            c.boite->selectAll();
+            QGuiApplication::clipboard()->setText(c.colle);
+            QTest::keyClick(c.boite, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(e->d->boites.size() == 1, nom);
+            QCOMPARE(e->d->boites[0].prompt, Messages[10]);
+            QCOMPARE(e->d->boites[0].titre, Titres[10]);
+            QVERIFY2(c.boite->selectedText() == montre, nom);
+            QTest::keyClick(c.boite, Qt::Key_Return);
+            QVERIFY2(e->d->boites.size() == 1, nom);
+            QVERIFY2(ParametresDecoupe4X == avant, nom);
+        }
     }
 
     void boiteDesLests() {
@@ -327,6 +410,31 @@ private slots:
         f.optTypeDecalageFilD4X[0]->click();
         QVERIFY(!OptionDecalageFilD4X);
         QCOMPARE(ParametresDecoupe4X.TypeAlgorithmeDecalage, int16_t{0});
+    }
+
+    // A guillotine box left with a number beyond a double (its Enter refused
+    // it) is no height or angle of 0 for the cut computed afterwards: the
+    // computation says the input error and leaves no path (a guillotine of
+    // height 0 was computed, without a word).
+    void laGuillotineNeLitJamaisUnNombreAuDelaDUnDoubleCommeZero() {
+        const QString neufs(400, '9');
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        test::EnvironnementD4X::Activer();
+        for (QLineEdit* t : {f.txtGuillotine[0], f.txtGuillotine[1]}) {
+            const QByteArray nom = t->objectName().toUtf8();
+            const QString montre = t->text();
+            test::EnvironnementD4X::TaperEtValider(t, neufs);
+            e->d->Effacer();
+            f.chkGuillotine->click();
+            QVERIFY2(f.chkGuillotine->isChecked(), nom);
+            QVERIFY2(!e->d->boites.empty(), nom);
+            for (const auto& b : e->d->boites) QVERIFY2(b.prompt == Messages[10], nom);
+            QVERIFY2(TrajetD4X.NombrePointsE == 0 && TrajetMachineD4X.NombrePointsE == 0, nom);
+            // The value back in the box: the guillotine is computed.
+            test::EnvironnementD4X::TaperEtValider(t, montre);
+            QVERIFY2(TrajetD4X.NombrePointsE > 0 && TrajetMachineD4X.NombrePointsE > 0, nom);
+            f.chkGuillotine->click();
+        }
     }
 
     void guillotineSansConception() {

@@ -3,9 +3,11 @@
 // committed by Enter or by leaving the box, the presets, the close cross and
 // Escape, the project saved afterwards. The spar dialog through the opener
 // the insertion command uses: the angle box, the d-angle link, its refusals,
-// the validation and the close box.
+// the validation and the close box; pastes the keys refuse and dimensions
+// beyond range.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -56,6 +58,14 @@ QString Texte(QWidget* fenetre, const char* nom) {
 }
 
 QImage Vue(frmCPX_Bloc& w) { return w.pctRepresentationBloc->grab().toImage(); }
+
+// A text pasted into a box with the paste shortcut, the box's text replaced.
+void Coller(QLineEdit* t, const QString& texte) {
+    t->setFocus(Qt::TabFocusReason);
+    t->selectAll();
+    QGuiApplication::clipboard()->setText(texte);
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+}
 
 }  // namespace
 
@@ -368,6 +378,101 @@ private slots:
         SurLongerons([&](frmCPX_Longerons* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QVERIFY(!ChoisirInsertionLongeron());
         QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 1, 10, 5}));
+    }
+
+    // A paste the keys could not have typed (an exponent, a letter, a blank
+    // inside, a sign where the keys refuse one) is refused with the input error
+    // of a number, the box keeping its text: Enter then changes nothing.
+    void unCollageQueLesTouchesRefusentDitLErreurDeSaisie() {
+        frmCPX_Principale& f = OuvrirAile();
+        const TypeBloc4X bloc = ConceptionCourante.Bloc;
+        OuvrirBloc(f, [&](frmCPX_Bloc& w) {
+            for (const auto& [boite, colle] : {std::pair{w.txtEpaisseurBloc, QString("3.5e38")},
+                                               {w.txtMargeBA_S, "1O"},
+                                               {w.txtDistProfilDessous_E, "1 5"}}) {
+                const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
+                (*d)->Effacer();
+                const QString montre = boite->text();
+                Coller(boite, colle);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+                QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+                QCOMPARE((*d)->boites[0].titre, Titres[10]);
+                QVERIFY2(boite->selectedText() == montre, nom);
+                QTest::keyClick(boite, Qt::Key_Return);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+            }
+        });
+        QVERIFY(ConceptionCourante.Bloc == bloc);
+
+        InsertionLongeron = {2, 30, 8, 4};
+        SurLongerons([&](frmCPX_Longerons* w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->optTypeTrajet[4]->setChecked(true);
+            for (const auto& [i, colle] : {std::pair{0, QString("-5")}, {1, "1e2"}, {2, "-1"}, {3, "4.5E1"}}) {
+                QLineEdit* boite = w->txtDimLong[i];
+                const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
+                (*d)->Effacer();
+                const QString montre = boite->text();
+                Coller(boite, colle);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+                QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+                QVERIFY2(boite->selectedText() == montre, nom);
+                QTest::keyClick(boite, Qt::Key_Return);
+                QVERIFY2((*d)->boites.size() == 1, nom);
+                QVERIFY2(boite->text() == montre, nom);
+            }
+            w->done(QDialog::Rejected);
+        });
+        QVERIFY(!ChoisirInsertionLongeron());
+        QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 30, 8, 4}));
+    }
+
+    // A dimension beyond what a Single holds (400 nines, or 40 digits), typed
+    // or pasted, is refused at validation with the input error, the box
+    // selected and the dialog open: it was read as 0, replaced by 1 and
+    // validated. The any-profile choice, which uses no dimension, still passes.
+    void uneDimensionHorsDesSimplesEstRefuseeALaValidation_data() {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("texte");
+        const QString neufs(400, '9');
+        QTest::newRow("e, neufs tapés") << 0 << false << neufs;
+        QTest::newRow("h, neufs collés") << 1 << true << neufs;
+        QTest::newRow("d, neufs collés") << 2 << true << neufs;
+        QTest::newRow("e, 40 chiffres tapés") << 0 << false << "1" + QString(39, '0');
+    }
+    void uneDimensionHorsDesSimplesEstRefuseeALaValidation() {
+        QFETCH(int, boite);
+        QFETCH(bool, collee);
+        QFETCH(QString, texte);
+        InsertionLongeron = {2, 30, 8, 4};
+        SurLongerons([&](frmCPX_Longerons* w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QLineEdit* t = w->txtDimLong[boite];
+            w->optTypeTrajet[1]->setChecked(true);
+            if (collee)
+                Coller(t, texte);
+            else
+                Taper(t, texte);
+            QCOMPARE(t->text(), texte);
+            w->cmdValiderTypeInsertionProfil->setFocus(Qt::MouseFocusReason);
+            (*d)->Effacer();
+            QTest::mouseClick(w->cmdValiderTypeInsertionProfil, Qt::LeftButton);
+            QVERIFY(!(*d)->boites.empty());
+            QCOMPARE((*d)->boites.back().prompt, Messages[10]);
+            QCOMPARE((*d)->boites.back().titre, Titres[10]);
+            QVERIFY(frmCPX_Longerons::InstanceChargee());
+            QCOMPARE(QApplication::focusWidget(), t);
+            QCOMPARE(t->selectedText(), texte);
+            QCOMPARE(InsertionLongeron, (TypeInsertionLongeron{0, 30, 8, 4}));
+            // Nothing of a shape is read for any profile.
+            w->optTypeTrajet[TrajetProfilQuelconque]->setChecked(true);
+            QTest::mouseClick(w->cmdValiderTypeInsertionProfil, Qt::LeftButton);
+        });
+        QVERIFY(ChoisirInsertionLongeron());
+        QCOMPARE(InsertionLongeron.TypeTrajet, TrajetProfilQuelconque);
     }
 };
 

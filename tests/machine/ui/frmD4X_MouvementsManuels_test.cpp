@@ -2,7 +2,9 @@
 // held and fixed moves, the stop buttons, the ends the machine gives, the heat
 // test, the motors, the activation and the leaving of the window.
 
+#include <QClipboard>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -606,6 +608,56 @@ private slots:
         QTest::keyClick(t, Qt::Key_Tab);
         QTRY_VERIFY(!t->hasFocus());
         QCOMPARE(t->text(), QString::fromStdString(Format(2.5, "#####0.0##")));
+    }
+
+    // A typed distance beyond a double, typed or pasted, is never read as 0:
+    // leaving the box, or an arrow pressed while the box still holds it (the
+    // arrows take no focus), gives the input error and puts back the distance
+    // the box showed; nothing moves (the box showed 0.0, the arrow moved by 0,
+    // without a word). The next arrow moves by the distance shown.
+    void uneDistanceAuDelaDUnDoubleNeBougeRien_data() {
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<bool>("fleche");
+        QTest::newRow("tapée, boîte quittée") << false << false;
+        QTest::newRow("collée, boîte quittée") << true << false;
+        QTest::newRow("tapée, flèche") << false << true;
+        QTest::newRow("collée, flèche") << true << true;
+    }
+    void uneDistanceAuDelaDUnDoubleNeBougeRien() {
+        QFETCH(bool, collee);
+        QFETCH(bool, fleche);
+        const QString neufs(400, '9');
+        Ouvrir();
+        QLineEdit* t = f().txtDistanceManu;
+        f().optVitesseManu[2]->setChecked(true);
+        f().optIncrement[6]->setChecked(true);
+        QFocusEvent quitte(QEvent::FocusOut, Qt::TabFocusReason);
+        t->setText("2,5");
+        QApplication::sendEvent(t, &quitte);
+        QCOMPARE(t->text(), "2.5");
+
+        t->selectAll();
+        if (collee) {
+            QGuiApplication::clipboard()->setText(neufs);
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(t, neufs);
+        }
+        QCOMPARE(t->text(), neufs);
+        espion->envois.clear();
+        const auto depart = Positions();
+        if (fleche)
+            QTest::mouseClick(f().cmdManu1[3], Qt::LeftButton);
+        else
+            QApplication::sendEvent(t, &quitte);
+        VerifierBoite(Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        QCOMPARE(t->text(), "2.5");
+        QCOMPARE(Positions(), depart);
+        QVERIFY(espion->SansPolls().isEmpty());
+
+        QTest::mouseClick(f().cmdManu1[3], Qt::LeftButton);  // up: Y1 by 2.5 mm
+        QCOMPARE(Positions()[1] - depart[1], 800);
+        QCOMPARE(int(d->fake.boites.size()), 1);
     }
 };
 

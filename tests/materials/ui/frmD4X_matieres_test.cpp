@@ -4,6 +4,7 @@
 // kerf. The window has no opener in the program until the cutting window
 // exists: its opener is called here as the cutting window will call it.
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>
@@ -571,6 +572,65 @@ private slots:
         VerifierBoite(0, "La valeur n'est pas comprise dans les limites possibles", vbOKOnly + vbCritical,
                       "Opération impossible");
         QCOMPARE(f().hscSaigneeBDD->value(), 140);
+    }
+
+    // A number beyond a double in a calibration box, typed or pasted, is
+    // refused at Enter with the input error, the box keeping it (it showed
+    // 0.0, and the speed took the slider to 0). Left so, it gives no kerf (Y
+    // read as 0 gave -8.6 mm), and a move with it is refused as the wrong
+    // speed or distance it is, with nothing sent (a move by 0 was made).
+    void unNombreAuDelaDUnDoubleDansLeCalibrage_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<std::string>("refusDuMouvement");
+        QTest::newRow("vitesse tapée") << "txtVitesseChoisieMatieres" << false << Messages[96];
+        QTest::newRow("passe collée") << "txtDimensionsTranches_0" << true << Messages[97];
+        QTest::newRow("Y tapé") << "txtDimensionsTranches_1" << false << Messages[97];
+        QTest::newRow("Y collé") << "txtDimensionsTranches_1" << true << Messages[97];
+        QTest::newRow("approche tapée") << "txtDimensionsTranches_2" << false << Messages[97];
+        QTest::newRow("E collé") << "txtCalculSaignee_0" << true << std::string();
+    }
+    void unNombreAuDelaDUnDoubleDansLeCalibrage() {
+        QFETCH(QString, boite);
+        QFETCH(bool, collee);
+        QFETCH(std::string, refusDuMouvement);
+        const QString neufs(400, '9');
+        Ouvrir();
+        f().hscVitesseBDD->setValue(42);
+        const QString saignee = f().lblCalculTranches[2]->text();
+        auto* t = f().findChild<QLineEdit*>(boite);
+        QVERIFY(t);
+        if (collee) {
+            t->selectAll();
+            QGuiApplication::clipboard()->setText(neufs);
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            t->clear();
+            QTest::keyClicks(t, neufs);
+        }
+        QCOMPARE(t->text(), neufs);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(b->d.fake.boites.size(), 1u);
+        VerifierBoite(0, Messages[10], vbOKOnly + vbCritical, Titres[10]);
+        QCOMPARE(t->text(), neufs);
+        QCOMPARE(t->selectedText(), neufs);
+        QCOMPARE(f().hscVitesseBDD->value(), 42);
+        QCOMPARE(f().SaigneeCalculee, 1.4f);
+        QCOMPARE(f().lblCalculTranches[2]->text(), saignee);
+
+        // E typed again beside it: the kerf is not computed from a 0.
+        if (t != f().txtCalculSaignee[0]) {
+            Saisir(f().txtCalculSaignee[0], "8,6");
+            QCOMPARE(f().SaigneeCalculee, 1.4f);
+            QCOMPARE(f().lblCalculTranches[2]->text(), saignee);
+        }
+        if (refusDuMouvement.empty()) return;
+        const auto depart = b->Positions();
+        QTest::mouseClick(f().cmdMvtTranches[4], Qt::LeftButton);
+        QCOMPARE(b->d.fake.boites.size(), 2u);
+        VerifierBoite(1, refusDuMouvement, vbOKOnly + vbCritical, Titres[96]);
+        QVERIFY(envois().isEmpty());
+        QCOMPARE(b->Positions(), depart);
     }
 };
 

@@ -1,12 +1,15 @@
 // The settings window and the documents-folder dialog: filling, message 216,
 // leaving without "Valider", the version button, the folder choice.
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
 #include <filesystem>
 
+#include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
@@ -231,6 +234,49 @@ private slots:
         QCOMPARE(LireINI("Parametres", "SaigneeMaxiSoft", ""), "12");
         QCOMPARE(LireINI("Parametres", "MargesInterieuresBlocX", ""), "2.5");
         QCOMPARE(LireINI("Parametres", "EpaisseurLests", ""), "30");
+    }
+
+    // A number beyond a double, typed or pasted, is a refused number as the
+    // window refuses one: its default goes to the file and into use, never
+    // the 0 it was read as (a kerf maximum of 0, margins of 0).
+    void unNombreAuDelaDUnDoubleEstUneValeurRefusee_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("ecrite");
+        QTest::newRow("saignée maxi tapée") << "txtMaxiScrollBarsSaignee" << false << "SaigneeMaxiSoft" << "6";
+        QTest::newRow("lests collés") << "txtEpaisseurLestsParDefaut" << true << "EpaisseurLests" << "30";
+        QTest::newRow("marge X tapée") << "txtMargesInterieures_0" << false << "MargesInterieuresBlocX" << "5.0";
+        QTest::newRow("marge Y collée") << "txtMargesInterieures_1" << true << "MargesInterieuresBlocY" << "5.0";
+    }
+    void unNombreAuDelaDUnDoubleEstUneValeurRefusee() {
+        QFETCH(QString, boite);
+        QFETCH(bool, collee);
+        QFETCH(QString, cle);
+        QFETCH(QString, ecrite);
+        const QString neufs(400, '9');
+        dossier->ecrire("Korvane.ini",
+                        "[Parametres]\r\nSaigneeMaxiSoft=8\r\nEpaisseurLests=20\r\n"
+                        "MargesInterieuresBlocX=3.0\r\nMargesInterieuresBlocY=3.0\r\n");
+        OublierProfilsEnCache();
+        SaigneeMaxiSoft = 8;
+        frmInformations& f = Ouvrir();
+        auto* t = f.findChild<QLineEdit*>(boite);
+        QVERIFY(t);
+        t->selectAll();
+        if (collee) {
+            // As the box's menu pastes (the window's keys drop Ctrl+V).
+            QGuiApplication::clipboard()->setText(neufs);
+            t->paste();
+        } else {
+            QTest::keyClicks(t, neufs);
+        }
+        QCOMPARE(t->text(), neufs);
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(LireINI("Parametres", cle.toStdString(), "")), ecrite);
+        QCOMPARE(SaigneeMaxiSoft, int16_t(cle == "SaigneeMaxiSoft" ? 6 : 8));
+        QCOMPARE(MargesInterieuresBlocX, cle == "MargesInterieuresBlocX" ? 5.0f : 3.0f);
+        QVERIFY((*d)->boites.empty());
     }
 
     void numeroDeVersionEnLigne() {

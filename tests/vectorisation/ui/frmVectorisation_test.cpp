@@ -658,6 +658,46 @@ private slots:
         QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("37"));
     }
 
+    // A count beyond a double, typed or pasted, gets the box's message at
+    // Enter or on leaving and stays in the box, as a text that is no number
+    // does; the count does not change (the box showed 0, as it was read).
+    void nombreDePointsAuDelaDUnDouble_data() {
+        QTest::addColumn<bool>("collee");
+        QTest::addColumn<bool>("quittee");
+        QTest::newRow("tapé, Entrée") << false << false;
+        QTest::newRow("collé, Entrée") << true << false;
+        QTest::newRow("collé, boîte quittée") << true << true;
+    }
+    void nombreDePointsAuDelaDUnDouble() {
+        QFETCH(bool, collee);
+        QFETCH(bool, quittee);
+        const QString neufs(400, '9');
+        SplineActif();
+        QLineEdit* t = f->txtNbrePtsSpline;
+        const int32_t nombre = f->NbrePtsCourbe;
+        t->selectAll();
+        if (collee) {
+            // Ctrl+V pastes a picture in this window: text comes by Shift+Insert.
+            QGuiApplication::clipboard()->setText(neufs);
+            QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QTest::keyClicks(t, neufs);
+        }
+        QCOMPARE(t->text(), neufs);
+        b->d->Effacer();
+        if (quittee) {
+            QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(t, &sortie);
+        } else {
+            QTest::keyClick(t, Qt::Key_Return);
+        }
+        QCOMPARE(b->Messages(),
+                 std::vector<std::string>{"Le nombre de points de la courbe doit être un nombre compris entre 5 et 1000"});
+        QCOMPARE(t->text(), neufs);
+        QCOMPARE(f->NbrePtsCourbe, nombre);
+        QCOMPARE(f->PtsCourbe.Count(), nombre);
+    }
+
     void couleursEtAnnulation() {
         SplineActif();
         // Cancel before any choice: black.
