@@ -384,23 +384,26 @@ private slots:
     // inside, a sign where the keys refuse one) is refused with the input error
     // of a number, the box keeping its text: Enter then changes nothing.
     void unCollageQueLesTouchesRefusentDitLErreurDeSaisie() {
+        const auto refuse = [&](QLineEdit* boite, const QString& colle) {
+            const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
+            (*d)->Effacer();
+            const QString montre = boite->text();
+            Coller(boite, colle);
+            QVERIFY2((*d)->boites.size() == 1, nom);
+            QCOMPARE((*d)->boites[0].prompt, Messages[10]);
+            QCOMPARE((*d)->boites[0].titre, Titres[10]);
+            QVERIFY2(boite->selectedText() == montre, nom);
+            QTest::keyClick(boite, Qt::Key_Return);
+            QVERIFY2((*d)->boites.size() == 1, nom);
+            QVERIFY2(boite->text() == montre, nom);
+        };
         frmCPX_Principale& f = OuvrirAile();
         const TypeBloc4X bloc = ConceptionCourante.Bloc;
         OuvrirBloc(f, [&](frmCPX_Bloc& w) {
             for (const auto& [boite, colle] : {std::pair{w.txtEpaisseurBloc, QString("3.5e38")},
                                                {w.txtMargeBA_S, "1O"},
-                                               {w.txtDistProfilDessous_E, "1 5"}}) {
-                const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
-                (*d)->Effacer();
-                const QString montre = boite->text();
-                Coller(boite, colle);
-                QVERIFY2((*d)->boites.size() == 1, nom);
-                QCOMPARE((*d)->boites[0].prompt, Messages[10]);
-                QCOMPARE((*d)->boites[0].titre, Titres[10]);
-                QVERIFY2(boite->selectedText() == montre, nom);
-                QTest::keyClick(boite, Qt::Key_Return);
-                QVERIFY2((*d)->boites.size() == 1, nom);
-            }
+                                               {w.txtDistProfilDessous_E, "1 5"}})
+                refuse(boite, colle);
         });
         QVERIFY(ConceptionCourante.Bloc == bloc);
 
@@ -409,19 +412,8 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             w->optTypeTrajet[4]->setChecked(true);
-            for (const auto& [i, colle] : {std::pair{0, QString("-5")}, {1, "1e2"}, {2, "-1"}, {3, "4.5E1"}}) {
-                QLineEdit* boite = w->txtDimLong[i];
-                const QByteArray nom = boite->objectName().toUtf8() + " " + colle.toUtf8();
-                (*d)->Effacer();
-                const QString montre = boite->text();
-                Coller(boite, colle);
-                QVERIFY2((*d)->boites.size() == 1, nom);
-                QCOMPARE((*d)->boites[0].prompt, Messages[10]);
-                QVERIFY2(boite->selectedText() == montre, nom);
-                QTest::keyClick(boite, Qt::Key_Return);
-                QVERIFY2((*d)->boites.size() == 1, nom);
-                QVERIFY2(boite->text() == montre, nom);
-            }
+            for (const auto& [i, colle] : {std::pair{0, QString("-5")}, {1, "1e2"}, {2, "-1"}, {3, "4.5E1"}})
+                refuse(w->txtDimLong[i], colle);
             w->done(QDialog::Rejected);
         });
         QVERIFY(!ChoisirInsertionLongeron());
