@@ -11,7 +11,6 @@
 #include "core/fichier_outils.h"
 #include "core/import_profil.h"
 #include "core/nombres.h"
-#include "design4x/dimensions_profils_cpx.h"
 #include "design4x/insertion_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "design4x/projets_cpx.h"

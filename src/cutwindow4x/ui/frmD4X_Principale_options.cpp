@@ -23,6 +23,7 @@
 #include "cutwindow4x/ui/choix_boutons_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "messages/messages.h"
+#include "messages/ui/saisie_refusee.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/clavier.h"
@@ -40,12 +41,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void Activer(QWidget* fenetre, QWidget* w, bool actif) {
     if (!actif && w->hasFocus()) fenetre->setFocus(Qt::OtherFocusReason);
     w->setEnabled(actif);
-}
-
-// A guillotine box's input error, its text selected.
-void RefuserGuillotine(QLineEdit* boite) {
-    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-    boite->selectAll();
 }
 
 template <size_t N, typename F>
@@ -79,7 +74,7 @@ void frmD4X_Principale::ConnecterOptions() {
                                              .entree = [this, i] { txtGuillotine_KeyUp(i, 13); },
                                              // Leaving a guillotine box always recomputes.
                                              .sortie = [] { return true; },
-                                             .refus = [b = txtGuillotine[i]] { RefuserGuillotine(b); }});
+                                             .refus = [b = txtGuillotine[i]] { RefuserNombreSaisi(b); }});
 }
 
 // ---- entry, exit, intermediate exits ----------------------------------------
@@ -276,7 +271,7 @@ void frmD4X_Principale::txtGuillotine_KeyUp(int16_t Index, int16_t KeyCode) {
     QLineEdit* boite = txtGuillotine[Index];
     const std::optional<double> v = LireSaisieD4X(boite->text().toStdString());
     if (!v) {
-        RefuserGuillotine(boite);
+        RefuserNombreSaisi(boite);
         return;
     }
     boite->setText(Q(FormatFichier(*v, "#####0.0##")));

@@ -27,6 +27,7 @@
 #include "cutwindow4x/ui/frmD4X_Principale.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
+#include "messages/ui/saisie_refusee.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/boite_saisie.h"
@@ -39,11 +40,6 @@ namespace korvane {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void MessageNombreInvalide(QLineEdit* boite) {
-    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-    boite->selectAll();
-}
 
 // The value of a box as LostFocus compares it: a 32-bit float; nothing for a
 // number beyond a double, never read as 0.
@@ -101,7 +97,7 @@ void frmD4X_Principale::ConnecterPlacement() {
                                        W - d - ParametresDecoupe4X.OffsetBlocZ, ParametresDecoupe4X.OffsetBlocZ};
                                    return Differe(ValeurBoite(txtPositionBloc[i]), stocke[i]);
                                },
-                           .refus = [b = txtPositionBloc[i]] { MessageNombreInvalide(b); }});
+                           .refus = [b = txtPositionBloc[i]] { RefuserNombreSaisi(b); }});
     }
     RelierBoiteSaisie(txtEpaisseurLest, {.filtre = FiltrerToucheEntierPositif,
                                          .entree =
@@ -114,7 +110,7 @@ void frmD4X_Principale::ConnecterPlacement() {
                                                  return Differe(ValeurBoite(txtEpaisseurLest),
                                                                 ParametresDecoupe4X.EpaisseurLests);
                                              },
-                                         .refus = [this] { MessageNombreInvalide(txtEpaisseurLest); }});
+                                         .refus = [this] { RefuserNombreSaisi(txtEpaisseurLest); }});
     for (int16_t i = 0; i < 4; ++i)
         connect(optAlignementBlocZ[i], &QRadioButton::toggled, this, [this, i](bool coche) {
             if (coche) optAlignementBlocZ_Click(i);
@@ -137,7 +133,7 @@ void frmD4X_Principale::txtPositionBloc_KeyUp(int16_t& Index, int16_t& KeyCode, 
     QLineEdit* boite = txtPositionBloc[Index];
     const std::optional<double> v = LireSaisieD4X(boite->text().toStdString());
     if (!v) {
-        MessageNombreInvalide(boite);
+        RefuserNombreSaisi(boite);
         return;
     }
     const float W = MachineCourante.EcartementUtile;
@@ -173,7 +169,7 @@ void frmD4X_Principale::txtEpaisseurLest_KeyUp(int16_t& KeyCode, int16_t& /*Shif
     if (KeyCode != 13) return;
     const std::optional<double> v = LireSaisieD4X(txtEpaisseurLest->text().toStdString());
     if (!v) {
-        MessageNombreInvalide(txtEpaisseurLest);
+        RefuserNombreSaisi(txtEpaisseurLest);
         return;
     }
     ParametresDecoupe4X.EpaisseurLests = *v;

@@ -19,6 +19,7 @@
 #include "design4x/commandes_cpx.h"
 #include "design4x/etat.h"
 #include "messages/messages.h"
+#include "messages/ui/saisie_refusee.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
@@ -229,10 +230,7 @@ void frmCPX_Bloc::Connecter() {
                                                            b->text().toStdString());
                               },
                               // A paste the keys could not have typed: the input error of a number.
-                              .refus = [b] {
-                                  MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-                                  b->selectAll();
-                              }});
+                              .refus = [b] { RefuserNombreSaisi(b); }});
     }
     for (int i = 0; i < 6; ++i)
         connect(cmdBlocAuto[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBlocAuto_Click(i); });

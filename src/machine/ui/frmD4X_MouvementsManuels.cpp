@@ -21,6 +21,7 @@
 #include "machine/ouvreur_parametres.h"
 #include "machine/ui/controles_machine.h"
 #include "messages/messages.h"
+#include "messages/ui/saisie_refusee.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/activation.h"
@@ -157,10 +158,8 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     txtDistanceManu->setText(distanceEtablie_);
     txtDistanceManu->installEventFilter(this);
     // A paste or a drop passes the box's keys; what they refuse is an input error.
-    FiltrerCollages(txtDistanceManu, FiltrerToucheDecimalPositif, [t = txtDistanceManu] {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        t->selectAll();
-    });
+    FiltrerCollages(txtDistanceManu, FiltrerToucheDecimalPositif,
+                    [t = txtDistanceManu] { RefuserNombreSaisi(t); });
 
     frmVitesseManu = Controle<QGroupBox>(this, "frmVitesseManu", 416, 8, 216, 112);
     frmVitesseManu->setTitle("Vitesse");
@@ -482,8 +481,7 @@ void frmD4X_MouvementsManuels::RefuserDistanceManu() {
     // The distance shown before, put back ahead of the message, whose box
     // takes the focus from this one.
     txtDistanceManu->setText(distanceEtablie_);
-    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-    txtDistanceManu->selectAll();
+    RefuserNombreSaisi(txtDistanceManu);
 }
 
 // ---------------------------------------------------------------- leaving

@@ -58,6 +58,9 @@ QPointer<frmParametresTables>& InstanceFenetre() {
 }
 
 constexpr int32_t kGrisTitre = 0xC0C0C0;
+
+// The test moves' error for a speed they cannot take.
+constexpr const char* kVitesseIncorrecte = "Valeur de Vitesse incorrecte";
 constexpr int32_t kNoir = 0x000000;
 // Twips between the 4-axis container's corner and this window's.
 constexpr int kDecalageConteneurTwips = 60;
@@ -822,7 +825,7 @@ int16_t frmParametresTables::LireVitessesParam(VitessesManu& v) const {
 
 bool frmParametresTables::VitessesDuTest(VitessesManu& v) {
     if (LireVitessesParam(v) == 1) return true;
-    MsgBox("Valeur de Vitesse incorrecte", vbOKOnly, "");
+    MsgBox(kVitesseIncorrecte, vbOKOnly, "");
     txtVitesseChoisieParam->setText(Q(Format(0.0, "#####0.0##")));
     txtVitesseChoisieParam->setFocus(Qt::OtherFocusReason);
     return false;
@@ -1193,7 +1196,7 @@ void frmParametresTables::RefuserSaisie(QLineEdit* t) {
     if (!nom.empty())
         MsgBox(TexteRefusBoiteTable(S(t->objectName())), vbOKOnly + vbCritical, TitreAjoute("param_boite_refusee"));
     else if (t == txtVitesseChoisieParam)
-        MsgBox("Valeur de Vitesse incorrecte", vbOKOnly, "");
+        MsgBox(kVitesseIncorrecte, vbOKOnly, "");
     else
         MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
     t->selectAll();

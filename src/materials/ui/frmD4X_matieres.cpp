@@ -28,6 +28,7 @@
 #include "materials/ui/frmImporterMatiere.h"
 #include "materials/ui/pictogrammes_matieres.h"
 #include "messages/messages.h"
+#include "messages/ui/saisie_refusee.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/shell/services_shell.h"
 #include "platform/ui/dialogues.h"
@@ -271,10 +272,8 @@ void frmD4X_matieres::ConstruireCalibrage() {
         t->installEventFilter(this);
         // A paste or a drop passes the box's keys, with the box's input error.
         const bool signe = t == txtVitesseChoisieMatieres || t == txtCalculSaignee[0];
-        FiltrerCollages(t, signe ? FiltrerToucheDecimalSigne : FiltrerToucheDecimalPositif, [t] {
-            MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-            t->selectAll();
-        });
+        FiltrerCollages(t, signe ? FiltrerToucheDecimalSigne : FiltrerToucheDecimalPositif,
+                        [t] { RefuserNombreSaisi(t); });
     }
 }
 

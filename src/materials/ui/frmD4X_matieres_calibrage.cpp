@@ -13,9 +13,8 @@
 #include "machine/carte_tenue.h"
 #include "machine/manuel.h"
 #include "materials/calibration.h"
-#include "messages/messages.h"
 #include "materials/ui/frmD4X_matieres.h"
-#include "platform/ui/dialogues.h"
+#include "messages/ui/saisie_refusee.h"
 #include "platform/ui/qt/clavier.h"
 
 namespace korvane {
@@ -134,8 +133,7 @@ bool frmD4X_matieres::SaisieValide(QLineEdit* t) {
     std::string copie = S(t->text());
     // A number beyond a double is refused as text, never read as 0.
     if (EstNombreValide(copie) && LireNombreTolerant(copie)) return true;
-    MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-    t->selectAll();
+    RefuserNombreSaisi(t);
     return false;
 }
 

@@ -154,8 +154,7 @@ void frmVectorisation::txtNbrePtsSpline_KeyUp(int codeTouche) {
     if (codeTouche != Qt::Key_Return && codeTouche != Qt::Key_Enter) return;
     const ResultatNbrePts r = VerifierNbrePtsCourbe(txtNbrePtsSpline->text().toStdString());
     if (r.Verdict == VerificationNbrePts::PasUnNombre) {
-        MsgBox(MessageNbrePts, vbInformation, TitreNbrePts);
-        txtNbrePtsSpline->selectAll();
+        RefuserNbrePtsSpline();
         return;
     }
     txtNbrePtsSpline->setText(QString::fromStdString(r.Texte));
