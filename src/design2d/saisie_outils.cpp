@@ -55,21 +55,41 @@ SaisieOutil Refus() {
 bool DansLesFloats(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 bool DansLesFloats(const std::optional<double>& v) { return v && DansLesFloats(*v); }
 
+// The size of the selection's box is one a single holds (true with nothing
+// selected): the status line and the handles are worked out from it.
+bool TailleSelectionTenue(const Tableau<TypeSequence, 1>& projet, int32_t nombre) {
+    BoiteSelection2D b;
+    return !CalculerBoiteSelection(projet, nombre, b) || (std::isfinite(b.Largeur) && std::isfinite(b.Hauteur));
+}
+
 // The transform of the selected sequences kept when every point of theirs
-// stays within what a single holds; otherwise they are put back as they were.
+// stays within what a single holds, and so does the size of their box if it
+// did before; otherwise they are put back as they were.
 template <typename F>
 bool TransformerSiTenu(Tableau<TypeSequence, 1>& projet, int32_t nombre, F transformer) {
     std::vector<std::pair<int32_t, TypeSequence>> avant;
     for (int32_t i = 1; i <= nombre; ++i)
         if (EstSelectionnee(projet[i])) avant.emplace_back(i, projet[i]);
+    const bool tailleTenue = TailleSelectionTenue(projet, nombre);
     transformer();
+    bool tenu = !tailleTenue || TailleSelectionTenue(projet, nombre);
     for (const auto& [i, sequence] : avant)
-        for (const TypePoint& p : projet[i].Points)
-            if (!DansLesFloats(p.X) || !DansLesFloats(p.Y)) {
-                for (auto& [j, s] : avant) projet[j] = std::move(s);
-                return false;
-            }
-    return true;
+        for (const TypePoint& p : projet[i].Points) tenu = tenu && DansLesFloats(p.X) && DansLesFloats(p.Y);
+    if (!tenu)
+        for (auto& [j, s] : avant) projet[j] = std::move(s);
+    return tenu;
+}
+
+// The stretch factor of a percentage: nothing when a single cannot hold it,
+// nor the percentage the box would show for it, nor its inverse (the ratio
+// that takes the selection back to 100 %), and for 0, which would flatten the
+// selection for good.
+std::optional<float> FacteurEtirement(double pourcentage) {
+    const double facteur = pourcentage / 100;
+    if (!DansLesFloats(facteur)) return std::nullopt;
+    const auto f = static_cast<float>(facteur);
+    if (f == 0 || !std::isfinite(f * 100) || !std::isfinite(1 / f)) return std::nullopt;
+    return f;
 }
 
 // Every selected sequence, point by point, then its box.
@@ -171,14 +191,10 @@ SaisieOutil EtirerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t n
     if (!Valide(textes[index])) return Refus();
     const std::optional<double> valeurX = Valeur(textes[0]), valeurY = Valeur(textes[1]);
     if (!valeurX || !valeurY) return Refus();
-    const double pourcentX = *valeurX / 100, pourcentY = *valeurY / 100;
-    if (!DansLesFloats(pourcentX) || !DansLesFloats(pourcentY)) return Refus();
-    const auto facteurX = static_cast<float>(pourcentX);
-    const auto facteurY = static_cast<float>(pourcentY);
-    // A factor of 0 would flatten the selection for good and leave the next
-    // ratio without a denominator.
-    const float rapportX = facteurX / echelleX, rapportY = facteurY / echelleY;
-    if (facteurX == 0 || facteurY == 0 || !std::isfinite(rapportX) || !std::isfinite(rapportY)) return Refus();
+    const std::optional<float> facteurX = FacteurEtirement(*valeurX), facteurY = FacteurEtirement(*valeurY);
+    if (!facteurX || !facteurY) return Refus();
+    const float rapportX = *facteurX / echelleX, rapportY = *facteurY / echelleY;
+    if (!std::isfinite(rapportX) || !std::isfinite(rapportY)) return Refus();
 
     const float centreX = (boite.Xmin + boite.Xmax) / 2;
     const float centreY = (boite.Ymin + boite.Ymax) / 2;
@@ -189,8 +205,8 @@ SaisieOutil EtirerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t n
         });
     });
     if (!tenu) return Refus();
-    echelleX = facteurX;
-    echelleY = facteurY;
+    echelleX = *facteurX;
+    echelleY = *facteurY;
     return {true, {Boite(echelleX * 100), Boite(echelleY * 100)}};
 }
 

@@ -54,7 +54,8 @@ BandeauSaisie2D BandeauMasque();
 // has been shown; the caller selects the box's text): nothing has changed.
 // Taken: the texts the two boxes show now. A number beyond a double, in either
 // box, is refused (never read as 0), and so is a value whose transform would
-// take a selected point beyond what a single holds.
+// take a selected point, or the size of the selection's box, beyond what a
+// single holds. A refusal leaves the tool's totals as they were.
 struct SaisieOutil {
     bool Acceptee = false;
     std::array<std::string, 2> Textes;
@@ -79,8 +80,9 @@ SaisieOutil TournerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t 
 // The stretch by percentages: both axes are scaled about the centre of the
 // selection box by (box value / 100) / accumulator, then the accumulators take
 // box value / 100. A negative percentage mirrors. A percentage that reads as 0
-// in either box, or one whose factor or ratio leaves the range of a 32-bit
-// float, is refused like a text that is no number.
+// in either box, one that a 32-bit float does not hold, or one whose factor,
+// the factor's inverse or the ratio leaves the range of a 32-bit float, is
+// refused like a text that is no number.
 SaisieOutil EtirerSelectionNumerique(Tableau<TypeSequence, 1>& projet, int32_t nombre, int16_t index,
                                      const std::array<std::string, 2>& textes, const BoiteSelection& boite,
                                      float& echelleX, float& echelleY);

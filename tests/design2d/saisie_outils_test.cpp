@@ -274,6 +274,49 @@ TEST_F(Saisie, UnResultatHorsDesFloatsEstRefuse) {
     refuse("tourner", [&] { return TournerSelectionNumerique(projet, 1, 0, {"45", ""}, {0, 3e38f, 0, 3e38f}, angle); });
 }
 
+// A stretch value whose factor or result no single holds, in X or in Y, is
+// refused with the input error; nothing moves and the totals keep what the
+// last value taken (200 %) left, so that 50 % typed next halves the size the
+// selection had before it, as it would have.
+TEST_F(Saisie, UnEtirementQuUnSingleNeTientPasLaisseLesTotaux) {
+    const struct {
+        float cote;  // of the selected square, before 200 %
+        std::string valeur;
+    } cas[] = {
+        {10, "35" + std::string(37, '0')},       // 3.5e38 %: the box could not show it
+        {10, "0." + std::string(38, '0') + "1"},  // 1e-39 %: no way back to 100 %
+        {1000, "5" + std::string(37, '0')},      // 5e37 %: a box 5e38 wide, its points within
+    };
+    auto essai = [&](int16_t index, float cote, const std::string& valeur) {
+        projet = Projet({Seq({{0, 0}, {cote, 0}, {cote, cote}, {0, cote}}, true)});
+        ex = ey = 1;
+        Textes t{"100", "100"};
+        t[index] = "200";
+        ASSERT_TRUE(EtirerSelectionNumerique(projet, 1, index, t, {0, cote, 0, cote}, ex, ey).Acceptee);
+        const auto avant = projet;
+        const float exAvant = ex, eyAvant = ey;
+        const BoiteSelection apres200{projet[1].Xmin, projet[1].Xmax, projet[1].Ymin, projet[1].Ymax};
+        d->boites.clear();
+        t[index] = valeur;
+        EXPECT_FALSE(EtirerSelectionNumerique(projet, 1, index, t, apres200, ex, ey).Acceptee);
+        ASSERT_EQ(d->boites.size(), 1u);
+        EXPECT_EQ(d->boites[0].prompt, MessagesEtTitres[1][15]);
+        EXPECT_TRUE(projet == avant);
+        EXPECT_EQ(ex, exAvant);
+        EXPECT_EQ(ey, eyAvant);
+        t[index] = "50";
+        ASSERT_TRUE(EtirerSelectionNumerique(projet, 1, index, t, apres200, ex, ey).Acceptee);
+        EXPECT_EQ(index == 0 ? projet[1].Largeur : projet[1].Hauteur, cote / 2);
+        EXPECT_EQ(index == 0 ? projet[1].Hauteur : projet[1].Largeur, cote);
+        EXPECT_EQ(index == 0 ? ex : ey, 0.5f);
+    };
+    for (int16_t index : {int16_t(0), int16_t(1)})
+        for (const auto& c : cas) {
+            SCOPED_TRACE((index == 0 ? "X " : "Y ") + c.valeur);
+            essai(index, c.cote, c.valeur);
+        }
+}
+
 TEST_F(Saisie, LaSortieSansTabRemontreLesTotaux) {
     const Textes tape{"12", "34"};
     EXPECT_EQ(TextesAccumulateurs(0, tape, 1.5f, -2, 0, 1, 1), (Textes{"1.50", "-2.00"}));
