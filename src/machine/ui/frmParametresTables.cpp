@@ -1055,8 +1055,8 @@ void frmParametresTables::DefinirReglesSaisie() {
 
     for (QObject* c : regles_.keys()) c->installEventFilter(this);
     // A paste or a drop brings only what the box's keys would type; a box
-    // refused on leaving gets back the last text it held before the user's
-    // edit (shown by the window or left with the box's rules).
+    // refused on leaving gets back the value in force: the last text the
+    // window put there or the box took on being left.
     for (auto it = regles_.cbegin(); it != regles_.cend(); ++it) {
         auto* t = qobject_cast<QLineEdit*>(it.key());
         const Filtre f = it.value().filtre;
@@ -1254,12 +1254,15 @@ void frmParametresTables::LostFocus(QLineEdit* t, const Regle& r) {
     }
     if (r.tempo && ValeurNombre(NormaliserNombre(S(t->text()))) < 1) {
         t->setText(QStringLiteral("1"));
-        return;
+    } else {
+        const char* motif = r.motif;
+        if (r.filtre == Filtre::Mouvement) motif = optMmPasValeurs[0]->isChecked() ? "#####0.0##" : "######0";
+        if (motif) t->setText(Q(TexteNombreSaisi(S(t->text()), motif)));
+        if (r.ecartement) AfficherLargeurUtile();
     }
-    const char* motif = r.motif;
-    if (r.filtre == Filtre::Mouvement) motif = optMmPasValeurs[0]->isChecked() ? "#####0.0##" : "######0";
-    if (motif) t->setText(Q(TexteNombreSaisi(S(t->text()), motif)));
-    if (r.ecartement) AfficherLargeurUtile();
+    // The box took its value: a later refusal gives this one back, even when
+    // it was typed as the box shows it and no text was put there.
+    textesEtablis_[t] = t->text();
 }
 
 // ---------------------------------------------------------------------------

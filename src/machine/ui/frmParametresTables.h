@@ -305,7 +305,8 @@ private:
     void AmenerBoite(QLineEdit* t);
 
     QHash<QObject*, Regle> regles_;
-    // The text of each filtered box as the window last put it there.
+    // The text of each filtered box as the window last put it there or the
+    // box last took on being left: what a refusal gives back.
     QHash<QLineEdit*, QString> textesEtablis_;
     QWidget* controleAvecFocus_ = nullptr;  // the ruled control whose GotFocus ran last
     QLineEdit* focusRetabli_ = nullptr;     // a box that refused to be left, getting the focus back

@@ -546,6 +546,52 @@ private slots:
         }
     }
 
+    // A value typed, left and saved by "Valider et tester" is the one in
+    // force: a number beyond a double typed over it after "Modifier" gives it
+    // back to the box, and the next "Valider et tester" writes it again, not
+    // the value the box showed before it (written as the box shows it, the
+    // value changed no text but the user's).
+    void unRefusRendLaValeurValidee_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("cle");
+        QTest::newRow("pas par tour X1") << "txtPasParTour_0" << "500" << "PasParTourMoteurX1";
+        QTest::newRow("micropas Y2") << "txtMicroPas_3" << "4" << "MicroPasY2";
+        QTest::newRow("mm par tour X2") << "txtMmParTour_1" << "7.5" << "MmParTourX2";
+        QTest::newRow("V rapide") << "txtVRapide" << "25.0" << "VitesseRapide";
+        QTest::newRow("chauffe de nettoyage") << "txtChauffeNettoyage" << "50" << "ChauffeNettoyage";
+    }
+    void unRefusRendLaValeurValidee() {
+        QFETCH(QString, boite);
+        QFETCH(QString, valeur);
+        QFETCH(QString, cle);
+        QVERIFY(Ouvrir());
+        auto* t = C<QLineEdit>(boite);
+        const std::string avant = LireINI("Machine_Essai", cle.toStdString(), "");
+        Entrer(t);
+        t->selectAll();
+        QTest::keyClicks(t, valeur);
+        Quitter();
+        QCOMPARE(t->text(), valeur);
+        Cocher(F().optReglagesVersManu[0]);
+        QVERIFY(F().optReglagesVersManu[0]->isChecked());
+        const std::string ecrite = test::DossierTemporaire::lire(CheminINI);
+        QVERIFY(LireINI("Machine_Essai", cle.toStdString(), "") != avant);
+
+        Cocher(F().optReglagesVersManu[1]);
+        d->fake.boites.clear();
+        Entrer(t);
+        t->selectAll();
+        QTest::keyClicks(t, QString(400, '9'));
+        Quitter();
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].titre, TitreAjoute("param_boite_refusee"));
+        QCOMPARE(t->text(), valeur);
+        Cocher(F().optReglagesVersManu[0]);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ecrite);
+    }
+
     // The test speed: a pasted exponent or sign is refused with the speed's
     // own error, and the box keeps the speed the move will run at (3.5e38 was
     // read as 3.5 mm/s).
