@@ -150,6 +150,8 @@ void frmCPX_Principale::cmdNouveauProjetCPX_Click() {
 
 void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
     const bool insertion = TypeProjet == NouveauProjetInsertion;
+    // No section outlives the design it was taken from.
+    CommandesEdition().AbandonnerProfilIntermediaire();
     ReinitialiserProjet4X(TypeProjet, [this, insertion] {
         lblNomFichier[0]->clear();
         lblNomFichier[1]->clear();
