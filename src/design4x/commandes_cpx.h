@@ -63,6 +63,10 @@ public:
     virtual const TypeConception4X& ProfilIntermediaire() const = 0;
     virtual float DistanceProfilIntermediaire() const = 0;
     virtual void DefinirDistanceProfilIntermediaire(float distance) = 0;
+    // The design on screen replaced or made anew: a section shown, which was
+    // that of the design before, is left as unticking its box leaves it,
+    // without the refresh. By default nothing.
+    virtual void AbandonnerProfilIntermediaire() {}
     // A profile is being inserted (ModeInsertionProfils).
     virtual bool ModeInsertionProfils() const = 0;
     // optSelection(index) chosen.

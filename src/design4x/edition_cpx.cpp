@@ -19,6 +19,7 @@ void EditionCPX::ReinitialiserUndo() { ReinitialiserUndoCPX(); }
 const TypeConception4X& EditionCPX::ProfilIntermediaire() const { return korvane::ProfilIntermediaire; }
 float EditionCPX::DistanceProfilIntermediaire() const { return korvane::DistanceProfilIntermediaire; }
 void EditionCPX::DefinirDistanceProfilIntermediaire(float d) { korvane::DistanceProfilIntermediaire = d; }
+void EditionCPX::AbandonnerProfilIntermediaire() { korvane::AbandonnerProfilIntermediaire(FenetreEditionCPX()); }
 bool EditionCPX::ModeInsertionProfils() const { return korvane::ModeInsertionProfils; }
 
 void EditionCPX::optSelection_Click(int16_t index) { korvane::optSelection_Click(FenetreEditionCPX(), index); }

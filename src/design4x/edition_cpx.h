@@ -34,6 +34,7 @@ public:
     const TypeConception4X& ProfilIntermediaire() const override;
     float DistanceProfilIntermediaire() const override;
     void DefinirDistanceProfilIntermediaire(float distance) override;
+    void AbandonnerProfilIntermediaire() override;
     bool ModeInsertionProfils() const override;
     void optSelection_Click(int16_t index) override;
     void chkSelectionPointsCordes_Click(bool coche) override;

@@ -16,6 +16,7 @@
 #include "core/projet.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/insertion_commandes_cpx.h"
+#include "design4x/insertion_cpx.h"
 #include "messages/messages.h"
 #include "platform/text/texte.h"
 #include "platform/toolslib/toolslib.h"
@@ -67,14 +68,14 @@ bool ExportPossible(int16_t index, ActionExportCPX action) {
                 return false;
             }
             return true;
-        case 3: {
-            const int32_t n = c.NombrePointsE;
-            if (n < 1 || CommandesEdition().ProfilIntermediaire().PointsE.UBound() < n) {
+        case 3:
+            // Only the section of the design on screen, not one left from
+            // another design or from this one before it changed.
+            if (!EstSectionDe(CommandesEdition().ProfilIntermediaire(), c)) {
                 Refuser("c4x_export_intermediaire_absent");
                 return false;
             }
             return true;
-        }
         default: return false;
     }
 }

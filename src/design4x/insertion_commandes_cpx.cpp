@@ -242,12 +242,17 @@ void MontrerSection(InterfaceFenetreEditionCPX& f) {
     f.ActiverControle("cmdSauveProfil", 3, true);
 }
 
-void QuitterSection(InterfaceFenetreEditionCPX& f) {
-    f.Activer();
+// What the section locked besides the tool set, and its export, as they were.
+void LeverVerrousSection(InterfaceFenetreEditionCPX& f) {
     f.ActiverControle("cmdOuvrirProfil", 0, true);
     f.ActiverControle("txtEcartementIntermediaire", 0, true);
     for (const char* nom : VerrousSection) f.ActiverControle(nom, 0, true);
     f.ActiverControle("cmdSauveProfil", 3, false);
+}
+
+void QuitterSection(InterfaceFenetreEditionCPX& f) {
+    f.Activer();
+    LeverVerrousSection(f);
     f.AfficheCompteurs();
 }
 
@@ -258,6 +263,13 @@ bool RemplacerParSection(InterfaceFenetreEditionCPX& f,
                          bool (*remplacer)(TypeConception4X&, const TypeConception4X&)) {
     if (DistanceProfilIntermediaire == 0) return false;
     if (f.ValeurControle("chkProfilIntermediaire") != 0) {
+        // Only the section of the design on screen goes in: one left from a
+        // design changed since ends the mode, as unticking does, and nothing
+        // else changes.
+        if (!EstSectionDe(ProfilIntermediaire, ConceptionCourante)) {
+            f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+            return false;
+        }
         // Done on a copy: a result beyond what a single holds is refused
         // with the distance box's input error, and nothing changes.
         TypeConception4X k = ConceptionCourante;
@@ -347,6 +359,13 @@ ConceptionReelleEnPlace::ConceptionReelleEnPlace() : mise_(MettreInsertionDeCote
 
 ConceptionReelleEnPlace::~ConceptionReelleEnPlace() {
     if (mise_) ReprendreInsertion();
+}
+
+void AbandonnerProfilIntermediaire(InterfaceFenetreEditionCPX& f) {
+    if (f.ValeurControle("chkProfilIntermediaire") == 0) return;
+    DecocherSansSuite(f, "chkProfilIntermediaire");
+    LeverVerrousSection(f);
+    ProfilIntermediaire = TypeConception4X{};
 }
 
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {

@@ -78,7 +78,14 @@ bool txtEcartementIntermediaire_SortieApplique(const std::string& texte);
 // chkProfilIntermediaire ticked (the section computed from the box and shown,
 // the other tools locked) or unticked (the tools back).
 void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche);
-// The section replaces the root (the tip side kept) or the tip (the root side kept).
+// The design on screen was replaced or made anew (a project, a profile or an
+// older file read in, New): a section shown is that of the design before, so
+// the mode ends as unticking its box ends it, the section forgotten, without
+// the refresh, which the new design's display does. Nothing when no section
+// is shown.
+void AbandonnerProfilIntermediaire(InterfaceFenetreEditionCPX& f);
+// The section replaces the root (the tip side kept) or the tip (the root side
+// kept); only a section of the design on screen does.
 void cmdIntermediaireToEmplanture_Click(InterfaceFenetreEditionCPX& f);
 void cmdIntermediaireToSaumon_Click(InterfaceFenetreEditionCPX& f);
 

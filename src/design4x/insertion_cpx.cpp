@@ -190,6 +190,18 @@ bool SectionTenue(const TypeConception4X& section) {
     return true;
 }
 
+bool EstSectionDe(const TypeConception4X& section, const TypeConception4X& conception) {
+    const int32_t n = section.NombrePointsE;
+    if (n < 1 || conception.NombrePointsE != n || conception.NombrePointsS != n || section.PointsE.UBound() < n ||
+        conception.PointsE.UBound() < n || conception.PointsS.UBound() < n || conception.Ecartement == 0)
+        return false;
+    const TypeConception4X attendue = SectionIntermediaireCPX(conception, section.Ecartement);
+    for (int32_t i = 1; i <= n; ++i)
+        if (attendue.PointsE[i].X != section.PointsE[i].X || attendue.PointsE[i].Y != section.PointsE[i].Y)
+            return false;
+    return true;
+}
+
 bool SectionVersEmplanture(TypeConception4X& conception, const TypeConception4X& section) {
     const float d = section.Ecartement;
     if (!(d < conception.Ecartement)) return false;

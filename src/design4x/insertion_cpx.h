@@ -60,6 +60,12 @@ TypeConception4X SectionIntermediaireCPX(const TypeConception4X& conception, flo
 // span gives none that is finite).
 bool SectionTenue(const TypeConception4X& section);
 
+// True when section is the section of conception at its distance
+// (section.Ecartement): root and tip of its point count, and the same X and Y
+// at every point. A section computed for another design, or for this one
+// before it changed, is not.
+bool EstSectionDe(const TypeConception4X& section, const TypeConception4X& conception);
+
 // The kept part once a section replaces a side. The root: span - d, the
 // block's lower face kept at its height. The tip: span d. Both put Z at
 // +-span/2 and recompute the dimensions. They refuse (false, nothing changed)

@@ -231,35 +231,16 @@ bool ToucheCommentaireRefusee(int32_t longueur, int32_t longueurSelection, int16
     return ajout > 0 && longueur - longueurSelection + ajout > LongueurMaxiCommentaire;
 }
 
-namespace {
-
-// Byte i of texte does not start a character, or is the LF of a CR LF: no
-// cut may fall there.
-bool MilieuDeCaractere(const std::string& texte, std::size_t i) {
-    if (i == 0 || i >= texte.size()) return false;
-    return (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80 || (texte[i - 1] == '\r' && texte[i] == '\n');
-}
-
-}  // namespace
-
-SurplusCommentaire SurplusSaisieCommentaire(const std::string& ancien, const std::string& nouveau) {
-    if (LongueurCommentaireRelue(nouveau) <= LongueurMaxiCommentaire) return {};
-    // The beginning and the end both texts share, on whole characters.
-    const std::size_t commun = std::min(ancien.size(), nouveau.size());
-    std::size_t debut = 0;
-    while (debut < commun && ancien[debut] == nouveau[debut]) ++debut;
-    while (MilieuDeCaractere(nouveau, debut)) --debut;
-    std::size_t fin = nouveau.size();
-    while (fin > debut && nouveau.size() - fin < commun - debut &&
-           ancien[ancien.size() - (nouveau.size() - fin) - 1] == nouveau[fin - 1])
-        --fin;
-    while (MilieuDeCaractere(nouveau, fin)) ++fin;
-    if (fin <= debut) return {};
+SurplusCommentaire SurplusSaisieCommentaire(const std::string& texte, std::size_t apporteDebut,
+                                            std::size_t apporteFin) {
+    const std::size_t fin = std::min(apporteFin, texte.size());
+    const std::size_t debut = std::min(apporteDebut, fin);
+    if (debut == fin || LongueurCommentaireRelue(texte) <= LongueurMaxiCommentaire) return {};
     const int32_t autour =
-        LongueurCommentaireRelue(nouveau.substr(0, debut)) + LongueurCommentaireRelue(nouveau.substr(fin));
+        LongueurCommentaireRelue(texte.substr(0, debut)) + LongueurCommentaireRelue(texte.substr(fin));
     bool coupe = false;
     const std::string garde =
-        CouperCommentaire(nouveau.substr(debut, fin - debut), LongueurMaxiCommentaire - autour, coupe);
+        CouperCommentaire(texte.substr(debut, fin - debut), LongueurMaxiCommentaire - autour, coupe);
     if (!coupe) return {};
     return {debut + garde.size(), fin};
 }

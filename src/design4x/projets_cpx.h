@@ -99,17 +99,19 @@ int32_t NombreCaracteres(const std::string& texte);
 // undo...) nothing, so they never are.
 bool ToucheCommentaireRefusee(int32_t longueur, int32_t longueurSelection, int16_t KeyAscii);
 // What an edit of the box (a paste, a drop, text put in by any other way)
-// brought beyond the 256 characters: ancien is the box's text before the
-// edit, nouveau after it. The edit brought what lies between the beginning
-// and the end the two texts share; its beginning is kept as long as the whole
-// fits (never half a character nor half a line break), and bytes [debut, fin)
-// of nouveau are the rest, to take out. Nothing (debut == fin) when the text
-// fits or the edit brought nothing: the text that was in the box is never cut.
+// brought beyond the 256 characters: texte is the box's text after the edit,
+// and bytes [apporteDebut, apporteFin) of it are what the edit put in, as the
+// edit reports it, whatever they look like. Their beginning is kept as long as
+// the whole fits (never half a character nor half a line break), and bytes
+// [debut, fin) of texte are the rest, to take out. Nothing (debut == fin) when
+// the text fits or the edit brought nothing: the text around what it brought
+// is never cut.
 struct SurplusCommentaire {
     std::size_t debut = 0;
     std::size_t fin = 0;
 };
-SurplusCommentaire SurplusSaisieCommentaire(const std::string& ancien, const std::string& nouveau);
+SurplusCommentaire SurplusSaisieCommentaire(const std::string& texte, std::size_t apporteDebut,
+                                            std::size_t apporteFin);
 
 // ---- save ----------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/nombres.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/exports_cpx.h"
+#include "design4x/insertion_cpx.h"
 #include "messages/messages.h"
 #include "platform/toolslib/toolslib.h"
 #include "platform/ui/dialogues.h"
@@ -170,14 +172,21 @@ TEST_F(ExportsCPX, RootThroughTheToolsLibraryIsMirroredWithItsChordTitle) {
 }
 
 TEST_F(ExportsCPX, IntermediateProfileCarriesItsOwnExtent) {
-    ConceptionCourante = Conception({{0, 0}, {1, 1}, {2, 0}}, {{0, 0}, {1, 1}, {2, 0}}, 100);
+    ConceptionCourante = Conception({{0, 0}, {1, 1}, {2, 0}}, {{20, 0}, {80, 3}, {48, 0}}, 100);
     ConceptionCourante.XminE = 0, ConceptionCourante.XmaxE = 2;
     const std::string chemin = dossier / "inter.dat";
-    // Before one is computed: refused, nothing written.
+    // Before one is computed: refused, nothing written; so is the section
+    // of another design (here the same root and tip 200 mm apart).
     EXPECT_FALSE(ExecuterExportCPX(3, chemin, 2, "").ecrit);
-    ASSERT_EQ(d->boites.size(), 1u);
-    EXPECT_EQ(d->boites[0].prompt, TexteAjoute("c4x_export_intermediaire_absent"));
-    CommandesEditionEnregistrees().profil = Conception({{10, 0}, {40.5, 2}, {25, 0}}, {}, 0);
+    TypeConception4X autre = ConceptionCourante;
+    autre.Ecartement = 200;
+    CommandesEditionEnregistrees().profil = SectionIntermediaireCPX(autre, 50);
+    EXPECT_FALSE(ExecuterExportCPX(3, chemin, 2, "").ecrit);
+    ASSERT_EQ(d->boites.size(), 2u);
+    for (const auto& b : d->boites) EXPECT_EQ(b.prompt, TexteAjoute("c4x_export_intermediaire_absent"));
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+    // The section at 50 mm: 10/0, 40.5/2, 25/0.
+    CommandesEditionEnregistrees().profil = SectionIntermediaireCPX(ConceptionCourante, 50);
     ASSERT_TRUE(ExecuterExportCPX(3, chemin, 2, "").ecrit);
     const std::string texte = test::DossierTemporaire::lire(chemin);
     EXPECT_NE(texte.find("Corde: 30.500"), std::string::npos) << texte;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "design4x/exports_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "edition_aide.h"
 #include "shell/fin_programme.h"
@@ -240,6 +241,73 @@ TEST_F(InsertionCommandes, SectionMontreePuisRemplacements) {
     edition().Executer(CommandeCPX::cmdIntermediaireToEmplanture, 0);
     EXPECT_EQ(ConceptionCourante, apres);
     EXPECT_EQ(PositionUndoCPX, position + 2);
+}
+
+// Only the section of the design on screen goes in. The design changed
+// under a section shown (a point moved, one deleted, the span typed, as a
+// key or a stale state could): "→E" and "→S" put nothing in, record nothing
+// and end the mode as unticking does; the export refuses it.
+TEST_F(InsertionCommandes, UneSectionDUneConceptionChangeeNeVaNullePart) {
+    struct Cas {
+        const char* nom;
+        void (*changer)(TypeConception4X&);
+    };
+    const Cas cas[] = {
+        {"point déplacé", [](TypeConception4X& k) { k.PointsS[2].Y += 1; }},
+        {"point supprimé",
+         [](TypeConception4X& k) {
+             k.PointsE.ReDimPreserve(3);
+             k.PointsS.ReDimPreserve(3);
+             k.NombrePointsE = k.NombrePointsS = 3;
+         }},
+        {"envergure", [](TypeConception4X& k) { k.Ecartement = 300; }},
+    };
+    const TypeConception4X originale = ConceptionCourante;
+    for (const CommandeCPX commande : {CommandeCPX::cmdIntermediaireToEmplanture, CommandeCPX::cmdIntermediaireToSaumon})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(NomCommande(commande)) + ", " + c.nom);
+            Cocher("chkProfilIntermediaire", 0);
+            Charger(originale);
+            fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, "150");
+            edition().Saisie("txtEcartementIntermediaire", 0, "150");
+            ASSERT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 1);
+            c.changer(ConceptionCourante);
+            const TypeConception4X change = ConceptionCourante;
+            const float position = PositionUndoCPX;
+            dialogues->Effacer();
+            EXPECT_FALSE(ExporterCPX(3, "", "").ecrit);
+            EXPECT_TRUE(dialogues->demandes.empty());
+            ASSERT_EQ(dialogues->boites.size(), 1u);
+            EXPECT_EQ(dialogues->boites[0].prompt, TexteAjoute("c4x_export_intermediaire_absent"));
+            edition().Executer(commande, 0);
+            EXPECT_EQ(ConceptionCourante, change);
+            EXPECT_EQ(PositionUndoCPX, position);
+            EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 0);
+            EXPECT_TRUE(fenetre.ControleActif("txtEcartementIntermediaire"));
+            EXPECT_FALSE(fenetre.ControleActif("cmdSauveProfil", 3));
+        }
+}
+
+// The design replaced under a section shown: the mode ends as unticking ends
+// it (the box, the locks, the export), without a refresh of its own, and the
+// section is forgotten. With no section shown, nothing happens.
+TEST_F(InsertionCommandes, UneConceptionRemplaceeAbandonneLaSection) {
+    fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, "150");
+    edition().Saisie("txtEcartementIntermediaire", 0, "150");
+    ASSERT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 1);
+    fenetre.Effacer();
+    edition().AbandonnerProfilIntermediaire();
+    EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 0);
+    for (const char* nom : {"txtEcartementIntermediaire", "cmdOuvrirProfil", "chkPlusCPX", "cmdVectorisation",
+                            "comboPlugins", "cmdLancerPlugin"})
+        EXPECT_TRUE(fenetre.ControleActif(nom)) << nom;
+    EXPECT_FALSE(fenetre.ControleActif("cmdSauveProfil", 3));
+    EXPECT_TRUE(fenetre.Appels("Activer").empty());
+    EXPECT_TRUE(fenetre.Appels("AfficheCompteurs").empty());
+    EXPECT_EQ(edition().ProfilIntermediaire().NombrePointsE, 0);
+    fenetre.Effacer();
+    edition().AbandonnerProfilIntermediaire();
+    EXPECT_TRUE(fenetre.appels.empty());
 }
 
 TEST_F(InsertionCommandes, SectionsQuiNeLaissentRienRefuseesEtTexteInvalide) {

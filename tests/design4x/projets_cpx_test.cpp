@@ -343,40 +343,49 @@ TEST_F(ProjetsCPX, TheFullCommentBoxRefusesOnlyWhatLengthensIt) {
     EXPECT_EQ(CouleurVoirCommentaires("x"), CouleurRGB(192, 255, 192));
 }
 
-// What does not fit of an edit is taken from what the edit brought, wherever
-// it went in, on whole characters and line breaks; the text that was in the
-// box stays whole, and an edit that brought nothing cuts nothing.
+// What does not fit of an edit is taken from what the edit brought, as it
+// reports it, wherever it went in and whatever it looks like, on whole
+// characters and line breaks; the text around it stays whole, and an edit
+// that brought nothing cuts nothing.
 TEST_F(ProjetsCPX, ThePartOfAnEditBeyondTheCommentIsTakenFromWhatItBrought) {
     const std::string u(250, 'u');
     std::string e250;
     for (int i = 0; i < 250; ++i) e250 += "\xC3\xA9";  // é
+    const std::string texte = "Debut du commentaire " + std::string(166, 'x') + " FIN-DU-TEXTE";
     struct Cas {
         const char* nom;
-        std::string ancien, nouveau, reste;
+        std::string avant, apporte, apres;  // the text after the edit: avant + apporte + apres
+        std::string garde;                  // what is kept of apporte
     };
     const Cas cas[] = {
-        {"fits", u, u.substr(0, 100) + "abcdef" + u.substr(100), u.substr(0, 100) + "abcdef" + u.substr(100)},
-        {"at the start", u, "PASTE12345" + u, "PASTE1" + u},
-        {"in the middle", u, u.substr(0, 100) + "PASTE12345" + u.substr(100),
-         u.substr(0, 100) + "PASTE1" + u.substr(100)},
-        {"at the end", u, u + "PASTE12345", u + "PASTE1"},
-        {"over a selection", u, u.substr(0, 100) + std::string(20, 'P') + u.substr(105),
-         u.substr(0, 100) + std::string(11, 'P') + u.substr(105)},
+        {"fits", u.substr(0, 100), "abcdef", u.substr(100), "abcdef"},
+        {"at the start", "", "PASTE12345", u, "PASTE1"},
+        {"in the middle", u.substr(0, 100), "PASTE12345", u.substr(100), "PASTE1"},
+        {"at the end", u, "PASTE12345", "", "PASTE1"},
+        {"over a selection", u.substr(0, 100), std::string(20, 'P'), u.substr(105), std::string(11, 'P')},
+        // What looks like the text around it is cut all the same.
+        {"begins like the text after", "", "Debut du collage " + std::string(171, 'y') + " FIN-COLLAGE", texte,
+         "Debut du collage " + std::string(39, 'y')},
+        {"ends like the text before", texte, std::string(100, 'y') + "FIN-DU-TEXTE", "", std::string(56, 'y')},
+        {"the text itself, at its start", "", texte, texte, texte.substr(0, 56)},
+        {"the text itself, in its middle", texte.substr(0, 100), texte, texte.substr(100), texte.substr(0, 56)},
         // A line break counts two: one that would only half fit is left out.
-        {"line break", u, u.substr(0, 10) + "abcde\nfg" + u.substr(10), u.substr(0, 10) + "abcde" + u.substr(10)},
-        {"line break kept", u, u.substr(0, 10) + "abcd\nfg" + u.substr(10), u.substr(0, 10) + "abcd\n" + u.substr(10)},
+        {"line break", u.substr(0, 10), "abcde\nfg", u.substr(10), "abcde"},
+        {"line break kept", u.substr(0, 10), "abcd\nfg", u.substr(10), "abcd\n"},
         // "è" and "é" share their first byte: no cut in a character.
-        {"two-byte characters", e250, "\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8" + e250,
-         "\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8" + e250},
+        {"two-byte characters", "", "\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8", e250,
+         "\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8"},
         // Too long already (put in from code): a deletion cuts nothing more.
-        {"deletion", std::string(300, 'u'), std::string(299, 'u'), std::string(299, 'u')},
+        {"deletion", std::string(299, 'u'), "", "", ""},
     };
     for (const Cas& c : cas) {
-        const SurplusCommentaire surplus = SurplusSaisieCommentaire(c.ancien, c.nouveau);
+        const std::string nouveau = c.avant + c.apporte + c.apres;
+        const SurplusCommentaire surplus =
+            SurplusSaisieCommentaire(nouveau, c.avant.size(), c.avant.size() + c.apporte.size());
         ASSERT_LE(surplus.debut, surplus.fin) << c.nom;
-        std::string reste = c.nouveau;
+        std::string reste = nouveau;
         reste.erase(surplus.debut, surplus.fin - surplus.debut);
-        EXPECT_EQ(reste, c.reste) << c.nom;
+        EXPECT_EQ(reste, c.avant + c.garde + c.apres) << c.nom;
     }
 }
 

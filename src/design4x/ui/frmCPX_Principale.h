@@ -453,8 +453,13 @@ private:
     // The value boxes' Enter and LostFocus sent to the editing.
     void ConnecterSaisies();
 
-    // txtCommentaire's text as its last change left it (UTF-8).
-    std::string commentaireAvant_;
+    // The edit of txtCommentaire its document reported since its last text
+    // change: at position, retires characters taken out and ajoutes put in.
+    struct EditionCommentaire {
+        bool rapportee = false;
+        int position = 0, retires = 0, ajoutes = 0;
+    };
+    EditionCommentaire editionCommentaire_;
     InterfaceFenetreCPX* fenetrePrecedente_ = nullptr;
     InterfaceFenetreEditionCPX* editionPrecedente_ = nullptr;
     AffichageDimensionsCPX* affichagePrecedent_ = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/ui/qt/pictogrammes.h"
 #include "design4x/dessin_profils.h"
 #include "design4x/etat.h"
+#include "design4x/ui/boite_commentaire.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "messages/messages.h"
 #include "messages/ui/traduire_fenetres.h"
@@ -311,7 +312,7 @@ void frmCPX_Principale::ConstruireVue() {
     pctProfils->setBackColor(vbWhite);
     txtTitreCommentaire = Controle<QLineEdit>(pctProfils, "txtTitreCommentaire", 2, 0, 100, 19);
     txtTitreCommentaire->setReadOnly(true);
-    txtCommentaire = Controle<QPlainTextEdit>(pctProfils, "txtCommentaire", 2, 0, 100, 57);
+    txtCommentaire = Controle<BoiteCommentaire>(pctProfils, "txtCommentaire", 2, 0, 100, 57);
     lblInsertionProfils = Etiquette(pctProfils, "lblInsertionProfils", 4, 4, 400, 18);
     Colorer(lblInsertionProfils, QPalette::WindowText, Qt::red);
 

@@ -36,6 +36,8 @@ void frmCPX_Principale::AppliquerEtats(const std::vector<EtatControle>& etats) {
 void frmCPX_Principale::Desactiver() { AppliquerEtats(ControlesDesactiver()); }
 
 void frmCPX_Principale::Activer() {
+    // A design was put in place: a section shown was that of the one before.
+    CommandesEdition().AbandonnerProfilIntermediaire();
     // The tools that need selected points stay off: the general refresh
     // enables them by the selection; so do the intermediate profile's.
     AppliquerEtats(ControlesActiver(optSelection[1]->isChecked(), optSelection[2]->isChecked(),

@@ -18,6 +18,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/chemins.h"
 #include "core/echec_ecriture.h"
@@ -132,6 +133,18 @@ void frmCPX_Principale::ConnecterProjets() {
     });
     connect(cmdSauverCPX, &QPushButton::clicked, this, [this] { cmdSauverCPX_Click(); });
     connect(chkVoirCommentaires, &QCheckBox::toggled, this, [this] { chkVoirCommentaires_Click(); });
+    connect(txtCommentaire->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int retires, int ajoutes) {
+                EditionCommentaire& e = editionCommentaire_;
+                if (!e.rapportee) {
+                    e = {true, position, retires, ajoutes};
+                    return;
+                }
+                // A second edit before the text change is said: the two as one.
+                const int debut = std::min(e.position, position);
+                const int fin = std::max(e.position + e.ajoutes, position + retires);
+                e = {true, debut, fin - debut - e.ajoutes + e.retires, fin - debut - retires + ajoutes};
+            });
     connect(txtCommentaire, &QPlainTextEdit::textChanged, this, [this] { txtCommentaire_Change(); });
     new EvenementsCommentaire(this);
     connect(cmd4Xto2D_C4X, &QPushButton::clicked, this, [this] { cmd4Xto2D_C4X_Click(); });
@@ -150,6 +163,8 @@ void frmCPX_Principale::cmdNouveauProjetCPX_Click() {
 
 void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
     const bool insertion = TypeProjet == NouveauProjetInsertion;
+    // No section outlives the design it was taken from.
+    CommandesEdition().AbandonnerProfilIntermediaire();
     ReinitialiserProjet4X(TypeProjet, [this, insertion] {
         lblNomFichier[0]->clear();
         lblNomFichier[1]->clear();
@@ -408,8 +423,18 @@ void frmCPX_Principale::txtCommentaire_KeyPress(int16_t& KeyAscii) {
 }
 
 void frmCPX_Principale::txtCommentaire_Change() {
-    std::string texte = txtCommentaire->toPlainText().toStdString();
-    const SurplusCommentaire surplus = SurplusSaisieCommentaire(commentaireAvant_, texte);
+    const QString texteQ = txtCommentaire->toPlainText();
+    std::string texte = texteQ.toStdString();
+    // What the edit brought, as the document reported it (the document's last
+    // paragraph end, which it counts, is no character of the text).
+    const EditionCommentaire e = std::exchange(editionCommentaire_, {});
+    const int apporteDebut = std::clamp(e.position, 0, static_cast<int>(texteQ.size()));
+    const int apporteFin = std::clamp(e.position + e.ajoutes, apporteDebut, static_cast<int>(texteQ.size()));
+    const auto octets = [&texteQ](int caracteres) {
+        return static_cast<std::size_t>(texteQ.left(caracteres).toUtf8().size());
+    };
+    const SurplusCommentaire surplus =
+        e.rapportee ? SurplusSaisieCommentaire(texte, octets(apporteDebut), octets(apporteFin)) : SurplusCommentaire{};
     if (surplus.fin > surplus.debut) {
         // A paste (or a drop) beyond the limit: what does not fit is taken out
         // of what came in, in the same step of the box's undo, so Ctrl+Z takes
@@ -418,8 +443,8 @@ void frmCPX_Principale::txtCommentaire_Change() {
         QTextDocument* document = txtCommentaire->document();
         const bool depuisLeCode = !document->isUndoAvailable();
         QTextCursor c(document);
-        const auto position = [&texte](std::size_t octets) {
-            return static_cast<int>(QString::fromStdString(texte.substr(0, octets)).size());
+        const auto position = [&texte](std::size_t n) {
+            return static_cast<int>(QString::fromStdString(texte.substr(0, n)).size());
         };
         if (depuisLeCode) document->setUndoRedoEnabled(false);
         c.joinPreviousEditBlock();
@@ -430,7 +455,6 @@ void frmCPX_Principale::txtCommentaire_Change() {
         if (depuisLeCode) document->setUndoRedoEnabled(true);
         texte = txtCommentaire->toPlainText().toStdString();
     }
-    commentaireAvant_ = texte;
     DefinirCouleurVoirCommentaires(CouleurVoirCommentaires(texte));
 }
 

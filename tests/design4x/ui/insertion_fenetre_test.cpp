@@ -27,6 +27,7 @@
 #include "shell/etat.h"
 #include "design4x/commandes_cpx.h"
 #include "design4x/insertion_commandes_cpx.h"
+#include "design4x/insertion_cpx.h"
 #include "design4x/insertion_longeron.h"
 #include "design4x/ui/frmCPX_Principale.h"
 #include "messages/messages.h"
@@ -72,6 +73,14 @@ std::string PointsEmplanture(const std::string& fichier) {
     return ValeurFichier(fichier, "Conception4axes_Emplanture", "NombrePoints");
 }
 QString Titre() { return ConteneurKRVN::Instance().windowTitle(); }
+
+// The first n points of a and b in the same places (X and Y).
+bool MemesPoints(const Tableau<TypePoint, 1>& a, const Tableau<TypePoint, 1>& b, int32_t n) {
+    if (a.UBound() < n || b.UBound() < n) return false;
+    for (int32_t i = 1; i <= n; ++i)
+        if (a[i].X != b[i].X || a[i].Y != b[i].Y) return false;
+    return true;
+}
 
 // The circle the program's start-up puts into the library.
 constexpr const char* kCercle =
@@ -582,6 +591,77 @@ private slots:
         QCOMPARE(CommentaireFichier(secours), "line one;line two");
         QVERIFY(ModeInsertionProfils);
         QVERIFY(ConceptionCourante == enCours);
+    }
+
+    // A section is only ever that of the design on screen. Shown for
+    // aile_300.kvx at 100 mm, then the design replaced in each way the user
+    // has (every box answered OK): the mode ends as unticking ends it, "→E",
+    // "→S" and the export put in nothing, and the section taken again at
+    // 100 mm, put in by "→E" (or "→S" beside a span of 100 mm or less), is the
+    // new design's own.
+    void uneSectionNeSurvitPasASaConception_data() {
+        QTest::addColumn<QString>("facon");
+        QTest::addColumn<QString>("fichier");  // of the test data, copied into the library
+        QTest::newRow("import entier") << "entier" << "design4x/aile_4x.kvx";
+        QTest::newRow("import emplanture") << "emplanture" << "toolslib/selig.dat";
+        QTest::newRow("import saumon") << "saumon" << "toolslib/selig.dat";
+        QTest::newRow("ouvrir") << "ouvrir" << "design4x/aile_4x.kvx";
+        QTest::newRow("ouvrir .kv") << "ouvrir" << "anciens/aile.kv";
+        QTest::newRow("ouvrir .cpx") << "ouvrir" << "anciens/complet.cpx";
+        QTest::newRow("ouvrir 2D") << "ouvrir" << "design4x/aile_2d.kvx";
+        QTest::newRow("nouveau") << "nouveau" << "";
+    }
+    void uneSectionNeSurvitPasASaConception() {
+        QFETCH(QString, facon);
+        QFETCH(QString, fichier);
+        ViderBibliotheque();
+        const std::string a = Copier("cutwindow4x/aile_300.kvx", "a.kvx");
+        const std::string b =
+            fichier.isEmpty() ? "" : Copier(fichier.toStdString(), std::filesystem::path(fichier.toStdString()).filename().string());
+        frmCPX_Principale& f = test::Ouvrir4X();
+        test::ActiverConteneur();
+        test::OuvrirProjetCPX(f, a);
+        test::Saisir(f.txtEcartementIntermediaire, "100");
+        QVERIFY(f.chkProfilIntermediaire->isChecked());
+        const TypeConception4X ancienne = ProfilIntermediaire;
+        (*d)->Effacer();
+
+        if (facon == "entier" || facon == "emplanture" || facon == "saumon") {
+            f.cmdRafraichirCPX->click();
+            test::CliquerFichierBibliotheque(f, b);
+            f.cmdImporterDepuisVisionneuseCPX[facon == "entier" ? 2 : facon == "emplanture" ? 0 : 1]->click();
+        } else if (facon == "ouvrir") {
+            test::OuvrirProjetCPX(f, b);
+        } else {
+            f.cmdNouveauProjetCPX->click();
+        }
+        for (const auto& boite : (*d)->boites) QVERIFY2(boite.boutons & vbOKCancel, boite.prompt.c_str());
+        QCOMPARE(ConceptionPresente, facon != "nouveau");
+        QVERIFY(!f.chkProfilIntermediaire->isChecked());
+        QVERIFY(!f.cmdSauveProfil[3]->isEnabled());
+        QVERIFY(f.chkPlusCPX->isEnabled());
+        QCOMPARE(f.txtEcartementIntermediaire->isEnabled(), ConceptionPresente);
+        const TypeConception4X lue = ConceptionCourante;
+        QTest::mouseClick(f.cmdIntermediaireToEmplanture, Qt::LeftButton);
+        QTest::mouseClick(f.cmdIntermediaireToSaumon, Qt::LeftButton);
+        QVERIFY(MemesPoints(ConceptionCourante.PointsE, lue.PointsE, lue.NombrePointsE));
+        QVERIFY(MemesPoints(ConceptionCourante.PointsS, lue.PointsS, lue.NombrePointsS));
+        QCOMPARE(ConceptionCourante.NombrePointsE, lue.NombrePointsE);
+        QCOMPARE(ConceptionCourante.NombrePointsS, lue.NombrePointsS);
+        QCOMPARE(ConceptionCourante.Ecartement, lue.Ecartement);
+        if (facon == "nouveau" || lue.NombrePointsE != lue.NombrePointsS) return;
+
+        // The section at 100 mm again: the new design's, and that is what goes in.
+        test::Saisir(f.txtEcartementIntermediaire, "100");
+        QVERIFY(f.chkProfilIntermediaire->isChecked());
+        const TypeConception4X propre = SectionIntermediaireCPX(lue, 100);
+        QVERIFY(!(ProfilIntermediaire.PointsE == ancienne.PointsE));
+        const bool racine = lue.Ecartement > 100;
+        QTest::mouseClick(racine ? f.cmdIntermediaireToEmplanture : f.cmdIntermediaireToSaumon, Qt::LeftButton);
+        QVERIFY(!f.chkProfilIntermediaire->isChecked());
+        QCOMPARE(racine ? ConceptionCourante.NombrePointsE : ConceptionCourante.NombrePointsS, propre.NombrePointsE);
+        QVERIFY(MemesPoints(racine ? ConceptionCourante.PointsE : ConceptionCourante.PointsS, propre.PointsE,
+                            propre.NombrePointsE));
     }
 
     void laSectionRemplaceLeSaumon() {

@@ -644,6 +644,63 @@ private slots:
         QCOMPARE(f.txtCommentaire->toPlainText(), utilisateur);
     }
 
+    // A paste that does not fit is cut from what it brought, whatever it looks
+    // like: one that begins like the text at the caret, ends like the text
+    // before it, or is the text itself, at the start, in the middle, at the
+    // end and over a selection. The comment (200 characters, in the project
+    // imported whole from the library) stays whole and in place, in the box
+    // and in the saved file; Ctrl+Z takes the paste back.
+    void unCollageQuiRessembleAuCommentaireNeLeCoupePas_data() {
+        const QString texte = "Debut du commentaire " + QString(166, 'x') + " FIN-DU-TEXTE";
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("selection");  // characters selected from position
+        QTest::addColumn<QString>("collage");
+        QTest::newRow("début, commence comme le texte")
+            << 0 << 0 << "Debut du collage " + QString(171, 'y') + " FIN-COLLAGE";
+        QTest::newRow("début, le texte lui-même") << 0 << 0 << texte;
+        QTest::newRow("milieu, commence comme le texte") << 100 << 0 << QString(80, 'x') + QString(20, 'y');
+        QTest::newRow("milieu, finit comme le texte avant") << 100 << 0 << QString(20, 'y') + texte.left(100);
+        QTest::newRow("milieu, le texte lui-même") << 100 << 0 << texte;
+        QTest::newRow("fin, finit comme le texte") << 200 << 0 << QString(100, 'y') + "FIN-DU-TEXTE";
+        QTest::newRow("fin, le texte lui-même") << 200 << 0 << texte;
+        QTest::newRow("sélection, commence comme la suite") << 21 << 20 << QString(150, 'x');
+        QTest::newRow("sélection, le texte lui-même") << 0 << 21 << texte;
+    }
+    void unCollageQuiRessembleAuCommentaireNeLeCoupePas() {
+        QFETCH(int, position);
+        QFETCH(int, selection);
+        QFETCH(QString, collage);
+        const QString texte = "Debut du commentaire " + QString(166, 'x') + " FIN-DU-TEXTE";
+        std::string projet = test::DossierTemporaire::lire(test::kAile);
+        projet.replace(projet.find("Commentaire=0"), 13, "Commentaire=" + texte.toStdString());
+        const std::string chemin = dossier->ecrire("bib/commente.kvx", projet);
+        frmCPX_Principale& f = Ouvrir4X();
+        test::ActiverConteneur();
+        f.cmdRafraichirCPX->click();
+        test::CliquerFichierBibliotheque(f, chemin);
+        f.cmdImporterDepuisVisionneuseCPX[2]->click();
+        f.chkVoirCommentaires->setChecked(true);
+        QCOMPARE(f.txtCommentaire->toPlainText(), texte);
+        f.txtCommentaire->setFocus();
+        QTextCursor curseur = f.txtCommentaire->textCursor();
+        curseur.setPosition(position);
+        curseur.setPosition(position + selection, QTextCursor::KeepAnchor);
+        f.txtCommentaire->setTextCursor(curseur);
+
+        QApplication::clipboard()->setText(collage);
+        QTest::keyClick(f.txtCommentaire, Qt::Key_V, Qt::ControlModifier);
+        const QString garde = collage.left(256 - 200 + selection);
+        const QString attendu = texte.left(position) + garde + texte.mid(position + selection);
+        QCOMPARE(f.txtCommentaire->toPlainText(), attendu);
+        QCOMPARE(f.txtCommentaire->textCursor().position(), position + garde.size());
+        f.cmdSauverCPX->click();
+        const std::string ligne = "\r\nCommentaire=" + attendu.toStdString() + "\r\n";
+        QVERIFY(test::DossierTemporaire::lire(chemin).find(ligne) != std::string::npos);
+
+        QTest::sendKeyEvent(QTest::Click, f.txtCommentaire, Qt::Key_Z, QString(QChar(26)), Qt::ControlModifier);
+        QCOMPARE(f.txtCommentaire->toPlainText(), texte);
+    }
+
     // ---- flyouts --------------------------------------------------------------------
 
     void voletsEtMinuterie() {
