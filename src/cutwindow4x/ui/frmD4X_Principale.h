@@ -395,6 +395,10 @@ private:
     void Desinstaller();
     void AppliquerAlignementZ();
     void GarderLeFocus();
+    // After the Enter handling of a block position or ballast box: the Tab
+    // that left it carries the focus on to `suivante`, only when the handling
+    // came from a key in the box.
+    void SuivreTabVers(QLineEdit* suivante);
     void ConnecterMatieres();
     void ConnecterProjet();
     void ConnecterDecoupe();
@@ -431,6 +435,9 @@ private:
     std::unique_ptr<CommandesProjetD4X> projet_;
     // The bars' ranges are being set: a value the range moves is no choice of the user.
     bool rangesEnCours_ = false;
+    // A box's own Enter or leaving runs its handler: a value the program
+    // enters (the project reader, the automatic placements) moves no focus.
+    bool toucheDansBoite_ = false;
     static inline QPointer<frmD4X_Principale> instance_;
 };
 
