@@ -351,10 +351,16 @@ public:
     void cmd4Xto2D_D4X_Click();
 
     // ---- the run ----
+    // "Découper" and "Exporter" act only on a path computed from the design
+    // as it is now: one computed for an earlier design is never cut or
+    // written; the window takes the design in instead (shown through its tab).
     void cmdDecouperD4X_Click();
     // After a cut, what a visit to the design tab at a breakpoint left undone:
-    // the cutting tab's entry, when the design changed since `conception`.
-    void FinirVisiteConceptionD4X(const TypeConception4X& conception);
+    // the cutting tab's entry, when the design changed since the cut was computed.
+    void FinirVisiteConceptionD4X();
+    // The design on screen taken in as an entry into the tab takes it: checked
+    // for the cut, the tools put down, the activation (the cut computed).
+    void PrendreConceptionD4X();
     // The ranges alone, no change run (the load, before the values in use are shown).
     void PlacerPlagesVitesseSaignee4Axes();
     void chkExportGcode_Click();

@@ -1,7 +1,11 @@
-// A design replaced while the cutting tab is not shown, after a wing whose
-// cut was computed: reading a project never moves the focus nor brings the
-// cutting window forward, whatever key the keyboard seems to hold, and the
-// cutting tab then computes the design read.
+// A design replaced or changed while the cutting tab is not shown, after a
+// wing whose cut was computed: reading a project never moves the focus nor
+// brings the cutting window forward, whatever key the keyboard seems to hold,
+// and the window only comes through its tab, computing the design on screen.
+// "Découper" and "Exporter" never act on the wing's path: reached without the
+// tab, they do nothing; under the tab, over a design changed beneath it, they
+// compute it first and act on the next click; the browser shows nothing of
+// the earlier path meanwhile.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +40,14 @@ QStringList Mouvements(const std::string& fichier) {
     for (const QString& ligne : QString::fromStdString(test::DossierTemporaire::lire(fichier)).split("\r\n"))
         if (ligne.startsWith("G01")) l << ligne;
     return l;
+}
+
+// What of a cut reached the board: motors, heat, batches and moves.
+QStringList Decoupe(const QStringList& envois) {
+    QStringList c;
+    for (const QString& e : envois)
+        if (QStringLiteral("MPBD").contains(e.front())) c << e;
+    return c;
 }
 
 }  // namespace
@@ -143,6 +155,92 @@ private slots:
         QVERIFY(!ProjetD4XCharge);
         QVERIFY(!f.cmdDecouperD4X->isEnabled());
         QCOMPARE(TrajetMachineD4X.NombrePointsE, 0);
+    }
+
+    // The design changed from the design tab, the cutting tab never entered:
+    // "Découper" and "Exporter", reached all the same, send nothing to the
+    // board, write no file and say nothing.
+    void horsDeSonOngletLaDecoupeNAgitPas_data() {
+        QTest::addColumn<QString>("changement");
+        QTest::newRow("project without span read whole") << "b_zero";
+        QTest::newRow("span typed") << "envergure";
+    }
+    void horsDeSonOngletLaDecoupeNAgitPas() {
+        QFETCH(QString, changement);
+        frmD4X_Principale& f = AileCalculee();
+        if (changement == "b_zero")
+            Lire(e->dossier.ecrire("b_zero.kvx", test::Variante(kAile, {{"Ecartement=300", "Ecartement=0"}})));
+        else
+            test::EnvironnementD4X::TaperEtValider(Conception().txtEcartementZ, "350");
+        QCOMPARE(ConceptionD4X.Ecartement, 300.0f);  // the wing's path stands
+        QVERIFY(ConceptionCourante.Ecartement != 300.0f);
+        e->d->Effacer();
+        espion->envois.clear();
+
+        f.cmdDecouperD4X->click();
+        Exporter(f, gcode);
+        QCOMPARE(Decoupe(espion->envois), QStringList{});
+        QVERIFY(!fs::exists(gcode));
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
+        QCOMPARE(Conteneur().OngletAffiche(), 0);
+    }
+
+    // Under its tab, the design changed beneath the cutting window by a way
+    // that skips the tab's entry: the browser shows nothing of the earlier
+    // path; "Exporter" and "Découper" take the design in first (an impossible
+    // one said once, and nothing left to act on), and act on the next click
+    // on the new design's path alone.
+    void sousSonOngletLaDecoupeCalculeDAbord_data() {
+        QTest::addColumn<float>("envergure");
+        QTest::addColumn<bool>("exporter");  // the first click exports, else cuts
+        QTest::newRow("span 0, export") << 0.0f << true;
+        QTest::newRow("span 0, cut") << 0.0f << false;
+        QTest::newRow("span 350, export") << 350.0f << true;
+        QTest::newRow("span 350, cut") << 350.0f << false;
+    }
+    void sousSonOngletLaDecoupeCalculeDAbord() {
+        QFETCH(float, envergure);
+        QFETCH(bool, exporter);
+        frmD4X_Principale& f = AileCalculee();
+        test::EnvironnementD4X::Onglet(1);
+        QCOMPARE(ConceptionD4X.Ecartement, 300.0f);
+        f.hscParcourir->setValue(1);
+        ConceptionCourante.Ecartement = envergure;
+        e->d->Effacer();
+        espion->envois.clear();
+
+        const QString ligne = f.lblStatusBarD4X->text();
+        f.hscParcourir->setValue(5);
+        QCOMPARE(f.lblStatusBarD4X->text(), ligne);
+
+        f.chkExportGcode->setChecked(exporter);
+        e->d->fichiers = {gcode};
+        f.cmdDecouperD4X->click();
+        QVERIFY(!fs::exists(gcode));
+        QCOMPARE(Decoupe(espion->envois), QStringList{});
+        if (envergure == 0) {
+            QCOMPARE(e->d->boites.size(), std::size_t{1});
+            QCOMPARE(e->d->boites[0].titre, MessagesEtTitres[2][16]);
+            QVERIFY(!f.cmdDecouperD4X->isEnabled());
+            QCOMPARE(TrajetMachineD4X.NombrePointsE, 0);
+            return;
+        }
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
+        QCOMPARE(ConceptionD4X.Ecartement, envergure);
+        QCOMPARE(f.lblStatusBarD4X->text().toStdString(), TexteAjoute("d4x_conception_changee"));
+
+        // The next click: the new design's cut.
+        e->d->reponses = {vbCancel};
+        f.cmdDecouperD4X->click();
+        if (exporter) {
+            QVERIFY(fs::exists(gcode));
+            const QStringList lignes = Mouvements(gcode);
+            QVERIFY(lignes.size() >= 10);
+            QVERIFY(lignes != Mouvements(gcodeA));
+        } else {
+            QCOMPARE(e->d->boites.size(), std::size_t{1});
+            QCOMPARE(e->d->boites[0].titre, Titres[166]);
+        }
     }
 };
 
