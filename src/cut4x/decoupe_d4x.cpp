@@ -199,7 +199,26 @@ ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
     } catch (const std::exception& e) {
         r = {StatutCalculD4X::Plantage, e.what(), kProcedure};
     }
+    // Unchanged paths keep the design they were computed from.
+    if (r.Statut == StatutCalculD4X::Plantage) {
+        EmpreinteTrajets.Valide = false;
+    } else if (r.Statut != StatutCalculD4X::Inchange) {
+        EmpreinteTrajets.Valide = true;
+        EmpreinteTrajets.ConceptionPresente = ConceptionPresente;
+        EmpreinteTrajets.Conception = ConceptionCourante;
+    }
     return r;
+}
+
+bool TrajetsAJourD4X() {
+    EmpreinteTrajetsD4X& e = EmpreinteTrajets;
+    if (!e.Valide || e.ConceptionPresente != ConceptionPresente) return false;
+    // The names of the files (a save under another name) take no part in the cut.
+    TypeConception4X& k = e.Conception;
+    k.CheminFichier = ConceptionCourante.CheminFichier;
+    k.NomFichierE = ConceptionCourante.NomFichierE;
+    k.NomFichierS = ConceptionCourante.NomFichierS;
+    return k == ConceptionCourante;
 }
 
 void PositionnerTrajectoireD4X() {

@@ -64,7 +64,16 @@ void OublierAvisParcoursD4X();
 // also puts the window in its restricted state and clears ProjetD4XCharge,
 // so the computations that follow say nothing until the design is taken in
 // again.
+// A computation that ran (whatever its status but a crash) records the design
+// it took (EmpreinteTrajets).
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options);
+
+// The paths were computed from the design as it is now: the same points,
+// block and span (the files' names aside), and a design present or not as it
+// was. A path computed for an earlier design (another one opened or imported,
+// a dimension typed, while the cutting tab was not shown) is not: nothing may
+// browse, check, cut or export it until the cut is computed again.
+bool TrajetsAJourD4X();
 
 // Places ConceptionD4X (outlines just recomputed) on the block faces: the
 // trailing-edge face nearer to X = 0 at OffsetBlocX, the block bottom at

@@ -14,6 +14,7 @@ TableauFixe<TypePoint3D, 2> CoteDessousSaumonD4X;
 float ZFaceEmplantureD4X = 0;
 float ZFaceSaumonD4X = 0;
 bool ProjetD4XCharge = false;
+EmpreinteTrajetsD4X EmpreinteTrajets;
 bool OptionDecalageFilD4X = false;
 Tableau<TypeLotSalves, 1> LotsSalves;
 int32_t NombreLotsSalves = 0;
@@ -125,6 +126,7 @@ void ReinitialiserEtatDecoupeD4X() {
     ZFaceEmplantureD4X = 0;
     ZFaceSaumonD4X = 0;
     ProjetD4XCharge = false;
+    EmpreinteTrajets = {};
     OptionDecalageFilD4X = false;
     LotsSalves.Erase();
     NombreLotsSalves = 0;

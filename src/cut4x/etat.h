@@ -49,6 +49,16 @@ extern float ZFaceSaumonD4X;
 // cleared when its cut is refused (a kerf offset, or a span or a speed the
 // projection cannot divide by).
 extern bool ProjetD4XCharge;
+
+// The design the paths above were last computed from: ConceptionCourante as it
+// was then, and whether there was one (Valide false: no computation since the
+// start, or one that crashed half-way). See TrajetsAJourD4X.
+struct EmpreinteTrajetsD4X {
+    bool Valide = false;
+    bool ConceptionPresente = false;
+    TypeConception4X Conception;
+};
+extern EmpreinteTrajetsD4X EmpreinteTrajets;
 // The variable kerf offset is in force (type "variable", side left or right).
 extern bool OptionDecalageFilD4X;
 

@@ -351,10 +351,16 @@ public:
     void cmd4Xto2D_D4X_Click();
 
     // ---- the run ----
+    // "Découper" and "Exporter" act only on a path computed from the design
+    // as it is now: one computed for an earlier design is never cut or
+    // written; the window takes the design in instead (shown through its tab).
     void cmdDecouperD4X_Click();
     // After a cut, what a visit to the design tab at a breakpoint left undone:
-    // the cutting tab's entry, when the design changed since `conception`.
-    void FinirVisiteConceptionD4X(const TypeConception4X& conception);
+    // the cutting tab's entry, when the design changed since the cut was computed.
+    void FinirVisiteConceptionD4X();
+    // The design on screen taken in as an entry into the tab takes it: checked
+    // for the cut, the tools put down, the activation (the cut computed).
+    void PrendreConceptionD4X();
     // The ranges alone, no change run (the load, before the values in use are shown).
     void PlacerPlagesVitesseSaignee4Axes();
     void chkExportGcode_Click();
@@ -395,6 +401,10 @@ private:
     void Desinstaller();
     void AppliquerAlignementZ();
     void GarderLeFocus();
+    // After the Enter handling of a block position or ballast box: the Tab
+    // that left it carries the focus on to `suivante`, only when the handling
+    // came from a key in the box.
+    void SuivreTabVers(QLineEdit* suivante);
     void ConnecterMatieres();
     void ConnecterProjet();
     void ConnecterDecoupe();
@@ -431,6 +441,9 @@ private:
     std::unique_ptr<CommandesProjetD4X> projet_;
     // The bars' ranges are being set: a value the range moves is no choice of the user.
     bool rangesEnCours_ = false;
+    // A box's own Enter or leaving runs its handler: a value the program
+    // enters (the project reader, the automatic placements) moves no focus.
+    bool toucheDansBoite_ = false;
     static inline QPointer<frmD4X_Principale> instance_;
 };
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "core/types.h"
+#include "cut4x/decoupe_d4x.h"
 #include "cut4x/etat.h"
 #include "cutwindow4x/options_d4x.h"
 #include "cutwindow4x/ui/frmD4X_Principale.h"
@@ -25,7 +26,9 @@ void frmD4X_Principale::ConnecterParcours() {
 }
 
 void frmD4X_Principale::hscParcourir_Change() {
-    if (!hscParcourir->isEnabled()) return;
+    // A path computed for an earlier design is not browsed: its points and
+    // speeds are not the design's.
+    if (!hscParcourir->isEnabled() || !TrajetsAJourD4X()) return;
     const int32_t n = hscParcourir->value();
     vue_->DeplacerFilD4X(n);
     const TypeConception4X& t = TrajetD4X;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -84,6 +85,7 @@ void frmD4X_Principale::ConnecterPlacement() {
                           {.filtre = FiltrerToucheDecimalPositif,
                            .entree =
                                [this, i] {
+                                   const QScopedValueRollback cle(toucheDansBoite_, true);
                                    int16_t index = i, touche = 13, shift = 0;
                                    txtPositionBloc_KeyUp(index, touche, shift);
                                },
@@ -102,6 +104,7 @@ void frmD4X_Principale::ConnecterPlacement() {
     RelierBoiteSaisie(txtEpaisseurLest, {.filtre = FiltrerToucheEntierPositif,
                                          .entree =
                                              [this] {
+                                                 const QScopedValueRollback cle(toucheDansBoite_, true);
                                                  int16_t touche = 13, shift = 0;
                                                  txtEpaisseurLest_KeyUp(touche, shift);
                                              },
@@ -147,7 +150,7 @@ void frmD4X_Principale::txtPositionBloc_KeyUp(int16_t& Index, int16_t& KeyCode, 
         case 1:
             ParametresDecoupe4X.OffsetBlocY = *v;
             boite->setText(Q(FormatFichier(*v, "#####0.0##")));
-            if (EstToucheTabEnfoncee()) txtPositionBloc[0]->setFocus(Qt::TabFocusReason);
+            SuivreTabVers(txtPositionBloc[0]);
             break;
         default: {
             // The Z boxes store only under the typed distance.
@@ -176,8 +179,16 @@ void frmD4X_Principale::txtEpaisseurLest_KeyUp(int16_t& KeyCode, int16_t& /*Shif
     const std::string texte = FormatFichier(*v, "#####0");
     txtEpaisseurLest->setText(Q(texte));
     EcrireINI("Parametres", "EpaisseurLests", texte);
-    if (EstToucheTabEnfoncee()) txtPositionBloc[0]->setFocus(Qt::TabFocusReason);
+    SuivreTabVers(txtPositionBloc[0]);
     RafraichirDecoupeD4X();
+}
+
+void frmD4X_Principale::SuivreTabVers(QLineEdit* suivante) {
+    // Tab held means the user's Tab left the box only when the handling came
+    // from the box: the project reader and the automatic placements enter
+    // values, and a focus given then would bring the window forward, shown
+    // or not, whatever the keyboard holds.
+    if (toucheDansBoite_ && EstToucheTabEnfoncee()) suivante->setFocus(Qt::TabFocusReason);
 }
 
 // ---- Z alignment ------------------------------------------------------------

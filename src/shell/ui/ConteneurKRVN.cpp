@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/etat_projet.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/ui/frmD4X_matieres.h"
@@ -102,6 +104,7 @@ ConteneurKRVN::ConteneurKRVN() {
         fenetresOnglets[i]->setObjectName(i == 0 ? "sousFenetreConception" : "sousFenetreDecoupe");
     }
     connect(SSTabModeSoft, &QTabBar::currentChanged, this, [this](int n) { SSTabModeSoft_Change(n); });
+    connect(zoneEnfants, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) { SousFenetreActivee(s); });
 }
 
 ConteneurKRVN& ConteneurKRVN::Instance() {
@@ -128,6 +131,30 @@ bool ConteneurKRVN::CyclageFenetres(QKeyEvent* k) {
     if (k->type() == QEvent::KeyPress && !k->isAutoRepeat() && OngletsActifs())
         AfficherOnglet(static_cast<int16_t>(1 - OngletAffiche()));
     return true;
+}
+
+void ConteneurKRVN::SousFenetreActivee(QMdiSubWindow* s) {
+    if (!s) return;
+    const auto t = std::find(fenetresOnglets.begin(), fenetresOnglets.end(), s);
+    if (t == fenetresOnglets.end() || t - fenetresOnglets.begin() == ongletPrecedent_) {
+        activeAcceptee_ = s;
+        return;
+    }
+    // The window of the other tab: the tab bar would still name the one in
+    // use, and the window would show without its entry (the cutting window
+    // would offer a path of an earlier design). The window in use, or the
+    // child in front of it, is active again at once, and back in front once
+    // the area, ending the refused activation, has raised the other.
+    QMdiSubWindow* retour = activeAcceptee_ && activeAcceptee_->isVisible() && activeAcceptee_ != s
+                                ? activeAcceptee_.data()
+                                : fenetresOnglets[ongletPrecedent_];
+    zoneEnfants->setActiveSubWindow(retour);
+    QMetaObject::invokeMethod(
+        this,
+        [this, r = QPointer<QMdiSubWindow>(retour)] {
+            if (r && zoneEnfants->activeSubWindow() == r) r->raise();
+        },
+        Qt::QueuedConnection);
 }
 
 void ConteneurKRVN::Form_Load() {

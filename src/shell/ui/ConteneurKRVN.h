@@ -69,10 +69,15 @@ private:
     // A key of the area's window cycling, reaching one of its windows: taken
     // (true), and the tab changed when the tab bar allows it.
     bool CyclageFenetres(QKeyEvent* k);
+    // The area made a window active. A window of a tab is active only under
+    // its tab: brought forward any other way (a control of it given the
+    // focus), the window in use is made active again.
+    void SousFenetreActivee(QMdiSubWindow* s);
 
     bool legendesEnCours_ = false;
     bool fermetureReportee_ = false;  // a close waits for a loop's return
-    int ongletPrecedent_ = 0;
+    int ongletPrecedent_ = 0;  // the tab in use, once its change was accepted
+    QPointer<QMdiSubWindow> activeAcceptee_;  // the window last made active by right
     QList<QPointer<QMdiSubWindow>> enfants_;
     static inline QPointer<ConteneurKRVN> instance_;
 };

@@ -42,18 +42,7 @@ class ConceptionRefuseeTest : public QObject {
     // open dialog; the question about the design in place answered OK.
     void Ouvrir(bool bibliotheque, const std::string& fichier) {
         test::EnvironnementD4X::Onglet(0);
-        e->d->reponses = {vbOK};
-        frmCPX_Principale& c = Conception();
-        if (bibliotheque) {
-            c.cmdRafraichirCPX->click();
-            test::CliquerFichierBibliotheque(c, fichier);
-            c.cmdImporterDepuisVisionneuseCPX[2]->click();
-        } else {
-            test::OuvrirProjetCPX(c, fichier);
-        }
-        QCoreApplication::processEvents();
-        e->d->reponses.clear();
-        e->d->fichiers.clear();
+        test::LireConceptionCPX(Conception(), fichier, bibliotheque);
     }
 
     // "Exporter" with "Export Gcode" ticked, the file chosen.

@@ -74,9 +74,7 @@ class OuverturesProjetsTest : public QObject {
                 break;
             case ImporterBibliotheque:
                 test::EnvironnementD4X::Onglet(0);
-                c.cmdRafraichirCPX->click();
-                test::CliquerFichierBibliotheque(c, fichier);
-                c.cmdImporterDepuisVisionneuseCPX[2]->click();
+                test::ImporterConceptionCPX(c, fichier);
                 break;
         }
         QCoreApplication::processEvents();

@@ -175,6 +175,14 @@ inline void CliquerFichierBibliotheque(frmCPX_Principale& f, const std::string& 
     emit f.TreeBibliothequeCPX->itemClicked(n, 0);
 }
 
+// A whole design imported from the design window's library as the user
+// imports it: the library refreshed, the file's node clicked, the whole design.
+inline void ImporterConceptionCPX(frmCPX_Principale& f, const std::string& chemin) {
+    f.cmdRafraichirCPX->click();
+    CliquerFichierBibliotheque(f, chemin);
+    f.cmdImporterDepuisVisionneuseCPX[2]->click();
+}
+
 // A project file read as the current design, or the test run stopped.
 inline void LireFixtureCPX(const std::string& fichier) {
     if (LireProjet4Axes(fichier) != 1) qFatal("fixture %s not read", fichier.c_str());
@@ -186,6 +194,21 @@ inline void OuvrirProjetCPX(frmCPX_Principale& f, const std::string& fichier) {
     if (!f.chkOuvrirFichierCPX->isChecked()) f.chkOuvrirFichierCPX->click();
     dynamic_cast<DialoguesScriptes&>(dialogues()).fichiers = {fichier};
     QTest::mouseClick(f.cmdOuvrirProjet, Qt::LeftButton, {}, f.cmdOuvrirProjet->rect().center());
+}
+
+// A whole design read in the design window, from its library or through its
+// open dialog, the question about the design in place answered OK; what the
+// dialogs were given and did not use is dropped.
+inline void LireConceptionCPX(frmCPX_Principale& f, const std::string& fichier, bool bibliotheque) {
+    auto& d = dynamic_cast<DialoguesScriptes&>(dialogues());
+    d.reponses = {vbOK};
+    if (bibliotheque)
+        ImporterConceptionCPX(f, fichier);
+    else
+        OuvrirProjetCPX(f, fichier);
+    QCoreApplication::processEvents();
+    d.reponses.clear();
+    d.fichiers.clear();
 }
 
 // The container shown and made the active window, as the user has it.

@@ -3,9 +3,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+
+#include <functional>
 
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
@@ -84,6 +87,7 @@ private slots:
         }
         QTRY_VERIFY(!ConteneurKRVN::EstCharge());
         InstallerCreateurFenetreConteneur(0, {});
+        InstallerCreateurFenetreConteneur(1, {});
     }
 
     void sOuvreSurLaConceptionMemeOrigineEnHaut() {
@@ -265,6 +269,51 @@ private slots:
         QCOMPARE(OngletActif, "C4X");
         QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[0]);
         QVERIFY(!enfant->isVisible());
+    }
+
+    // A window of a tab comes forward only under its tab: a control of the
+    // other tab's window given the focus, or the area made to activate it,
+    // leaves the window in use (or the child in front of it) active, in front
+    // and with the focus, and the tab bar as it was.
+    void uneFenetreNeVientQueParSonOnglet() {
+        QPointer<QLineEdit> pages[2] = {new QLineEdit("conception"), new QLineEdit("découpe")};
+        InstallerCreateurFenetreConteneur(0, [&] { return pages[0].data(); });
+        InstallerCreateurFenetreConteneur(1, [&] { return pages[1].data(); });
+        ConteneurKRVN& c = Ouvrir4X();
+        QApplication::setActiveWindow(&c);
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        const auto devant = [&c](QMdiSubWindow* s) {
+            return c.zoneEnfants->activeSubWindow() == s &&
+                   c.zoneEnfants->subWindowList(QMdiArea::StackingOrder).last() == s &&
+                   s->isAncestorOf(QApplication::focusWidget());
+        };
+        const std::function<void(int)> facons[] = {
+            [&](int n) { pages[n]->setFocus(Qt::OtherFocusReason); },
+            [&](int n) { c.zoneEnfants->setActiveSubWindow(c.fenetresOnglets[n]); }};
+        // The events that follow the attempt run before the window is looked at.
+        const auto essayer = [&](const std::function<void(int)>& amener, int n) {
+            amener(n);
+            QCoreApplication::processEvents();
+        };
+        for (int onglet : {0, 1, 0}) {
+            c.AfficherOnglet(static_cast<int16_t>(onglet));
+            QVERIFY(devant(c.fenetresOnglets[onglet]));
+            for (const auto& amener : facons) {
+                essayer(amener, 1 - onglet);
+                QVERIFY(devant(c.fenetresOnglets[onglet]));
+                QCOMPARE(c.OngletAffiche(), onglet);
+            }
+        }
+        c.AfficherOnglet(1);
+        auto* enfant = new QLineEdit("matières");
+        AfficherFenetreEnfant(enfant, c.PlaceFenetreDecoupe());
+        QMdiSubWindow* s = c.zoneEnfants->activeSubWindow();
+        QCOMPARE(s->widget(), enfant);
+        for (const auto& amener : facons) {
+            essayer(amener, 0);
+            QVERIFY(devant(s));
+            QCOMPARE(c.OngletAffiche(), 1);
+        }
     }
 
     void lesEnfantsSAffichentDevantLaDecoupe() {
