@@ -24,6 +24,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
 #include "platform/ui/qt/zone_dessin.h"
@@ -61,6 +62,9 @@ frmVectorisation::frmVectorisation() : QDialog(nullptr) {
     Form_Load();
     Connecter();
     courante = this;
+    // The point-count box's Enter acts on its release: the keyboard's
+    // tracking keeps from it the release of an Enter that answered a box.
+    InstallerSuiviClavier();
     qApp->installEventFilter(this);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/qt/formes.h"
 #include "vectorisation/outil_spline.h"
 #include "support/non_fichiers.h"
+#include "support/touche_dans_une_boite.h"
 #include "vectorisation/ui/aide_vectorisation.h"
 
 using namespace korvane;
@@ -364,6 +365,36 @@ private slots:
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
         QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
         QVERIFY(b->Messages().empty());
+    }
+
+    // A refusal of the point count answered with Enter: one box per Enter
+    // typed in the box. The Enter that answers the box goes down in the box;
+    // released over the point-count box once the box has gone, it is no
+    // Enter of that box (it raised the refusal again, for ever).
+    void entreeSurLeRefusDuNombreDePoints_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("out of range") << "3538";
+        QTest::newRow("empty") << "";
+    }
+    void entreeSurLeRefusDuNombreDePoints() {
+        QFETCH(QString, texte);
+        SplineActif();
+        QLineEdit* t = f->txtNbrePtsSpline;
+        t->setText(texte);
+        t->setFocus();
+        QWindow* fenetre = f->windowHandle();
+        b->d->Effacer();
+        b->d->surBoite = [](const auto&) { test::AppuyerDansUneBoite(Qt::Key_Return); };
+        for (int entrees = 1; entrees <= 2; ++entrees) {
+            QTest::keyPress(fenetre, Qt::Key_Return);
+            QTest::keyRelease(fenetre, Qt::Key_Return);
+            QCOMPARE(b->Messages().size(), std::size_t(entrees));
+            // The Enter that answered the box, released over the window.
+            QTest::keyRelease(fenetre, Qt::Key_Return);
+            QCOMPARE(b->Messages().size(), std::size_t(entrees));
+        }
+        QCOMPARE(b->d->boites.back().titre, std::string("Valeur inadaptée"));
+        b->d->surBoite = {};
     }
 
     void zoomPasArretEtBarres() {
