@@ -226,11 +226,11 @@ void frmVectorisation::mouseMoveEvent(QMouseEvent* e) {
 
 bool frmVectorisation::eventFilter(QObject* objet, QEvent* e) {
     // Installed on the application: the window sees the keys before its
-    // controls (Ctrl+V pastes an image whatever has the focus, the
-    // point-count box included), and the point-count box's events.
+    // controls (Ctrl+V pastes an image whatever has the focus, but in a text
+    // box, where it pastes text), and the point-count box's events.
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(objet);
-        if (w && w->window() == this) {
+        if (w && w->window() == this && !qobject_cast<QLineEdit*>(w)) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_V && (k->modifiers() & Qt::ControlModifier)) {
                 // The override only keeps the key from the shortcuts; the

@@ -344,26 +344,36 @@ private slots:
         QCOMPARE(f->pctCouleurRedim->size(), QSize(445, 445));
     }
 
+    // Ctrl+V pastes a picture whatever control has the focus, but in the
+    // point-count box, a text box, where it pastes text as the middle button
+    // does; V alone pastes nothing.
     void ctrlVCollePartoutEtVSeulRien() {
         SplineActif();
-        QVERIFY(f->txtNbrePtsSpline->isEnabled());
-        f->txtNbrePtsSpline->setFocus();
+        QWidget* ailleurs = f->cmdReinitialisationSpline;
+        QVERIFY(ailleurs->isEnabled());
+        ailleurs->setFocus();
         QImage a(7, 4, QImage::Format_RGB32);
         a.fill(Qt::blue);
         QGuiApplication::clipboard()->setImage(a);
-        QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ailleurs, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 7);
-        QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
         QImage c(9, 2, QImage::Format_RGB32);
         c.fill(Qt::green);
         QGuiApplication::clipboard()->setImage(c);
-        QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ailleurs, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
-        QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
         QGuiApplication::clipboard()->setImage(a);
-        QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_V);
+        QTest::keyClick(ailleurs, Qt::Key_V);
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
-        QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
+
+        QLineEdit* t = f->txtNbrePtsSpline;
+        QVERIFY(t->isEnabled());
+        t->setFocus();
+        t->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("350"));
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t->text(), QStringLiteral("350"));
+        QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
         QVERIFY(b->Messages().empty());
     }
 
@@ -708,7 +718,7 @@ private slots:
         const int32_t nombre = f->NbrePtsCourbe;
         t->selectAll();
         if (collee) {
-            // Ctrl+V pastes a picture in this window: text comes by Shift+Insert.
+            // Text pasted by Shift+Insert.
             QGuiApplication::clipboard()->setText(neufs);
             QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
         } else {
