@@ -33,6 +33,17 @@ private:
     std::function<bool(QEvent*)> f_;
 };
 
+// A window shown, its text box with the focus, the keyboard followed.
+struct FenetreEtChamp {
+    QWidget fenetre;
+    QLineEdit* champ = new QLineEdit(&fenetre);
+    FenetreEtChamp() {
+        InstallerSuiviClavier();
+        fenetre.show();
+        champ->setFocus();
+    }
+};
+
 }  // namespace
 
 class AidesFenetresTest : public QObject {
@@ -152,14 +163,11 @@ private slots:
     // handling under way on; the press that raised the box still sees its key
     // down after it (a box left by Tab goes on to the next box).
     void uneRelachePerdueSousUneBoite() {
-        InstallerSuiviClavier();
-        QWidget fenetre;
-        auto* champ = new QLineEdit(&fenetre);
-        fenetre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        champ->setFocus();
+        FenetreEtChamp f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.fenetre));
+        QWidget& fenetre = f.fenetre;
         bool tenueApresLaBoite = false;
-        Espion espion(champ, [&](QEvent* e) {
+        Espion espion(f.champ, [&](QEvent* e) {
             if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab) return false;
             QDialog boite(&fenetre);
             boite.setModal(true);
@@ -187,14 +195,11 @@ private slots:
     // the box has gone, is no key of that window. A release whose press no
     // window of the program saw goes where it is sent.
     void laRelacheVaALaFenetreDeSaPression() {
-        InstallerSuiviClavier();
-        QWidget fenetre;
-        auto* champ = new QLineEdit(&fenetre);
-        fenetre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        champ->setFocus();
+        FenetreEtChamp f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.fenetre));
+        QWidget& fenetre = f.fenetre;
         int relaches = 0;
-        Espion espion(champ, [&](QEvent* e) {
+        Espion espion(f.champ, [&](QEvent* e) {
             if (e->type() == QEvent::KeyRelease) ++relaches;
             return false;
         });
