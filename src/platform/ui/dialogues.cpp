@@ -8,6 +8,7 @@ DialoguesScriptes& fakeParDefaut() {
     return f;
 }
 Dialogues* courant = nullptr;
+uint64_t boitesModales = 0;
 
 template <typename T>
 bool prendre(std::vector<T>& file, T& out) {
@@ -26,6 +27,10 @@ Dialogues* InstallerDialogues(Dialogues* d) {
     return p;
 }
 
+uint64_t BoitesModalesMontrees() { return boitesModales; }
+
+void CompterBoiteModale() { ++boitesModales; }
+
 int MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     return dialogues().MsgBox(prompt, boutons, titre);
 }
@@ -39,6 +44,7 @@ std::string InputBox(const std::string& prompt, const std::string& titre, const 
 }
 
 int DialoguesScriptes::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
+    CompterBoiteModale();
     boites.push_back({prompt, boutons, titre});
     if (surBoite) surBoite(boites.back());
     int r;
@@ -59,6 +65,7 @@ void DialoguesScriptes::MsgBoxSansAttendre(const std::string& prompt, int bouton
 
 std::string DialoguesScriptes::InputBox(const std::string& prompt, const std::string& titre,
                                         const std::string&) {
+    CompterBoiteModale();
     boites.push_back({prompt, -1, titre});
     std::string s;
     prendre(saisies, s);
@@ -66,6 +73,7 @@ std::string DialoguesScriptes::InputBox(const std::string& prompt, const std::st
 }
 
 std::string DialoguesScriptes::ChoisirFichierOuvrir(const DemandeFichier& d) {
+    CompterBoiteModale();
     demandes.push_back(d);
     std::string s;
     prendre(fichiers, s);
@@ -73,6 +81,7 @@ std::string DialoguesScriptes::ChoisirFichierOuvrir(const DemandeFichier& d) {
 }
 
 std::string DialoguesScriptes::ChoisirFichierEnregistrer(const DemandeFichier& d) {
+    CompterBoiteModale();
     demandes.push_back(d);
     std::string s;
     prendre(fichiers, s);
@@ -84,6 +93,7 @@ std::string DialoguesScriptes::ChoisirFichierEnregistrer(const DemandeFichier& d
 
 std::string DialoguesScriptes::ChoisirDossierDialogue(const std::string& dossierInitial,
                                                       const std::string& titre) {
+    CompterBoiteModale();
     demandes.push_back({titre, dossierInitial, "", ""});
     std::string s;
     prendre(fichiers, s);
@@ -91,6 +101,7 @@ std::string DialoguesScriptes::ChoisirDossierDialogue(const std::string& dossier
 }
 
 int32_t DialoguesScriptes::ChoisirCouleur(int32_t couleurInitiale) {
+    CompterBoiteModale();
     demandesCouleur.push_back(couleurInitiale);
     int32_t c;
     if (prendre(couleurs, c)) return c;

@@ -78,6 +78,13 @@ Dialogues& dialogues();
 // Installs d (not owned) and returns the previous one; nullptr restores the fake.
 Dialogues* InstallerDialogues(Dialogues* d);
 
+// The modal boxes shown so far (message and input boxes, choosers), whichever
+// dialogs are installed: each one counts its box as it comes up. A gesture
+// that such a box interrupts compares the count before and after (a bar's
+// press, whose release the box takes).
+uint64_t BoitesModalesMontrees();
+void CompterBoiteModale();
+
 // Short forms of the calls the logic makes most.
 int MsgBox(const std::string& prompt, int boutons = vbOKOnly, const std::string& titre = "");
 void MsgBoxSansAttendre(const std::string& prompt, int boutons = vbOKOnly + vbInformation,

@@ -24,6 +24,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/aides_fenetres.h"
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
 #include "platform/ui/qt/zone_dessin.h"
@@ -61,6 +62,9 @@ frmVectorisation::frmVectorisation() : QDialog(nullptr) {
     Form_Load();
     Connecter();
     courante = this;
+    // The point-count box's Enter acts on its release: the keyboard's
+    // tracking keeps from it the release of an Enter that answered a box.
+    InstallerSuiviClavier();
     qApp->installEventFilter(this);
 }
 
@@ -222,11 +226,11 @@ void frmVectorisation::mouseMoveEvent(QMouseEvent* e) {
 
 bool frmVectorisation::eventFilter(QObject* objet, QEvent* e) {
     // Installed on the application: the window sees the keys before its
-    // controls (Ctrl+V pastes an image whatever has the focus, the
-    // point-count box included), and the point-count box's events.
+    // controls (Ctrl+V pastes an image whatever has the focus, but in a text
+    // box, where it pastes text), and the point-count box's events.
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(objet);
-        if (w && w->window() == this) {
+        if (w && w->window() == this && !qobject_cast<QLineEdit*>(w)) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_V && (k->modifiers() & Qt::ControlModifier)) {
                 // The override only keeps the key from the shortcuts; the

@@ -19,7 +19,7 @@
 #include "design4x/edition_cpx.h"
 #include "design4x/ui/environnement_cpx.h"
 #include "environnement_d4x.h"
-#include "fleches_barres_d4x.h"
+#include "support/fleches_barres.h"
 
 using namespace korvane;
 namespace fs = std::filesystem;

@@ -13,13 +13,14 @@
 #include <algorithm>
 
 #include "aile_dense_d4x.h"
+#include "cutwindow4x/matieres_d4x.h"
 #include "environnement_d4x.h"
-#include "fleches_barres_d4x.h"
 #include "machine/chauffe_decoupe_d4x.h"
 #include "machine/deplacement.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/ui/frmD4X_matieres.h"
 #include "shell/reglages.h"
+#include "support/fleches_barres.h"
 
 using namespace korvane;
 
@@ -181,6 +182,71 @@ private slots:
         test::CliquerFleche(b, droite, e->d.fake);
         QCOMPARE(b->value(), avant + (droite ? 1 : -1) * b->singleStep());
         QCOMPARE(e->d->boites.size(), 0u);
+    }
+
+    // One click on a speed or kerf bar's arrow while a box comes up is one
+    // step and one box, and the step's value is the one in force afterwards:
+    // the box took the release, and the bar repeated its step under the box
+    // and after it, to its end. The box is the one of the step (the
+    // guillotine refused for its angle, 180°, which every computation of the
+    // cut says), or the one of the box the click leaves (a block position of
+    // 400 nines, refused on leaving; the step then shows none).
+    void flecheDUneBarreSousUneBoite_data() {
+        QTest::addColumn<QString>("barre");
+        QTest::addColumn<bool>("droite");
+        QTest::addColumn<bool>("guillotine");
+        QTest::newRow("guillotine, speed, right") << "hscVitesseBDD" << true << true;
+        QTest::newRow("guillotine, speed, left") << "hscVitesseBDD" << false << true;
+        QTest::newRow("guillotine, kerf, right") << "hscSaigneeBDD" << true << true;
+        QTest::newRow("guillotine, kerf at V/2, right") << "hscSaigneeVsur2BDD" << true << true;
+        QTest::newRow("guillotine, kerf at V/2, left") << "hscSaigneeVsur2BDD" << false << true;
+        QTest::newRow("box left, speed, right") << "hscVitesseBDD" << true << false;
+        QTest::newRow("box left, kerf, left") << "hscSaigneeBDD" << false << false;
+    }
+    void flecheDUneBarreSousUneBoite() {
+        QFETCH(QString, barre);
+        QFETCH(bool, droite);
+        QFETCH(bool, guillotine);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        QTest::mouseClick(f.cmdPositionnementAutomatique, Qt::LeftButton);
+        f.hscVitesseBDD->setValue(25);
+        f.hscSaigneeBDD->setValue(100);
+        test::EnvironnementD4X::Activer();
+        std::string refus = Messages[10];
+        if (guillotine) {
+            f.chkGuillotine->click();
+            e->d->Effacer();
+            test::EnvironnementD4X::TaperEtValider(f.txtGuillotine[1], "180");
+            QCOMPARE(e->d->boites.size(), 1u);
+            refus = e->d->boites[0].prompt;
+            // Leaving the box says it again.
+            f.setFocus();
+        } else {
+            test::EnvironnementD4X::Taper(f.txtPositionBloc[0], QString(400, '9'));
+        }
+
+        e->d->Effacer();
+        QScrollBar* b = f.findChild<QScrollBar*>(barre);
+        QVERIFY(b && b->isEnabled());
+        const int apres = b->value() + (droite ? 1 : -1) * b->singleStep();
+        QVERIFY(apres > b->minimum() && apres < b->maximum());
+        test::CliquerFleche(b, droite, e->d.fake);
+        QCOMPARE(b->value(), apres);
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(e->d->boites[0].prompt, refus);
+
+        // The angle right again, the guillotine off: the cut is computed with the step.
+        e->d->Effacer();
+        if (guillotine) {
+            test::EnvironnementD4X::TaperEtValider(f.txtGuillotine[1], "90");
+            f.chkGuillotine->click();
+        }
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
+        QCOMPARE(b->value(), apres);
+        if (b == f.hscVitesseBDD) QCOMPARE(VitesseUtilisee, VitesseDeCurseurD4X(apres));
+        if (b == f.hscSaigneeBDD) QCOMPARE(SaigneeUtilisee, SaigneeDeCurseurD4X(apres));
+        if (b == f.hscSaigneeVsur2BDD) QCOMPARE(SaigneeVsur2Utilisee, SaigneeDeCurseurD4X(apres));
+        QVERIFY(TrajetMachineD4X.NombrePointsE > 2);
     }
 
     void chauffeSansConception() {

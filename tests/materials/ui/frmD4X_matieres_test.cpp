@@ -16,6 +16,7 @@
 #include "materials/ui/frmImporterMatiere.h"
 #include "platform/ui/qt/minuterie.h"
 #include "support/coupure_chauffe_perdue.h"
+#include "support/fleches_barres.h"
 
 using namespace korvane;
 
@@ -276,6 +277,29 @@ private slots:
         QVERIFY(!f().lblWarningManu->isHidden());
         b->carte.carte.Rebrancher();
         emit timer->Timer();
+        VerifierChauffeCoupee();
+    }
+
+    // Heating, the board unplugged: a step of the test heat bar fails its
+    // exchange and says so in a box. One click on its arrow is one step and
+    // one box (the box took the release, and the bar repeated its step under
+    // the box and after it, to its end).
+    void flecheDeLaChauffeDeTestSousUneBoite() {
+        Ouvrir();
+        Allumer();
+        b->carte.carte.Debrancher();
+        b->d.fake.Effacer();
+        QScrollBar* barre = f().hscChauffeParam;
+        const int apres = barre->value() + barre->singleStep();
+        QVERIFY(apres < barre->maximum());
+        test::CliquerFleche(barre, true, b->d.fake);
+        QCOMPARE(barre->value(), apres);
+        QCOMPARE(b->d.fake.boites.size(), 1u);
+        QVERIFY(!ChauffeManuelleActive);
+        QCOMPARE(f().hscChauffeDecoupeMat->value(), apres);
+        QCOMPARE(ChauffeUtilisee, apres / 2.0f);
+        b->carte.carte.Rebrancher();
+        emit f().findChild<Minuterie*>("TimerCoupureChauffe")->Timer();
         VerifierChauffeCoupee();
     }
 

@@ -1,10 +1,16 @@
 // Window helpers: enabling a frame, twips, pointer placement, keyboard state, timers.
 
+#include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/clavier.h"
@@ -14,6 +20,31 @@
 #include "platform/ui/qt/zone_dessin.h"
 
 using namespace korvane;
+
+namespace {
+
+// Sees the events of an object before it; f returns true to keep one from it.
+class Espion : public QObject {
+public:
+    Espion(QObject* o, std::function<bool(QEvent*)> f) : f_(std::move(f)) { o->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override { return f_(e); }
+
+private:
+    std::function<bool(QEvent*)> f_;
+};
+
+// A window shown, its text box with the focus, the keyboard followed.
+struct FenetreEtChamp {
+    QWidget fenetre;
+    QLineEdit* champ = new QLineEdit(&fenetre);
+    FenetreEtChamp() {
+        InstallerSuiviClavier();
+        fenetre.show();
+        champ->setFocus();
+    }
+};
+
+}  // namespace
 
 class AidesFenetresTest : public QObject {
     Q_OBJECT
@@ -124,6 +155,81 @@ private slots:
         QTest::keyRelease(&champ, Qt::Key_Shift);
         QTest::keyRelease(&champ, Qt::Key_Control);
         QCOMPARE(EtatModificateurs(), 0);
+    }
+
+    // A modal box over the window takes the release of a key pressed there
+    // before it came: Qt gives no key to a window a box blocks. The key no
+    // longer counts as held once the box has gone, from the end of the
+    // handling under way on; the press that raised the box still sees its key
+    // down after it (a box left by Tab goes on to the next box).
+    void uneRelachePerdueSousUneBoite() {
+        FenetreEtChamp f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.fenetre));
+        QWidget& fenetre = f.fenetre;
+        bool tenueApresLaBoite = false;
+        Espion espion(f.champ, [&](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Tab) return false;
+            QDialog boite(&fenetre);
+            boite.setModal(true);
+            QTimer::singleShot(0, &boite, [&] {
+                QTest::keyRelease(fenetre.windowHandle(), Qt::Key_Tab);
+                boite.accept();
+            });
+            boite.exec();
+            tenueApresLaBoite = EstToucheTabEnfoncee();
+            return true;
+        });
+        QTest::keyPress(fenetre.windowHandle(), Qt::Key_Tab);
+        QVERIFY(tenueApresLaBoite);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!EstToucheTabEnfoncee());
+        // Pressed and released again in the window: held between the two.
+        QTest::keyPress(fenetre.windowHandle(), Qt::Key_Control);
+        QVERIFY(EstToucheEnfoncee(Qt::Key_Control));
+        QTest::keyRelease(fenetre.windowHandle(), Qt::Key_Control);
+        QVERIFY(!EstToucheEnfoncee(Qt::Key_Control));
+    }
+
+    // A key's release goes to the window its press went to, and to no other:
+    // the Enter that answers a box, released over the window under it once
+    // the box has gone, is no key of that window. A release whose press no
+    // window of the program saw goes where it is sent.
+    void laRelacheVaALaFenetreDeSaPression() {
+        FenetreEtChamp f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.fenetre));
+        QWidget& fenetre = f.fenetre;
+        int relaches = 0;
+        Espion espion(f.champ, [&](QEvent* e) {
+            if (e->type() == QEvent::KeyRelease) ++relaches;
+            return false;
+        });
+        enum class Pression { Fenetre, BoiteCachee, BoiteDetruite, Aucune };
+        const struct {
+            const char* nom;
+            Pression pression;
+            Qt::Key touche;
+            int relaches;
+        } cas[] = {{"pressed in the window", Pression::Fenetre, Qt::Key_Return, 1},
+                   {"pressed in a box since hidden", Pression::BoiteCachee, Qt::Key_Return, 0},
+                   {"pressed in a box since gone", Pression::BoiteDetruite, Qt::Key_Escape, 0},
+                   {"pressed in the window after a box", Pression::Fenetre, Qt::Key_Escape, 1},
+                   {"pressed before the program had the focus", Pression::Aucune, Qt::Key_F2, 1}};
+        for (const auto& c : cas) {
+            relaches = 0;
+            auto boite = std::make_unique<QWidget>();
+            if (c.pression == Pression::BoiteCachee || c.pression == Pression::BoiteDetruite) {
+                boite->show();
+                QTest::keyPress(boite->windowHandle(), c.touche);
+                QVERIFY2(EstToucheEnfoncee(c.touche), c.nom);
+                boite->hide();
+                if (c.pression == Pression::BoiteDetruite) boite.reset();
+            } else if (c.pression == Pression::Fenetre) {
+                QTest::keyPress(fenetre.windowHandle(), c.touche);
+            }
+            QTest::keyRelease(fenetre.windowHandle(), c.touche);
+            QVERIFY2(relaches == c.relaches, c.nom);
+            QVERIFY2(!EstToucheEnfoncee(c.touche), c.nom);
+        }
     }
 
     // What a text box's key filter is given: typed characters, Enter and

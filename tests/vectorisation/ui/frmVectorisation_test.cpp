@@ -21,6 +21,7 @@
 #include "platform/ui/qt/formes.h"
 #include "vectorisation/outil_spline.h"
 #include "support/non_fichiers.h"
+#include "support/touche_dans_une_boite.h"
 #include "vectorisation/ui/aide_vectorisation.h"
 
 using namespace korvane;
@@ -343,27 +344,67 @@ private slots:
         QCOMPARE(f->pctCouleurRedim->size(), QSize(445, 445));
     }
 
+    // Ctrl+V pastes a picture whatever control has the focus, but in the
+    // point-count box, a text box, where it pastes text as the middle button
+    // does; V alone pastes nothing.
     void ctrlVCollePartoutEtVSeulRien() {
         SplineActif();
-        QVERIFY(f->txtNbrePtsSpline->isEnabled());
-        f->txtNbrePtsSpline->setFocus();
+        QWidget* ailleurs = f->cmdReinitialisationSpline;
+        QVERIFY(ailleurs->isEnabled());
+        ailleurs->setFocus();
         QImage a(7, 4, QImage::Format_RGB32);
         a.fill(Qt::blue);
         QGuiApplication::clipboard()->setImage(a);
-        QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ailleurs, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 7);
-        QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
         QImage c(9, 2, QImage::Format_RGB32);
         c.fill(Qt::green);
         QGuiApplication::clipboard()->setImage(c);
-        QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ailleurs, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
-        QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
         QGuiApplication::clipboard()->setImage(a);
-        QTest::keyClick(f->txtNbrePtsSpline, Qt::Key_V);
+        QTest::keyClick(ailleurs, Qt::Key_V);
         QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
-        QCOMPARE(f->txtNbrePtsSpline->text(), QStringLiteral("200"));
+
+        QLineEdit* t = f->txtNbrePtsSpline;
+        QVERIFY(t->isEnabled());
+        t->setFocus();
+        t->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("350"));
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t->text(), QStringLiteral("350"));
+        QCOMPARE(f->pctCouleurOriginale->Image().Largeur, 9);
         QVERIFY(b->Messages().empty());
+    }
+
+    // A refusal of the point count answered with Enter: one box per Enter
+    // typed in the box. The Enter that answers the box goes down in the box;
+    // released over the point-count box once the box has gone, it is no
+    // Enter of that box (it raised the refusal again, for ever).
+    void entreeSurLeRefusDuNombreDePoints_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("out of range") << "3538";
+        QTest::newRow("empty") << "";
+    }
+    void entreeSurLeRefusDuNombreDePoints() {
+        QFETCH(QString, texte);
+        SplineActif();
+        QLineEdit* t = f->txtNbrePtsSpline;
+        t->setText(texte);
+        t->setFocus();
+        QWindow* fenetre = f->windowHandle();
+        b->d->Effacer();
+        b->d->surBoite = [](const auto&) { test::AppuyerDansUneBoite(Qt::Key_Return); };
+        for (int entrees = 1; entrees <= 2; ++entrees) {
+            QTest::keyPress(fenetre, Qt::Key_Return);
+            QTest::keyRelease(fenetre, Qt::Key_Return);
+            QCOMPARE(b->Messages().size(), std::size_t(entrees));
+            // The Enter that answered the box, released over the window.
+            QTest::keyRelease(fenetre, Qt::Key_Return);
+            QCOMPARE(b->Messages().size(), std::size_t(entrees));
+        }
+        QCOMPARE(b->d->boites.back().titre, std::string("Valeur inadaptée"));
+        b->d->surBoite = {};
     }
 
     void zoomPasArretEtBarres() {
@@ -677,7 +718,7 @@ private slots:
         const int32_t nombre = f->NbrePtsCourbe;
         t->selectAll();
         if (collee) {
-            // Ctrl+V pastes a picture in this window: text comes by Shift+Insert.
+            // Text pasted by Shift+Insert.
             QGuiApplication::clipboard()->setText(neufs);
             QTest::keyClick(t, Qt::Key_Insert, Qt::ShiftModifier);
         } else {

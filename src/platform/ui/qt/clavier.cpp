@@ -4,38 +4,103 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
+#include <map>
 
 namespace korvane {
 
 namespace {
 
+// The program's window an event reaches: the top-level window of the control,
+// or of the native window, it is sent to; none for a window not shown yet.
+QWindow* FenetreDe(QObject* objet) {
+    QWindow* f = nullptr;
+    if (objet->isWindowType())
+        f = static_cast<QWindow*>(objet);
+    else if (objet->isWidgetType())
+        f = static_cast<QWidget*>(objet)->window()->windowHandle();
+    while (f && f->parent()) f = f->parent();
+    return f;
+}
+
 class SuiviClavier : public QObject {
 public:
-    std::set<int> enfoncees;
+    // The last press of each key: the window it went to, whether the key
+    // still counts as held, and its rank among the presses.
+    struct Pression {
+        QPointer<QWindow> fenetre;
+        bool fenetreConnue = false;
+        bool tenue = true;
+        uint64_t rang = 0;
+    };
+    std::map<int, Pression> pressions;
+    uint64_t rangs = 0;
+
+    bool Tenue(int touche) const {
+        const auto p = pressions.find(touche);
+        // A window gone since the press took its release with it.
+        return p != pressions.end() && p->second.tenue && !(p->second.fenetreConnue && !p->second.fenetre);
+    }
 
     bool eventFilter(QObject* objet, QEvent* e) override {
         switch (e->type()) {
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride: {
                 auto* k = static_cast<QKeyEvent*>(e);
-                enfoncees.insert(Normaliser(k->key()));
+                QWindow* f = FenetreDe(objet);
+                pressions[Normaliser(k->key())] = {f, f != nullptr, true, ++rangs};
                 break;
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(e);
-                if (!k->isAutoRepeat()) enfoncees.erase(Normaliser(k->key()));
+                const auto p = pressions.find(Normaliser(k->key()));
+                if (p == pressions.end()) break;
+                if (!k->isAutoRepeat()) p->second.tenue = false;
+                // The system gives a key to a window, which passes it to its
+                // control. The release of a key pressed in another window
+                // (the Enter that answered a message box, released once the
+                // box has gone) is no key of this one: it goes no further.
+                if (objet->isWindowType() && p->second.fenetreConnue && p->second.fenetre != FenetreDe(objet)) {
+                    e->accept();
+                    return true;
+                }
                 break;
             }
+            case QEvent::WindowUnblocked:
+                // A modal box over the window took the releases of the keys
+                // pressed there before it came: Qt gives no key of a blocked
+                // window. They are released once the handling under way (the
+                // press that raised the box, which may still ask for its key)
+                // has ended.
+                if (objet->isWindowType()) OublierApresTraitement(FenetreDe(objet));
+                break;
             case QEvent::ApplicationDeactivate:
-                // A key released in another program is never seen here.
-                enfoncees.clear();
+                // A key released in another program is never seen here. Where
+                // each went down is kept: the program loses the focus for a
+                // moment while a box goes, before its window gets it back.
+                for (auto& [touche, p] : pressions) p.tenue = false;
                 break;
             default: break;
         }
         return QObject::eventFilter(objet, e);
+    }
+
+    // The keys pressed in the window up to now no longer count as held once
+    // the events under way are handled; a press that comes meanwhile is kept.
+    void OublierApresTraitement(QWindow* fenetre) {
+        if (!fenetre) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, fenetre = QPointer<QWindow>(fenetre), jusqua = rangs] {
+                for (auto& [touche, p] : pressions)
+                    if (p.rang <= jusqua && p.fenetreConnue && p.fenetre == fenetre) p.tenue = false;
+            },
+            Qt::QueuedConnection);
     }
 
     // Shift+Tab arrives as Backtab: it is the Tab key.
@@ -55,7 +120,7 @@ void InstallerSuiviClavier() {
 
 bool EstToucheEnfoncee(int toucheQt) {
     InstallerSuiviClavier();
-    return suivi && suivi->enfoncees.count(SuiviClavier::Normaliser(toucheQt)) > 0;
+    return suivi && suivi->Tenue(SuiviClavier::Normaliser(toucheQt));
 }
 
 bool EstToucheTabEnfoncee() { return EstToucheEnfoncee(Qt::Key_Tab); }

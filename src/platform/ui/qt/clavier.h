@@ -12,11 +12,18 @@ namespace korvane {
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // Installs the filter on the application (idempotent; needs a QApplication).
+// It also keeps from a window the release of a key whose press went to
+// another one: the Enter that answers a message box, released once the box
+// has gone, never reaches the control under it as a key of its own.
 void InstallerSuiviClavier();
 
 // True while the Tab key is down.
 bool EstToucheTabEnfoncee();
-// True while the key (a Qt::Key) is down.
+// True while the key (a Qt::Key) is down: pressed, and neither released nor
+// its release lost. A modal box over the window the key was pressed in takes
+// the release: once the box has gone the key no longer counts as held, from
+// the end of the handling under way (the press that raised the box still sees
+// its key down); the program losing the focus releases every key.
 bool EstToucheEnfoncee(int toucheQt);
 // The modifiers held now, as 1 Shift + 2 Ctrl + 4 Alt.
 int EtatModificateurs();

@@ -210,6 +210,7 @@ QString FiltreQt(const std::string& filtre) {
 int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     QMessageBox boite(Proprietaire());
     PreparerBoiteMessage(boite, prompt, boutons, titre);
+    CompterBoiteModale();
     boite.exec();
     return ReponseBoiteMessage(boite);
 }
@@ -247,6 +248,7 @@ std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& 
     boite.setTextValue(Q(defaut));
     // The box sizes itself on its controls: its line gets the title's width.
     if (auto* ligne = boite.findChild<QLineEdit*>()) ligne->setMinimumWidth(LargeurPourTitre(boite.windowTitle()));
+    CompterBoiteModale();
     if (boite.exec() != QDialog::Accepted) return {};
     return boite.textValue().toStdString();
 }
@@ -263,6 +265,7 @@ std::string DialoguesQt::ChoisirFichierOuvrir(const DemandeFichier& d) {
     // The filter shown first, as the request asks.
     const QString filtres = FiltreQt(d.filtre);
     QString premier = filtres.split(";;").value(d.filtreInitial - 1);
+    CompterBoiteModale();
     if (!d.plusieurs)
         return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), filtres, &premier).toStdString();
     const QStringList choisis = QFileDialog::getOpenFileNames(Proprietaire(), Q(d.titre), Depart(d), filtres, &premier);
@@ -308,6 +311,7 @@ std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
                          [&boite](const QString& f) { boite.setDefaultSuffix(ExtensionDuFiltre(f)); });
     }
     if (!d.nomFichier.empty()) boite.selectFile(Depart(d));
+    CompterBoiteModale();
     if (boite.exec() != QDialog::Accepted) return {};
     if (d.filtreChoisi) *d.filtreChoisi = static_cast<int>(filtres.indexOf(boite.selectedNameFilter())) + 1;
     return boite.selectedFiles().value(0).toStdString();
@@ -315,10 +319,12 @@ std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
 
 std::string DialoguesQt::ChoisirDossierDialogue(const std::string& dossierInitial, const std::string& titre) {
     const QString depart = QDir(Q(dossierInitial)).exists() ? Q(dossierInitial) : QString();
+    CompterBoiteModale();
     return QFileDialog::getExistingDirectory(Proprietaire(), Q(titre), depart).toStdString();
 }
 
 int32_t DialoguesQt::ChoisirCouleur(int32_t couleurInitiale) {
+    CompterBoiteModale();
     const QColor c = QColorDialog::getColor(CouleurQt(couleurInitiale), Proprietaire());
     return c.isValid() ? CouleurVB(c) : -1;
 }
