@@ -97,8 +97,14 @@ void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& options);
 
 // TrajetD4X becomes the guillotine cut (3 or 5 points per side). An angle
 // that leaves the top point out of all proportion is refused with a message
-// (false) and TrajetD4X is left as it was.
+// (false) and TrajetD4X is left as it was. The message is said once for the
+// same boxes (RefusGuillotineDit): a computation that follows with them
+// refuses without a word, until a box changes, the guillotine is ticked again
+// or OublierRefusGuillotineD4X.
 bool CalculerGuillotineD4X(const OptionsDecoupeD4X& options);
+// The next refusal of the guillotine is said, whatever was said before (the
+// user's own Enter in its box, the guillotine ticked).
+void OublierRefusGuillotineD4X();
 // The top point of the guillotine cut of height h and angle alpha (degrees).
 void PointHautGuillotine(double h, double alpha, double& x, double& y);
 

@@ -15,6 +15,7 @@ float ZFaceEmplantureD4X = 0;
 float ZFaceSaumonD4X = 0;
 bool ProjetD4XCharge = false;
 EmpreinteTrajetsD4X EmpreinteTrajets;
+std::string RefusGuillotineDit;
 bool OptionDecalageFilD4X = false;
 Tableau<TypeLotSalves, 1> LotsSalves;
 int32_t NombreLotsSalves = 0;
@@ -127,6 +128,7 @@ void ReinitialiserEtatDecoupeD4X() {
     ZFaceSaumonD4X = 0;
     ProjetD4XCharge = false;
     EmpreinteTrajets = {};
+    RefusGuillotineDit.clear();
     OptionDecalageFilD4X = false;
     LotsSalves.Erase();
     NombreLotsSalves = 0;

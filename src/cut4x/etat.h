@@ -59,6 +59,9 @@ struct EmpreinteTrajetsD4X {
     TypeConception4X Conception;
 };
 extern EmpreinteTrajetsD4X EmpreinteTrajets;
+// The guillotine's boxes (height, then angle, one line each) whose refusal was
+// last said; empty when none stands. See CalculerGuillotineD4X.
+extern std::string RefusGuillotineDit;
 // The variable kerf offset is in force (type "variable", side left or right).
 extern bool OptionDecalageFilD4X;
 

@@ -6,6 +6,7 @@
 
 #include "core/fichier_outils.h"
 #include "cut4x/decoupe_d4x.h"
+#include "cut4x/etat.h"
 #include "machine/etat.h"
 #include "messages/messages.h"
 #include "platform/ui/dialogues.h"
@@ -20,6 +21,8 @@ const double kSinusMini = std::sin(0.1 * kPi / 180);
 
 }  // namespace
 
+void OublierRefusGuillotineD4X() { RefusGuillotineDit.clear(); }
+
 void PointHautGuillotine(double h, double alpha, double& x, double& y) {
     x = std::tan(kPi / 2 - alpha * kPi / 180) * h;
     y = h;
@@ -28,12 +31,20 @@ void PointHautGuillotine(double h, double alpha, double& x, double& y) {
 bool CalculerGuillotineD4X(const OptionsDecoupeD4X& o) {
     const std::optional<double> hauteur = LireNombreTolerant(o.txtGuillotine[0]);
     const std::optional<double> angle = LireNombreTolerant(o.txtGuillotine[1]);
+    // A refusal is said once for the same boxes: every other change (a bar's
+    // step, another option) computes again and would say it again, once per
+    // step of a held bar.
+    const std::string boites = o.txtGuillotine[0] + '\n' + o.txtGuillotine[1];
+    const auto refuser = [&boites](const std::string& texte, int boutons, const std::string& titre) {
+        if (RefusGuillotineDit != boites) {
+            RefusGuillotineDit = boites;
+            MsgBox(texte, boutons, titre);
+        }
+        return false;
+    };
     // A box left with a number beyond a double (its Enter refused it) is no
     // 0: its input error again, and no cut.
-    if (!hauteur || !angle) {
-        MsgBox(Messages[10], vbOKOnly + vbCritical, Titres[10]);
-        return false;
-    }
+    if (!hauteur || !angle) return refuser(Messages[10], vbOKOnly + vbCritical, Titres[10]);
     const double h = *hauteur, alpha = *angle;
     if (!std::isfinite(h) || !std::isfinite(alpha) ||
         std::fabs(std::sin(alpha * kPi / 180)) < kSinusMini) {
@@ -41,9 +52,9 @@ bool CalculerGuillotineD4X(const OptionsDecoupeD4X& o) {
             Langue == "English"
                 ? "The guillotine angle is too close to 0° or 180°: the cut would be out of all proportion."
                 : "L'angle de la guillotine est trop proche de 0° ou de 180° : la coupe serait démesurée.";
-        MsgBox(texte, vbOKOnly + vbExclamation, MessagesEtTitres[2][16]);
-        return false;
+        return refuser(texte, vbOKOnly + vbExclamation, MessagesEtTitres[2][16]);
     }
+    RefusGuillotineDit.clear();
     TypePoint haut;
     PointHautGuillotine(h, alpha, haut.X, haut.Y);
     haut.Drapeaux = PointArret;

@@ -64,6 +64,20 @@ TEST_F(GuillotineD4X, AngleProcheDeZeroRefuse) {
     EXPECT_EQ(dialogues->boites[0].titre, "Calcul impossible");
     EXPECT_NE(dialogues->boites[0].prompt.find("guillotine"), std::string::npos);
 
+    // The same boxes computed again (a bar's step, another option): refused
+    // without a word; said again once forgotten (the user's Enter, a tick),
+    // and for other boxes. A box no double holds, likewise.
+    EXPECT_FALSE(CalculerGuillotineD4X(options));
+    EXPECT_EQ(dialogues->boites.size(), 5U);
+    OublierRefusGuillotineD4X();
+    EXPECT_FALSE(CalculerGuillotineD4X(options));
+    EXPECT_EQ(dialogues->boites.size(), 6U);
+    options.txtGuillotine = {std::string(400, '9'), "90"};
+    EXPECT_FALSE(CalculerGuillotineD4X(options));
+    EXPECT_FALSE(CalculerGuillotineD4X(options));
+    ASSERT_EQ(dialogues->boites.size(), 7U);
+    EXPECT_EQ(dialogues->boites[6].prompt, Messages[10]);
+
     options.txtGuillotine = {"100", "0.2"};
     EXPECT_TRUE(CalculerGuillotineD4X(options));
 

@@ -71,9 +71,19 @@ void frmD4X_Principale::ConnecterOptions() {
     connect(chkMonteeRapide, &QCheckBox::toggled, this, [this] { chkMonteeRapide_Click(); });
     for (int16_t i = 0; i < 2; ++i)
         RelierBoiteSaisie(txtGuillotine[i], {.filtre = FiltrerToucheDecimalPositif,
-                                             .entree = [this, i] { txtGuillotine_KeyUp(i, 13); },
-                                             // Leaving a guillotine box always recomputes.
-                                             .sortie = [] { return true; },
+                                             // The user's Enter hears the guillotine's refusal again.
+                                             .entree =
+                                                 [this, i] {
+                                                     OublierRefusGuillotineD4X();
+                                                     txtGuillotine_KeyUp(i, 13);
+                                                 },
+                                             // Leaving a guillotine box always recomputes, and says
+                                             // a refusal only if it was not said for these values.
+                                             .sortie =
+                                                 [this, i] {
+                                                     txtGuillotine_KeyUp(i, 13);
+                                                     return false;
+                                                 },
                                              .refus = [b = txtGuillotine[i]] { RefuserNombreSaisi(b); }});
 }
 
@@ -241,6 +251,7 @@ void frmD4X_Principale::chkDresser_Click() {
 
 void frmD4X_Principale::chkGuillotine_Click() {
     if (chkGuillotine->isChecked()) {
+        OublierRefusGuillotineD4X();
         chkGuillotine->setText(Q(Messages[157]));
         AfficherDecoupeImpossible(Titres[158]);
         for (QLabel* l : lblCotationDepouille) l->hide();

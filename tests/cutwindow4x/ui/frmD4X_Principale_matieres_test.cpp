@@ -184,13 +184,13 @@ private slots:
         QCOMPARE(e->d->boites.size(), 0u);
     }
 
-    // One click on a speed or kerf bar's arrow while a box comes up is one
-    // step and one box, and the step's value is the one in force afterwards:
-    // the box took the release, and the bar repeated its step under the box
-    // and after it, to its end. The box is the one of the step (the
-    // guillotine refused for its angle, 180°, which every computation of the
-    // cut says), or the one of the box the click leaves (a block position of
-    // 400 nines, refused on leaving; the step then shows none).
+    // One click on a speed or kerf bar's arrow is one step and one box at
+    // most, and the step's value is the one in force afterwards: a box took
+    // the release, and the bar repeated its step under the box and after it,
+    // to its end. The guillotine refused for its angle (180°, said at the
+    // Enter), the click leaving the angle box: neither the leave nor the
+    // step says the same refusal again, and the user's next Enter does. A
+    // block position of 400 nines, refused on leaving: the click's one box.
     void flecheDUneBarreSousUneBoite_data() {
         QTest::addColumn<QString>("barre");
         QTest::addColumn<bool>("droite");
@@ -219,8 +219,7 @@ private slots:
             test::EnvironnementD4X::TaperEtValider(f.txtGuillotine[1], "180");
             QCOMPARE(e->d->boites.size(), 1u);
             refus = e->d->boites[0].prompt;
-            // Leaving the box says it again.
-            f.setFocus();
+            QVERIFY(f.txtGuillotine[1]->hasFocus());
         } else {
             test::EnvironnementD4X::Taper(f.txtPositionBloc[0], QString(400, '9'));
         }
@@ -232,12 +231,17 @@ private slots:
         QVERIFY(apres > b->minimum() && apres < b->maximum());
         test::CliquerFleche(b, droite, e->d.fake);
         QCOMPARE(b->value(), apres);
-        QCOMPARE(e->d->boites.size(), 1u);
-        QCOMPARE(e->d->boites[0].prompt, refus);
+        QVERIFY(!f.txtGuillotine[1]->hasFocus());
+        QCOMPARE(e->d->boites.size(), guillotine ? 0u : 1u);
+        if (!guillotine) QCOMPARE(e->d->boites[0].prompt, refus);
 
         // The angle right again, the guillotine off: the cut is computed with the step.
         e->d->Effacer();
         if (guillotine) {
+            test::EnvironnementD4X::TaperEtValider(f.txtGuillotine[1], "180");
+            QCOMPARE(e->d->boites.size(), 1u);
+            QCOMPARE(e->d->boites[0].prompt, refus);
+            e->d->Effacer();
             test::EnvironnementD4X::TaperEtValider(f.txtGuillotine[1], "90");
             f.chkGuillotine->click();
         }
