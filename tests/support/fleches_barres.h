@@ -1,8 +1,8 @@
 #pragma once
-// A press and a release on a bar's arrow, as the user clicks it. A box shown
-// under the press takes the release: Qt's repeat timer, started with the
-// press, fires while the box is up, and the bar goes on repeating its step
-// after it, as long as its timer would, every step running the bar's change.
+// A click on a bar's arrow or track, as the user clicks it. A box shown under
+// the press takes the release: Qt's repeat timer, started with the press,
+// fires while the box is up, and the bar would go on repeating its step after
+// it, as long as its timer runs, every step running the bar's change.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -13,10 +13,10 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <functional>
 #include <utility>
 
 #include "platform/ui/dialogues.h"
+#include "support/touche_dans_une_boite.h"
 
 namespace korvane::test {
 
@@ -29,8 +29,9 @@ inline QAbstractSlider::SliderAction Repetition(const QScrollBar* b) {
     return (b->*&Acces::repeatAction)();
 }
 
-// The middle of a horizontal bar's arrow, right (add) or left (sub).
-inline QPoint Fleche(QScrollBar* b, bool droite) {
+// The middle of a part of a horizontal bar: the right (add) or left (sub)
+// arrow, or the track between the thumb and that arrow.
+inline QPoint PartieBarre(QScrollBar* b, bool droite, bool piste) {
     QStyleOptionSlider o;
     o.initFrom(b);
     o.orientation = b->orientation();
@@ -40,9 +41,12 @@ inline QPoint Fleche(QScrollBar* b, bool droite) {
     o.singleStep = b->singleStep();
     o.pageStep = b->pageStep();
     o.subControls = QStyle::SC_All;
-    const QStyle::SubControl fleche = droite ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
-    return b->style()->subControlRect(QStyle::CC_ScrollBar, &o, fleche, b).center();
+    const QStyle::SubControl partie = piste ? (droite ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)
+                                            : (droite ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+    return b->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, b).center();
 }
+
+inline QPoint Fleche(QScrollBar* b, bool droite) { return PartieBarre(b, droite, false); }
 
 // The bar's timers fire now, as they would after their delay.
 inline void DeclencherMinuteries(QScrollBar* b) {
@@ -52,38 +56,47 @@ inline void DeclencherMinuteries(QScrollBar* b) {
     }
 }
 
-// The left button pressed (or released) at p of the bar, as the system gives
-// it: to the bar's window, which moves the focus before the bar gets it; to
-// the bar itself while its window is not shown.
-inline void Bouton(QScrollBar* b, bool appui, QPoint p) {
-    QWidget* f = b->window();
+// The left button pressed (or released) at p of the control, as the system
+// gives it: to the control's window, which moves the focus before the control
+// gets it; to the control itself while its window is not shown.
+inline void Bouton(QWidget* c, bool appui, QPoint p) {
+    QWidget* f = c->window();
     if (QWindow* w = f->windowHandle(); w && f->isVisible()) {
-        const QPoint q = b->mapTo(f, p);
+        const QPoint q = c->mapTo(f, p);
         appui ? QTest::mousePress(w, Qt::LeftButton, {}, q) : QTest::mouseRelease(w, Qt::LeftButton, {}, q);
     } else {
-        appui ? QTest::mousePress(b, Qt::LeftButton, {}, p) : QTest::mouseRelease(b, Qt::LeftButton, {}, p);
+        appui ? QTest::mousePress(c, Qt::LeftButton, {}, p) : QTest::mouseRelease(c, Qt::LeftButton, {}, p);
     }
 }
 
-// One click on the arrow; d are the dialogs, whose box hook is used meanwhile.
-inline void CliquerFleche(QScrollBar* b, bool droite, DialoguesScriptes& d) {
-    bool tenue = false, relacheePrise = false, minuterieSousBoite = false;
+// One click at p of the bar; d are the dialogs, whose box hook is used
+// meanwhile: a box shown during the press is answered as r says. Without a
+// box the button is released at once; after one, time goes by as long as the
+// bar would repeat its step, and then the button is released, as a user who
+// held it through the box does.
+inline void CliquerBarre(QScrollBar* b, QPoint p, DialoguesScriptes& d, ReponseBoite r = ReponseBoite::Entree) {
+    bool tenue = false, minuterieSousBoite = false;
     d.surBoite = [&](const auto&) {
-        relacheePrise = relacheePrise || tenue;
         // The repeat's timer under the first box (under the next ones each
         // step would show its own box over this one).
         if (tenue && !std::exchange(minuterieSousBoite, true)) DeclencherMinuteries(b);
+        RepondreALaBoite(r);
     };
-    const QPoint p = Fleche(b, droite);
+    const uint64_t boites = BoitesModalesMontrees();
     tenue = true;
     Bouton(b, true, p);
     tenue = false;
-    if (!relacheePrise) Bouton(b, false, p);
-    for (int k = 0; k < 1000 && Repetition(b) != QAbstractSlider::SliderNoAction; ++k)
-        b->triggerAction(Repetition(b));
-    // The release the box took ends Qt's own state of the press.
-    if (relacheePrise) Bouton(b, false, p);
+    const bool boite = BoitesModalesMontrees() != boites;
+    if (!boite) Bouton(b, false, p);
+    // What the press left to the event loop.
+    QCoreApplication::processEvents();
+    for (int k = 0; k < 1000 && Repetition(b) != QAbstractSlider::SliderNoAction; ++k) DeclencherMinuteries(b);
+    if (boite) Bouton(b, false, p);
     d.surBoite = {};
+}
+
+inline void CliquerFleche(QScrollBar* b, bool droite, DialoguesScriptes& d, ReponseBoite r = ReponseBoite::Entree) {
+    CliquerBarre(b, Fleche(b, droite), d, r);
 }
 
 }  // namespace korvane::test

@@ -1,9 +1,7 @@
 #pragma once
-// A key that answers a message box, as the user types it: its press goes to
-// the box's own window, and the box goes at once (Enter and Escape close it
-// on their press), so the key's release goes wherever the focus is then,
-// usually the window under the box. Called from the scripted dialogs' box
-// hook, where a box holds its caller.
+// A message box answered as the user answers it, from the scripted dialogs'
+// box hook, where a box holds its caller: a stand-in window of the box comes
+// up over the window in front and is answered there.
 
 #include <QApplication>
 #include <QWidget>
@@ -11,12 +9,50 @@
 
 namespace korvane::test {
 
+// A key that answers the box: its press goes to the box's own window, and the
+// box goes at once (Enter and Escape close it on their press), so the key's
+// release goes wherever the focus is then, usually the window under the box.
 inline void AppuyerDansUneBoite(Qt::Key touche) {
     // Over the modal window in front, as the program's boxes are: not blocked by it.
     QWidget* dessous = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     QWidget boite(dessous, Qt::Dialog);
     boite.show();
     QTest::keyPress(boite.windowHandle(), touche);
+}
+
+// The ways a user answers a box.
+enum class ReponseBoite { Clic, Entree, Echap, Fermee };
+
+inline const char* NomReponse(ReponseBoite r) {
+    switch (r) {
+        case ReponseBoite::Clic: return "answered by a click";
+        case ReponseBoite::Entree: return "answered by Enter";
+        case ReponseBoite::Echap: return "answered by Escape";
+        case ReponseBoite::Fermee: return "closed";
+    }
+    return "";
+}
+
+inline constexpr ReponseBoite kReponsesBoite[] = {ReponseBoite::Clic, ReponseBoite::Entree, ReponseBoite::Echap,
+                                                  ReponseBoite::Fermee};
+
+// The box answered by a click of its button (a press and a release of the
+// mouse in its window), Enter or Escape, or its close box.
+inline void RepondreALaBoite(ReponseBoite r) {
+    switch (r) {
+        case ReponseBoite::Entree: AppuyerDansUneBoite(Qt::Key_Return); return;
+        case ReponseBoite::Echap: AppuyerDansUneBoite(Qt::Key_Escape); return;
+        case ReponseBoite::Clic:
+        case ReponseBoite::Fermee: break;
+    }
+    QWidget* dessous = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget boite(dessous, Qt::Dialog);
+    boite.resize(120, 60);
+    boite.show();
+    if (r == ReponseBoite::Clic)
+        QTest::mouseClick(boite.windowHandle(), Qt::LeftButton, {}, QPoint(60, 40));
+    else
+        boite.close();
 }
 
 }  // namespace korvane::test

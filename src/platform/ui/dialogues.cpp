@@ -9,6 +9,8 @@ DialoguesScriptes& fakeParDefaut() {
 }
 Dialogues* courant = nullptr;
 uint64_t boitesModales = 0;
+void (*surVenueBoite)() = nullptr;
+void (*surDepartBoite)() = nullptr;
 
 template <typename T>
 bool prendre(std::vector<T>& file, T& out) {
@@ -29,7 +31,19 @@ Dialogues* InstallerDialogues(Dialogues* d) {
 
 uint64_t BoitesModalesMontrees() { return boitesModales; }
 
-void CompterBoiteModale() { ++boitesModales; }
+BoiteModale::BoiteModale() {
+    ++boitesModales;
+    if (surVenueBoite) surVenueBoite();
+}
+
+BoiteModale::~BoiteModale() {
+    if (surDepartBoite) surDepartBoite();
+}
+
+void InstallerSuiviBoitesModales(void (*venue)(), void (*depart)()) {
+    surVenueBoite = venue;
+    surDepartBoite = depart;
+}
 
 int MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     return dialogues().MsgBox(prompt, boutons, titre);
@@ -44,7 +58,7 @@ std::string InputBox(const std::string& prompt, const std::string& titre, const 
 }
 
 int DialoguesScriptes::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
-    CompterBoiteModale();
+    const BoiteModale boite;
     boites.push_back({prompt, boutons, titre});
     if (surBoite) surBoite(boites.back());
     int r;
@@ -65,7 +79,7 @@ void DialoguesScriptes::MsgBoxSansAttendre(const std::string& prompt, int bouton
 
 std::string DialoguesScriptes::InputBox(const std::string& prompt, const std::string& titre,
                                         const std::string&) {
-    CompterBoiteModale();
+    const BoiteModale boite;
     boites.push_back({prompt, -1, titre});
     std::string s;
     prendre(saisies, s);
@@ -73,7 +87,7 @@ std::string DialoguesScriptes::InputBox(const std::string& prompt, const std::st
 }
 
 std::string DialoguesScriptes::ChoisirFichierOuvrir(const DemandeFichier& d) {
-    CompterBoiteModale();
+    const BoiteModale boite;
     demandes.push_back(d);
     std::string s;
     prendre(fichiers, s);
@@ -81,7 +95,7 @@ std::string DialoguesScriptes::ChoisirFichierOuvrir(const DemandeFichier& d) {
 }
 
 std::string DialoguesScriptes::ChoisirFichierEnregistrer(const DemandeFichier& d) {
-    CompterBoiteModale();
+    const BoiteModale boite;
     demandes.push_back(d);
     std::string s;
     prendre(fichiers, s);
@@ -93,7 +107,7 @@ std::string DialoguesScriptes::ChoisirFichierEnregistrer(const DemandeFichier& d
 
 std::string DialoguesScriptes::ChoisirDossierDialogue(const std::string& dossierInitial,
                                                       const std::string& titre) {
-    CompterBoiteModale();
+    const BoiteModale boite;
     demandes.push_back({titre, dossierInitial, "", ""});
     std::string s;
     prendre(fichiers, s);
@@ -101,7 +115,7 @@ std::string DialoguesScriptes::ChoisirDossierDialogue(const std::string& dossier
 }
 
 int32_t DialoguesScriptes::ChoisirCouleur(int32_t couleurInitiale) {
-    CompterBoiteModale();
+    const BoiteModale boite;
     demandesCouleur.push_back(couleurInitiale);
     int32_t c;
     if (prendre(couleurs, c)) return c;

@@ -80,10 +80,25 @@ Dialogues* InstallerDialogues(Dialogues* d);
 
 // The modal boxes shown so far (message and input boxes, choosers), whichever
 // dialogs are installed: each one counts its box as it comes up. A gesture
-// that such a box interrupts compares the count before and after (a bar's
-// press, whose release the box takes).
+// that such a box interrupts compares the count before and after (a key held
+// down, whose repeats and release the box takes).
 uint64_t BoitesModalesMontrees();
-void CompterBoiteModale();
+
+// A modal box of the dialogs, from the moment it comes up to the moment it has
+// gone: every dialogs implementation holds one for the life of each box. It
+// counts the box, and tells the windowing layer, which ends the presses of the
+// mouse under way (see InstallerSuiviBoitesModales).
+class BoiteModale {
+public:
+    BoiteModale();
+    ~BoiteModale();
+    BoiteModale(const BoiteModale&) = delete;
+    BoiteModale& operator=(const BoiteModale&) = delete;
+};
+
+// Called as each modal box comes up and once it has gone (boxes shown from
+// within a box nest). One listener: the windowing layer; nullptr for none.
+void InstallerSuiviBoitesModales(void (*venue)(), void (*depart)());
 
 // Short forms of the calls the logic makes most.
 int MsgBox(const std::string& prompt, int boutons = vbOKOnly, const std::string& titre = "");

@@ -12,12 +12,10 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/ui/dialogues.h"
+
 namespace korvane {
 
-namespace {
-
-// The program's window an event reaches: the top-level window of the control,
-// or of the native window, it is sent to; none for a window not shown yet.
 QWindow* FenetreDe(QObject* objet) {
     QWindow* f = nullptr;
     if (objet->isWindowType())
@@ -28,17 +26,28 @@ QWindow* FenetreDe(QObject* objet) {
     return f;
 }
 
+namespace {
+
 class SuiviClavier : public QObject {
 public:
     // The last press of each key: the window it went to, whether the key
-    // still counts as held, and its rank among the presses.
+    // still counts as held, its rank among the presses, and the boxes shown
+    // by then.
     struct Pression {
         QPointer<QWindow> fenetre;
         bool fenetreConnue = false;
         bool tenue = true;
         uint64_t rang = 0;
+        uint64_t boites = 0;
     };
     std::map<int, Pression> pressions;
+    // The press of each key that each window was given, until its release there.
+    struct Venue {
+        const QEvent* evenement = nullptr;
+        quint64 instant = 0;
+        bool operator==(const Venue&) const = default;
+    };
+    std::map<std::pair<int, const QWindow*>, Venue> venues;
     uint64_t rangs = 0;
 
     bool Tenue(int touche) const {
@@ -47,18 +56,50 @@ public:
         return p != pressions.end() && p->second.tenue && !(p->second.fenetreConnue && !p->second.fenetre);
     }
 
+    // A key held down repeats (presses and releases the system marks as
+    // repeats) in the window its press went to, while nothing has ended the
+    // press there: no box has come since (the box took the key, and a key
+    // that answered a box goes no further once the box has gone), the key
+    // still counts as held, and no other window has the keyboard.
+    bool RepetitionRecue(int touche, QWindow* fenetre) const {
+        const auto p = pressions.find(touche);
+        return p != pressions.end() && Tenue(touche) && p->second.boites == BoitesModalesMontrees() &&
+               (!p->second.fenetreConnue || p->second.fenetre == fenetre);
+    }
+
     bool eventFilter(QObject* objet, QEvent* e) override {
         switch (e->type()) {
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride: {
                 auto* k = static_cast<QKeyEvent*>(e);
                 QWindow* f = FenetreDe(objet);
-                pressions[Normaliser(k->key())] = {f, f != nullptr, true, ++rangs};
+                const int touche = Normaliser(k->key());
+                if (k->isAutoRepeat()) {
+                    if (RepetitionRecue(touche, f)) break;
+                    // One press, one action: the repeat goes nowhere. An
+                    // override accepted keeps it from the shortcuts too.
+                    e->accept();
+                    return true;
+                }
+                // A window passes the press it was given to its controls, one
+                // after the other while they do not take it, maybe after a box
+                // one of them raised: the press went down with the window's.
+                auto& venue = venues[{touche, f}];
+                const Venue cette{k, k->timestamp()};
+                if (!objet->isWindowType() && venue == cette && pressions.count(touche)) break;
+                venue = cette;
+                pressions[touche] = {f, f != nullptr, true, ++rangs, BoitesModalesMontrees()};
                 break;
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(e);
-                const auto p = pressions.find(Normaliser(k->key()));
+                const int touche = Normaliser(k->key());
+                if (k->isAutoRepeat() && !RepetitionRecue(touche, FenetreDe(objet))) {
+                    e->accept();
+                    return true;
+                }
+                if (!k->isAutoRepeat()) venues.erase({touche, FenetreDe(objet)});
+                const auto p = pressions.find(touche);
                 if (p == pressions.end()) break;
                 if (!k->isAutoRepeat()) p->second.tenue = false;
                 // The system gives a key to a window, which passes it to its

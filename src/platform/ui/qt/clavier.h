@@ -5,16 +5,24 @@
 #include <cstdint>
 
 class QKeyEvent;
+class QObject;
+class QWindow;
 
 namespace korvane {
 
 // Shift-state bits of the mouse and key handlers: 1 Shift, 2 Ctrl, 4 Alt.
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
+// The program's window an event reaches: the top-level window of the control,
+// or of the native window, it is sent to; none for a window not shown yet.
+QWindow* FenetreDe(QObject* objet);
+
 // Installs the filter on the application (idempotent; needs a QApplication).
 // It also keeps from a window the release of a key whose press went to
 // another one: the Enter that answers a message box, released once the box
-// has gone, never reaches the control under it as a key of its own.
+// has gone, never reaches the control under it as a key of its own. A key
+// held down repeats only in the window its press went to, and only until a
+// box comes: held over a box it answered, or raised, it acts no more.
 void InstallerSuiviClavier();
 
 // True while the Tab key is down.

@@ -35,6 +35,7 @@
 #include "platform/ui/qt/attentes_qt.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/souris.h"
 
 namespace korvane {
 
@@ -210,7 +211,7 @@ QString FiltreQt(const std::string& filtre) {
 int DialoguesQt::MsgBox(const std::string& prompt, int boutons, const std::string& titre) {
     QMessageBox boite(Proprietaire());
     PreparerBoiteMessage(boite, prompt, boutons, titre);
-    CompterBoiteModale();
+    const BoiteModale modale;
     boite.exec();
     return ReponseBoiteMessage(boite);
 }
@@ -248,7 +249,7 @@ std::string DialoguesQt::InputBox(const std::string& prompt, const std::string& 
     boite.setTextValue(Q(defaut));
     // The box sizes itself on its controls: its line gets the title's width.
     if (auto* ligne = boite.findChild<QLineEdit*>()) ligne->setMinimumWidth(LargeurPourTitre(boite.windowTitle()));
-    CompterBoiteModale();
+    const BoiteModale modale;
     if (boite.exec() != QDialog::Accepted) return {};
     return boite.textValue().toStdString();
 }
@@ -265,7 +266,7 @@ std::string DialoguesQt::ChoisirFichierOuvrir(const DemandeFichier& d) {
     // The filter shown first, as the request asks.
     const QString filtres = FiltreQt(d.filtre);
     QString premier = filtres.split(";;").value(d.filtreInitial - 1);
-    CompterBoiteModale();
+    const BoiteModale modale;
     if (!d.plusieurs)
         return QFileDialog::getOpenFileName(Proprietaire(), Q(d.titre), Depart(d), filtres, &premier).toStdString();
     const QStringList choisis = QFileDialog::getOpenFileNames(Proprietaire(), Q(d.titre), Depart(d), filtres, &premier);
@@ -311,7 +312,7 @@ std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
                          [&boite](const QString& f) { boite.setDefaultSuffix(ExtensionDuFiltre(f)); });
     }
     if (!d.nomFichier.empty()) boite.selectFile(Depart(d));
-    CompterBoiteModale();
+    const BoiteModale modale;
     if (boite.exec() != QDialog::Accepted) return {};
     if (d.filtreChoisi) *d.filtreChoisi = static_cast<int>(filtres.indexOf(boite.selectedNameFilter())) + 1;
     return boite.selectedFiles().value(0).toStdString();
@@ -319,12 +320,12 @@ std::string DialoguesQt::ChoisirFichierEnregistrer(const DemandeFichier& d) {
 
 std::string DialoguesQt::ChoisirDossierDialogue(const std::string& dossierInitial, const std::string& titre) {
     const QString depart = QDir(Q(dossierInitial)).exists() ? Q(dossierInitial) : QString();
-    CompterBoiteModale();
+    const BoiteModale modale;
     return QFileDialog::getExistingDirectory(Proprietaire(), Q(titre), depart).toStdString();
 }
 
 int32_t DialoguesQt::ChoisirCouleur(int32_t couleurInitiale) {
-    CompterBoiteModale();
+    const BoiteModale modale;
     const QColor c = QColorDialog::getColor(CouleurQt(couleurInitiale), Proprietaire());
     return c.isValid() ? CouleurVB(c) : -1;
 }
@@ -367,6 +368,7 @@ void InstallerServicesQt() {
     InstallerAttendreEvenement(AttendreEvenementQt);
     InstallerAttendreEvenementOuLecture(AttendreEvenementOuLectureQt);
     InstallerSuiviClavier();
+    InstallerSuiviSouris();
 }
 
 }  // namespace korvane
