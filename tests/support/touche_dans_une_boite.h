@@ -55,4 +55,15 @@ inline void RepondreALaBoite(ReponseBoite r) {
         boite.close();
 }
 
+// A key held down past the repeat's delay, then released: the system gives
+// the window with the keyboard (w) a release and a press marked as repeats
+// for each repeat, then the key's own release.
+inline void RepeterPuisRelacher(QWindow* w, Qt::Key touche, int repetitions) {
+    for (int i = 0; i < repetitions; ++i) {
+        qt_handleKeyEvent(w, QEvent::KeyRelease, touche, {}, {}, true);
+        qt_handleKeyEvent(w, QEvent::KeyPress, touche, {}, {}, true);
+    }
+    QTest::keyRelease(w, touche);
+}
+
 }  // namespace korvane::test
