@@ -34,6 +34,9 @@ std::vector<std::string>& JournalBarres() {
     return j;
 }
 
+// What raises a box when a bar is clicked from a box of the cutting window.
+enum class Cas { GuillotineValidee, GuillotineTapee, PositionTapee };
+
 void Materiaux() {
     MatieresMachine.ReDim(2);
     MatieresMachine[1] = {"Polystyrène", 45, 4.35f, 0.25f, 0.4f, "(Defaut)"};
@@ -184,34 +187,51 @@ private slots:
         QCOMPARE(e->d->boites.size(), 0u);
     }
 
-    // One click on a speed or kerf bar's arrow is one step and one box at
-    // most, and the step's value is the one in force afterwards: a box took
-    // the release, and the bar repeated its step under the box and after it,
-    // to its end. The guillotine refused for its angle (180°, said at the
-    // Enter), the click leaving the angle box: neither the leave nor the
-    // step says the same refusal again, and the user's next Enter does. A
-    // block position of 400 nines, refused on leaving: the click's one box.
+    // One click on a speed or kerf bar's arrow or track is one step and one
+    // box at most, and the step's value is the one in force afterwards,
+    // however the box is answered: a box took the release, and the bar
+    // repeated its step under the box and after it, to its end (answered by a
+    // click, the box's own press hid the bar's). The guillotine refused for
+    // its angle (180°, said at the Enter), the click leaving the angle box:
+    // neither the leave nor the step says the same refusal again, and the
+    // user's next Enter does. The angle typed without Enter (179.95°), or a
+    // block position of 400 nines: the leave's box is the click's one box.
     void flecheDUneBarreSousUneBoite_data() {
         QTest::addColumn<QString>("barre");
         QTest::addColumn<bool>("droite");
-        QTest::addColumn<bool>("guillotine");
-        QTest::newRow("guillotine, speed, right") << "hscVitesseBDD" << true << true;
-        QTest::newRow("guillotine, speed, left") << "hscVitesseBDD" << false << true;
-        QTest::newRow("guillotine, kerf, right") << "hscSaigneeBDD" << true << true;
-        QTest::newRow("guillotine, kerf at V/2, right") << "hscSaigneeVsur2BDD" << true << true;
-        QTest::newRow("guillotine, kerf at V/2, left") << "hscSaigneeVsur2BDD" << false << true;
-        QTest::newRow("box left, speed, right") << "hscVitesseBDD" << true << false;
-        QTest::newRow("box left, kerf, left") << "hscSaigneeBDD" << false << false;
+        QTest::addColumn<bool>("piste");
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<int>("reponse");
+        const auto ligne = [](const char* nom, const char* barre, bool droite, bool piste, Cas cas,
+                              test::ReponseBoite r) {
+            QTest::addRow("%s, %s", nom, test::NomReponse(r)) << barre << droite << piste << int(cas) << int(r);
+        };
+        const auto entree = test::ReponseBoite::Entree;
+        ligne("guillotine, speed, right", "hscVitesseBDD", true, false, Cas::GuillotineValidee, entree);
+        ligne("guillotine, speed, left", "hscVitesseBDD", false, false, Cas::GuillotineValidee, entree);
+        ligne("guillotine, kerf, right", "hscSaigneeBDD", true, false, Cas::GuillotineValidee, entree);
+        ligne("guillotine, kerf at V/2, right", "hscSaigneeVsur2BDD", true, false, Cas::GuillotineValidee, entree);
+        ligne("guillotine, kerf at V/2, left", "hscSaigneeVsur2BDD", false, false, Cas::GuillotineValidee, entree);
+        for (test::ReponseBoite r : test::kReponsesBoite) {
+            ligne("angle typed, speed, right", "hscVitesseBDD", true, false, Cas::GuillotineTapee, r);
+            ligne("box left, speed, right", "hscVitesseBDD", true, false, Cas::PositionTapee, r);
+            ligne("box left, kerf, left", "hscSaigneeBDD", false, false, Cas::PositionTapee, r);
+            ligne("box left, kerf, track right", "hscSaigneeBDD", true, true, Cas::PositionTapee, r);
+            ligne("box left, speed, track left", "hscVitesseBDD", false, true, Cas::PositionTapee, r);
+        }
     }
     void flecheDUneBarreSousUneBoite() {
         QFETCH(QString, barre);
         QFETCH(bool, droite);
-        QFETCH(bool, guillotine);
+        QFETCH(bool, piste);
+        QFETCH(int, cas);
+        QFETCH(int, reponse);
         frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
         QTest::mouseClick(f.cmdPositionnementAutomatique, Qt::LeftButton);
         f.hscVitesseBDD->setValue(25);
         f.hscSaigneeBDD->setValue(100);
         test::EnvironnementD4X::Activer();
+        const bool guillotine = cas != int(Cas::PositionTapee);
         std::string refus = Messages[10];
         if (guillotine) {
             f.chkGuillotine->click();
@@ -220,6 +240,8 @@ private slots:
             QCOMPARE(e->d->boites.size(), 1u);
             refus = e->d->boites[0].prompt;
             QVERIFY(f.txtGuillotine[1]->hasFocus());
+            // The angle typed anew and left unvalidated: the refusal is the leave's.
+            if (cas == int(Cas::GuillotineTapee)) test::EnvironnementD4X::Taper(f.txtGuillotine[1], "179.95");
         } else {
             test::EnvironnementD4X::Taper(f.txtPositionBloc[0], QString(400, '9'));
         }
@@ -227,13 +249,15 @@ private slots:
         e->d->Effacer();
         QScrollBar* b = f.findChild<QScrollBar*>(barre);
         QVERIFY(b && b->isEnabled());
-        const int apres = b->value() + (droite ? 1 : -1) * b->singleStep();
+        const int pas = piste ? b->pageStep() : b->singleStep();
+        const int apres = b->value() + (droite ? 1 : -1) * pas;
         QVERIFY(apres > b->minimum() && apres < b->maximum());
-        test::CliquerFleche(b, droite, e->d.fake);
+        test::CliquerBarre(b, test::PartieBarre(b, droite, piste), e->d.fake, static_cast<test::ReponseBoite>(reponse));
         QCOMPARE(b->value(), apres);
         QVERIFY(!f.txtGuillotine[1]->hasFocus());
-        QCOMPARE(e->d->boites.size(), guillotine ? 0u : 1u);
-        if (!guillotine) QCOMPARE(e->d->boites[0].prompt, refus);
+        const bool boite = cas != int(Cas::GuillotineValidee);
+        QCOMPARE(e->d->boites.size(), boite ? 1u : 0u);
+        if (boite) QCOMPARE(e->d->boites[0].prompt, refus);
 
         // The angle right again, the guillotine off: the cut is computed with the step.
         e->d->Effacer();
