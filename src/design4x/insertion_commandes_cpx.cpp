@@ -368,6 +368,14 @@ void AbandonnerProfilIntermediaire(InterfaceFenetreEditionCPX& f) {
     ProfilIntermediaire = TypeConception4X{};
 }
 
+bool TerminerSectionPerimee(InterfaceFenetreEditionCPX& f) {
+    if (f.ValeurControle("chkProfilIntermediaire") == 0) return false;
+    if (EstSectionDe(ProfilIntermediaire, ConceptionCourante)) return false;
+    f.DefinirValeurControle("chkProfilIntermediaire", 0, 0);
+    ProfilIntermediaire = TypeConception4X{};
+    return true;
+}
+
 void txtEcartementIntermediaire_KeyUp(InterfaceFenetreEditionCPX& f, const std::string& texte) {
     const std::optional<float> d = LireBoiteCPX(f, "txtEcartementIntermediaire", 0, texte);
     if (!d) return;

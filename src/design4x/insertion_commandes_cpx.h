@@ -84,6 +84,15 @@ void chkProfilIntermediaire_Click(InterfaceFenetreEditionCPX& f, bool coche);
 // the refresh, which the new design's display does. Nothing when no section
 // is shown.
 void AbandonnerProfilIntermediaire(InterfaceFenetreEditionCPX& f);
+// The design changed under a section shown, by an edit the section's locks
+// let through (Delete, which works while its button is off; a tool or the
+// step back that a refresh turned on again): the section, no longer that of
+// the design on screen, ends at once as unticking its box ends it (the tools
+// back, the view drawn again without it) and is forgotten; true then. Nothing
+// when no section is shown, or when it is still the design's (only the
+// selection changed). The history runs it at every snapshot and every step,
+// which every edit makes.
+bool TerminerSectionPerimee(InterfaceFenetreEditionCPX& f);
 // The section replaces the root (the tip side kept) or the tip (the root side
 // kept); only a section of the design on screen does.
 void cmdIntermediaireToEmplanture_Click(InterfaceFenetreEditionCPX& f);

@@ -6,6 +6,7 @@
 
 #include "core/etat.h"
 #include "design4x/etat.h"
+#include "design4x/insertion_commandes_cpx.h"
 
 namespace korvane {
 
@@ -29,6 +30,9 @@ void Ecrire(InterfaceFenetreEditionCPX& f, TypeUndoCPX& u) {
 }  // namespace
 
 void MemoPourUndo(InterfaceFenetreEditionCPX& f) {
+    // Every edit records the design it made: a section shown of the design
+    // before ends here, before the snapshot takes the window's state.
+    TerminerSectionPerimee(f);
     int32_t position;
     if (BufferUndoCPX.UBound() >= TailleMaxUndoCPX) {
         // Entries 2..40 move down to 1..39 without being copied; the dropped
@@ -89,6 +93,12 @@ void RestaurerUndo(InterfaceFenetreEditionCPX& f, int32_t p) {
     }
     f.CalculerCoordonneesPerspectiveCPX(false);
     f.InitialiserScrollbarsSuivantNbPoints();
+    // A section shown of the design stepped from ends as unticking ends it;
+    // the two steps are then as the history has them.
+    if (TerminerSectionPerimee(f)) {
+        f.ActiverControle("cmdUndoCPX", 0, p > 1);
+        f.ActiverControle("cmdUndoCPX", 1, p < BufferUndoCPX.UBound());
+    }
 }
 
 void ReinitialiserUndoCPX() {

@@ -4,10 +4,13 @@
 
 #include "design4x/insertion_commandes_cpx.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "design4x/exports_cpx.h"
 #include "design4x/insertion_longeron.h"
+#include "design4x/undo_cpx.h"
 #include "edition_aide.h"
 #include "shell/fin_programme.h"
 
@@ -308,6 +311,62 @@ TEST_F(InsertionCommandes, UneConceptionRemplaceeAbandonneLaSection) {
     fenetre.Effacer();
     edition().AbandonnerProfilIntermediaire();
     EXPECT_TRUE(fenetre.appels.empty());
+}
+
+// The design changed under the section shown by an edit (point 2 of the root
+// and of the tip selected): the edit does its work and the mode ends at once
+// as unticking ends it, the section forgotten; so does a step back to a
+// design of before the section, leaving the steps as the history has them.
+// A change of the selection alone keeps the section, still the design's.
+TEST_F(InsertionCommandes, UneModificationSousLaSectionLaTermine) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> faire;
+        bool termine;
+    };
+    const Cas cas[] = {
+        {"suppression", [&] { edition().Executer(CommandeCPX::cmdSupprimer, 0); }, true},
+        {"déplacement", [&] { edition().Saisie("txtDeplacer", 0, "5"); }, true},
+        {"pas en arrière", [&] { edition().Executer(CommandeCPX::cmdUndoCPX, 0); }, true},
+        {"sélection effacée", [&] { edition().Executer(CommandeCPX::cmdRAZSelection, 0); }, false},
+    };
+    TypeConception4X k = ConceptionCourante;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cocher("chkProfilIntermediaire", 0);
+        ReinitialiserUndoCPX();
+        Charger(k);
+        MemoPourUndo();
+        // One more snapshot: the root's point 3 moved, the design the section is taken from.
+        ConceptionCourante.PointsE[3].X += 10;
+        MemoPourUndo();
+        const TypeConception4X avant = ConceptionCourante;
+        fenetre.DefinirTexteBoite("txtEcartementIntermediaire", 0, "150");
+        edition().Saisie("txtEcartementIntermediaire", 0, "150");
+        ASSERT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), 1);
+        const float position = PositionUndoCPX;
+        fenetre.Effacer();
+        dialogues->Effacer();
+
+        c.faire();
+        EXPECT_TRUE(dialogues->boites.empty());
+        EXPECT_EQ(fenetre.ValeurControle("chkProfilIntermediaire"), c.termine ? 0 : 1);
+        EXPECT_EQ(fenetre.Appels("Activer").size(), c.termine ? 1u : 0u);
+        EXPECT_EQ(fenetre.ControleActif("comboPlugins"), c.termine);
+        EXPECT_EQ(fenetre.ControleActif("cmdSauveProfil", 3), !c.termine);
+        EXPECT_EQ(edition().ProfilIntermediaire().NombrePointsE, c.termine ? 0 : 4);
+        const std::string nom = c.nom;
+        if (nom == "suppression") {
+            EXPECT_EQ(ConceptionCourante.NombrePointsE, 3);
+        } else if (nom == "déplacement") {
+            EXPECT_EQ(ConceptionCourante.PointsE[2].X, avant.PointsE[2].X + 5);
+        } else if (nom == "pas en arrière") {
+            EXPECT_EQ(ConceptionCourante.PointsE, k.PointsE);
+            EXPECT_EQ(PositionUndoCPX, position - 1);
+            EXPECT_FALSE(fenetre.ControleActif("cmdUndoCPX", 0));
+            EXPECT_TRUE(fenetre.ControleActif("cmdUndoCPX", 1));
+        }
+    }
 }
 
 TEST_F(InsertionCommandes, SectionsQuiNeLaissentRienRefuseesEtTexteInvalide) {

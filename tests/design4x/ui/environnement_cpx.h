@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -247,6 +248,15 @@ inline void Entree(QLineEdit* t) { QTest::keyClick(t, Qt::Key_Return); }
 inline void Saisir(QLineEdit* t, const QString& texte) {
     Taper(t, texte);
     Entree(t);
+}
+
+// The pixels of an image in a colour.
+inline int PixelsDeCouleur(const QImage& image, QRgb couleur) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == couleur) ++n;
+    return n;
 }
 
 // A left click on the view at a screen point of the design.

@@ -56,14 +56,6 @@ class FenetreCPXTest : public QObject, test::BancCPX {
     int fins = 0;
     int choix = 0;
 
-    int Rouges(const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == qRgb(255, 0, 0)) ++n;
-        return n;
-    }
-
 private slots:
     void initTestCase() { OuvrirBanc([this] { ++fins; }); }
     void cleanupTestCase() { FermerBanc(); }
@@ -273,7 +265,7 @@ private slots:
         const QImage image = f.pctProfils->Image();
         const QPointF p = f.pctProfils->VersPixels((EcranE[2].X + EcranE[3].X) / 2, (EcranE[2].Y + EcranE[3].Y) / 2);
         QCOMPARE(QColor(image.pixel(p.toPoint())), QColor(255, 0, 0));
-        QVERIFY(Rouges(image) > 100);
+        QVERIFY(test::PixelsDeCouleur(image, qRgb(255, 0, 0)) > 100);
         QCOMPARE(QColor(image.pixel(2, 2)), QColor(Qt::white));
 
         // The panel switch refits and redraws; so does a resize, without a refit.

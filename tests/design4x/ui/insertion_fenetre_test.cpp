@@ -26,6 +26,7 @@
 #include "core/import_profil.h"
 #include "shell/etat.h"
 #include "design4x/commandes_cpx.h"
+#include "design4x/exports_cpx.h"
 #include "design4x/insertion_commandes_cpx.h"
 #include "design4x/insertion_cpx.h"
 #include "design4x/insertion_longeron.h"
@@ -128,6 +129,11 @@ class InsertionFenetreTest : public QObject, test::BancCPX {
         (*d)->Effacer();
         fenetre = &f;
         return aile;
+    }
+    // The pixels of the view in the section's colour (that of the points
+    // picked for the tools too).
+    static int Verts(frmCPX_Principale& f) {
+        return test::PixelsDeCouleur(f.pctProfils->Image(), qRgb(0, 176, 10));
     }
     // A file of the library imported into the root from the viewer.
     static void ImporterRacine(frmCPX_Principale& f, const std::string& fichier) {
@@ -662,6 +668,101 @@ private slots:
         QCOMPARE(racine ? ConceptionCourante.NombrePointsE : ConceptionCourante.NombrePointsS, propre.NombrePointsE);
         QVERIFY(MemesPoints(racine ? ConceptionCourante.PointsE : ConceptionCourante.PointsS, propre.PointsE,
                             propre.NombrePointsE));
+    }
+
+    // An edit the section mode lets through changes the design under the
+    // section shown (aile_300.kvx imported whole, root point 2 picked by its
+    // row, "Plus...", the section at 100 mm): Delete, which works while its
+    // button is off; Escape, whose refresh and snapshot turn on a tool
+    // (symmetry) and the step back, which goes back to a design of before
+    // the section. The edit is made, and the mode ends at once as unticking
+    // ends it: nothing of the section drawn, "→E", "→S" and the section's
+    // export put nothing in; Ctrl+Z takes the deletion back.
+    void uneModificationSousLaSectionTermineLaSection_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::newRow("Suppr") << "suppr";
+        QTest::newRow("Échap, symétrie") << "symetrie";
+        QTest::newRow("Échap, Ctrl+Z") << "annuler";
+    }
+    void uneModificationSousLaSectionTermineLaSection() {
+        QFETCH(QString, edition);
+        ViderBibliotheque();
+        const std::string a = Copier("cutwindow4x/aile_300.kvx", "a.kvx");
+        frmCPX_Principale& f = test::Ouvrir4X();
+        test::ActiverConteneur();
+        test::LireConceptionCPX(f, a, true);
+        const TypeConception4X lue = ConceptionCourante;
+        QCOMPARE(lue.NombrePointsE, 5);
+        QTest::mouseClick(f.lblCoordPtE[8], Qt::LeftButton);  // row 3: point 2
+        QCOMPARE(ConceptionCourante.PointsE[2].Drapeaux & SelectionOutils, SelectionOutils);
+        if (edition == "annuler") {
+            // A design of before the section: the root's point 2 deleted, and
+            // the tip's, which pairs the points again.
+            QTest::mouseClick(f.lblCoordPtS[8], Qt::LeftButton);
+            QTest::keyClick(f.pctProfils, Qt::Key_Delete);
+            QCOMPARE(ConceptionCourante.NombrePointsE, 4);
+            QCOMPARE(ConceptionCourante.NombrePointsS, 4);
+        }
+        const TypeConception4X avant = ConceptionCourante;
+        f.chkPlusCPX->click();
+        test::Saisir(f.txtEcartementIntermediaire, "100");
+        QVERIFY(f.chkProfilIntermediaire->isChecked());
+        QVERIFY(Verts(f) > 0);
+        QVERIFY(!f.cmdSupprimer->isEnabled());
+        (*d)->Effacer();
+
+        QWidget* clavier = QApplication::focusWidget();
+        if (!clavier || !f.isAncestorOf(clavier)) clavier = &f;
+        if (edition == "suppr") {
+            QTest::keyClick(clavier, Qt::Key_Delete);
+            QCOMPARE(ConceptionCourante.NombrePointsE, 4);
+            QVERIFY(MemesPoints(ConceptionCourante.PointsE, lue.PointsE, 1));
+            QCOMPARE(ConceptionCourante.PointsE[2].X, lue.PointsE[3].X);
+        } else {
+            QTest::keyClick(clavier, Qt::Key_Escape);
+            // Escape changes the selection only: the section stays.
+            QVERIFY(f.chkProfilIntermediaire->isChecked());
+            if (edition == "symetrie") {
+                QVERIFY(f.cmdSymetrie[0]->isEnabled());
+                QTest::mouseClick(f.cmdSymetrie[0], Qt::LeftButton);
+                QVERIFY(!MemesPoints(ConceptionCourante.PointsE, avant.PointsE, avant.NombrePointsE));
+            } else {
+                for (int i = 0; i < 10 && ConceptionCourante.NombrePointsE == 4; ++i) {
+                    QVERIFY(f.cmdUndoCPX[0]->isEnabled());
+                    QTest::keyClick(clavier, Qt::Key_Z, Qt::ControlModifier);
+                }
+                QCOMPARE(ConceptionCourante.NombrePointsE, 5);
+                QVERIFY(MemesPoints(ConceptionCourante.PointsE, lue.PointsE, 5));
+            }
+        }
+        QVERIFY((*d)->boites.empty());
+        QVERIFY(!f.chkProfilIntermediaire->isChecked());
+        QVERIFY(!f.cmdSauveProfil[3]->isEnabled());
+        QVERIFY(f.txtEcartementIntermediaire->isEnabled());
+        QVERIFY(f.cmdVectorisation->isEnabled());
+        // The view is the design's without a section: as drawn again, and
+        // nothing in the section's colour beside no point picked.
+        const QImage vue = f.pctProfils->Image();
+        f.AfficheCompteurs();
+        QVERIFY(f.pctProfils->Image() == vue);
+        if (edition != "annuler") QCOMPARE(Verts(f), 0);
+        if (edition == "suppr") {
+            // Ctrl+Z takes the deletion back, and the section stays ended.
+            QVERIFY(f.cmdUndoCPX[0]->isEnabled());
+            QTest::keyClick(clavier, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(ConceptionCourante.NombrePointsE, avant.NombrePointsE);
+            QVERIFY(MemesPoints(ConceptionCourante.PointsE, avant.PointsE, avant.NombrePointsE));
+            QVERIFY(!f.chkProfilIntermediaire->isChecked());
+        }
+        const TypeConception4X courante = ConceptionCourante;
+        QTest::mouseClick(f.cmdIntermediaireToEmplanture, Qt::LeftButton);
+        QTest::mouseClick(f.cmdIntermediaireToSaumon, Qt::LeftButton);
+        QVERIFY(ConceptionCourante == courante);
+        // Its export, reached by no button now, writes nothing either.
+        QVERIFY(!ExecuterExportCPX(3, bib + "/section.dat", 2, "").ecrit);
+        QVERIFY(!std::filesystem::exists(bib + "/section.dat"));
+        QCOMPARE((*d)->boites.size(), std::size_t{1});
+        QCOMPARE((*d)->boites[0].prompt, TexteAjoute("c4x_export_intermediaire_absent"));
     }
 
     void laSectionRemplaceLeSaumon() {
