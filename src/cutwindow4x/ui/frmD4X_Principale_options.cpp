@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -74,6 +75,7 @@ void frmD4X_Principale::ConnecterOptions() {
                                              // The user's Enter hears the guillotine's refusal again.
                                              .entree =
                                                  [this, i] {
+                                                     const QScopedValueRollback cle(toucheDansBoite_, true);
                                                      OublierRefusGuillotineD4X();
                                                      txtGuillotine_KeyUp(i, 13);
                                                  },
@@ -81,6 +83,7 @@ void frmD4X_Principale::ConnecterOptions() {
                                              // a refusal only if it was not said for these values.
                                              .sortie =
                                                  [this, i] {
+                                                     const QScopedValueRollback cle(toucheDansBoite_, true);
                                                      txtGuillotine_KeyUp(i, 13);
                                                      return false;
                                                  },
@@ -286,7 +289,7 @@ void frmD4X_Principale::txtGuillotine_KeyUp(int16_t Index, int16_t KeyCode) {
         return;
     }
     boite->setText(Q(FormatFichier(*v, "#####0.0##")));
-    if (Index == 1 && EstToucheTabEnfoncee()) txtGuillotine[0]->setFocus(Qt::TabFocusReason);
+    if (Index == 1) SuivreTabVers(txtGuillotine[0]);
     RafraichirDecoupeD4X();
 }
 

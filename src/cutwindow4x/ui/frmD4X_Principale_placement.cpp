@@ -187,8 +187,10 @@ void frmD4X_Principale::SuivreTabVers(QLineEdit* suivante) {
     // Tab held means the user's Tab left the box only when the handling came
     // from the box: the project reader and the automatic placements enter
     // values, and a focus given then would bring the window forward, shown
-    // or not, whatever the keyboard holds.
-    if (toucheDansBoite_ && EstToucheTabEnfoncee()) suivante->setFocus(Qt::TabFocusReason);
+    // or not, whatever the keyboard holds. And only under the cutting tab:
+    // Ctrl+Tab (Tab held too) leaves the box by changing the tab, and the
+    // window left behind never takes the keys back.
+    if (toucheDansBoite_ && OngletActif == "D4X" && EstToucheTabEnfoncee()) suivante->setFocus(Qt::TabFocusReason);
 }
 
 // ---- Z alignment ------------------------------------------------------------

@@ -5,7 +5,8 @@
 // "Découper" and "Exporter" never act on the wing's path: reached without the
 // tab, they do nothing; under the tab, over a design changed beneath it, they
 // compute it first and act on the next click; the browser shows nothing of
-// the earlier path meanwhile.
+// the earlier path meanwhile. And the keys go only to the window shown: a
+// box of the cutting window left by a change of tab takes nothing back.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +49,28 @@ QStringList Decoupe(const QStringList& envois) {
     for (const QString& e : envois)
         if (QStringLiteral("MPBD").contains(e.front())) c << e;
     return c;
+}
+
+// Where the keyboard's keys go: the focused control, else the active window.
+QWidget* Clavier() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w : QApplication::activeWindow();
+}
+
+// A key typed, its press and its release each going where the focus is then.
+void TaperOuEstLeFocus(Qt::Key touche, Qt::KeyboardModifiers m = {}) {
+    QTest::keyPress(Clavier(), touche, m);
+    QTest::keyRelease(Clavier(), touche, m);
+}
+
+// Ctrl+Tab or Ctrl+Shift+Tab, key after key.
+void CyclerOnglets(bool arriere) {
+    const Qt::KeyboardModifiers m = arriere ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    QTest::keyPress(Clavier(), Qt::Key_Control, Qt::ControlModifier);
+    if (arriere) QTest::keyPress(Clavier(), Qt::Key_Shift, m);
+    TaperOuEstLeFocus(arriere ? Qt::Key_Backtab : Qt::Key_Tab, m);
+    if (arriere) QTest::keyRelease(Clavier(), Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(Clavier(), Qt::Key_Control, {});
 }
 
 }  // namespace
@@ -241,6 +264,94 @@ private slots:
             QCOMPARE(e->d->boites.size(), std::size_t{1});
             QCOMPARE(e->d->boites[0].titre, Titres[166]);
         }
+    }
+
+    // The keys reach only the window shown. A box of the cutting window left
+    // by a change of tab (Ctrl+Tab, Ctrl+Shift+Tab, a click on the tab, the
+    // program's own change), its value changed where its leave would hop to
+    // another box: no control of the cutting window takes the focus, the
+    // design window comes forward with it, the next keys act there (Delete
+    // deletes the selected root point), and no box of the hidden cutting
+    // window changes or is refused afterwards.
+    void lesTouchesVontALaConceptionMontree_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("saisie");  // typed into the box before leaving it, if any
+        QTest::addColumn<QString>("facon");
+        const struct {
+            const char* boite;
+            const char* saisie;
+        } boites[] = {{"txtGuillotine_0", ""},
+                      {"txtGuillotine_1", ""},
+                      {"txtPositionBloc_0", "12"},
+                      {"txtPositionBloc_1", "7"},
+                      {"txtPositionBloc_1", ""},
+                      {"txtEpaisseurLest", "30"}};
+        for (const auto& b : boites)
+            for (const char* facon : {"Ctrl+Tab", "Ctrl+Shift+Tab", "tab click", "program"})
+                QTest::addRow("%s%s%s, %s", b.boite, *b.saisie ? " = " : "", b.saisie, facon)
+                    << b.boite << b.saisie << facon;
+    }
+    void lesTouchesVontALaConceptionMontree() {
+        QFETCH(QString, boite);
+        QFETCH(QString, saisie);
+        QFETCH(QString, facon);
+        frmD4X_Principale& f = AileCalculee();
+        ConteneurKRVN& c = Conteneur();
+        // Root point 2 selected, the drawing given the focus, then the cutting tab.
+        QTest::mouseClick(Conception().lblCoordPtE[8], Qt::LeftButton);
+        QCOMPARE(NbPointsSelectionnesE, 1);
+        Conception().pctProfils->setFocus(Qt::MouseFocusReason);
+        test::EnvironnementD4X::Onglet(1);
+        e->d->Effacer();
+        QCOMPARE(f.txtGuillotine[0]->text(), "45.0");
+        const int32_t points = ConceptionCourante.NombrePointsE;
+
+        auto* b = f.findChild<QLineEdit*>(boite);
+        QVERIFY(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();  // the whole text selected
+        QVERIFY(b->hasFocus());
+        if (!saisie.isEmpty()) QTest::keyClicks(b, saisie);
+
+        // No control of the window left takes the focus, even for a moment.
+        QStringList repris;
+        const QMetaObject::Connection suivi =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* w) {
+                if (w && c.fenetresOnglets[1]->isAncestorOf(w)) repris << w->objectName();
+            });
+        if (facon == "Ctrl+Tab" || facon == "Ctrl+Shift+Tab")
+            CyclerOnglets(facon != "Ctrl+Tab");
+        else if (facon == "tab click")
+            test::EnvironnementD4X::Onglet(0);
+        else
+            c.AfficherOnglet(0);
+        QCoreApplication::processEvents();
+        disconnect(suivi);
+        QCOMPARE(repris, QStringList{});
+        QCOMPARE(c.OngletAffiche(), 0);
+        QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[0]);
+        QVERIFY(c.zoneEnfants->subWindowList(QMdiArea::StackingOrder).last() == c.fenetresOnglets[0]);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && c.fenetresOnglets[0]->isAncestorOf(focus),
+                 focus ? qPrintable(focus->objectName()) : "no focus");
+
+        // The cutting window's boxes as the leave left them.
+        const QList<QLineEdit*> decoupe = f.findChildren<QLineEdit*>();
+        QStringList textes;
+        for (QLineEdit* t : decoupe) textes << t->text();
+        TaperOuEstLeFocus(Qt::Key_9);
+        QVERIFY(NbPointsSelectionnesE == 1);
+        TaperOuEstLeFocus(Qt::Key_Delete);
+        QCOMPARE(ConceptionCourante.NombrePointsE, points - 1);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < decoupe.size(); ++i) QCOMPARE(decoupe[i]->text(), textes[i]);
+        QVERIFY(e->d->boites.empty());
+
+        // Back under its tab, the guillotine as it was, and nothing refused.
+        test::EnvironnementD4X::Onglet(1);
+        QCOMPARE(f.txtGuillotine[0]->text(), "45.0");
+        QCOMPARE(f.txtGuillotine[1]->text(), "90.0");
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
     }
 };
 
