@@ -1,5 +1,6 @@
 #include "shell/ui/ConteneurKRVN.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -105,6 +106,21 @@ ConteneurKRVN::ConteneurKRVN() {
     }
     connect(SSTabModeSoft, &QTabBar::currentChanged, this, [this](int n) { SSTabModeSoft_Change(n); });
     connect(zoneEnfants, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) { SousFenetreActivee(s); });
+    // The focus that reaches the window of the other tab by any way (a
+    // handler of it giving the focus to one of its controls while the area
+    // switches windows) is given back once the switch is over.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
+        if (!maintenant || legendesEnCours_ || verificationClavier_) return;
+        if (!fenetresOnglets[1 - ongletPrecedent_]->isAncestorOf(maintenant)) return;
+        verificationClavier_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                verificationClavier_ = false;
+                GarderLeClavier();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 ConteneurKRVN& ConteneurKRVN::Instance() {
@@ -145,9 +161,7 @@ void ConteneurKRVN::SousFenetreActivee(QMdiSubWindow* s) {
     // would offer a path of an earlier design). The window in use, or the
     // child in front of it, is active again at once, and back in front once
     // the area, ending the refused activation, has raised the other.
-    QMdiSubWindow* retour = activeAcceptee_ && activeAcceptee_->isVisible() && activeAcceptee_ != s
-                                ? activeAcceptee_.data()
-                                : fenetresOnglets[ongletPrecedent_];
+    QMdiSubWindow* retour = FenetreEnService(s);
     zoneEnfants->setActiveSubWindow(retour);
     QMetaObject::invokeMethod(
         this,
@@ -155,6 +169,37 @@ void ConteneurKRVN::SousFenetreActivee(QMdiSubWindow* s) {
             if (r && zoneEnfants->activeSubWindow() == r) r->raise();
         },
         Qt::QueuedConnection);
+}
+
+QMdiSubWindow* ConteneurKRVN::FenetreEnService(const QMdiSubWindow* sauf) const {
+    return activeAcceptee_ && activeAcceptee_->isVisible() && activeAcceptee_ != sauf
+               ? activeAcceptee_.data()
+               : fenetresOnglets[ongletPrecedent_];
+}
+
+void ConteneurKRVN::GarderLeClavier(QMdiSubWindow* montree) {
+    QMdiSubWindow* cachee = fenetresOnglets[1 - ongletPrecedent_];
+    QMdiSubWindow* service = montree ? montree : FenetreEnService(cachee);
+    // The container's focus, even while another window of the program (a
+    // message box) has the keyboard: it comes back there.
+    const auto focusDans = [this](const QMdiSubWindow* s) {
+        QWidget* f = focusWidget();
+        return f && s->isAncestorOf(f);
+    };
+    const bool fuite = zoneEnfants->activeSubWindow() == cachee || focusDans(cachee);
+    if (!fuite && (!montree || focusDans(montree))) return;
+    zoneEnfants->setActiveSubWindow(service);
+    service->raise();
+    if (focusDans(service)) return;
+    // The control of the window that had the focus last, else the window.
+    QWidget* w = service->widget();
+    QWidget* dernier = w ? w->focusWidget() : nullptr;
+    if (dernier && service->isAncestorOf(dernier) && dernier->isVisible() && dernier->isEnabled())
+        dernier->setFocus(Qt::OtherFocusReason);
+    else if (w)
+        w->setFocus(Qt::OtherFocusReason);
+    else
+        service->setFocus(Qt::OtherFocusReason);
 }
 
 void ConteneurKRVN::Form_Load() {
@@ -211,6 +256,7 @@ void ConteneurKRVN::SSTabModeSoft_Change(int nouvelOnglet) {
         s->show();
         s->raise();
         zoneEnfants->setActiveSubWindow(s);
+        GarderLeClavier(s);
     }
     setWindowTitle(Q(r.legende));
 }

@@ -73,11 +73,21 @@ private:
     // its tab: brought forward any other way (a control of it given the
     // focus), the window in use is made active again.
     void SousFenetreActivee(QMdiSubWindow* s);
+    // The window in use under the tab: the last one made active by right
+    // (a child shown in front of the tab's window), else the tab's window.
+    QMdiSubWindow* FenetreEnService(const QMdiSubWindow* sauf = nullptr) const;
+    // The keys go only to the window in use: when the window of the other
+    // tab is active or holds the focus (a handler of it took the focus back
+    // while it was being left), or, after a change of tab, the focus is not
+    // in the window shown (montree), the window in use is made active again,
+    // in front, and given the focus.
+    void GarderLeClavier(QMdiSubWindow* montree = nullptr);
 
     bool legendesEnCours_ = false;
     bool fermetureReportee_ = false;  // a close waits for a loop's return
     int ongletPrecedent_ = 0;  // the tab in use, once its change was accepted
     QPointer<QMdiSubWindow> activeAcceptee_;  // the window last made active by right
+    bool verificationClavier_ = false;         // a check of the focus is posted
     QList<QPointer<QMdiSubWindow>> enfants_;
     static inline QPointer<ConteneurKRVN> instance_;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,6 +33,25 @@
 #include "support/dossier_temporaire.h"
 
 using namespace korvane;
+
+namespace {
+
+// Runs a function on each event of the object it filters, letting it through.
+class FiltreEvenements : public QObject {
+public:
+    FiltreEvenements(QObject* parent, std::function<void(QEvent*)> f) : QObject(parent), f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        f_(e);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(QEvent*)> f_;
+};
+
+}  // namespace
 
 class ConteneurKRVNTest : public QObject {
     Q_OBJECT
@@ -314,6 +334,74 @@ private slots:
             QVERIFY(devant(s));
             QCOMPARE(c.OngletAffiche(), 1);
         }
+    }
+
+    // Whatever way the tab changes, the keys go to the window shown, even
+    // when a control of the window left, losing the focus, hands it to
+    // another of its controls: the window shown is active, in front and has
+    // the focus, and the next key types there, never in the window left.
+    void lesTouchesVontALaFenetreMontree_data() {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<QString>("facon");
+        for (int depart : {0, 1})
+            for (const char* facon : {"Ctrl+Tab", "Ctrl+Shift+Tab", "tab click", "program"})
+                QTest::addRow("from tab %d, %s", depart, facon) << depart << facon;
+    }
+    void lesTouchesVontALaFenetreMontree() {
+        QFETCH(int, depart);
+        QFETCH(QString, facon);
+        struct Page {
+            QPointer<QWidget> fenetre;
+            QLineEdit* a;
+            QLineEdit* b;
+        };
+        Page pages[2];
+        for (Page& p : pages) {
+            p.fenetre = new QWidget;
+            p.a = new QLineEdit(p.fenetre);
+            p.b = new QLineEdit(p.fenetre);
+            p.b->move(0, 40);
+            // Leaving a, the focus goes to b, whatever took it.
+            auto* saut = new FiltreEvenements(p.a, [b = p.b](QEvent* e) {
+                if (e->type() == QEvent::FocusOut) b->setFocus(Qt::TabFocusReason);
+            });
+            p.a->installEventFilter(saut);
+        }
+        InstallerCreateurFenetreConteneur(0, [&] { return pages[0].fenetre.data(); });
+        InstallerCreateurFenetreConteneur(1, [&] { return pages[1].fenetre.data(); });
+        ConteneurKRVN& c = Ouvrir4X();
+        QApplication::setActiveWindow(&c);
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        c.AfficherOnglet(static_cast<int16_t>(depart));
+        QCoreApplication::processEvents();
+        pages[depart].a->setFocus(Qt::MouseFocusReason);
+        QVERIFY(pages[depart].a->hasFocus());
+
+        const int arrivee = 1 - depart;
+        const auto clavier = [] { return QApplication::focusWidget(); };
+        if (facon.startsWith("Ctrl")) {
+            const bool arriere = facon != "Ctrl+Tab";
+            const Qt::KeyboardModifiers m = arriere ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+            const Qt::Key k = arriere ? Qt::Key_Backtab : Qt::Key_Tab;
+            QTest::keyPress(clavier(), Qt::Key_Control, Qt::ControlModifier);
+            QTest::keyPress(clavier(), k, m);
+            QTest::keyRelease(clavier(), k, m);
+            QTest::keyRelease(clavier(), Qt::Key_Control, {});
+        } else if (facon == "tab click") {
+            QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(arrivee).center());
+        } else {
+            c.AfficherOnglet(static_cast<int16_t>(arrivee));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(c.OngletAffiche(), arrivee);
+        QVERIFY(c.zoneEnfants->activeSubWindow() == c.fenetresOnglets[arrivee]);
+        QVERIFY(c.zoneEnfants->subWindowList(QMdiArea::StackingOrder).last() == c.fenetresOnglets[arrivee]);
+        QWidget* focus = clavier();
+        QVERIFY2(focus && c.fenetresOnglets[arrivee]->isAncestorOf(focus),
+                 focus && c.fenetresOnglets[depart]->isAncestorOf(focus) ? "focus in the window left" : "no focus");
+        QTest::keyClick(focus, Qt::Key_9);
+        QCOMPARE(pages[depart].a->text() + pages[depart].b->text(), QString());
+        QCOMPARE(pages[arrivee].a->text() + pages[arrivee].b->text(), "9");
     }
 
     void lesEnfantsSAffichentDevantLaDecoupe() {
