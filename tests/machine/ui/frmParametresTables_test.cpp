@@ -1327,20 +1327,27 @@ private slots:
         QTest::addColumn<QString>("depart");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("arrivee");
+        QTest::addColumn<bool>("marquees");
         const QString neufs(400, '9');
-        QTest::newRow("a zero, on to the next fields") << "txtMicroPas_3" << "0" << "txtMmParTour_0";
-        QTest::newRow("a zero, on to the motors' check box")
-            << "txtMmParTour_3" << "0" << "chkInverserSignalOnMoteurs";
-        QTest::newRow("beyond a double, on to the motors' check box")
-            << "txtMmParTour_3" << neufs << "chkInverserSignalOnMoteurs";
-        QTest::newRow("not a number, the field kept") << "txtMmParTour_3" << "1.2.3" << "txtMmParTour_3";
-        QTest::newRow("beyond a double, on to the save button's field")
-            << "txtDimensions_8" << neufs << "txtDimensions_9";
+        for (bool marquees : {true, false}) {
+            const char* repetitions = marquees ? "repeats marked" : "repeats as X gives them";
+            QTest::addRow("a zero, on to the next fields, %s", repetitions)
+                << "txtMicroPas_3" << "0" << "txtMmParTour_0" << marquees;
+            QTest::addRow("a zero, on to the motors' check box, %s", repetitions)
+                << "txtMmParTour_3" << "0" << "chkInverserSignalOnMoteurs" << marquees;
+            QTest::addRow("beyond a double, on to the motors' check box, %s", repetitions)
+                << "txtMmParTour_3" << neufs << "chkInverserSignalOnMoteurs" << marquees;
+            QTest::addRow("not a number, the field kept, %s", repetitions)
+                << "txtMmParTour_3" << "1.2.3" << "txtMmParTour_3" << marquees;
+            QTest::addRow("beyond a double, on to the save button's field, %s", repetitions)
+                << "txtDimensions_8" << neufs << "txtDimensions_9" << marquees;
+        }
     }
     void uneEntreeTenueSurUnRefus() {
         QFETCH(QString, depart);
         QFETCH(QString, texte);
         QFETCH(QString, arrivee);
+        QFETCH(bool, marquees);
         QVERIFY(Ouvrir());
         auto* t = C<QLineEdit>(depart);
         Entrer(t);
@@ -1360,7 +1367,7 @@ private slots:
         // The window active again once the box has gone: the repeats reach it.
         F().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&F()));
-        test::RepeterPuisRelacher(fenetre, Qt::Key_Return, 20);
+        test::RepeterPuisRelacher(fenetre, Qt::Key_Return, 20, marquees);
         QCoreApplication::processEvents();
         d->fake.surBoite = {};
         QCOMPARE(Boites().size(), std::size_t{1});

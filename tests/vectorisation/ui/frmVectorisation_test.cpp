@@ -415,13 +415,19 @@ private slots:
     void uneEntreeTenueNeRefusePasDeuxFois_data() {
         QTest::addColumn<bool>("tapeeDansLaBoite");
         QTest::addColumn<int>("reponse");
-        QTest::newRow("the box answered by a held Enter") << false << int(ReponseBoite::Entree);
-        for (ReponseBoite r : kReponsesBoite)
-            QTest::addRow("held in the box, %s", NomReponse(r)) << true << int(r);
+        QTest::addColumn<bool>("marquees");
+        for (bool marquees : {true, false}) {
+            const char* repetitions = marquees ? "repeats marked" : "repeats as X gives them";
+            QTest::addRow("the box answered by a held Enter, %s", repetitions)
+                << false << int(ReponseBoite::Entree) << marquees;
+            for (ReponseBoite r : kReponsesBoite)
+                QTest::addRow("held in the box, %s, %s", NomReponse(r), repetitions) << true << int(r) << marquees;
+        }
     }
     void uneEntreeTenueNeRefusePasDeuxFois() {
         QFETCH(bool, tapeeDansLaBoite);
         QFETCH(int, reponse);
+        QFETCH(bool, marquees);
         SplineActif();
         f->txtNbrePtsSpline->setText("1");
         f->txtNbrePtsSpline->setFocus();
@@ -436,7 +442,7 @@ private slots:
             f->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f));
         }
-        RepeterPuisRelacher(fenetre, Qt::Key_Return, 20);
+        RepeterPuisRelacher(fenetre, Qt::Key_Return, 20, marquees);
         QCoreApplication::processEvents();
         QCOMPARE(b->d->boites.size(), std::size_t(1));
         QCOMPARE(b->d->boites[0].titre, std::string("Valeur inadaptée"));
