@@ -56,12 +56,15 @@ inline void RepondreALaBoite(ReponseBoite r) {
 }
 
 // A key held down past the repeat's delay, then released: the system gives
-// the window with the keyboard (w) a release and a press marked as repeats
-// for each repeat, then the key's own release.
-inline void RepeterPuisRelacher(QWindow* w, Qt::Key touche, int repetitions) {
+// the window with the keyboard (w) a release and a press for each repeat,
+// then the key's own release. The repeats are marked as such, or not: under
+// X the server sends each repeat as a release and a press of the same
+// instant, and Qt marks the pair a repeat only when the press has already
+// reached it as it handles the release, which most of the time it has not.
+inline void RepeterPuisRelacher(QWindow* w, Qt::Key touche, int repetitions, bool marquees = true) {
     for (int i = 0; i < repetitions; ++i) {
-        qt_handleKeyEvent(w, QEvent::KeyRelease, touche, {}, {}, true);
-        qt_handleKeyEvent(w, QEvent::KeyPress, touche, {}, {}, true);
+        qt_handleKeyEvent(w, QEvent::KeyRelease, touche, {}, {}, marquees);
+        qt_handleKeyEvent(w, QEvent::KeyPress, touche, {}, {}, marquees);
     }
     QTest::keyRelease(w, touche);
 }

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <optional>
+#include <utility>
 
 #include "core/arrondi.h"
 #include "design2d/ui/ouvreur_vectorisation.h"
@@ -256,8 +257,10 @@ bool frmVectorisation::eventFilter(QObject* objet, QEvent* e) {
                 auto* k = static_cast<QKeyEvent*>(e);
                 if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) break;
                 int16_t code = 0;
-                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                    if (!k->isAutoRepeat()) entreeNbrePts_ = true;
                     code = 13;
+                }
                 else if (k->key() == Qt::Key_Backspace)
                     code = 8;
                 else if (k->key() == Qt::Key_Tab)
@@ -269,7 +272,16 @@ bool frmVectorisation::eventFilter(QObject* objet, QEvent* e) {
                 if (!txtNbrePtsSpline_KeyPress(code)) return true;
                 break;
             }
-            case QEvent::KeyRelease: txtNbrePtsSpline_KeyUp(static_cast<QKeyEvent*>(e)->key()); break;
+            case QEvent::KeyRelease: {
+                // Only the release of an Enter pressed here, once: neither the
+                // repeats of a held Enter nor the Enter that answered a box
+                // (pressed in the box, released over this one).
+                auto* k = static_cast<QKeyEvent*>(e);
+                const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+                if (entree && !k->isAutoRepeat() && std::exchange(entreeNbrePts_, false))
+                    txtNbrePtsSpline_KeyUp(k->key());
+                break;
+            }
             default: break;
         }
     }

@@ -291,6 +291,8 @@ private:
     void FermerSiDemande();
 
     bool active_ = false;
+    // An Enter went down in the point-count box: its release there applies the count.
+    bool entreeNbrePts_ = false;
     std::optional<RectangleTwips> cadre_;
 };
 

@@ -31,6 +31,7 @@
 #include "shell/fin_programme.h"
 #include "shell/ouvreurs.h"
 #include "shell/ui/frmInformations.h"
+#include "support/touche_dans_une_boite.h"
 
 using namespace korvane;
 
@@ -299,6 +300,47 @@ private slots:
             QCOMPARE(DeplacementOutilX, 10.0f);
             QCOMPARE(PositionUndo2D, position);
         }
+    }
+
+    // A value the move box refuses, Enter, and the refusal answered by an
+    // Enter held down past the repeat's delay: its repeats and its release
+    // reach the window once the box has gone, and apply nothing. One box.
+    void uneEntreeTenueSurLeRefusNeDeplaceRien_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("marquees");
+        for (bool marquees : {true, false}) {
+            const char* repetitions = marquees ? "repeats marked" : "repeats as X gives them";
+            QTest::addRow("not a number, %s", repetitions) << "1-2" << marquees;
+            QTest::addRow("beyond a double, %s", repetitions) << QString(400, '9') << marquees;
+        }
+    }
+    void uneEntreeTenueSurLeRefusNeDeplaceRien() {
+        QFETCH(QString, texte);
+        QFETCH(bool, marquees);
+        frmKorvane2D& f = OuvrirFenetre();
+        Carre();
+        f.InitialiserOutils();
+        QLineEdit* x = f.txtMesures[0];
+        QTest::mouseClick(x, Qt::LeftButton);
+        Taper(x, texte);
+        const int16_t position = PositionUndo2D;
+        const auto points = SequencesTransf[1].Points;
+        (*dialogues)->surBoite = [](const auto&) { test::AppuyerDansUneBoite(Qt::Key_Return); };
+        QWindow* fenetre = f.windowHandle();
+        QTest::keyPress(fenetre, Qt::Key_Return);
+        QTest::keyRelease(fenetre, Qt::Key_Return);
+        QCOMPARE(Boites().size(), 1u);
+        // The window active again once the box has gone: the repeats reach it.
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        test::RepeterPuisRelacher(fenetre, Qt::Key_Return, 20, marquees);
+        QCoreApplication::processEvents();
+        (*dialogues)->surBoite = {};
+        QCOMPARE(Boites().size(), 1u);
+        QCOMPARE(Boites()[0].prompt, MessagesEtTitres[1][15]);
+        QCOMPARE(SequencesTransf[1].Points, points);
+        QCOMPARE(PositionUndo2D, position);
+        QCOMPARE(QApplication::focusWidget(), x);
     }
 
     void lesBoitesDuBloc() {

@@ -50,6 +50,7 @@
 #include "support/board_espionne.h"
 #include "support/coupure_chauffe_perdue.h"
 #include "support/dossier_temporaire.h"
+#include "support/touche_dans_une_boite.h"
 
 using namespace korvane;
 
@@ -1315,6 +1316,66 @@ private slots:
         // Enter typed nothing anywhere, and toggled the motors' check box only once it had the focus.
         QCOMPARE(C<QCheckBox>("chkInverserSignalOnMoteurs")->isChecked(),
                  QTest::currentDataTag() == QLatin1String("la case bascule et garde le focus") ? !coche : coche);
+    }
+
+    // A value a field refuses, Enter, and the refusal answered by an Enter
+    // held down past the repeat's delay: its repeats reach the window once
+    // the box has gone and do nothing there. One box, the focus where one
+    // Enter leaves it (no walk down the fields, no check box toggled, no
+    // button clicked), nothing saved.
+    void uneEntreeTenueSurUnRefus_data() {
+        QTest::addColumn<QString>("depart");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("arrivee");
+        QTest::addColumn<bool>("marquees");
+        const QString neufs(400, '9');
+        for (bool marquees : {true, false}) {
+            const char* repetitions = marquees ? "repeats marked" : "repeats as X gives them";
+            QTest::addRow("a zero, on to the next fields, %s", repetitions)
+                << "txtMicroPas_3" << "0" << "txtMmParTour_0" << marquees;
+            QTest::addRow("a zero, on to the motors' check box, %s", repetitions)
+                << "txtMmParTour_3" << "0" << "chkInverserSignalOnMoteurs" << marquees;
+            QTest::addRow("beyond a double, on to the motors' check box, %s", repetitions)
+                << "txtMmParTour_3" << neufs << "chkInverserSignalOnMoteurs" << marquees;
+            QTest::addRow("not a number, the field kept, %s", repetitions)
+                << "txtMmParTour_3" << "1.2.3" << "txtMmParTour_3" << marquees;
+            QTest::addRow("beyond a double, on to the save button's field, %s", repetitions)
+                << "txtDimensions_8" << neufs << "txtDimensions_9" << marquees;
+        }
+    }
+    void uneEntreeTenueSurUnRefus() {
+        QFETCH(QString, depart);
+        QFETCH(QString, texte);
+        QFETCH(QString, arrivee);
+        QFETCH(bool, marquees);
+        QVERIFY(Ouvrir());
+        auto* t = C<QLineEdit>(depart);
+        Entrer(t);
+        t->selectAll();
+        QTest::keyClicks(t, texte);
+        QCOMPARE(t->text(), texte);
+        const auto lire = [] {
+            std::ifstream f(CheminINI, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), {});
+        };
+        const std::string ini = lire();
+        QSignalSpy bascules(C<QCheckBox>("chkInverserSignalOnMoteurs"), &QCheckBox::toggled);
+        d->fake.surBoite = [](const auto&) { test::AppuyerDansUneBoite(Qt::Key_Return); };
+        QWindow* fenetre = F().windowHandle();
+        QTest::keyPress(fenetre, Qt::Key_Return);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        // The window active again once the box has gone: the repeats reach it.
+        F().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&F()));
+        test::RepeterPuisRelacher(fenetre, Qt::Key_Return, 20, marquees);
+        QCoreApplication::processEvents();
+        d->fake.surBoite = {};
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QVERIFY(F().isVisible());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), arrivee);
+        QCOMPARE(bascules.count(), 0);
+        QCOMPARE(lire(), ini);
     }
 
     void casesACocher() {

@@ -21,6 +21,7 @@
 #include "platform/ui/qt/formes.h"
 #include "vectorisation/outil_spline.h"
 #include "support/non_fichiers.h"
+#include "support/fleches_barres.h"
 #include "support/touche_dans_une_boite.h"
 #include "vectorisation/ui/aide_vectorisation.h"
 
@@ -404,6 +405,84 @@ private slots:
             QCOMPARE(b->Messages().size(), std::size_t(entrees));
         }
         QCOMPARE(b->d->boites.back().titre, std::string("Valeur inadaptée"));
+        b->d->surBoite = {};
+    }
+
+    // A count refused on Enter, and an Enter held down past the repeat's
+    // delay: the Enter that answers the box (its repeats and release reach
+    // the window once the box has gone), or the Enter typed in the box (its
+    // repeats reach the box before its release). One press, one refusal.
+    void uneEntreeTenueNeRefusePasDeuxFois_data() {
+        QTest::addColumn<bool>("tapeeDansLaBoite");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("marquees");
+        for (bool marquees : {true, false}) {
+            const char* repetitions = marquees ? "repeats marked" : "repeats as X gives them";
+            QTest::addRow("the box answered by a held Enter, %s", repetitions)
+                << false << int(ReponseBoite::Entree) << marquees;
+            for (ReponseBoite r : kReponsesBoite)
+                QTest::addRow("held in the box, %s, %s", NomReponse(r), repetitions) << true << int(r) << marquees;
+        }
+    }
+    void uneEntreeTenueNeRefusePasDeuxFois() {
+        QFETCH(bool, tapeeDansLaBoite);
+        QFETCH(int, reponse);
+        QFETCH(bool, marquees);
+        SplineActif();
+        f->txtNbrePtsSpline->setText("1");
+        f->txtNbrePtsSpline->setFocus();
+        QWindow* fenetre = f->windowHandle();
+        b->d->Effacer();
+        b->d->surBoite = [reponse](const auto&) { RepondreALaBoite(static_cast<ReponseBoite>(reponse)); };
+        QTest::keyPress(fenetre, Qt::Key_Return);
+        if (!tapeeDansLaBoite) {
+            QTest::keyRelease(fenetre, Qt::Key_Return);
+            QCOMPARE(b->d->boites.size(), std::size_t(1));
+            // The window active again once the box has gone: the repeats reach it.
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
+        RepeterPuisRelacher(fenetre, Qt::Key_Return, 20, marquees);
+        QCoreApplication::processEvents();
+        QCOMPARE(b->d->boites.size(), std::size_t(1));
+        QCOMPARE(b->d->boites[0].titre, std::string("Valeur inadaptée"));
+        b->d->surBoite = {};
+    }
+
+    // A click on the reset button while the count box holds a refused value:
+    // leaving the box raises the refusal during the press. However the box is
+    // answered, the button is drawn up once it has gone, before the user lets
+    // go, and the reset is asked once at most.
+    void laReinitialisationSousLeRefusDuNombreDePoints_data() {
+        QTest::addColumn<int>("reponse");
+        for (ReponseBoite r : kReponsesBoite) QTest::newRow(NomReponse(r)) << int(r);
+    }
+    void laReinitialisationSousLeRefusDuNombreDePoints() {
+        QFETCH(int, reponse);
+        SplineActif();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtNbrePtsSpline->setText("1");
+        f->txtNbrePtsSpline->setFocus();
+        b->d->Effacer();
+        b->d->surBoite = [reponse](const auto&) { RepondreALaBoite(static_cast<ReponseBoite>(reponse)); };
+        QPushButton* bouton = f->cmdReinitialisationSpline;
+        const QPoint p = bouton->rect().center();
+        const auto boites = [&](const char* titre) {
+            return std::count_if(b->d->boites.begin(), b->d->boites.end(),
+                                 [titre](const auto& x) { return x.titre == titre; });
+        };
+        const auto reinitialisations = [&] { return boites("Demande de réinitialisation"); };
+        Bouton(bouton, true, p);
+        QCOMPARE(b->d->boites.front().titre, std::string("Valeur inadaptée"));
+        QCoreApplication::processEvents();
+        QVERIFY(!bouton->isDown());
+        QVERIFY(reinitialisations() <= 1);
+        // The user lets go after the box.
+        Bouton(bouton, false, p);
+        QCoreApplication::processEvents();
+        QVERIFY(!bouton->isDown());
+        QVERIFY(reinitialisations() <= 1);
+        QCOMPARE(boites("Valeur inadaptée"), 1);
         b->d->surBoite = {};
     }
 
