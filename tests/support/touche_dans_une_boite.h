@@ -58,13 +58,25 @@ inline void RepondreALaBoite(ReponseBoite r) {
 // A key held down past the repeat's delay, then released: the system gives
 // the window with the keyboard (w) a release and a press for each repeat,
 // then the key's own release. The repeats are marked as such, or not: under
-// X the server sends each repeat as a release and a press of the same
-// instant, and Qt marks the pair a repeat only when the press has already
-// reached it as it handles the release, which most of the time it has not.
+// X the server sends each repeat as a release and a press of one instant, and
+// Qt marks the pair a repeat only when the press has already reached it as it
+// handles the release, which most of the time it has not. Such a pair comes
+// here as X gives it, with its instant and its key's code.
 inline void RepeterPuisRelacher(QWindow* w, Qt::Key touche, int repetitions, bool marquees = true) {
+    static quint64 instant = quint64(1) << 40;  // the server's clock, later than the tests' own keys
+    const QString texte = touche == Qt::Key_Return ? QStringLiteral("\r") : QString();
     for (int i = 0; i < repetitions; ++i) {
-        qt_handleKeyEvent(w, QEvent::KeyRelease, touche, {}, {}, marquees);
-        qt_handleKeyEvent(w, QEvent::KeyPress, touche, {}, {}, marquees);
+        if (marquees) {
+            qt_handleKeyEvent(w, QEvent::KeyRelease, touche, {}, texte, true);
+            qt_handleKeyEvent(w, QEvent::KeyPress, touche, {}, texte, true);
+            continue;
+        }
+        ++instant;
+        for (QEvent::Type t : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent e(t, touche, Qt::NoModifier, 36, 0, 0, texte);  // 36: a key's code under X
+            e.setTimestamp(instant);
+            QCoreApplication::sendEvent(w, &e);
+        }
     }
     QTest::keyRelease(w, touche);
 }

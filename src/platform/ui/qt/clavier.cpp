@@ -50,21 +50,41 @@ public:
     std::map<std::pair<int, const QWindow*>, Venue> venues;
     uint64_t rangs = 0;
 
+    // The last release of each key: the window it went to, its time, and
+    // whether the key was held until then.
+    struct Relache {
+        const QWindow* fenetre = nullptr;
+        quint64 instant = 0;
+        bool tenue = false;
+    };
+    std::map<int, Relache> relaches;
+
     bool Tenue(int touche) const {
         const auto p = pressions.find(touche);
         // A window gone since the press took its release with it.
         return p != pressions.end() && p->second.tenue && !(p->second.fenetreConnue && !p->second.fenetre);
     }
 
-    // A key held down repeats (presses and releases the system marks as
-    // repeats) in the window its press went to, while nothing has ended the
-    // press there: no box has come since (the box took the key, and a key
-    // that answered a box goes no further once the box has gone), the key
-    // still counts as held, and no other window has the keyboard.
-    bool RepetitionRecue(int touche, QWindow* fenetre) const {
+    // Nothing has ended the key's press for the window: the press went to
+    // it, and no box has come since (the box took the key, and a key that
+    // answered a box goes no further once the box has gone).
+    bool PressionEnCours(int touche, const QWindow* fenetre) const {
         const auto p = pressions.find(touche);
-        return p != pressions.end() && Tenue(touche) && p->second.boites == BoitesModalesMontrees() &&
+        return p != pressions.end() && p->second.boites == BoitesModalesMontrees() &&
+               !(p->second.fenetreConnue && !p->second.fenetre) &&
                (!p->second.fenetreConnue || p->second.fenetre == fenetre);
+    }
+
+    // A key held down repeats. Qt marks some repeats as such; under X the
+    // others come as a release and a press of one instant in one window,
+    // the press after the release, unmarked: that press is a repeat too. The
+    // instant is the system's, given with its key's code (a key made up by
+    // the program has neither).
+    bool EstPressionRepetee(const QKeyEvent* k, int touche, const QWindow* fenetre) const {
+        if (k->isAutoRepeat()) return true;
+        const auto r = relaches.find(touche);
+        return k->nativeScanCode() != 0 && r != relaches.end() && r->second.instant == k->timestamp() &&
+               r->second.fenetre == fenetre;
     }
 
     bool eventFilter(QObject* objet, QEvent* e) override {
@@ -74,8 +94,14 @@ public:
                 auto* k = static_cast<QKeyEvent*>(e);
                 QWindow* f = FenetreDe(objet);
                 const int touche = Normaliser(k->key());
-                if (k->isAutoRepeat()) {
-                    if (RepetitionRecue(touche, f)) break;
+                if (EstPressionRepetee(k, touche, f)) {
+                    // A repeat acts only where its key went down and while it
+                    // is held there (an unmarked one was released just now).
+                    const bool tenue = k->isAutoRepeat() ? Tenue(touche) : relaches[touche].tenue;
+                    if (tenue && PressionEnCours(touche, f)) {
+                        pressions[touche].tenue = true;
+                        break;
+                    }
                     // One press, one action: the repeat goes nowhere. An
                     // override accepted keeps it from the shortcuts too.
                     e->accept();
@@ -94,19 +120,27 @@ public:
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(e);
                 const int touche = Normaliser(k->key());
-                if (k->isAutoRepeat() && !RepetitionRecue(touche, FenetreDe(objet))) {
+                QWindow* f = FenetreDe(objet);
+                if (k->isAutoRepeat()) {
+                    if (Tenue(touche) && PressionEnCours(touche, f)) break;
                     e->accept();
                     return true;
                 }
-                if (!k->isAutoRepeat()) venues.erase({touche, FenetreDe(objet)});
+                venues.erase({touche, f});
                 const auto p = pressions.find(touche);
+                // The window's release, then its controls' own: the first says
+                // whether the key was held.
+                auto& r = relaches[touche];
+                if (r.instant != k->timestamp() || r.fenetre != f)
+                    r = {f, k->timestamp(), p != pressions.end() && Tenue(touche)};
                 if (p == pressions.end()) break;
-                if (!k->isAutoRepeat()) p->second.tenue = false;
+                p->second.tenue = false;
                 // The system gives a key to a window, which passes it to its
                 // control. The release of a key pressed in another window
                 // (the Enter that answered a message box, released once the
-                // box has gone) is no key of this one: it goes no further.
-                if (objet->isWindowType() && p->second.fenetreConnue && p->second.fenetre != FenetreDe(objet)) {
+                // box has gone), or whose press a box ended, is no key of
+                // this one: it goes no further.
+                if (objet->isWindowType() && p->second.fenetreConnue && !PressionEnCours(touche, f)) {
                     e->accept();
                     return true;
                 }
