@@ -95,13 +95,23 @@ void AjouterSortiesIntermediairesD4X(const OptionsDecoupeD4X& options);
 // points per side) by the entry and exit options.
 void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& options);
 
-// TrajetD4X becomes the guillotine cut (3 or 5 points per side). An angle
-// that leaves the top point out of all proportion is refused with a message
-// (false) and TrajetD4X is left as it was. The message is said once for the
-// same boxes (RefusGuillotineDit): a computation that follows with them
-// refuses without a word, until a box changes, the guillotine is ticked again
-// or OublierRefusGuillotineD4X.
+// TrajetD4X becomes the guillotine cut (3 or 5 points per side). A box that
+// holds no number a single can hold (message 10), or an angle that leaves the
+// top point out of all proportion, is refused with a message (false) and
+// TrajetD4X is left as it was. The message is said once for the same boxes
+// (RefusGuillotineDit): a computation that follows with them refuses without
+// a word, until a box changes, the guillotine is ticked again or
+// OublierRefusGuillotineD4X.
 bool CalculerGuillotineD4X(const OptionsDecoupeD4X& options);
+// The refusal of the guillotine's boxes (height, angle) is to be said: true
+// when it was not said for these boxes, which then count as said; the box's
+// own refusal of its number goes through it, so that the computation that
+// follows with the same boxes says nothing more.
+bool DireRefusGuillotineD4X(const std::string& hauteur, const std::string& angle);
+// The guillotine's boxes now hold these texts: a refusal said for others is
+// forgotten, so that it is said again if the boxes come back to them (the
+// guillotine unticked, no computation forgets it).
+void GarderRefusGuillotineD4X(const std::string& hauteur, const std::string& angle);
 // The next refusal of the guillotine is said, whatever was said before (the
 // user's own Enter in its box, the guillotine ticked).
 void OublierRefusGuillotineD4X();
