@@ -30,8 +30,8 @@ enum class StatutCalculD4X {
     DecalageRefuse,  // a kerf offset was refused: the window is in its restricted state
     ConceptionRefusee,  // the design's span or a speed cannot be divided by: refused with a message,
                         // the window is in its restricted state
-    Refuse,          // a tool's path was refused with a message (guillotine angle, zero span or speed):
-                     // no path is left
+    Refuse,          // a tool's path was refused with a message (guillotine angle, zero span or speed),
+                     // or the computation overflowed a single (said once): no path is left
     Plantage,        // unexpected fault: Description and Procedure go to the crash handler
 };
 
@@ -53,8 +53,8 @@ public:
     AvisParcoursUnique(const AvisParcoursUnique&) = delete;
     AvisParcoursUnique& operator=(const AvisParcoursUnique&) = delete;
 };
-// The next computation of a path too long says it again (an entry into the
-// cutting tab).
+// The next computation of a path too long, or of an overflow, says it again
+// (an entry into the cutting tab).
 void OublierAvisParcoursD4X();
 
 // The whole computation, run again from scratch after every change of an
@@ -63,7 +63,10 @@ void OublierAvisParcoursD4X();
 // TrajetMachineD4X, the approach and return are emptied); a refused design
 // also puts the window in its restricted state and clears ProjetD4XCharge,
 // so the computations that follow say nothing until the design is taken in
-// again.
+// again. A computation that leaves the range of a single (DepassementCapacite)
+// is an impossible calculation, refused: said by the first computation that
+// meets it, not by those that follow until one goes through or
+// OublierAvisParcoursD4X.
 // A computation that ran (whatever its status but a crash) records the design
 // it took (EmpreinteTrajets).
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options);
