@@ -216,6 +216,40 @@ private slots:
         QCOMPARE(f.txtEpaisseurLest->text(), "33");
     }
 
+    // A ballast no single holds, left in the settings file (by hand, or by a
+    // settings window that took it), is read as the default: a design without
+    // a ballast of its own is trimmed with it, and leaving the box says
+    // nothing (the trimming ended the program on an overflow, and the box
+    // refused the value the program put there).
+    void desLestsQuUnSimpleNeTientPasDansLeFichierDeReglages_data() {
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("1E40") << "1" + QString(40, '0');
+        QTest::newRow("3.5E38") << "35" + QString(37, '0');
+    }
+    void desLestsQuUnSimpleNeTientPasDansLeFichierDeReglages() {
+        QFETCH(QString, valeur);
+        e->dossier.ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=" +
+                                             valeur.toStdString() + "\r\n");
+        OublierProfilsEnCache();
+        const std::string sansLests =
+            e->dossier.ecrire("sans_lests.kvx", test::Variante(kAile, {{"EpaisseurLests=25\r\n", ""}}));
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(sansLests);
+        QCOMPARE(f.txtEpaisseurLest->text(), "30");
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 30.0);
+        QTest::mouseClick(f.cmdPositionnementAutomatique, Qt::LeftButton);
+        f.hscVitesseBDD->setValue(25);
+        test::EnvironnementD4X::Activer();
+        e->d->Effacer();
+        f.chkDresser->click();
+        QVERIFY(f.chkDresser->isChecked());
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
+        QVERIFY(TrajetMachineD4X.NombrePointsE > 0);
+        f.txtEpaisseurLest->setFocus(Qt::MouseFocusReason);
+        f.cmdMemoBloc->setFocus(Qt::MouseFocusReason);
+        QVERIFY(e->d->boites.empty());
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 30.0);
+    }
+
     // A project without its cutting section (written by hand or by another
     // program) opens without a message: the boxes keep their values.
     void projetSansSectionDeDecoupe() {
