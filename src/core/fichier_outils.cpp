@@ -135,6 +135,12 @@ std::optional<double> LireNombreTolerant(const std::string& texte) {
     return v;
 }
 
+std::optional<double> LireSimpleTolerant(const std::string& texte) {
+    const std::optional<double> v = LireNombreTolerant(texte);
+    if (!v || !TientEnSimple(*v)) return std::nullopt;
+    return v;
+}
+
 bool TientEnSimple(double v) { return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
 
 std::vector<std::string_view> DecouperChamps(std::string_view texte, char sep) {

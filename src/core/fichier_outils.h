@@ -37,6 +37,9 @@ std::optional<float> LireSimpleComplet(std::string_view texte);
 // std::nullopt when the number does not fit a double, which that reading would
 // otherwise give as 0.
 std::optional<double> LireNombreTolerant(const std::string& texte);
+// The same reading for a value kept in a 32-bit float or computed in one:
+// std::nullopt too when the number does not fit a single.
+std::optional<double> LireSimpleTolerant(const std::string& texte);
 
 // True when v fits a 32-bit float, the type of every box and dimension.
 bool TientEnSimple(double v);

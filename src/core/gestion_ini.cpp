@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
+#include "core/fichier_outils.h"
 #include "core/nombres.h"
 #include "messages/messages.h"
 #include "platform/ini/profil.h"
@@ -70,6 +73,11 @@ bool EffacerSectionFichierINI(const std::string& section, const std::string& che
 
 std::string LireINI(const std::string& section, const std::string& cle, const std::string& defaut) {
     return LireValeurFichierINI(section, cle, CheminINI, defaut);
+}
+
+double LireReglageSimple(const std::string& cle, const std::string& defaut) {
+    if (const std::optional<double> v = LireSimpleTolerant(LireINI("Parametres", cle, defaut))) return *v;
+    return ValeurNombre(NormaliserNombre(defaut));
 }
 
 int32_t EcrireINI(const std::string& section, const std::string& cle, const std::string& valeur) {

@@ -43,6 +43,11 @@ int32_t EcrireValeurFichierINI(const std::string& section, const std::string& cl
 bool EffacerSectionFichierINI(const std::string& section, const std::string& chemin);
 
 std::string LireINI(const std::string& section, const std::string& cle, const std::string& defaut);
+// A number setting of section Parametres that the program keeps in a single
+// (the 4-axis ballast, the 2D block's inner margins), read as a typed number
+// is: the default (defaut, as LireINI takes it) when the key holds a number no
+// single can hold, written by hand or by an earlier version.
+double LireReglageSimple(const std::string& cle, const std::string& defaut);
 int32_t EcrireINI(const std::string& section, const std::string& cle, const std::string& valeur);
 bool EffacerSectionINI(const std::string& section);
 

@@ -7,6 +7,7 @@
 #include "core/depassement.h"
 #include "core/etat.h"
 #include "core/etat_projet.h"
+#include "core/fichier_outils.h"
 #include "machine/etat.h"
 #include "materials/etat.h"
 #include "messages/messages.h"
@@ -93,6 +94,20 @@ void OublierTrajetsD4X() {
     TrajetRetourD4X = {};
 }
 
+// An overflow of the computation has been said since the last computation
+// that went through, or since OublierAvisParcoursD4X: the computations that
+// meet it again (a bar's step, another option) say nothing.
+bool DepassementDit = false;
+
+// A computation that left the range of a single is an impossible calculation:
+// said once, and no path to draw, browse, cut or export.
+void RefuserDepassement() {
+    OublierTrajetsD4X();
+    if (DepassementDit) return;
+    DepassementDit = true;
+    MsgBox(TexteAjoute("d4x_calcul_depassement"), vbOKOnly + vbExclamation, TitreAjoute("d4x_calcul_depassement"));
+}
+
 // The design's cut was refused (a kerf offset, or a span or a speed the
 // projection cannot divide by): only the guillotine can be computed until the
 // design is taken in again, and the window keeps only what needs no path.
@@ -107,6 +122,16 @@ void PasserEnEtatRestreint() {
     f.DessinerDecoupeD4X();
 }
 
+// The carriages' path without a design: its points a single cannot hold
+// overflowed, as the derived dimensions of a design's path find them.
+void VerifierTrajetMachineSansConception() {
+    const TypeConception4X& m = TrajetMachineD4X;
+    for (int i = 1; i <= m.NombrePointsE; ++i)
+        if (!TientEnSimple(m.PointsE[i].X) || !TientEnSimple(m.PointsE[i].Y)) throw DepassementCapacite();
+    for (int i = 1; i <= m.NombrePointsS; ++i)
+        if (!TientEnSimple(m.PointsS[i].X) || !TientEnSimple(m.PointsS[i].Y)) throw DepassementCapacite();
+}
+
 StatutCalculD4X Calculer(const OptionsDecoupeD4X& o) {
     if (!ProjetD4XCharge) {
         if (o.chkGuillotine != 1) return StatutCalculD4X::Inchange;
@@ -118,6 +143,7 @@ StatutCalculD4X Calculer(const OptionsDecoupeD4X& o) {
         DefinirZ(TrajetD4X, static_cast<double>(MachineCourante.EcartementY1Plateau) +
                                 MachineCourante.EcartementUtile, zS);
         CalculerTrajectoiresMachineD4X(o.chkDresser == 1);
+        VerifierTrajetMachineSansConception();
         FenetreDecoupeD4X().DefinirMaxParcourir(TrajetD4X.NombrePointsE);
         return StatutCalculD4X::Calcule;
     }
@@ -184,7 +210,10 @@ AvisParcoursUnique::AvisParcoursUnique() {
 
 AvisParcoursUnique::~AvisParcoursUnique() { --AvisUniquesOuverts; }
 
-void OublierAvisParcoursD4X() { ParcoursTropLongDit = false; }
+void OublierAvisParcoursD4X() {
+    ParcoursTropLongDit = false;
+    DepassementDit = false;
+}
 
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
     ResultatCalculD4X r;
@@ -194,6 +223,13 @@ ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options) {
     try {
         r.Statut = Calculer(options);
         if (r.Statut == StatutCalculD4X::Refuse) OublierTrajetsD4X();
+        if (r.Statut != StatutCalculD4X::Inchange) DepassementDit = false;
+    } catch (const DepassementCapacite&) {
+        // A value out of all proportion (a guillotine's height at a shallow
+        // angle, a ballast, a position) took a point or a dimension beyond a
+        // single: nothing to cut, never the crash handler.
+        RefuserDepassement();
+        r.Statut = StatutCalculD4X::Refuse;
     } catch (const ErreurCalculD4X& e) {
         r = {StatutCalculD4X::Plantage, e.what(), e.Procedure};
     } catch (const std::exception& e) {

@@ -30,8 +30,8 @@ enum class StatutCalculD4X {
     DecalageRefuse,  // a kerf offset was refused: the window is in its restricted state
     ConceptionRefusee,  // the design's span or a speed cannot be divided by: refused with a message,
                         // the window is in its restricted state
-    Refuse,          // a tool's path was refused with a message (guillotine angle, zero span or speed):
-                     // no path is left
+    Refuse,          // a tool's path was refused with a message (guillotine angle, zero span or speed),
+                     // or the computation overflowed a single (said once): no path is left
     Plantage,        // unexpected fault: Description and Procedure go to the crash handler
 };
 
@@ -53,8 +53,8 @@ public:
     AvisParcoursUnique(const AvisParcoursUnique&) = delete;
     AvisParcoursUnique& operator=(const AvisParcoursUnique&) = delete;
 };
-// The next computation of a path too long says it again (an entry into the
-// cutting tab).
+// The next computation of a path too long, or of an overflow, says it again
+// (an entry into the cutting tab).
 void OublierAvisParcoursD4X();
 
 // The whole computation, run again from scratch after every change of an
@@ -63,7 +63,10 @@ void OublierAvisParcoursD4X();
 // TrajetMachineD4X, the approach and return are emptied); a refused design
 // also puts the window in its restricted state and clears ProjetD4XCharge,
 // so the computations that follow say nothing until the design is taken in
-// again.
+// again. A computation that leaves the range of a single (DepassementCapacite)
+// is an impossible calculation, refused: said by the first computation that
+// meets it, not by those that follow until one goes through or
+// OublierAvisParcoursD4X.
 // A computation that ran (whatever its status but a crash) records the design
 // it took (EmpreinteTrajets).
 ResultatCalculD4X CalculerDecoupeD4X(const OptionsDecoupeD4X& options);
@@ -95,13 +98,23 @@ void AjouterSortiesIntermediairesD4X(const OptionsDecoupeD4X& options);
 // points per side) by the entry and exit options.
 void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& options);
 
-// TrajetD4X becomes the guillotine cut (3 or 5 points per side). An angle
-// that leaves the top point out of all proportion is refused with a message
-// (false) and TrajetD4X is left as it was. The message is said once for the
-// same boxes (RefusGuillotineDit): a computation that follows with them
-// refuses without a word, until a box changes, the guillotine is ticked again
-// or OublierRefusGuillotineD4X.
+// TrajetD4X becomes the guillotine cut (3 or 5 points per side). A box that
+// holds no number a single can hold (message 10), or an angle that leaves the
+// top point out of all proportion, is refused with a message (false) and
+// TrajetD4X is left as it was. The message is said once for the same boxes
+// (RefusGuillotineDit): a computation that follows with them refuses without
+// a word, until a box changes, the guillotine is ticked again or
+// OublierRefusGuillotineD4X.
 bool CalculerGuillotineD4X(const OptionsDecoupeD4X& options);
+// The refusal of the guillotine's boxes (height, angle) is to be said: true
+// when it was not said for these boxes, which then count as said; the box's
+// own refusal of its number goes through it, so that the computation that
+// follows with the same boxes says nothing more.
+bool DireRefusGuillotineD4X(const std::string& hauteur, const std::string& angle);
+// The guillotine's boxes now hold these texts: a refusal said for others is
+// forgotten, so that it is said again if the boxes come back to them (the
+// guillotine unticked, no computation forgets it).
+void GarderRefusGuillotineD4X(const std::string& hauteur, const std::string& angle);
 // The next refusal of the guillotine is said, whatever was said before (the
 // user's own Enter in its box, the guillotine ticked).
 void OublierRefusGuillotineD4X();

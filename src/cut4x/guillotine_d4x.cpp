@@ -19,9 +19,23 @@ constexpr double kPi = 3.14159265358979;
 // Angles closer than this to 0° or 180° put the top point out of all proportion.
 const double kSinusMini = std::sin(0.1 * kPi / 180);
 
+// The boxes as RefusGuillotineDit holds them.
+std::string Boites(const std::string& hauteur, const std::string& angle) { return hauteur + '\n' + angle; }
+
 }  // namespace
 
 void OublierRefusGuillotineD4X() { RefusGuillotineDit.clear(); }
+
+bool DireRefusGuillotineD4X(const std::string& hauteur, const std::string& angle) {
+    const std::string boites = Boites(hauteur, angle);
+    if (RefusGuillotineDit == boites) return false;
+    RefusGuillotineDit = boites;
+    return true;
+}
+
+void GarderRefusGuillotineD4X(const std::string& hauteur, const std::string& angle) {
+    if (RefusGuillotineDit != Boites(hauteur, angle)) RefusGuillotineDit.clear();
+}
 
 void PointHautGuillotine(double h, double alpha, double& x, double& y) {
     x = std::tan(kPi / 2 - alpha * kPi / 180) * h;
@@ -29,21 +43,17 @@ void PointHautGuillotine(double h, double alpha, double& x, double& y) {
 }
 
 bool CalculerGuillotineD4X(const OptionsDecoupeD4X& o) {
-    const std::optional<double> hauteur = LireNombreTolerant(o.txtGuillotine[0]);
-    const std::optional<double> angle = LireNombreTolerant(o.txtGuillotine[1]);
+    const std::optional<double> hauteur = LireSimpleTolerant(o.txtGuillotine[0]);
+    const std::optional<double> angle = LireSimpleTolerant(o.txtGuillotine[1]);
     // A refusal is said once for the same boxes: every other change (a bar's
     // step, another option) computes again and would say it again, once per
     // step of a held bar.
-    const std::string boites = o.txtGuillotine[0] + '\n' + o.txtGuillotine[1];
-    const auto refuser = [&boites](const std::string& texte, int boutons, const std::string& titre) {
-        if (RefusGuillotineDit != boites) {
-            RefusGuillotineDit = boites;
-            MsgBox(texte, boutons, titre);
-        }
+    const auto refuser = [&o](const std::string& texte, int boutons, const std::string& titre) {
+        if (DireRefusGuillotineD4X(o.txtGuillotine[0], o.txtGuillotine[1])) MsgBox(texte, boutons, titre);
         return false;
     };
-    // A box left with a number beyond a double (its Enter refused it) is no
-    // 0: its input error again, and no cut.
+    // A box left with a number no single holds (its Enter refused it) is
+    // neither 0 nor that number: its input error, and no cut.
     if (!hauteur || !angle) return refuser(Messages[10], vbOKOnly + vbCritical, Titres[10]);
     const double h = *hauteur, alpha = *angle;
     if (!std::isfinite(h) || !std::isfinite(alpha) ||

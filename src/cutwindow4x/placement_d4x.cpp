@@ -17,9 +17,7 @@ std::optional<double> LireSaisieD4X(const std::string& texte) {
     if (!EstNombreValide(t)) return std::nullopt;
     // A number beyond a double is never read as 0, and a value beyond the
     // 32-bit range would make the cut non-finite.
-    const std::optional<double> v = LireNombreTolerant(t);
-    if (!v || !TientEnSimple(*v)) return std::nullopt;
-    return v;
+    return LireSimpleTolerant(t);
 }
 
 PlacementZD4X PlacerZD4X(double offsetBlocZ, float W, float P, float d) {

@@ -62,7 +62,7 @@ PlacementNouveauProjetD4X CalculerPlacementNouveauProjetD4X(const TypeMachine& m
 
 double EpaisseurLestsDeLaBoite(const std::string& texteBoite, double enVigueur) {
     if (SansBlancs(texteBoite).empty()) return enVigueur;
-    return LireNombreTolerant(texteBoite).value_or(enVigueur);
+    return LireSimpleTolerant(texteBoite).value_or(enVigueur);
 }
 
 void ReinitialiserProjet4X(const std::string& TypeProjet, const std::function<void()>& etapesFenetre) {

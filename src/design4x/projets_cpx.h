@@ -45,8 +45,8 @@ struct PlacementNouveauProjetD4X {
 // placement keeps it, so box and value agree.
 PlacementNouveauProjetD4X CalculerPlacementNouveauProjetD4X(const TypeMachine& machine, double epaisseurLests);
 
-// The ballast thickness for a reset: the box's value when it holds a number,
-// else the one in force.
+// The ballast thickness for a reset: the box's value when it holds a number a
+// single can hold, else the one in force.
 double EpaisseurLestsDeLaBoite(const std::string& texteBoite, double enVigueur);
 
 // NouveauProjet4X in its order: CoteD4XARegler cleared; for "C4X" and "D4X"

@@ -24,10 +24,11 @@ double LireCle(const char* cle, const char* defaut) {
 }
 
 // The value typed, when the text is a number: its absolute value. A number
-// beyond a double is refused, never read as 0.
-bool ValeurSaisie(std::string texte, double& v) {
+// beyond a double is refused, never read as 0; so is one beyond a single for
+// a setting kept in one (simple).
+bool ValeurSaisie(std::string texte, double& v, bool simple = false) {
     if (!EstNombreValide(texte)) return false;
-    const std::optional<double> lu = LireNombreTolerant(texte);
+    const std::optional<double> lu = simple ? LireSimpleTolerant(texte) : LireNombreTolerant(texte);
     if (!lu) return false;
     v = std::fabs(*lu);
     return true;
@@ -51,9 +52,9 @@ SaisieReglages LireReglages() {
     const double pos = Round(static_cast<double>(DistNettoyage) * 1000);
     s.nettoyage = static_cast<int32_t>(std::clamp(pos, double(NettoyageMini), double(NettoyageMaxi)));
     s.saigneeMaxi = Format(static_cast<double>(SaigneeMaxiSoft), "#####0");
-    s.epaisseurLests = Format(LireCle("EpaisseurLests", "30"), "#####0");
-    s.marges[0] = Format(LireCle("MargesInterieuresBlocX", "5"), "#####0.0");
-    s.marges[1] = Format(LireCle("MargesInterieuresBlocY", "5"), "#####0.0");
+    s.epaisseurLests = Format(LireReglageSimple("EpaisseurLests", "30"), "#####0");
+    s.marges[0] = Format(LireReglageSimple("MargesInterieuresBlocX", "5"), "#####0.0");
+    s.marges[1] = Format(LireReglageSimple("MargesInterieuresBlocY", "5"), "#####0.0");
     s.expert = ModeNormalExpert == "Expert";
     for (int16_t i = 0; i < 4; ++i)
         if (Langue == LanguesReglages[i]) s.langue = i;
@@ -82,7 +83,7 @@ SaisieReglages ValiderReglages(SaisieReglages s) {
     }
 
     // 2. Ballast thickness of the 4-axis windows when they open.
-    if (!ValeurSaisie(s.epaisseurLests, v)) {
+    if (!ValeurSaisie(s.epaisseurLests, v, true)) {
         s.epaisseurLests = "30";
         EcrireINI("Parametres", "EpaisseurLests", "30");
     } else if (v != LireCle("EpaisseurLests", "30")) {
@@ -92,15 +93,15 @@ SaisieReglages ValiderReglages(SaisieReglages s) {
     // 3. Inner margins of the 2D block.
     const char* cles[2] = {"MargesInterieuresBlocX", "MargesInterieuresBlocY"};
     for (int i = 0; i < 2; ++i) {
-        if (!ValeurSaisie(s.marges[i], v)) {
+        if (!ValeurSaisie(s.marges[i], v, true)) {
             s.marges[i] = Format(5.0, "#####0.0");
             EcrireINI("Parametres", cles[i], "5.0");
         } else if (v != LireCle(cles[i], "5")) {
             EcrireINI("Parametres", cles[i], FormatFichier(v, "#####0.0"));
         }
     }
-    MargesInterieuresBlocX = static_cast<float>(LireCle(cles[0], "5"));
-    MargesInterieuresBlocY = static_cast<float>(LireCle(cles[1], "5"));
+    MargesInterieuresBlocX = static_cast<float>(LireReglageSimple(cles[0], "5"));
+    MargesInterieuresBlocY = static_cast<float>(LireReglageSimple(cles[1], "5"));
 
     // 4. Language, applied at the next start.
     if (s.langue >= 0 && s.langue < 4) Langue = LanguesReglages[s.langue];

@@ -4,7 +4,6 @@
 #include "core/etat.h"
 #include "core/etat_projet.h"
 #include "core/gestion_ini.h"
-#include "core/nombres.h"
 #include "core/tables_trigo.h"
 #include "cut4x/etat.h"
 #include "machine/codes_vitesse.h"
@@ -21,10 +20,8 @@ float CoteBlocParDefaut(int32_t course, float margeFilBloc) {
 }
 
 void InitialiserBloc2D(const TypeMachine& machine) {
-    MargesInterieuresBlocX =
-        static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "MargesInterieuresBlocX", "5"))));
-    MargesInterieuresBlocY =
-        static_cast<float>(ValeurNombre(NormaliserNombre(LireINI("Parametres", "MargesInterieuresBlocY", "5"))));
+    MargesInterieuresBlocX = static_cast<float>(LireReglageSimple("MargesInterieuresBlocX", "5"));
+    MargesInterieuresBlocY = static_cast<float>(LireReglageSimple("MargesInterieuresBlocY", "5"));
     BlocX = CoteBlocParDefaut(machine.CourseX, machine.MargeFilBloc);
     BlocY = CoteBlocParDefaut(machine.CourseY, machine.MargeFilBloc);
 }

@@ -411,6 +411,71 @@ TEST_F(DecoupeD4X, ProjectionRefuseeNeLaissePasDeTrajet) {
     EXPECT_EQ(TrajetMachineD4X.NombrePointsE, 0);
 }
 
+// A value that takes the computation beyond a single (a guillotine's height
+// at a shallow angle, with a design or without, a ballast beyond a single
+// under the trimming tool) is
+// an impossible calculation, not a crash: said once, no path left; the
+// computations that follow say nothing until one goes through or the cutting
+// tab is entered again.
+TEST_F(DecoupeD4X, UnDepassementEstUnCalculImpossible) {
+    const std::string texte = TexteAjoute("d4x_calcul_depassement");
+    const OptionsDecoupeD4X base = options;
+    struct Cas {
+        const char* quoi;
+        std::function<void()> deborder;
+    };
+    for (const Cas& c : std::vector<Cas>{{"guillotine",
+                                          [this] {
+                                              options.chkGuillotine = 1;
+                                              options.txtGuillotine = {"3" + std::string(38, '0'), "10"};
+                                          }},
+                                         {"guillotine without a design",
+                                          [this] {
+                                              ProjetD4XCharge = false;
+                                              options.chkGuillotine = 1;
+                                              options.txtGuillotine = {"3" + std::string(38, '0'), "10"};
+                                          }},
+                                         {"ballast", [this] {
+                                              options.chkDresser = 1;
+                                              ParametresDecoupe4X.EpaisseurLests = 3.5e38;
+                                          }}}) {
+        SCOPED_TRACE(c.quoi);
+        options = base;
+        PreparerDecoupeD4X();
+        OublierAvisParcoursD4X();
+        dialogues->boites.clear();
+        ASSERT_EQ(Calculer(), StatutCalculD4X::Calcule);
+
+        c.deborder();
+        EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
+        ASSERT_EQ(dialogues->boites.size(), 1U);
+        EXPECT_EQ(dialogues->boites[0].prompt, texte);
+        EXPECT_EQ(dialogues->boites[0].titre, "Calcul impossible");
+        for (const TypeConception4X* t : {&TrajetD4X, &TrajetMachineD4X}) {
+            EXPECT_EQ(t->NombrePointsE, 0);
+            EXPECT_EQ(t->PointsE.UBound(), 0);
+        }
+        EXPECT_EQ(TrajetApprocheD4X.NombrePoints, 0);
+        EXPECT_TRUE(TrajetsAJourD4X());
+
+        // Again (a bar's step): nothing more said; again at an entry.
+        EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
+        EXPECT_EQ(dialogues->boites.size(), 1U);
+        OublierAvisParcoursD4X();
+        EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
+        EXPECT_EQ(dialogues->boites.size(), 2U);
+    }
+
+    // A computation that goes through: the next overflow is said.
+    options = base;
+    ParametresDecoupe4X.EpaisseurLests = 0;
+    ASSERT_EQ(Calculer(), StatutCalculD4X::Calcule);
+    options.chkDresser = 1;
+    ParametresDecoupe4X.EpaisseurLests = 3.5e38;
+    EXPECT_EQ(Calculer(), StatutCalculD4X::Refuse);
+    EXPECT_EQ(dialogues->boites.size(), 3U);
+}
+
 TEST_F(DecoupeD4X, ConceptionTropCourteVaAuGestionnaireDePlantage) {
     ConceptionCourante.PointsE.ReDim(1);
     ConceptionCourante.PointsS.ReDim(1);

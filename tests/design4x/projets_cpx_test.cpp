@@ -287,6 +287,9 @@ TEST_F(ProjetsCPX, AResetFromTheCuttingWindowPlacesANewBlock) {
     EXPECT_EQ(EpaisseurLestsDeLaBoite("", 30), 30);
     EXPECT_EQ(EpaisseurLestsDeLaBoite("  ", 30), 30);
     EXPECT_EQ(EpaisseurLestsDeLaBoite("12", 30), 12);
+    // A number no single holds, refused by the box and left in it, is none.
+    EXPECT_EQ(EpaisseurLestsDeLaBoite("1" + std::string(40, '0'), 30), 30);
+    EXPECT_EQ(EpaisseurLestsDeLaBoite("35" + std::string(37, '0'), 30), 30);
 }
 
 TEST_F(ProjetsCPX, AnInsertionLeavesTheCuttingWindowAlone) {

@@ -332,6 +332,17 @@ TEST_F(Demarrage, TablesEtValeursParDefautDeLaFin) {
     EXPECT_NE(BlocX, 9999.0f);
 }
 
+// Margins no single holds, left in the file by hand or by an earlier
+// settings window, are read as the default: they put every point of a 2D
+// drawing added to the project at one place.
+TEST_F(Demarrage, DesMargesQuUnSimpleNeTientPasSontLesMargesParDefaut) {
+    EcrireIni("[Parametres]\r\nMachineUtilisee=RB4X-m1\r\nMargesInterieuresBlocX=1" + std::string(40, '0') +
+              "\r\nMargesInterieuresBlocY=35" + std::string(37, '0') + "\r\n");
+    ASSERT_EQ(Lancer(), SuiteDemarrage::Continuer);
+    EXPECT_FLOAT_EQ(MargesInterieuresBlocX, 5.0f);
+    EXPECT_FLOAT_EQ(MargesInterieuresBlocY, 5.0f);
+}
+
 TEST_F(Demarrage, SaigneeMaxiArrondieAuPairEtDepassement) {
     for (const auto& [texte, attendu] : {std::pair{"6.5", 6}, {"7,5", 8}, {"7.6", 8}, {"abc", 0}}) {
         EcrireIni(std::string("[Parametres]\r\nSaigneeMaxiSoft=") + texte + "\r\n");

@@ -137,7 +137,7 @@ void frmD4X_Principale::InitialiserControles4Axes() {
     // The design window's own steps ran when the container made it; its
     // plug-in list is filled here, between its steps and this window's.
     RemplirListePluginsD4X();
-    txtEpaisseurLest->setText(Q(FormatFichier(ValeurNombre(LireINI("Parametres", "EpaisseurLests", "30")), "#####0")));
+    txtEpaisseurLest->setText(Q(FormatFichier(LireReglageSimple("EpaisseurLests", "30"), "#####0")));
     // The ballast the cut uses is the one the box shows.
     ParametresDecoupe4X.EpaisseurLests = ValeurNombre(txtEpaisseurLest->text().toStdString());
     txtPositionBloc[0]->setText(Q(FormatFichier(MachineCourante.MargeOrigineBloc, "###0.0##")));

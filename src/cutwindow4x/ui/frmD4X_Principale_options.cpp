@@ -85,6 +85,8 @@ void frmD4X_Principale::ConnecterOptions() {
                                                  [this, i] {
                                                      const QScopedValueRollback cle(toucheDansBoite_, true);
                                                      txtGuillotine_KeyUp(i, 13);
+                                                     GarderRefusGuillotineD4X(txtGuillotine[0]->text().toStdString(),
+                                                                              txtGuillotine[1]->text().toStdString());
                                                      return false;
                                                  },
                                              .refus = [b = txtGuillotine[i]] { RefuserNombreSaisi(b); }});
@@ -285,7 +287,11 @@ void frmD4X_Principale::txtGuillotine_KeyUp(int16_t Index, int16_t KeyCode) {
     QLineEdit* boite = txtGuillotine[Index];
     const std::optional<double> v = LireSaisieD4X(boite->text().toStdString());
     if (!v) {
-        RefuserNombreSaisi(boite);
+        // Said once for these boxes, as the computation's refusal: the
+        // computation that follows (a bar's step after the box is left) says
+        // nothing more.
+        if (DireRefusGuillotineD4X(txtGuillotine[0]->text().toStdString(), txtGuillotine[1]->text().toStdString()))
+            RefuserNombreSaisi(boite);
         return;
     }
     boite->setText(Q(FormatFichier(*v, "#####0.0##")));

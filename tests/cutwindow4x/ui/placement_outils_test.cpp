@@ -20,6 +20,7 @@
 #include "environnement_d4x.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
+#include "support/fleches_barres.h"
 
 using namespace korvane;
 
@@ -213,6 +214,40 @@ private slots:
         // Only digits can be typed.
         QTest::keyClicks(f.txtEpaisseurLest, ".,-");
         QCOMPARE(f.txtEpaisseurLest->text(), "33");
+    }
+
+    // A ballast no single holds, left in the settings file (by hand, or by a
+    // settings window that took it), is read as the default: a design without
+    // a ballast of its own is trimmed with it, and leaving the box says
+    // nothing (the trimming ended the program on an overflow, and the box
+    // refused the value the program put there).
+    void desLestsQuUnSimpleNeTientPasDansLeFichierDeReglages_data() {
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("1E40") << "1" + QString(40, '0');
+        QTest::newRow("3.5E38") << "35" + QString(37, '0');
+    }
+    void desLestsQuUnSimpleNeTientPasDansLeFichierDeReglages() {
+        QFETCH(QString, valeur);
+        e->dossier.ecrire("Korvane.ini", "[Parametres]\r\nMachineUtilisee=(Defaut)\r\nEpaisseurLests=" +
+                                             valeur.toStdString() + "\r\n");
+        OublierProfilsEnCache();
+        const std::string sansLests =
+            e->dossier.ecrire("sans_lests.kvx", test::Variante(kAile, {{"EpaisseurLests=25\r\n", ""}}));
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(sansLests);
+        QCOMPARE(f.txtEpaisseurLest->text(), "30");
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 30.0);
+        QTest::mouseClick(f.cmdPositionnementAutomatique, Qt::LeftButton);
+        f.hscVitesseBDD->setValue(25);
+        test::EnvironnementD4X::Activer();
+        e->d->Effacer();
+        f.chkDresser->click();
+        QVERIFY(f.chkDresser->isChecked());
+        QVERIFY2(e->d->boites.empty(), e->d->boites.empty() ? "" : e->d->boites[0].prompt.c_str());
+        QVERIFY(TrajetMachineD4X.NombrePointsE > 0);
+        f.txtEpaisseurLest->setFocus(Qt::MouseFocusReason);
+        f.cmdMemoBloc->setFocus(Qt::MouseFocusReason);
+        QVERIFY(e->d->boites.empty());
+        QCOMPARE(ParametresDecoupe4X.EpaisseurLests, 30.0);
     }
 
     // A project without its cutting section (written by hand or by another
@@ -435,6 +470,70 @@ private slots:
             QVERIFY2(TrajetD4X.NombrePointsE > 0 && TrajetMachineD4X.NombrePointsE > 0, nom);
             f.chkGuillotine->click();
         }
+    }
+
+    // A guillotine box holding a number no single holds (1 followed by 40
+    // zeros, 3.5e38) is refused as every box refuses one, once: typed then
+    // Enter, or left for a bar's arrow or the rapid rise, whose computation
+    // says nothing more and leaves no path (it ended the program on an
+    // overflow, or cut with that angle).
+    void laGuillotineRefuseUnNombreQuUnSimpleNeTientPas_data() {
+        QTest::addColumn<int>("boite");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("geste");
+        const QString e40 = "1" + QString(40, '0'), e38 = "35" + QString(37, '0');
+        for (int boite : {0, 1})
+            for (const QString& valeur : {e40, e38})
+                for (const char* geste : {"Entrée", "flèche", "montée rapide"})
+                    QTest::addRow("%s, %s, %s", boite == 0 ? "hauteur" : "angle", valeur == e40 ? "1E40" : "3.5E38",
+                                  geste)
+                        << boite << valeur << geste;
+    }
+    void laGuillotineRefuseUnNombreQuUnSimpleNeTientPas() {
+        QFETCH(int, boite);
+        QFETCH(QString, valeur);
+        QFETCH(QString, geste);
+        frmD4X_Principale& f = test::EnvironnementD4X::OuvrirDecoupe(kAile);
+        QTest::mouseClick(f.cmdPositionnementAutomatique, Qt::LeftButton);
+        f.hscVitesseBDD->setValue(25);
+        test::EnvironnementD4X::Activer();
+        f.chkGuillotine->click();
+        QVERIFY(TrajetMachineD4X.NombrePointsE > 0);
+        QLineEdit* t = f.txtGuillotine[boite];
+        const QString montre = t->text();
+        e->d->Effacer();
+        test::EnvironnementD4X::Taper(t, valeur);
+        if (geste == "Entrée") QTest::keyClick(t, Qt::Key_Return);
+        if (geste == "montée rapide") {
+            // On its box, where a click ticks it.
+            const bool rapide = f.chkMonteeRapide->isChecked();
+            QTest::mouseClick(f.chkMonteeRapide, Qt::LeftButton, {}, QPoint(8, f.chkMonteeRapide->height() / 2));
+            QCOMPARE(f.chkMonteeRapide->isChecked(), !rapide);
+        } else
+            test::CliquerFleche(f.hscVitesseBDD, true, e->d.fake);
+        QVERIFY(!t->hasFocus());
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(e->d->boites[0].prompt, Messages[10]);
+        QCOMPARE(t->text(), valeur);
+        QCOMPARE(TrajetD4X.NombrePointsE, 0);
+        QCOMPARE(TrajetMachineD4X.NombrePointsE, 0);
+
+        // The value back in the box: the guillotine is computed, nothing said.
+        e->d->Effacer();
+        test::EnvironnementD4X::TaperEtValider(t, montre);
+        QVERIFY(e->d->boites.empty());
+        QVERIFY(TrajetMachineD4X.NombrePointsE > 0);
+
+        // Unticked, the number left in the box, a good one, then the number
+        // again: each refusal of the box is said, once.
+        f.chkGuillotine->click();
+        test::EnvironnementD4X::Activer();
+        for (const QString& texte : {valeur, montre, valeur}) {
+            test::EnvironnementD4X::Taper(t, texte);
+            QVERIFY(t->hasFocus());
+            f.cmdMemoBloc->setFocus(Qt::MouseFocusReason);
+        }
+        QCOMPARE(e->d->boites.size(), 2u);
     }
 
     void guillotineSansConception() {

@@ -7,7 +7,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <array>
 #include <filesystem>
+#include <utility>
 
 #include "core/etat.h"
 #include "core/etat_projet.h"
@@ -276,6 +278,62 @@ private slots:
         QCOMPARE(QString::fromStdString(LireINI("Parametres", cle.toStdString(), "")), ecrite);
         QCOMPARE(SaigneeMaxiSoft, int16_t(cle == "SaigneeMaxiSoft" ? 6 : 8));
         QCOMPARE(MargesInterieuresBlocX, cle == "MargesInterieuresBlocX" ? 5.0f : 3.0f);
+        QVERIFY((*d)->boites.empty());
+    }
+
+    // The ballast and the margins are kept in singles: a number no single
+    // holds (1 followed by 40 zeros, 3.5e38), typed or found in the file, is
+    // refused as one beyond a double: the box shows the default, which goes
+    // to the file and into use, without a word (the margins put every point
+    // of a 2D drawing at one place, the ballast ended the 4-axis trimming).
+    void unNombreAuDelaDUnSimpleEstUneValeurRefusee_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("defaut");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<bool>("duFichier");
+        const std::pair<QString, QString> valeurs[] = {{"1E40", "1" + QString(40, '0')},
+                                                       {"3.5E38", "35" + QString(37, '0')}};
+        const std::array<const char*, 3> lignes[] = {{"txtEpaisseurLestsParDefaut", "EpaisseurLests", "30"},
+                                                     {"txtMargesInterieures_0", "MargesInterieuresBlocX", "5.0"},
+                                                     {"txtMargesInterieures_1", "MargesInterieuresBlocY", "5.0"}};
+        for (const auto& [boite, cle, defaut] : lignes)
+            for (const auto& [nom, valeur] : valeurs)
+                for (const bool duFichier : {false, true})
+                    QTest::addRow("%s, %s, %s", cle, qPrintable(nom), duFichier ? "du fichier" : "tapé")
+                        << boite << cle << defaut << valeur << duFichier;
+    }
+    void unNombreAuDelaDUnSimpleEstUneValeurRefusee() {
+        QFETCH(QString, boite);
+        QFETCH(QString, cle);
+        QFETCH(QString, defaut);
+        QFETCH(QString, valeur);
+        QFETCH(bool, duFichier);
+        std::string ini =
+            "[Parametres]\r\nEpaisseurLests=20\r\nMargesInterieuresBlocX=3.0\r\nMargesInterieuresBlocY=3.0\r\n";
+        if (duFichier) {
+            const std::string ligne = cle.toStdString() + "=";
+            const auto debut = ini.find(ligne) + ligne.size();
+            ini.replace(debut, ini.find("\r\n", debut) - debut, valeur.toStdString());
+        }
+        dossier->ecrire("Korvane.ini", ini);
+        OublierProfilsEnCache();
+        MargesInterieuresBlocX = MargesInterieuresBlocY = 3;
+        frmInformations& f = Ouvrir();
+        auto* t = f.findChild<QLineEdit*>(boite);
+        QVERIFY(t);
+        if (duFichier) {
+            QCOMPARE(t->text(), defaut);
+        } else {
+            t->selectAll();
+            QTest::keyClicks(t, valeur);
+            QCOMPARE(t->text(), valeur);
+        }
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        QTRY_VERIFY(!frmInformations::EstChargee());
+        QCOMPARE(QString::fromStdString(LireINI("Parametres", cle.toStdString(), "")), defaut);
+        QCOMPARE(MargesInterieuresBlocX, cle == "MargesInterieuresBlocX" ? 5.0f : 3.0f);
+        QCOMPARE(MargesInterieuresBlocY, cle == "MargesInterieuresBlocY" ? 5.0f : 3.0f);
         QVERIFY((*d)->boites.empty());
     }
 
