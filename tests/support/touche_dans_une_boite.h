@@ -9,17 +9,6 @@
 
 namespace korvane::test {
 
-// A key that answers the box: its press goes to the box's own window, and the
-// box goes at once (Enter and Escape close it on their press), so the key's
-// release goes wherever the focus is then, usually the window under the box.
-inline void AppuyerDansUneBoite(Qt::Key touche) {
-    // Over the modal window in front, as the program's boxes are: not blocked by it.
-    QWidget* dessous = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    QWidget boite(dessous, Qt::Dialog);
-    boite.show();
-    QTest::keyPress(boite.windowHandle(), touche);
-}
-
 // The ways a user answers a box.
 enum class ReponseBoite { Clic, Entree, Echap, Fermee };
 
@@ -37,22 +26,27 @@ inline constexpr ReponseBoite kReponsesBoite[] = {ReponseBoite::Clic, ReponseBoi
                                                   ReponseBoite::Fermee};
 
 // The box answered by a click of its button (a press and a release of the
-// mouse in its window), Enter or Escape, or its close box.
+// mouse in its window), Enter or Escape, or its close box. A key that answers
+// it goes to the box's own window, and the box goes at once (Enter and Escape
+// close it on their press), so the key's release goes wherever the focus is
+// then, usually the window under the box.
 inline void RepondreALaBoite(ReponseBoite r) {
-    switch (r) {
-        case ReponseBoite::Entree: AppuyerDansUneBoite(Qt::Key_Return); return;
-        case ReponseBoite::Echap: AppuyerDansUneBoite(Qt::Key_Escape); return;
-        case ReponseBoite::Clic:
-        case ReponseBoite::Fermee: break;
-    }
+    // Over the modal window in front, as the program's boxes are: not blocked by it.
     QWidget* dessous = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     QWidget boite(dessous, Qt::Dialog);
     boite.resize(120, 60);
     boite.show();
-    if (r == ReponseBoite::Clic)
-        QTest::mouseClick(boite.windowHandle(), Qt::LeftButton, {}, QPoint(60, 40));
-    else
-        boite.close();
+    switch (r) {
+        case ReponseBoite::Clic: QTest::mouseClick(boite.windowHandle(), Qt::LeftButton, {}, QPoint(60, 40)); break;
+        case ReponseBoite::Entree: QTest::keyPress(boite.windowHandle(), Qt::Key_Return); break;
+        case ReponseBoite::Echap: QTest::keyPress(boite.windowHandle(), Qt::Key_Escape); break;
+        case ReponseBoite::Fermee: boite.close(); break;
+    }
+}
+
+// A key that answers the box (Enter or Escape).
+inline void AppuyerDansUneBoite(Qt::Key touche) {
+    RepondreALaBoite(touche == Qt::Key_Escape ? ReponseBoite::Echap : ReponseBoite::Entree);
 }
 
 // A key held down past the repeat's delay, then released: the system gives
