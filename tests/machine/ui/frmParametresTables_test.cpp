@@ -358,6 +358,78 @@ private slots:
         QVERIFY(frmParametresTables::EstChargee());
     }
 
+    // A close request from the window manager (the title bar's cross,
+    // wmctrl -c) that reaches the window while its own question "Quitter
+    // quand même ?" is up changes nothing: "Non" keeps it shown and usable,
+    // "Oui" closes it, and the gear of either mode opens it again.
+    void fermeeSousSaQuestion_data() {
+        QTest::addColumn<QString>("demande");  // how the close that asks is asked
+        QTest::addColumn<bool>("pres");       // the 4-axis gear, else the 2D one
+        for (const char* demande : {"Escape", "cross", "close()"})
+            for (bool pres : {false, true})
+                QTest::addRow("%s, %s gear", demande, pres ? "4-axis" : "2D") << demande << pres;
+    }
+    void fermeeSousSaQuestion() {
+        QFETCH(QString, demande);
+        QFETCH(bool, pres);
+        InstallerFenetreParametresTables();
+        const auto ouvrir = [pres] {
+            if (pres)
+                OuvrirFenetreParametresTablesPres(QPoint(100, 50));
+            else
+                QVERIFY(OuvrirParametresTables());
+        };
+        const auto demander = [&demande] {
+            if (demande == "Escape") {
+                QTest::keyClick(&F(), Qt::Key_Escape);
+            } else if (demande == "cross") {
+                QCloseEvent croix;
+                QCoreApplication::sendEvent(F().windowHandle(), &croix);
+            } else {
+                F().close();
+            }
+        };
+        int questions = 0;
+        bool montreeApresNon = false, utilisableApresNon = false, fermeeApresOui = false;
+        QTimer::singleShot(0, [&] {
+            F().activateWindow();
+            if (!QTest::qWaitForWindowActive(&F())) return F().hide();
+            d->fake.surBoite = [&](const DialoguesScriptes::Boite& b) {
+                if (b.prompt != Messages[221]) return;
+                ++questions;
+                QCloseEvent gestionnaire;  // the window manager's close
+                QCoreApplication::sendEvent(F().windowHandle(), &gestionnaire);
+            };
+            d->fake.reponses = {vbNo};
+            demander();
+            montreeApresNon = F().isVisible() && F().windowHandle()->isVisible() && F().isActiveWindow();
+            QLineEdit* vitesse = F().txtMmParTour[0];  // still takes what is typed
+            QTest::mouseClick(vitesse, Qt::LeftButton);
+            vitesse->selectAll();
+            QTest::keyClicks(vitesse, "5");
+            utilisableApresNon = vitesse->hasFocus() && vitesse->text() == "5";
+            d->fake.reponses = {vbYes};
+            demander();
+            fermeeApresOui = F().isHidden();
+            d->fake.surBoite = {};
+            if (F().isVisible()) F().hide();  // a failure's window, so that the test goes on
+        });
+        ouvrir();
+        QCOMPARE(questions, 2);
+        QVERIFY(montreeApresNon);
+        QVERIFY(utilisableApresNon);
+        QVERIFY(fermeeApresOui);
+
+        bool rouverte = false;
+        QTimer::singleShot(0, [&] {
+            rouverte = F().isVisible();
+            F().hide();
+        });
+        ouvrir();
+        QVERIFY(rouverte);
+        InstallerOuvreurParametresTables({});
+    }
+
     // --- Saving --------------------------------------------------------
 
     void validerEtTesterEcritLaMemoireChoisie() {

@@ -7,15 +7,18 @@
 #include <QWidget>
 
 #include "platform/ui/qt/clavier.h"
+#include "platform/ui/qt/fermetures.h"
 #include "platform/ui/qt/souris.h"
 
 namespace korvane {
 
 // Every control is built here: the presses of the mouse and the keys that a
-// box interrupts are followed from the first one on.
+// box interrupts, and the closes of the windows, are followed from the first
+// one on.
 inline void SuivreAppuisEtTouches() {
     InstallerSuiviSouris();
     InstallerSuiviClavier();
+    InstallerSuiviFermetures();
 }
 
 template <typename T>

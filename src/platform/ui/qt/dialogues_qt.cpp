@@ -34,6 +34,7 @@
 #include "platform/ui/evenements_lecture.h"
 #include "platform/ui/qt/attentes_qt.h"
 #include "platform/ui/qt/clavier.h"
+#include "platform/ui/qt/fermetures.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/souris.h"
 
@@ -369,6 +370,7 @@ void InstallerServicesQt() {
     InstallerAttendreEvenementOuLecture(AttendreEvenementOuLectureQt);
     InstallerSuiviClavier();
     InstallerSuiviSouris();
+    InstallerSuiviFermetures();
 }
 
 }  // namespace korvane
