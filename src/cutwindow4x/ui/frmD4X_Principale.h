@@ -400,7 +400,16 @@ private:
     void Installer();
     void Desinstaller();
     void AppliquerAlignementZ();
+    // Before controls are disabled: the window itself holds the focus, and the
+    // control that had it is kept in focusGarde_ until it is given back.
     void GarderLeFocus();
+    // After an enabling pass outside a run: the focus kept on the window goes
+    // back to the control that had it, when that control can still take it.
+    void RendreLeFocusGarde();
+    // A run is over (a cut, the trimming, the cleaning): the window in use has
+    // the keys again, on the control that had them before the run, else on
+    // the first that can take them.
+    void RendreLeFocusApresRun();
     // After the Enter handling of a block position or ballast box: the Tab
     // that left it carries the focus on to `suivante`, only when the handling
     // came from a key in the box.
@@ -437,6 +446,8 @@ private:
         bool dessine = false;
     } filDecoupe_;
     QPointer<QWidget> ciblePrecedente_;
+    // The control that had the focus when GarderLeFocus took it, until given back.
+    QPointer<QWidget> focusGarde_;
     std::unique_ptr<DecoupeMatieres4Axes> matieres_;
     std::unique_ptr<CommandesProjetD4X> projet_;
     // The bars' ranges are being set: a value the range moves is no choice of the user.

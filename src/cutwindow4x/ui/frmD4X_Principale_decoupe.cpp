@@ -54,6 +54,7 @@ void frmD4X_Principale::cmdDecouperD4X_Click() {
     filDecoupe_ = {};
     korvane::cmdDecouperD4X_Click(Options(), chkExportGcode->isChecked());
     FinirVisiteConceptionD4X();
+    RendreLeFocusApresRun();
 }
 
 void frmD4X_Principale::PrendreConceptionD4X() {
@@ -87,6 +88,7 @@ void frmD4X_Principale::cmdNettoyageFil_Click() {
     if (RefuserCarteTenue()) return;
     const BoucleImbriquee boucle;
     korvane::cmdNettoyageFil_Click(Options());
+    RendreLeFocusApresRun();
 }
 
 }  // namespace korvane

@@ -294,10 +294,31 @@ void ConteneurKRVN::AfficherEnfant(QWidget* fenetre, const QRect& place) {
 }
 
 bool ConteneurKRVN::eventFilter(QObject* o, QEvent* e) {
-    // A child shown in front that hides or closes itself takes its frame along.
-    if (auto* w = qobject_cast<QWidget*>(o); w && (e->type() == QEvent::HideToParent || e->type() == QEvent::Close))
-        if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->hide();
+    // A child shown in front that hides itself (its quit button, or a close
+    // it accepts) takes its frame along, and gives the keys back to the
+    // window under it: its hidden frame would stay the area's active window,
+    // holding the focus, so that the first click into a box would only make
+    // the window active again and the keys would reach nothing.
+    if (auto* w = qobject_cast<QWidget*>(o); w && e->type() == QEvent::HideToParent)
+        if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()); s && !s->isHidden()) {
+            s->hide();
+            if (isVisible()) RendreLeClavier();
+        }
     return QMainWindow::eventFilter(o, e);
+}
+
+void ConteneurKRVN::RendreLeClavier(QWidget* prefere) {
+    QMdiSubWindow* service = FenetreEnService(fenetresOnglets[1 - ongletPrecedent_]);
+    zoneEnfants->setActiveSubWindow(service);
+    service->raise();
+    QWidget* w = service->widget();
+    if (!w) return;
+    // The container's focus, even while a box has the keyboard: it comes back there.
+    QWidget* focus = focusWidget();
+    const bool controleTenant = focus && focus != w && w->isAncestorOf(focus) && focus->isVisible() &&
+                                focus->isEnabled() && (!prefere || focus == prefere);
+    if (controleTenant) return;
+    if (!DonnerLeFocusAUnControle(w, prefere)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void ConteneurKRVN::resizeEvent(QResizeEvent* e) {

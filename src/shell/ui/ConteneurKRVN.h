@@ -49,6 +49,11 @@ public:
     void AfficherEnfant(QWidget* fenetre, const QRect& place);
     // The cutting window's place and size in the area.
     QRect PlaceFenetreDecoupe() const;
+    // Something over the window in use or in its way has ended (a child shown
+    // in front gone, a run over): the window in use is active again, in front,
+    // and a control of it has the keys: prefere when it can take them, else
+    // the one that had them last, else the first Tab reaches.
+    void RendreLeClavier(QWidget* prefere = nullptr);
     // Leaves the 4-axis mode for the chooser once its questions are answered:
     // the windows of the caller's that must go first (fermerFenetres), then
     // no question, the settings are written, the container closes and the

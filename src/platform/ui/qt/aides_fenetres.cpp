@@ -82,4 +82,30 @@ void MontrerSablier(bool occupe) {
         QGuiApplication::restoreOverrideCursor();
 }
 
+namespace {
+
+bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique) {
+    return w && w != fenetre && fenetre->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+           (w->focusPolicy() & politique) == politique;
+}
+
+}  // namespace
+
+QWidget* DonnerLeFocusAUnControle(QWidget* fenetre, QWidget* prefere) {
+    if (!fenetre) return nullptr;
+    QWidget* choisi = nullptr;
+    if (PrendLeFocus(fenetre, prefere, Qt::ClickFocus))
+        choisi = prefere;
+    else if (QWidget* dernier = fenetre->focusWidget(); PrendLeFocus(fenetre, dernier, Qt::ClickFocus))
+        choisi = dernier;
+    else
+        for (QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain())
+            if (PrendLeFocus(fenetre, w, Qt::TabFocus)) {
+                choisi = w;
+                break;
+            }
+    if (choisi) choisi->setFocus(Qt::OtherFocusReason);
+    return choisi;
+}
+
 }  // namespace korvane
