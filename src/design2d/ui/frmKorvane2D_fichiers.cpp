@@ -312,6 +312,12 @@ bool frmKorvane2D::ProposerSauvegardeAvantDepart() {
 
 void frmKorvane2D::Form_QueryUnload(bool& annuler) {
     annuler = false;
+    // Asked first: "Annuler", or a save not done, leaves everything as it
+    // was, the wire's heat included.
+    if (!ProposerSauvegardeAvantDepart()) {
+        annuler = true;
+        return;
+    }
     // The board is asked anew: it may have been plugged or unplugged since.
     if (QTR5X_IsConnected() == 1) {
         if (!pctFil->isHidden()) {
@@ -322,11 +328,6 @@ void frmKorvane2D::Form_QueryUnload(bool& annuler) {
         ArreterCarteALaFermeture();
     }
     if (optChauffePendantDecoupe[0]->isChecked()) optChauffePendantDecoupe[1]->setChecked(true);
-
-    if (!ProposerSauvegardeAvantDepart()) {
-        annuler = true;
-        return;
-    }
 
     const int matiere = comboMatieres->currentIndex();
     if (matiere >= 0 && matiere <= MatieresMachine.UBound()) {

@@ -646,7 +646,8 @@ private slots:
 
     void laFermetureArreteLaCarteEtProposeDEnregistrer() {
         // The wire heating by hand from the wire panel, heat changes allowed
-        // during a cut; the close box ends the program.
+        // during a cut; the close box ends the program once its question lets
+        // it go, and stops the board then.
         EcrireTableDansQTR5XEtChargerEnRam(0);
         f->cmdDeplacementsManuels->click();
         QVERIFY(!f->pctFil->isHidden());
@@ -655,6 +656,21 @@ private slots:
         QVERIFY(carte->carte.ChauffeActive());
         f->optChauffePendantDecoupe[0]->setChecked(true);
         f->comboMatieres->setCurrentIndex(1);
+        // A modified project, its question answered "Annuler": everything as
+        // it was, the wire still heating, nothing sent.
+        Projet2DModifie = true;
+        espion->envois.clear();
+        (*dialogues)->reponses = {vbCancel};
+        QVERIFY(!f->close());
+        QCOMPARE((*dialogues)->boites.size(), std::size_t{1});
+        QCOMPARE((*dialogues)->boites[0].prompt, Messages[5]);
+        QVERIFY(f->isVisible());
+        QVERIFY(carte->carte.ChauffeActive());
+        QVERIFY(f->optChauffe[0]->isChecked());
+        QVERIFY(f->optChauffePendantDecoupe[0]->isChecked());
+        QCOMPARE(espion->Commandes(), std::vector<std::string>{});
+        (*dialogues)->Effacer();
+
         Projet2DModifie = false;
         espion->envois.clear();
         bool chauffeALaFin = true;
