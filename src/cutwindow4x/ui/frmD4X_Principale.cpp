@@ -425,31 +425,12 @@ QWidget* frmD4X_Principale::Cible(const std::string& nom) const {
 void frmD4X_Principale::GarderLeFocus() {
     // A control disabled with the focus hands it to the next one, which may be
     // in the design window: the area would bring that window back to the front.
-    // The window itself, never disabled, keeps it meanwhile. The container's
-    // own focus counts too: just after a box (the run's question), the
-    // container is not active again yet, and the control disabled meanwhile
-    // would leave it on the window's frame, where no key reaches anything.
-    QWidget* w = QApplication::focusWidget();
-    if (!w || !isAncestorOf(w)) w = window()->focusWidget();
-    if (!w || !isAncestorOf(w)) return;
-    // The first control kept since the focus was last given back: during a
-    // run, the one that had it before the run.
-    if (!focusGarde_) focusGarde_ = w;
-    setFocus(Qt::OtherFocusReason);
-}
-
-void frmD4X_Principale::RendreLeFocusGarde() {
-    QWidget* f = QApplication::focusWidget();
-    if (!f) f = window()->focusWidget();
-    if (f != this) return;  // not kept here, or moved on since
-    const QPointer<QWidget> garde = focusGarde_;
-    focusGarde_ = nullptr;
-    if (garde && garde->isVisible() && garde->isEnabled()) garde->setFocus(Qt::OtherFocusReason);
+    // The window itself, never disabled, keeps it meanwhile.
+    focus_.Garder();
 }
 
 void frmD4X_Principale::RendreLeFocusApresRun() {
-    const QPointer<QWidget> avant = focusGarde_;
-    focusGarde_ = nullptr;
+    QWidget* avant = focus_.Reprendre();
     if (ConteneurKRVN::EstCharge() && ConteneurKRVN::Instance().isAncestorOf(this))
         ConteneurKRVN::Instance().RendreLeClavier(avant);
     else if (!DonnerLeFocusAUnControle(this, avant))
@@ -503,7 +484,7 @@ void frmD4X_Principale::ActualiserEtatControlesD4X(const std::array<bool, 16>& a
         }
     }
     // A run gives the focus back at its end, once its controls are live again.
-    if (!DecoupeD4XEnCours) RendreLeFocusGarde();
+    if (!DecoupeD4XEnCours) focus_.Rendre();
 }
 
 }  // namespace korvane

@@ -43,6 +43,7 @@
 #include "machine/memoires_qtr5x.h"
 #include "materials/decoupe_matieres_4axes.h"
 #include "materials/listes_matieres_4axes.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "shell/enfants_conteneur.h"
 
 class QCheckBox;
@@ -401,11 +402,9 @@ private:
     void Desinstaller();
     void AppliquerAlignementZ();
     // Before controls are disabled: the window itself holds the focus, and the
-    // control that had it is kept in focusGarde_ until it is given back.
+    // control that had it is kept until it is given back (after an enabling
+    // pass outside a run, or at the run's end).
     void GarderLeFocus();
-    // After an enabling pass outside a run: the focus kept on the window goes
-    // back to the control that had it, when that control can still take it.
-    void RendreLeFocusGarde();
     // A run is over (a cut, the trimming, the cleaning): the window in use has
     // the keys again, on the control that had them before the run, else on
     // the first that can take them.
@@ -446,8 +445,7 @@ private:
         bool dessine = false;
     } filDecoupe_;
     QPointer<QWidget> ciblePrecedente_;
-    // The control that had the focus when GarderLeFocus took it, until given back.
-    QPointer<QWidget> focusGarde_;
+    GardeFocus focus_{this};
     std::unique_ptr<DecoupeMatieres4Axes> matieres_;
     std::unique_ptr<CommandesProjetD4X> projet_;
     // The bars' ranges are being set: a value the range moves is no choice of the user.

@@ -46,6 +46,7 @@
 #include "design4x/disposition_cpx.h"
 #include "design4x/fenetre_edition_cpx.h"
 #include "design4x/vue_oblique.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "shell/enfants_conteneur.h"
 
 class QCheckBox;
@@ -286,6 +287,10 @@ public:
     std::vector<QWidget*> JeuOutils() const;
     // Sets each named control's enabled state.
     void AppliquerEtats(const std::vector<EtatControle>& etats);
+    // Switches a control on or off, or shows or hides it, the focus kept on
+    // the window meanwhile when the control had it (focus_).
+    void ChangerEtatControle(QWidget* w, bool actif);
+    void ChangerVisibiliteControle(QWidget* w, bool visible);
 
     // The point counters and the status bar (frmCPX_Principale_compteurs.cpp).
     void AfficherPointCompteurCPX(const std::string& cote, int16_t ligne, int16_t ligneY, int32_t fond, int32_t texte,
@@ -464,6 +469,11 @@ private:
     InterfaceFenetreEditionCPX* editionPrecedente_ = nullptr;
     AffichageDimensionsCPX* affichagePrecedent_ = nullptr;
     InterfaceConceptionConteneur* conceptionPrecedente_ = nullptr;
+    // The focus of a control the editing switches off (the section, the
+    // profile insertion), kept on the window until the control is on again;
+    // a box's stays with the window, as leaving the box acts (the distance
+    // box would show its section again).
+    GardeFocus focus_{this, false};
     static inline QPointer<frmCPX_Principale> instance_;
 };
 

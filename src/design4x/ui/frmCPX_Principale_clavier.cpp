@@ -61,9 +61,10 @@ private:
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || (w != &f_ && !f_.isAncestorOf(w))) return;
         // A key the control leaves goes on to its parents: one release, one call.
-        const bool suite = k == touche_ && k->timestamp() == instant_ && recepteur_ && w != recepteur_ &&
-                           w->isAncestorOf(recepteur_);
+        const bool suite = k == touche_ && k->key() == cle_ && k->timestamp() == instant_ && recepteur_ &&
+                           w != recepteur_ && w->isAncestorOf(recepteur_);
         touche_ = k;
+        cle_ = k->key();
         instant_ = k->timestamp();
         recepteur_ = w;
         if (suite || k->isAutoRepeat()) return;
@@ -74,6 +75,7 @@ private:
 
     frmCPX_Principale& f_;
     const QEvent* touche_ = nullptr;
+    int cle_ = 0;
     quint64 instant_ = 0;
     QPointer<QWidget> recepteur_;
 };

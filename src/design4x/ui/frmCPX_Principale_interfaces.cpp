@@ -135,7 +135,7 @@ bool frmCPX_Principale::ControleActif(const std::string& nom, int16_t index) con
 }
 
 void frmCPX_Principale::ActiverControle(const std::string& nom, int16_t index, bool actif) {
-    if (QWidget* w = ControleParNom(nom, index)) w->setEnabled(actif);
+    if (QWidget* w = ControleParNom(nom, index)) ChangerEtatControle(w, actif);
 }
 
 void frmCPX_Principale::MettreModeTemporaireDeCote() { MettreInsertionDeCote(); }
@@ -148,7 +148,7 @@ void frmCPX_Principale::TerminerModeTemporaire() {
 }
 
 void frmCPX_Principale::AfficherControle(const std::string& nom, int16_t index, bool visible) {
-    if (QWidget* w = ControleParNom(nom, index)) w->setVisible(visible);
+    if (QWidget* w = ControleParNom(nom, index)) ChangerVisibiliteControle(w, visible);
 }
 
 std::string frmCPX_Principale::TexteBoite(const std::string& nom, int16_t index) const {

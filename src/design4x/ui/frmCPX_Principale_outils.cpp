@@ -30,7 +30,23 @@ std::vector<QWidget*> frmCPX_Principale::JeuOutils() const {
 
 void frmCPX_Principale::AppliquerEtats(const std::vector<EtatControle>& etats) {
     for (const EtatControle& e : etats)
-        if (auto* c = findChild<QWidget*>(QString::fromStdString(e.nom))) c->setEnabled(e.actif);
+        if (auto* c = findChild<QWidget*>(QString::fromStdString(e.nom))) {
+            if (!e.actif) focus_.Garder(c);
+            c->setEnabled(e.actif);
+        }
+    focus_.Rendre();
+}
+
+void frmCPX_Principale::ChangerEtatControle(QWidget* w, bool actif) {
+    if (!actif) focus_.Garder(w);
+    w->setEnabled(actif);
+    if (actif) focus_.Rendre();
+}
+
+void frmCPX_Principale::ChangerVisibiliteControle(QWidget* w, bool visible) {
+    if (!visible) focus_.Garder(w);
+    w->setVisible(visible);
+    if (visible) focus_.Rendre();
 }
 
 void frmCPX_Principale::Desactiver() { AppliquerEtats(ControlesDesactiver()); }

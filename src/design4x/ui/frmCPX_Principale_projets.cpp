@@ -171,7 +171,7 @@ void frmCPX_Principale::NouveauProjet4X(const std::string& TypeProjet) {
         cmdSauverCPX->setEnabled(false);
         Desactiver();
         // The insertion's box ends the mode: it stays enabled while the mode lasts.
-        if (CommandesEdition().ModeInsertionProfils()) chkInsertionProfils->setEnabled(true);
+        if (CommandesEdition().ModeInsertionProfils()) ChangerEtatControle(chkInsertionProfils, true);
 
         PerspectiveE.Erase();
         PerspectiveS.Erase();

@@ -765,6 +765,54 @@ private slots:
         QCOMPARE((*d)->boites[0].prompt, TexteAjoute("c4x_export_intermediaire_absent"));
     }
 
+    // The controls the section or the insertion switches off hand the focus
+    // to the window, never down the focus chain to whatever comes next (the
+    // "New" button that the space bar would press, a box that would take the
+    // point shortcuts); the control that had it gets it back once it is on
+    // again.
+    void leClavierResteALaFenetre_data() {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<QString>("attendu");  // the control with the focus after, or "window"
+        QTest::newRow("section, Enter in its distance box") << "section Enter" << "window";
+        QTest::newRow("section, its box ticked") << "section click" << "chkProfilIntermediaire";
+        QTest::newRow("insertion of a profile") << "profile" << "chkInsertionProfils";
+        QTest::newRow("insertion of a spar") << "spar" << "window";
+        QTest::newRow("insertion of a profile, ended") << "profile ended" << "chkInsertionProfils";
+    }
+    void leClavierResteALaFenetre() {
+        QFETCH(QString, geste);
+        QFETCH(QString, attendu);
+        frmCPX_Principale& f = ChargerAile();
+        test::ActiverConteneur();
+        const auto cocher = [](QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); };
+        if (geste.startsWith("section")) {
+            f.chkPlusCPX->click();
+            if (geste == "section Enter") {
+                QTest::mouseClick(f.txtEcartementIntermediaire, Qt::LeftButton);
+                f.txtEcartementIntermediaire->selectAll();
+                QTest::keyClicks(f.txtEcartementIntermediaire, "150");
+                QTest::keyClick(f.txtEcartementIntermediaire, Qt::Key_Return);
+            } else {
+                f.txtEcartementIntermediaire->setText("150");
+                cocher(f.chkProfilIntermediaire);
+            }
+            QVERIFY(f.chkProfilIntermediaire->isChecked());
+        } else {
+            dialogue.choix = geste == "spar" ? TypeInsertionLongeron{TrajetLongeronCarreParLeBas, 20, 10, 2}
+                                             : TypeInsertionLongeron{TrajetProfilQuelconque, 0, 0, 0};
+            cocher(f.chkInsertionProfils);
+            QCOMPARE(CommandesEdition().ModeInsertionProfils(), geste != "spar");
+            if (geste == "profile ended") {
+                cocher(f.chkInsertionProfils);
+                QVERIFY(!CommandesEdition().ModeInsertionProfils());
+            }
+        }
+        QWidget* focus = QApplication::focusWidget();
+        const QString nom = focus == &f ? QString("window") : focus ? focus->objectName() : QString("none");
+        QCOMPARE(nom, attendu);
+        QVERIFY((*d)->boites.empty());
+    }
+
     void laSectionRemplaceLeSaumon() {
         frmCPX_Principale& f = ChargerAile();
         QVERIFY(f.chkProfilIntermediaire->isEnabled());

@@ -1,0 +1,43 @@
+#pragma once
+// The keyboard focus of a window whose controls the program switches off and
+// on. A control switched off or hidden while it has the focus hands it to the
+// next control of the focus chain, whatever it is: a "New" button that the
+// space bar presses, a box that takes the keys meant for the window's
+// shortcuts, a control of a window behind. Kept meanwhile on the window
+// itself, the focus goes back to the control once that control is on again.
+
+#include <QPointer>
+#include <QWidget>
+
+namespace korvane {
+
+class GardeFocus {
+public:
+    // versBoites: a text box gets the focus back too. Without, a box keeps
+    // the focus on the window: one whose leave acts (applies its value again)
+    // would act a second time when the user leaves it.
+    explicit GardeFocus(QWidget* fenetre, bool versBoites = true) : fenetre_(fenetre), versBoites_(versBoites) {}
+
+    // Before controls are switched off or hidden: the window takes the focus
+    // from the control of it that has it (only if it is controle or inside
+    // controle, when one is given), and that control is kept: the first one
+    // since the focus was last given back. The container's own focus counts
+    // while a box has the keyboard (just after a box, the window is not
+    // active again yet).
+    void Garder(const QWidget* controle = nullptr);
+    // After controls are switched on or shown: the focus that still waits on
+    // the window goes back to the control kept, when it can take it. A focus
+    // moved on since forgets the control.
+    void Rendre();
+    // The control kept, forgotten here (its caller gives the focus back).
+    QWidget* Reprendre();
+
+private:
+    QWidget* Focus() const;
+
+    QWidget* fenetre_;
+    bool versBoites_;
+    QPointer<QWidget> garde_;
+};
+
+}  // namespace korvane
