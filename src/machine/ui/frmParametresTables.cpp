@@ -890,6 +890,9 @@ void frmParametresTables::LancerMouvementTest(QPushButton* go, QPushButton* stop
         c->setEnabled(false);
     const int16_t code = ExecuterMouvementTest(pas, v, arret);
     go->show();
+    // The stop goes back under GO: the focus it had goes to GO with it, so
+    // that the keys act on the button shown.
+    if (focusWidget() == stop) go->setFocus(Qt::OtherFocusReason);
     TerminerMouvementTest(code);
     for (QWidget* c : {static_cast<QWidget*>(optReglagesVersManu[0]), static_cast<QWidget*>(optReglagesVersManu[1]),
                        static_cast<QWidget*>(cmdValiderParam), static_cast<QWidget*>(autreGo)})

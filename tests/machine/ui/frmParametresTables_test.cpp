@@ -987,6 +987,8 @@ private slots:
             QCOMPARE(l[3], std::string("D128"));
             QCOMPARE(l[4], std::string("B128"));
             QVERIFY(!c.go->isHidden());
+            // The keys act on GO again, not on the STOP it covers.
+            QCOMPARE(F().focusWidget(), c.go);
             QVERIFY(F().optReglagesVersManu[1]->isEnabled());
             QVERIFY(F().cmdValiderParam->isEnabled());
             QVERIFY(Boites().empty());
