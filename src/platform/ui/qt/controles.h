@@ -8,17 +8,19 @@
 
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/fermetures.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/souris.h"
 
 namespace korvane {
 
 // Every control is built here: the presses of the mouse and the keys that a
-// box interrupts, and the closes of the windows, are followed from the first
-// one on.
+// box interrupts, the closes of the windows and the focus of hidden controls
+// are followed from the first one on.
 inline void SuivreAppuisEtTouches() {
     InstallerSuiviSouris();
     InstallerSuiviClavier();
     InstallerSuiviFermetures();
+    InstallerSuiviFocusCache();
 }
 
 template <typename T>

@@ -35,6 +35,7 @@
 #include "platform/ui/qt/attentes_qt.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/fermetures.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/souris.h"
 
@@ -371,6 +372,7 @@ void InstallerServicesQt() {
     InstallerSuiviClavier();
     InstallerSuiviSouris();
     InstallerSuiviFermetures();
+    InstallerSuiviFocusCache();
 }
 
 }  // namespace korvane

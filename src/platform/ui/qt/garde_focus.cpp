@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
 namespace korvane {
@@ -14,7 +15,55 @@ bool EstBoite(const QWidget* w) {
            qobject_cast<const QAbstractSpinBox*>(w);
 }
 
+// The window a control belongs to: its top level, or the window of a frame
+// of a multi-document area.
+QWidget* FenetreDe(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
+    return nullptr;
+}
+
+// A focus left on a hidden control: its window takes it.
+void RendreFocusCache(QWidget* w) {
+    if (!w || w->isVisible()) return;
+    QWidget* fenetre = FenetreDe(w);
+    if (fenetre && fenetre != w && fenetre->isVisible()) fenetre->setFocus(Qt::OtherFocusReason);
+}
+
+class SuiviFocusCache : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() != QEvent::Hide || !objet->isWidgetType()) return false;
+        auto* cache = static_cast<QWidget*>(objet);
+        if (cache->isWindow()) return false;  // a window closing takes its focus along
+        // The application's focus, or the one the window gives back once a box has gone.
+        const auto dedans = [cache](QWidget* f) { return f && (f == cache || cache->isAncestorOf(f)); };
+        QPointer<QWidget> focus = QApplication::focusWidget();
+        if (!dedans(focus)) focus = cache->window()->focusWidget();
+        if (!dedans(focus)) return false;
+        // Once Qt has given it to another control, if it can.
+        QMetaObject::invokeMethod(
+            this,
+            [focus] {
+                if (!focus) return;
+                if (focus == QApplication::focusWidget() || focus == focus->window()->focusWidget())
+                    RendreFocusCache(focus);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
+SuiviFocusCache* suivi = nullptr;
+
 }  // namespace
+
+void InstallerSuiviFocusCache() {
+    if (suivi || !qApp) return;
+    suivi = new SuiviFocusCache;
+    suivi->setParent(qApp);
+    qApp->installEventFilter(suivi);
+}
 
 QWidget* GardeFocus::Focus() const {
     QWidget* w = QApplication::focusWidget();

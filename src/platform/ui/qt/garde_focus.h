@@ -11,6 +11,13 @@
 
 namespace korvane {
 
+// A control hidden while it has the focus never keeps it: Qt leaves it there
+// when no other control of the window takes the focus, and the keys (the
+// space bar) would press a button no longer shown. Its window takes it then
+// (the window of its tab, in the 4-axis container). Installs the filter on
+// the application (idempotent; needs a QApplication).
+void InstallerSuiviFocusCache();
+
 class GardeFocus {
 public:
     // versBoites: a text box gets the focus back too. Without, a box keeps
