@@ -14,6 +14,8 @@ int boucles = 0;
 BoucleMachine2D::BoucleMachine2D(QWidget* onglets) : onglets_(onglets) {
     ++boucles;
     if (onglets_) {
+        focus_.emplace(onglets_->window());
+        focus_->Garder(onglets_);
         ongletsActifs_ = !onglets_->testAttribute(Qt::WA_ForceDisabled);
         onglets_->setEnabled(false);
     }
@@ -21,7 +23,9 @@ BoucleMachine2D::BoucleMachine2D(QWidget* onglets) : onglets_(onglets) {
 
 BoucleMachine2D::~BoucleMachine2D() {
     --boucles;
-    if (onglets_) onglets_->setEnabled(ongletsActifs_);
+    if (!onglets_) return;
+    onglets_->setEnabled(ongletsActifs_);
+    focus_->Rendre();
 }
 
 bool ProcedureMachineEnCours2D() { return DecoupeEnCours2D || boucles > 0; }

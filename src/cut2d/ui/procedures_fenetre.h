@@ -7,11 +7,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+#include "platform/ui/qt/garde_focus.h"
+
 namespace korvane {
 
 class BoucleMachine2D {
 public:
-    // onglets: the window's tab control, disabled meanwhile (the tab stays).
+    // onglets: the window's tab control, disabled meanwhile (the tab stays);
+    // the control of it that started the loop has the focus again at its end.
     explicit BoucleMachine2D(QWidget* onglets = nullptr);
     ~BoucleMachine2D();
     BoucleMachine2D(const BoucleMachine2D&) = delete;
@@ -20,6 +25,7 @@ public:
 private:
     QPointer<QWidget> onglets_;
     bool ongletsActifs_ = true;
+    std::optional<GardeFocus> focus_;
 };
 
 // A cut or a wire procedure runs.

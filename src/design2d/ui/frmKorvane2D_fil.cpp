@@ -30,6 +30,12 @@ void SurChoix(frmKorvane2D* f, QPushButton* b, F action) {
     });
 }
 
+// One state of a two-state button shown over the other, with its focus.
+void Montrer(QPushButton* montre, QPushButton* couvert) {
+    montre->raise();
+    if (couvert->hasFocus() || couvert->window()->focusWidget() == couvert) montre->setFocus(Qt::OtherFocusReason);
+}
+
 void hscVitesseManuel_Change(frmKorvane2D& f) {
     const int v = f.hscVitesseManuel->value();
     if (f.hscVitesseBDD->value() != v) f.hscVitesseBDD->setValue(v);
@@ -69,22 +75,24 @@ void frmKorvane2D::ConnecterFil() {
     for (QPushButton* fleche : optManuel) SurChoix(this, fleche, [] { ChangerDirectionManuelle2D(); });
     // GO and STOP, ON and OFF: two states of one button, the one shown being
     // the choice still to make.
+    // The focus goes with the state shown: the keys act on the button seen,
+    // never on the one under it.
     SurChoix(this, optGoManuel[0], [this] {
-        optGoManuel[1]->raise();
+        Montrer(optGoManuel[1], optGoManuel[0]);
         const BoucleMachine2D boucle(SSTab1);
         DeplacementManuel2D();
     });
     SurChoix(this, optGoManuel[1], [this] {
-        optGoManuel[0]->raise();
+        Montrer(optGoManuel[0], optGoManuel[1]);
         ArreterDeplacementManuel2D();
     });
     SurChoix(this, optChauffe[0], [this] {
-        optChauffe[1]->raise();
+        Montrer(optChauffe[1], optChauffe[0]);
         const BoucleMachine2D boucle(SSTab1);
         AllumerChauffeManuelle2D();
     });
     SurChoix(this, optChauffe[1], [this] {
-        optChauffe[0]->raise();
+        Montrer(optChauffe[0], optChauffe[1]);
         CouperChauffeManuelle2D();
     });
     connect(TimerTempoChauffeManu, &Minuterie::Timer, this, [] { TempoChauffeManuelle2D(); });
