@@ -13,6 +13,7 @@
 #include <map>
 
 #include "platform/ui/dialogues.h"
+#include "platform/ui/qt/filtre_application.h"
 
 namespace korvane {
 
@@ -186,12 +187,7 @@ SuiviClavier* suivi = nullptr;
 
 }  // namespace
 
-void InstallerSuiviClavier() {
-    if (suivi || !qApp) return;
-    suivi = new SuiviClavier;
-    suivi->setParent(qApp);
-    qApp->installEventFilter(suivi);
-}
+void InstallerSuiviClavier() { InstallerFiltreApplication(suivi); }
 
 bool EstToucheEnfoncee(int toucheQt) {
     InstallerSuiviClavier();

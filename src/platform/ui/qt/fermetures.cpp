@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/qt/filtre_application.h"
+
 namespace korvane {
 
 namespace {
@@ -43,11 +45,6 @@ SuiviFermetures* suivi = nullptr;
 
 }  // namespace
 
-void InstallerSuiviFermetures() {
-    if (suivi || !qApp) return;
-    suivi = new SuiviFermetures;
-    suivi->setParent(qApp);
-    qApp->installEventFilter(suivi);
-}
+void InstallerSuiviFermetures() { InstallerFiltreApplication(suivi); }
 
 }  // namespace korvane

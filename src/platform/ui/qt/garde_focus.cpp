@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+#include "platform/ui/qt/filtre_application.h"
+
 namespace korvane {
 
 namespace {
@@ -58,12 +60,7 @@ SuiviFocusCache* suivi = nullptr;
 
 }  // namespace
 
-void InstallerSuiviFocusCache() {
-    if (suivi || !qApp) return;
-    suivi = new SuiviFocusCache;
-    suivi->setParent(qApp);
-    qApp->installEventFilter(suivi);
-}
+void InstallerSuiviFocusCache() { InstallerFiltreApplication(suivi); }
 
 QWidget* GardeFocus::Focus() const {
     QWidget* w = QApplication::focusWidget();

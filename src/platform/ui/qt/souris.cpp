@@ -11,6 +11,7 @@
 
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/clavier.h"
+#include "platform/ui/qt/filtre_application.h"
 
 namespace korvane {
 
@@ -149,11 +150,7 @@ void BoitePartie() {
 }  // namespace
 
 void InstallerSuiviSouris() {
-    if (suivi || !qApp) return;
-    suivi = new SuiviSouris;
-    suivi->setParent(qApp);
-    qApp->installEventFilter(suivi);
-    InstallerSuiviBoitesModales(BoiteVenue, BoitePartie);
+    if (InstallerFiltreApplication(suivi)) InstallerSuiviBoitesModales(BoiteVenue, BoitePartie);
 }
 
 }  // namespace korvane
