@@ -33,7 +33,8 @@ void SurChoix(frmKorvane2D* f, QPushButton* b, F action) {
 // One state of a two-state button shown over the other, with its focus.
 void Montrer(QPushButton* montre, QPushButton* couvert) {
     montre->raise();
-    if (couvert->hasFocus() || couvert->window()->focusWidget() == couvert) montre->setFocus(Qt::OtherFocusReason);
+    // The window's own focus: the one it gives back after a box, too.
+    if (couvert->window()->focusWidget() == couvert) montre->setFocus(Qt::OtherFocusReason);
 }
 
 void hscVitesseManuel_Change(frmKorvane2D& f) {

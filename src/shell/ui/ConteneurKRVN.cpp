@@ -312,13 +312,7 @@ void ConteneurKRVN::RendreLeClavier(QWidget* prefere) {
     zoneEnfants->setActiveSubWindow(service);
     service->raise();
     QWidget* w = service->widget();
-    if (!w) return;
-    // The container's focus, even while a box has the keyboard: it comes back there.
-    QWidget* focus = focusWidget();
-    const bool controleTenant = focus && focus != w && w->isAncestorOf(focus) && focus->isVisible() &&
-                                focus->isEnabled() && (!prefere || focus == prefere);
-    if (controleTenant) return;
-    if (!DonnerLeFocusAUnControle(w, prefere)) w->setFocus(Qt::OtherFocusReason);
+    if (w && !DonnerLeFocusAUnControle(w, prefere)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void ConteneurKRVN::resizeEvent(QResizeEvent* e) {

@@ -33,11 +33,8 @@
 #include "platform/ui/evenements.h"
 #include "platform/ui/evenements_lecture.h"
 #include "platform/ui/qt/attentes_qt.h"
-#include "platform/ui/qt/clavier.h"
-#include "platform/ui/qt/fermetures.h"
-#include "platform/ui/qt/garde_focus.h"
+#include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
-#include "platform/ui/qt/souris.h"
 
 namespace korvane {
 
@@ -369,10 +366,7 @@ void InstallerServicesQt() {
     InstallerDoEvents([] { QCoreApplication::processEvents(); });
     InstallerAttendreEvenement(AttendreEvenementQt);
     InstallerAttendreEvenementOuLecture(AttendreEvenementOuLectureQt);
-    InstallerSuiviClavier();
-    InstallerSuiviSouris();
-    InstallerSuiviFermetures();
-    InstallerSuiviFocusCache();
+    SuivreAppuisEtTouches();
 }
 
 }  // namespace korvane

@@ -19,7 +19,7 @@ bool EstBoite(const QWidget* w) {
 
 // The window a control belongs to: its top level, or the window of a frame
 // of a multi-document area.
-QWidget* FenetreDe(QWidget* w) {
+QWidget* FenetreDuControle(QWidget* w) {
     for (; w; w = w->parentWidget())
         if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
     return nullptr;
@@ -28,7 +28,7 @@ QWidget* FenetreDe(QWidget* w) {
 // A focus left on a hidden control: its window takes it.
 void RendreFocusCache(QWidget* w) {
     if (!w || w->isVisible()) return;
-    QWidget* fenetre = FenetreDe(w);
+    QWidget* fenetre = FenetreDuControle(w);
     if (fenetre && fenetre != w && fenetre->isVisible()) fenetre->setFocus(Qt::OtherFocusReason);
 }
 
