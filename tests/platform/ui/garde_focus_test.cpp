@@ -1,5 +1,6 @@
 // The focus of controls switched off or hidden by the program: kept on the
-// window and given back (GardeFocus), and never left on a hidden control.
+// window and given back (GardeFocus), and never left on a hidden control; the
+// focus of two states of one button (BoutonsJumeaux).
 
 #include <QApplication>
 #include <QLineEdit>
@@ -112,6 +113,65 @@ private slots:
         f.b->hide();
         QCoreApplication::processEvents();
         QCOMPARE(Focus(), QString("a"));
+    }
+
+    // GO and STOP over each other: the user's press of the one shown (a
+    // click, the space bar) gives the focus to its twin; the program's change
+    // of state (a run ended by itself) gives it to the window, where the
+    // space bar presses nothing.
+    void deuxEtatsDUnBouton_data() {
+        QTest::addColumn<QString>("arret");
+        QTest::addColumn<QString>("apres");
+        QTest::newRow("STOP clicked") << "click" << "go";
+        QTest::newRow("STOP by the space bar") << "space" << "go";
+        QTest::newRow("STOP chosen by the program") << "program" << "fenetre";
+    }
+    void deuxEtatsDUnBouton() {
+        QFETCH(QString, arret);
+        QFETCH(QString, apres);
+        QWidget w;
+        w.setObjectName("fenetre");
+        w.resize(200, 120);
+        auto* go = Controle<QPushButton>(&w, "go", 10, 10, 60, 24);
+        auto* stop = Controle<QPushButton>(&w, "stop", 10, 10, 60, 24);
+        auto* autre = Controle<QPushButton>(&w, "autre", 10, 40, 60, 24);
+        for (QPushButton* b : {go, stop}) {
+            b->setCheckable(true);
+            b->setAutoExclusive(true);
+        }
+        stop->setChecked(true);
+        go->raise();
+        auto* jumeaux = new BoutonsJumeaux(go, stop);
+        int departs = 0;
+        connect(go, &QPushButton::toggled, this, [&](bool choisi) {
+            if (!choisi) return;
+            ++departs;
+            jumeaux->Montrer(stop);
+        });
+        connect(stop, &QPushButton::toggled, this, [&](bool choisi) {
+            if (choisi) jumeaux->Montrer(go);
+        });
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QTest::mouseClick(go, Qt::LeftButton);
+        QCOMPARE(departs, 1);
+        QCOMPARE(Focus(), QString("stop"));
+        if (arret == "click")
+            QTest::mouseClick(stop, Qt::LeftButton);
+        else if (arret == "space")
+            QTest::keyClick(stop, Qt::Key_Space);
+        else
+            stop->setChecked(true);
+        QVERIFY(stop->isChecked());
+        QCOMPARE(Focus(), apres);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(departs, apres == "go" ? 2 : 1);
+        // Nothing else: the focus elsewhere stays where it is.
+        autre->setFocus();
+        stop->setChecked(true);
+        QCOMPARE(Focus(), QString("autre"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/garde_focus.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -25,6 +26,14 @@ QWidget* FenetreDuControle(QWidget* w) {
     return nullptr;
 }
 
+// The control that has the focus, or that its window gives it back to once a
+// box has gone, when it is w or inside w.
+QWidget* FocusDans(const QWidget* w) {
+    const auto dedans = [w](QWidget* f) { return f && (f == w || w->isAncestorOf(f)) ? f : nullptr; };
+    if (QWidget* f = dedans(QApplication::focusWidget())) return f;
+    return dedans(w->window()->focusWidget());
+}
+
 // A focus left on a hidden control: its window takes it.
 void RendreFocusCache(QWidget* w) {
     if (!w || w->isVisible()) return;
@@ -38,11 +47,8 @@ public:
         if (e->type() != QEvent::Hide || !objet->isWidgetType()) return false;
         auto* cache = static_cast<QWidget*>(objet);
         if (cache->isWindow()) return false;  // a window closing takes its focus along
-        // The application's focus, or the one the window gives back once a box has gone.
-        const auto dedans = [cache](QWidget* f) { return f && (f == cache || cache->isAncestorOf(f)); };
-        QPointer<QWidget> focus = QApplication::focusWidget();
-        if (!dedans(focus)) focus = cache->window()->focusWidget();
-        if (!dedans(focus)) return false;
+        const QPointer<QWidget> focus = FocusDans(cache);
+        if (!focus) return false;
         // Once Qt has given it to another control, if it can.
         QMetaObject::invokeMethod(
             this,
@@ -61,6 +67,30 @@ SuiviFocusCache* suivi = nullptr;
 }  // namespace
 
 void InstallerSuiviFocusCache() { InstallerFiltreApplication(suivi); }
+
+void LaisserLeFocusALaFenetre(QWidget* controle) {
+    if (!FocusDans(controle)) return;
+    QWidget* fenetre = FenetreDuControle(controle);
+    if (fenetre && fenetre != controle) fenetre->setFocus(Qt::OtherFocusReason);
+}
+
+BoutonsJumeaux::BoutonsJumeaux(QAbstractButton* a, QAbstractButton* b) : QObject(a), boutons_{a, b} {
+    for (std::size_t i = 0; i < 2; ++i) {
+        connect(boutons_[i], &QAbstractButton::pressed, this, [this, i] { appuye_[i] = true; });
+        connect(boutons_[i], &QAbstractButton::released, this, [this, i] { appuye_[i] = false; });
+    }
+}
+
+void BoutonsJumeaux::Montrer(QAbstractButton* montre) {
+    const std::size_t i = montre == boutons_[0] ? 1 : 0;  // the one covered
+    QAbstractButton* couvert = boutons_[i];
+    montre->raise();
+    if (FocusDans(couvert) != couvert) return;
+    if (appuye_[i])
+        montre->setFocus(Qt::OtherFocusReason);
+    else
+        LaisserLeFocusALaFenetre(couvert);
+}
 
 QWidget* GardeFocus::Focus() const {
     QWidget* w = QApplication::focusWidget();

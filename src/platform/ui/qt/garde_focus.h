@@ -6,8 +6,13 @@
 // shortcuts, a control of a window behind. Kept meanwhile on the window
 // itself, the focus goes back to the control once that control is on again.
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
 
 namespace korvane {
 
@@ -17,6 +22,35 @@ namespace korvane {
 // (the window of its tab, in the 4-axis container). Installs the filter on
 // the application (idempotent; needs a QApplication).
 void InstallerSuiviFocusCache();
+
+// The keys after a run that a button starts without a question (a cut, an
+// origin search, a test move): the window of controle takes the focus from
+// it, or from a control inside it, and keeps it, so that a key pressed once
+// the run has ended (the space bar that answered its last box, pressed once
+// more) starts nothing; a click, or a Tab onto the button, does. The focus
+// the window gives back once a box has gone counts too.
+void LaisserLeFocusALaFenetre(QWidget* controle);
+
+// Two states of one button shown one over the other (GO and STOP, ON and
+// OFF), the one in front being the choice still to make. Montrer brings one
+// to the front with the focus the other had: after the user's own press of
+// the other (a click, the space bar), the one shown takes it, so that the
+// next key toggles back; after a change the program made (a run ended by
+// itself, the heat cut), the window takes it, so that a key pressed then
+// starts nothing.
+class BoutonsJumeaux : public QObject {
+public:
+    // A child of a.
+    BoutonsJumeaux(QAbstractButton* a, QAbstractButton* b);
+
+    void Montrer(QAbstractButton* montre);
+
+private:
+    std::array<QAbstractButton*, 2> boutons_;
+    // From the user's press of each (its pressed signal, before its toggle)
+    // to its release (after it).
+    std::array<bool, 2> appuye_{};
+};
 
 class GardeFocus {
 public:
