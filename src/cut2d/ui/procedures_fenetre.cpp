@@ -11,8 +11,9 @@ namespace {
 int boucles = 0;
 }  // namespace
 
-BoucleMachine2D::BoucleMachine2D(QWidget* onglets) : onglets_(onglets) {
+BoucleMachine2D::BoucleMachine2D(QWidget* onglets, QWidget* sansQuestion) : onglets_(onglets) {
     ++boucles;
+    if (sansQuestion) LaisserLeFocusALaFenetre(sansQuestion);
     if (onglets_) {
         focus_.emplace(onglets_->window());
         focus_->Garder(onglets_);

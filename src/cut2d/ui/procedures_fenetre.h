@@ -16,8 +16,13 @@ namespace korvane {
 class BoucleMachine2D {
 public:
     // onglets: the window's tab control, disabled meanwhile (the tab stays);
-    // the control of it that started the loop has the focus again at its end.
-    explicit BoucleMachine2D(QWidget* onglets = nullptr);
+    // the control of it that started the loop (its runs ask first) has the
+    // focus again at its end.
+    // sansQuestion: the button that starts the loop without a question (the
+    // cut, its resume, an origin search). The window takes its focus and
+    // keeps it past the end: a key pressed then (the space bar that answered
+    // the end's box, pressed once more) starts no other run.
+    explicit BoucleMachine2D(QWidget* onglets = nullptr, QWidget* sansQuestion = nullptr);
     ~BoucleMachine2D();
     BoucleMachine2D(const BoucleMachine2D&) = delete;
     BoucleMachine2D& operator=(const BoucleMachine2D&) = delete;

@@ -22,7 +22,6 @@
 #include "machine/trajet_pas.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/couleurs.h"
-#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/minuterie.h"
 #include "shell/etat.h"
 
@@ -54,8 +53,6 @@ public:
     void AfficherEtatDecoupe2D(int16_t etat) override {
         if (etat != 0 && etat != 1) return;
         const bool repos = etat == 0;
-        // The launch button the cut hides keeps the focus for the cut's end.
-        if (!repos) focus_.Garder(f_.frameAction);
         f_.imgCroixFermeDecoupe->setVisible(repos);
         f_.cmdAnnulerDecoupe->setVisible(repos);
         f_.cmdSTOP->setVisible(!repos);
@@ -69,7 +66,6 @@ public:
         f_.lblInformationDecoupe->clear();
         f_.progrbarChauffe->setValue(0);
         f_.progrbarChauffe->hide();
-        focus_.Rendre();
     }
     void DefinirInformationDecoupe(const std::string& texte) override {
         f_.lblInformationDecoupe->setText(QString::fromStdString(texte));
@@ -177,7 +173,6 @@ private:
     }
 
     frmKorvane2D& f_;
-    GardeFocus focus_{&f_};
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "design2d/ui/frmKorvane2D.h"
 #include "machine/ui/controles_machine.h"
 #include "materials/etat.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/minuterie.h"
 
 namespace korvane {
@@ -30,13 +31,6 @@ void SurChoix(frmKorvane2D* f, QPushButton* b, F action) {
     });
 }
 
-// One state of a two-state button shown over the other, with its focus.
-void Montrer(QPushButton* montre, QPushButton* couvert) {
-    montre->raise();
-    // The window's own focus: the one it gives back after a box, too.
-    if (couvert->window()->focusWidget() == couvert) montre->setFocus(Qt::OtherFocusReason);
-}
-
 void hscVitesseManuel_Change(frmKorvane2D& f) {
     const int v = f.hscVitesseManuel->value();
     if (f.hscVitesseBDD->value() != v) f.hscVitesseBDD->setValue(v);
@@ -49,11 +43,11 @@ void hscVitesseManuel_Change(frmKorvane2D& f) {
 void frmKorvane2D::ConnecterFil() {
     // The origin frame: a search runs inside the selection of its option.
     SurChoix(this, optNiduX, [this] {
-        const BoucleMachine2D boucle(SSTab1);
+        const BoucleMachine2D boucle(SSTab1, optNiduX);
         RechercheOrigineAxe2D('X');
     });
     SurChoix(this, optNiduY, [this] {
-        const BoucleMachine2D boucle(SSTab1);
+        const BoucleMachine2D boucle(SSTab1, optNiduY);
         RechercheOrigineAxe2D('Y');
     });
     SurChoix(this, optAnnulerNidu, [] { AnnulerRechercheOrigine2D(); });
@@ -75,25 +69,27 @@ void frmKorvane2D::ConnecterFil() {
 
     for (QPushButton* fleche : optManuel) SurChoix(this, fleche, [] { ChangerDirectionManuelle2D(); });
     // GO and STOP, ON and OFF: two states of one button, the one shown being
-    // the choice still to make.
-    // The focus goes with the state shown: the keys act on the button seen,
-    // never on the one under it.
-    SurChoix(this, optGoManuel[0], [this] {
-        Montrer(optGoManuel[1], optGoManuel[0]);
+    // the choice still to make. The focus goes with the state the user
+    // chooses (the keys act on the button seen, never on the one under it);
+    // a move ended or a heat cut by the program leaves it on the window.
+    auto* go = new BoutonsJumeaux(optGoManuel[0], optGoManuel[1]);
+    auto* chauffe = new BoutonsJumeaux(optChauffe[0], optChauffe[1]);
+    SurChoix(this, optGoManuel[0], [this, go] {
+        go->Montrer(optGoManuel[1]);
         const BoucleMachine2D boucle(SSTab1);
         DeplacementManuel2D();
     });
-    SurChoix(this, optGoManuel[1], [this] {
-        Montrer(optGoManuel[0], optGoManuel[1]);
+    SurChoix(this, optGoManuel[1], [this, go] {
+        go->Montrer(optGoManuel[0]);
         ArreterDeplacementManuel2D();
     });
-    SurChoix(this, optChauffe[0], [this] {
-        Montrer(optChauffe[1], optChauffe[0]);
+    SurChoix(this, optChauffe[0], [this, chauffe] {
+        chauffe->Montrer(optChauffe[1]);
         const BoucleMachine2D boucle(SSTab1);
         AllumerChauffeManuelle2D();
     });
-    SurChoix(this, optChauffe[1], [this] {
-        Montrer(optChauffe[0], optChauffe[1]);
+    SurChoix(this, optChauffe[1], [this, chauffe] {
+        chauffe->Montrer(optChauffe[0]);
         CouperChauffeManuelle2D();
     });
     connect(TimerTempoChauffeManu, &Minuterie::Timer, this, [] { TempoChauffeManuelle2D(); });

@@ -32,7 +32,7 @@ void cmdLancerLaDecoupeKV2D_Click(frmKorvane2D& f) {
     if (ProcedureMachineEnCours2D()) return;
     // The film shows where the wire would go; now it really goes.
     f.VueDecoupe().ArreterSimulation();
-    const BoucleMachine2D boucle(f.SSTab1);
+    const BoucleMachine2D boucle(f.SSTab1, f.cmdLancerLaDecoupeKV2D);
     LancerLaDecoupe2D();
 }
 
@@ -55,11 +55,11 @@ void frmKorvane2D::ConnecterLancement() {
 
     // The resume panel: each resumed run is a run of its own.
     connect(cmdRepriseDecoupe, &QPushButton::clicked, this, [this] {
-        const BoucleMachine2D boucle(SSTab1);
+        const BoucleMachine2D boucle(SSTab1, cmdRepriseDecoupe);
         TerminerDecoupeApresArret2D();
     });
     connect(cmdLancerRetourApresStop, &QPushButton::clicked, this, [this] {
-        const BoucleMachine2D boucle(SSTab1);
+        const BoucleMachine2D boucle(SSTab1, cmdLancerRetourApresStop);
         LancerRetourApresArret2D();
     });
     connect(cmdAnnulerReprise, &QPushButton::clicked, this, [] { AnnulerReprise2D(); });

@@ -1,8 +1,11 @@
-// Where the keys of the 2D window's cut tab go once something has ended: a
-// wire procedure or a cut run to its end gives the focus back to the button
-// that started it; a button hidden with the focus (the folded save buttons)
-// or covered by its twin (GO and STOP, ON and OFF) never keeps it, so that
-// the space bar presses only a button shown.
+// Where the keys of the 2D window's cut tab go once something has ended. A
+// run that asks first (the return to the origin, the parking) gives the focus
+// back to the button that started it; one that starts without a question
+// (the cut, its resume, an origin search, a hand move ended by itself, the
+// heat cut by the program) leaves it on the window, so that a key pressed
+// after its end starts nothing. A button hidden with the focus (the folded
+// save buttons) or covered by its twin (GO and STOP, ON and OFF) never keeps
+// it, so that the space bar presses only a button shown.
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +13,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "banc_decoupe_2d.h"
+#include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/ui/procedures_fenetre.h"
 #include "platform/ui/qt/minuterie.h"
 
@@ -23,33 +29,126 @@ QString Nom(const QWidget* w) { return w ? w->objectName() : QString("none"); }
 // A click on a button, as the user gives it: the focus with it.
 void Cliquer(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
+// A key typed where the focus is.
+void Taper(QWidget* fenetre, Qt::Key touche) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : fenetre, touche);
+}
+
+// The buttons that start the machine without a question.
+bool DemarreSansQuestion(const frmKorvane2D& f, const QWidget* w) {
+    const QWidget* boutons[] = {f.cmdLancerLaDecoupeKV2D, f.cmdRepriseDecoupe, f.cmdLancerRetourApresStop,
+                                f.optNiduX,               f.optNiduY,          f.optGoManuel[0],
+                                f.optChauffe[0]};
+    return std::find(std::begin(boutons), std::end(boutons), w) != std::end(boutons);
+}
+
+// The cut shows the segment the wire cuts.
+bool EnCoupe(const frmKorvane2D& f) {
+    return f.lblAvertissementDecoupe->text().startsWith(QString::fromStdString(Textes2D[29]));
+}
+
+// What went to the board besides its status polls.
+int Ordres(const test::Banc2D& banc) {
+    const auto c = banc.espion->Commandes();
+    return static_cast<int>(std::count_if(c.begin(), c.end(), [](const std::string& o) { return o[0] != 'I'; }));
+}
+
 }  // namespace
 
 class Clavier2DTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The return to the origin accepted, the parking refused, a cut run to its end.
-    void apresUnRun_data() {
+    // A run that its button starts without a question, ended, then the space
+    // bar and Enter: nothing more reaches the board, and the focus is on no
+    // button that would start the machine.
+    void rienNeRepartSansQuestion_data() {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("cut to its end") << "cut";
+        QTest::newRow("cut stopped, abandoned") << "abandoned";
+        QTest::newRow("cut stopped, resumed to its end") << "resumed";
+        QTest::newRow("cut stopped, wire sent back") << "back";
+        QTest::newRow("origin search X") << "X";
+        QTest::newRow("origin search Y") << "Y";
+        QTest::newRow("hand move to the end of its travel") << "move";
+        QTest::newRow("hand heat cut by the program") << "heat";
+    }
+    void rienNeRepartSansQuestion() {
+        QFETCH(QString, run);
+        test::Banc2D banc(true);
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
+        if (run == "cut" || run == "abandoned" || run == "resumed" || run == "back") {
+            Cliquer(f.cmdDecouper);
+            banc.surEvenements = [&] {
+                if (run != "cut" && EnCoupe(f) && !f.cmdSTOP->isHidden()) Cliquer(f.cmdSTOP);
+            };
+            Cliquer(f.cmdLancerLaDecoupeKV2D);
+            banc.surEvenements = nullptr;
+            if (run == "cut") {
+                // The panel stays, reading the end of the cut.
+                QVERIFY(!f.pctValidationDecoupe->isHidden() && !f.cmdLancerLaDecoupeKV2D->isHidden());
+                QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][39]);
+            } else {
+                QVERIFY(!f.pctRepriseDecoupe->isHidden());
+                Cliquer(run == "abandoned" ? f.cmdAnnulerReprise
+                        : run == "resumed" ? f.cmdRepriseDecoupe
+                                           : f.cmdLancerRetourApresStop);
+            }
+        } else {
+            Cliquer(f.cmdDeplacementsManuels);
+            if (run == "X" || run == "Y") {
+                Cliquer(run == "X" ? f.optNiduX : f.optNiduY);
+                QVERIFY(banc.Nombre("B128") >= 1);
+                QVERIFY(f.optAnnulerNidu->isChecked());
+            } else if (run == "move") {
+                Cliquer(f.optManuel[4]);  // to the right, up to the end of the travel
+                Cliquer(f.optGoManuel[0]);
+                QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][27]);
+                QVERIFY(f.optGoManuel[1]->isChecked());
+            } else {
+                Cliquer(f.optChauffe[0]);
+                QVERIFY(banc.carte->carte.ChauffeActive());
+                // What a move's end or the heat countdown does.
+                FenetreDecoupe2D().Selectionner(GroupeFil2D::optChauffe, 1);
+                QVERIFY(!banc.carte->carte.ChauffeActive());
+            }
+        }
+        QVERIFY(!ProcedureMachineEnCours2D());
+        QVERIFY(!banc.carte->carte.EnMarche() && !banc.carte->carte.ChauffeActive());
+        QCoreApplication::processEvents();  // as before the user's next key
+        QVERIFY2(!DemarreSansQuestion(f, QApplication::focusWidget()), qPrintable(Nom(QApplication::focusWidget())));
+
+        banc.espion->envois.clear();
+        const std::size_t boites = banc.Boites().size();
+        for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) Taper(&f, touche);
+        QCOMPARE(Ordres(banc), 0);
+        QCOMPARE(banc.Boites().size(), boites);
+        QVERIFY(!banc.carte->carte.EnMarche() && !banc.carte->carte.ChauffeActive());
+        if (run == "cut") {
+            // A click still starts the next cut.
+            Cliquer(f.cmdLancerLaDecoupeKV2D);
+            QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][39]);
+            QVERIFY(banc.Nombre("B128") >= 1);
+        }
+    }
+
+    // The return to the origin accepted, the parking refused: their question
+    // stands between a key and the machine, so the focus goes back to their
+    // button.
+    void apresUnRunQuiDemande_data() {
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("attendu");  // the control with the focus after
         QTest::newRow("return to the origin") << "return" << "cmdRetourOrigine";
         QTest::newRow("parking, answered Non") << "parking" << "cmdPlierLePortique";
-        QTest::newRow("cut") << "cut" << "cmdLancerLaDecoupeKV2D";
     }
-    void apresUnRun() {
+    void apresUnRunQuiDemande() {
         QFETCH(QString, run);
         QFETCH(QString, attendu);
         test::Banc2D banc(true);
         frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
-        if (run == "cut") {
-            Cliquer(f.cmdDecouper);
-            Cliquer(f.cmdLancerLaDecoupeKV2D);
-            QVERIFY(!f.cmdLancerLaDecoupeKV2D->isHidden());
-        } else {
-            banc.d->reponses = {run == "return" ? vbYes : vbNo};
-            Cliquer(run == "return" ? f.cmdRetourOrigine : f.cmdPlierLePortique);
-        }
+        banc.d->reponses = {run == "return" ? vbYes : vbNo};
+        Cliquer(run == "return" ? f.cmdRetourOrigine : f.cmdPlierLePortique);
         QVERIFY(!ProcedureMachineEnCours2D());
         QCOMPARE(Nom(QApplication::focusWidget()), attendu);
     }
@@ -74,19 +173,37 @@ private slots:
         QCOMPARE(banc.d->demandes.size(), std::size_t{1});
     }
 
-    // The heat switched ON by a click: the focus goes to OFF, shown over it,
-    // and the space bar switches the heat off.
-    void lEtatMontreALeFocus() {
+    // The state the user chooses takes the focus: ON clicked, OFF shown over
+    // it has the focus and the space bar switches the heat off, then on;
+    // GO clicked, STOP has it during the move, and once the user's STOP has
+    // ended the move GO has it again.
+    void lEtatChoisiALeFocus() {
         test::Banc2D banc(true);
         frmKorvane2D& f = banc.OngletDecoupe();
-        f.cmdDeplacementsManuels->click();
+        Cliquer(f.cmdDeplacementsManuels);
         Cliquer(f.optChauffe[0]);
         QVERIFY(banc.carte->carte.ChauffeActive());
         QCOMPARE(Nom(QApplication::focusWidget()), "optChauffe_1");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Taper(&f, Qt::Key_Space);
         QVERIFY(f.optChauffe[1]->isChecked());
         QVERIFY(!banc.carte->carte.ChauffeActive());
         QCOMPARE(Nom(QApplication::focusWidget()), "optChauffe_0");
+        Taper(&f, Qt::Key_Space);
+        QVERIFY(banc.carte->carte.ChauffeActive());
+        Cliquer(f.optChauffe[1]);
+
+        QString pendant;
+        banc.surEvenements = [&] {
+            if (banc.passes < 20 || !pendant.isEmpty()) return;
+            pendant = Nom(QApplication::focusWidget());
+            Cliquer(f.optGoManuel[1]);
+        };
+        Cliquer(f.optGoManuel[0]);
+        banc.surEvenements = nullptr;
+        QCOMPARE(pendant, "optGoManuel_1");
+        QVERIFY(f.optGoManuel[1]->isChecked());
+        QVERIFY(!banc.carte->carte.EnMarche());
+        QCOMPARE(Nom(QApplication::focusWidget()), "optGoManuel_0");
     }
 };
 
