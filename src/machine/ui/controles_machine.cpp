@@ -10,6 +10,7 @@
 
 #include "machine/carte_tenue.h"
 #include "machine/manuel.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/minuterie.h"
 
 namespace korvane {
@@ -100,6 +101,9 @@ bool ChauffeManuelleFenetre::ChauffeAllumee() const { return ChauffeManuelleActi
 void ChauffeManuelleFenetre::MontrerCoupure(bool due) {
     avertissement_->setVisible(due);
     boutons_[due ? 1 : 0]->raise();
+    // ON in front again, the heat off, keeps no focus (the user's press of
+    // ON left it there): a key would heat the wire again.
+    if (!due) LaisserLeFocusALaFenetre(boutons_[0]);
 }
 
 bool ChauffeManuelleFenetre::FenetreVisible() const { return fenetre_->isVisible(); }

@@ -47,6 +47,7 @@
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/garde_focus.h"
 
 namespace korvane {
 
@@ -890,9 +891,16 @@ void frmParametresTables::LancerMouvementTest(QPushButton* go, QPushButton* stop
         c->setEnabled(false);
     const int16_t code = ExecuterMouvementTest(pas, v, arret);
     go->show();
-    // The stop goes back under GO: the focus it had goes to GO with it, so
-    // that the keys act on the button shown.
-    if (focusWidget() == stop) go->setFocus(Qt::OtherFocusReason);
+    // The stop goes back under GO. Pressed by the user, it gives GO its
+    // focus, so that the keys act on the button shown; a move ended by
+    // itself leaves the focus to the window: a key pressed then (the space
+    // bar that answered the end's box) starts no other move.
+    if (focusWidget() == stop) {
+        if (arret)
+            go->setFocus(Qt::OtherFocusReason);
+        else
+            LaisserLeFocusALaFenetre(stop);
+    }
     TerminerMouvementTest(code);
     for (QWidget* c : {static_cast<QWidget*>(optReglagesVersManu[0]), static_cast<QWidget*>(optReglagesVersManu[1]),
                        static_cast<QWidget*>(cmdValiderParam), static_cast<QWidget*>(autreGo)})

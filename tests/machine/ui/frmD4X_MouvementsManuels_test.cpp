@@ -450,6 +450,13 @@ private slots:
             VerifierBoite(MessagesEtTitres[1][c.entree], vbOKOnly + vbCritical, MessagesEtTitres[2][c.entree]);
             QCOMPARE(espion->SansPolls().last(), "P0");
             VerifierChauffeCoupee();
+            // ON, in front again, keeps no focus (the arrows take none, so a
+            // held move leaves it where the click on ON put it): a key pressed
+            // then heats nothing.
+            QWidget* focus = f().focusWidget();
+            QVERIFY(focus != f().optChauffeManu[0]);
+            QTest::keyClick(focus ? focus : &f(), Qt::Key_Space);
+            VerifierChauffeCoupee();
             carte->carte.BoutonStop(false);
             for (int a = 0; a < 4; ++a)
                 for (auto i : {I::Origine, I::FinDeCourse}) carte->carte.ForcerInterrupteur(a, i, F::Aucun);

@@ -987,8 +987,13 @@ private slots:
             QCOMPARE(l[3], std::string("D128"));
             QCOMPARE(l[4], std::string("B128"));
             QVERIFY(!c.go->isHidden());
-            // The keys act on GO again, not on the STOP it covers.
-            QCOMPARE(F().focusWidget(), c.go);
+            // A move ended by itself leaves the keys to the window, neither on
+            // the STOP under GO nor on GO: the space bar and Enter start no
+            // other move.
+            QCOMPARE(F().focusWidget(), &F());
+            espion->envois.clear();
+            for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return}) QTest::keyClick(F().focusWidget(), touche);
+            QVERIFY(SansPolls(*espion).empty());
             QVERIFY(F().optReglagesVersManu[1]->isEnabled());
             QVERIFY(F().cmdValiderParam->isEnabled());
             QVERIFY(Boites().empty());
@@ -1116,6 +1121,8 @@ private slots:
             QVERIFY(!go->isHidden());
             QVERIFY(autre->isEnabled());
             QVERIFY(Boites().empty());
+            // The user's STOP gives its focus to GO shown over it.
+            if (F().*c.bouton != F().cmdMoteursOff) QCOMPARE(F().focusWidget(), go);
         }
         // Idle, the motors go off at once.
         espion->envois.clear();
