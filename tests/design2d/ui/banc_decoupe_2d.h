@@ -5,6 +5,7 @@
 // scripted dialogs, an event pass the test can act in, and the window opened
 // as the chooser opens it.
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -179,6 +180,11 @@ public:
     std::function<void()> surEvenements;
     int passes = 0;
 };
+
+// The cut runs: the window shows the segment the wire cuts.
+inline bool EnCoupe(const frmKorvane2D& f) {
+    return f.lblAvertissementDecoupe->text().startsWith(QString::fromStdString(Textes2D[29]));
+}
 
 // A rectangle of the project, from its lower-left corner, counter-clockwise.
 inline TypeSequence Rectangle(double x1, double y1, double x2, double y2) {

@@ -27,13 +27,9 @@
 #include "machine/ouvreur_parametres.h"
 
 using namespace korvane;
+using test::EnCoupe;
 
 namespace {
-
-// The run shows the segment the wire cuts.
-bool EnCoupe(const frmKorvane2D& f) {
-    return f.lblAvertissementDecoupe->text().startsWith(QString::fromStdString(Textes2D[29]));
-}
 
 // What the wire panel and the cut tab make the wire do.
 enum Mouvement { RechercheX, RechercheY, Retour, Rangement, Deplacement, Chauffe };

@@ -21,6 +21,7 @@
 #include "platform/ui/qt/minuterie.h"
 
 using namespace korvane;
+using test::EnCoupe;
 
 namespace {
 
@@ -41,11 +42,6 @@ bool DemarreSansQuestion(const frmKorvane2D& f, const QWidget* w) {
                                 f.optNiduX,               f.optNiduY,          f.optGoManuel[0],
                                 f.optChauffe[0]};
     return std::find(std::begin(boutons), std::end(boutons), w) != std::end(boutons);
-}
-
-// The cut shows the segment the wire cuts.
-bool EnCoupe(const frmKorvane2D& f) {
-    return f.lblAvertissementDecoupe->text().startsWith(QString::fromStdString(Textes2D[29]));
 }
 
 // What went to the board besides its status polls.

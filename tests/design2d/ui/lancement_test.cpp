@@ -22,13 +22,9 @@
 #include "support/refus_pendant_run.h"
 
 using namespace korvane;
+using test::EnCoupe;
 
 namespace {
-
-// The run shows the segment the wire cuts.
-bool EnCoupe(const frmKorvane2D& f) {
-    return f.lblAvertissementDecoupe->text().startsWith(QString::fromStdString(Textes2D[29]));
-}
 
 // Every 'P 1' sent with this heat byte.
 int Chauffes(const test::Banc2D& banc, uint8_t octet) {
