@@ -98,29 +98,36 @@ void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& o) {
         return x <= m.CourseX ? x : static_cast<double>(m.CourseX);
     };
 
+    // Both leads are built anew at every computation, from the options given:
+    // an entry or a return outside its options (none chosen) is the trailing
+    // edge, as a new window's, never the lead of an earlier placement.
+    const auto option = [](int16_t i) { return i >= 0 && i <= 2 ? i : int16_t{0}; };
+    const int16_t entree = option(o.optEntrerBloc);
+    const int16_t sortie = option(o.optSortirBloc);
+
     // Approach. A refused shaped lead falls back to the horizontal one, so the
     // wire never runs from the cut straight to the origin through the block.
-    if (o.optEntrerBloc >= 0 && o.optEntrerBloc <= 2) {
-        int forme = o.optEntrerBloc == 0 ? o.optBFapproche : -1;
+    {
+        int forme = entree == 0 ? o.optBFapproche : -1;
         float aE = 0, aS = 0;
         if ((forme == 1 || forme == 2) && !AnglesForme(fe, fs, forme == 1, aE, aS)) forme = 0;
         const auto approche = [&](const Face& f, float a, Tableau<TypePoint, 1>& r, double z) {
             const TypePoint& p1 = (*f.pts)[1];
             r.ReDim(5);
             r[1] = Point(0, -d, departRapide);
-            if (o.optEntrerBloc == 0 && (forme == 1 || forme == 2)) {
+            if (entree == 0 && (forme == 1 || forme == 2)) {
                 const double pente = (p1.X - f.xBF) * std::tan(static_cast<double>(a));
                 const double yF = forme == 1 ? p1.Y - pente : p1.Y + pente;
                 r[2] = Point(0, yF, loin);
                 r[3] = Point(xL(f), yF, false);
                 r[4] = Point(f.xBF, yF, false);
                 r[5] = p1;
-            } else if (o.optEntrerBloc == 0) {
+            } else if (entree == 0) {
                 r[2] = Point(0, p1.Y, loin);
                 r[3] = Point(xL(f), p1.Y, false);
                 r[4] = p1;
                 r[5] = p1;
-            } else if (o.optEntrerBloc == 1) {
+            } else if (entree == 1) {
                 r[2] = Point(0, yH, hautRapide);
                 r[3] = r[2];
                 r[4] = Point(p1.X, yH, false);
@@ -139,8 +146,8 @@ void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& o) {
     }
 
     // Return.
-    if (o.optSortirBloc >= 0 && o.optSortirBloc <= 2) {
-        int forme = o.optSortirBloc == 0 ? o.optBFretour : -1;
+    {
+        int forme = sortie == 0 ? o.optBFretour : -1;
         float aE = 0, aS = 0;
         // "Parallel to the first segment" rests on the first segment, "aligned
         // with the last segment" on the last.
@@ -148,7 +155,7 @@ void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& o) {
         const auto retour = [&](const Face& f, float a, Tableau<TypePoint, 1>& r, double z) {
             const TypePoint& pn = (*f.pts)[f.n];
             r.ReDim(5);
-            if (o.optSortirBloc == 0 && (forme == 1 || forme == 2)) {
+            if (sortie == 0 && (forme == 1 || forme == 2)) {
                 const double pente = (pn.X - f.xBF) * std::tan(static_cast<double>(a));
                 const double yR = forme == 1 ? pn.Y - pente : pn.Y + pente;
                 r[1] = pn;
@@ -156,13 +163,13 @@ void CalculerApprocheSortieD4X(const OptionsDecoupeD4X& o) {
                 r[3] = Point(xLDresse(f), yR, loin);
                 r[4] = Point(0, yR, departRapide);
                 r[5] = Point(0, -d, departRapide);
-            } else if (o.optSortirBloc == 0) {
+            } else if (sortie == 0) {
                 r[1] = pn;
                 r[2] = AvecRapide(pn, false);
                 r[3] = Point(xL(f), pn.Y, dresse && f.xBF >= 6);
                 r[4] = Point(0, pn.Y, departRapide);
                 r[5] = Point(0, -d, departRapide);
-            } else if (o.optSortirBloc == 1) {
+            } else if (sortie == 1) {
                 r[1] = Point(pn.X, pn.Y, false);
                 r[2] = Point(pn.X, yH, hautRapide);
                 r[3] = r[2];

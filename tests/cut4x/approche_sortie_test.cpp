@@ -128,6 +128,32 @@ TEST_F(ApprocheSortieD4X, FormeRefuseeRetombeSurLHorizontale) {
     }
 }
 
+TEST_F(ApprocheSortieD4X, SansOptionChoisieLesDeuxSontDuPlacementCourant) {
+    // An entry or a return outside its options is the trailing edge's lead of
+    // the block where it stands now: a lead built for the block 15 mm lower
+    // (from above, here) is never kept.
+    const auto calculer = [this](int16_t entree, int16_t sortie, double y) {
+        options.optEntrerBloc = entree;
+        options.optSortirBloc = sortie;
+        ParametresDecoupe4X.OffsetBlocY = y;
+        EXPECT_EQ(Calculer(), StatutCalculD4X::Calcule);
+    };
+    calculer(0, 0, 0);
+    const double y0 = TrajetApprocheD4X.PointsE[5].Y;
+    calculer(0, 0, 15);
+    const TrajetPartielD4X approche = TrajetApprocheD4X, retour = TrajetRetourD4X;
+    ASSERT_NEAR(approche.PointsE[5].Y - y0, 15, 1e-6);
+    for (int16_t hors : {int16_t{-1}, int16_t{3}}) {
+        SCOPED_TRACE(hors);
+        calculer(1, 1, 0);
+        calculer(hors, hors, 15);
+        EXPECT_EQ(TrajetApprocheD4X.PointsE, approche.PointsE);
+        EXPECT_EQ(TrajetApprocheD4X.PointsS, approche.PointsS);
+        EXPECT_EQ(TrajetRetourD4X.PointsE, retour.PointsE);
+        EXPECT_EQ(TrajetRetourD4X.PointsS, retour.PointsS);
+    }
+}
+
 TEST_F(ApprocheSortieD4X, ConstantesEtButees) {
     // OffsetBlocX 0.99: the climb from parking runs at cutting speed; 1.00: rapid.
     ParametresDecoupe4X.OffsetBlocX = 0.99;
