@@ -24,6 +24,7 @@
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/formes.h"
+#include "platform/ui/qt/groupes_options.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
 
@@ -86,6 +87,16 @@ void frmD4X_Principale::Construire() {
     ConstruireGauche();
     ConstruireMilieu();
     ConstruireDroite();
+    // Each array its own group: the entry and return frames hold their shapes too.
+    GrouperOptions(this, optEntrerBloc);
+    GrouperOptions(this, optBFapproche);
+    GrouperOptions(this, optSortirBloc);
+    GrouperOptions(this, optBFretour);
+    GrouperOptions(this, optSortieBA);
+    GrouperOptions(this, optAlignementBlocZ);
+    GrouperOptions(this, optCoteD4X);
+    GrouperOptions(this, optCoteDecalageFilD4X);
+    GrouperOptions(this, optTypeDecalageFilD4X);
     lineBordureD4X = new Trait(this);
     lineBordureD4X->setObjectName("lineBordureD4X");
     lineBordureD4X->setBorderColor(0x808080);

@@ -44,7 +44,6 @@
 #include "cut2d/options.h"
 #include "platform/toolslib/toolslib.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFont;
@@ -535,9 +534,6 @@ private:
     // A 2D project or .wvo file read by the open command made the project:
     // block, view of the shown tab, options, and the project's file.
     void OuvrirProjet2D(Projet2DLu lu, const std::string& chemin, const std::string& type);
-
-    // A button group per option array (one set button each).
-    QButtonGroup* Groupe(QWidget* parent);
 
     QWidget* ongletCreation_ = nullptr;
     QWidget* ongletDecoupe_ = nullptr;

@@ -2,7 +2,6 @@
 // area, or of their container), and the connections of the handlers of the
 // frame: tabs, view options, undo, fitting boxes, heat sliders.
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -28,6 +27,7 @@
 #include "platform/ui/qt/pictogrammes.h"
 #include "messages/messages.h"
 #include "platform/ui/qt/controles.h"
+#include "platform/ui/qt/groupes_options.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
 
@@ -103,12 +103,6 @@ QFrame* Volet(QWidget* parent, const QString& nom, int x, int y, int l, int h) {
 
 }  // namespace
 
-QButtonGroup* frmKorvane2D::Groupe(QWidget* parent) {
-    auto* g = new QButtonGroup(parent);
-    g->setExclusive(true);
-    return g;
-}
-
 void frmKorvane2D::ConstruireControles() {
     resize(kLargeurConception, kHauteurConception);
     setWindowTitle("Korvane - 2D");
@@ -162,7 +156,7 @@ void frmKorvane2D::ConstruireOngletCreation(QWidget* o) {
     cmdEffacerFichier = Bouton(o, "cmdEffacerFichier", l - 27, 268, 30, 28, "corbeille");
 
     lblBoiteOutils = Titre(o, "lblBoiteOutils", 3, 304, l);
-    auto* outils = Groupe(this);
+    auto* outils = GrouperOptions(this, {});
     const char* images[] = {"outil_deplacer", "outil_tourner", "outil_etirer", nullptr,
                             "outil_mesurer", "outil_couper", "outil_premier_point"};
     optOutils = {};
@@ -202,8 +196,8 @@ void frmKorvane2D::ConstruireOngletDecoupe(QWidget* o) {
     lblTrajet = Titre(o, "lblTrajet", 3, 2, l);
     frameEntreeBloc = Controle<QGroupBox>(o, "frameEntreeBloc", 3, 22, demi, 62);
     frameSortieBloc = Controle<QGroupBox>(o, "frameSortieBloc", 7 + demi, 22, demi, 62);
-    auto* entree = Groupe(this);
-    auto* sortie = Groupe(this);
+    auto* entree = GrouperOptions(this, {});
+    auto* sortie = GrouperOptions(this, {});
     for (int i = 0; i < 3; ++i) {
         optEntrerBloc[i] = BoutonBascule(frameEntreeBloc, NomElement("optEntrerBloc", i), 4 + 41 * i, 18, 39, 39, {});
         optSortirBloc[i] = BoutonBascule(frameSortieBloc, NomElement("optSortirBloc", i), 4 + 41 * i, 18, 39, 39, {});
@@ -213,8 +207,8 @@ void frmKorvane2D::ConstruireOngletDecoupe(QWidget* o) {
     }
     frameApproche = Controle<QGroupBox>(o, "frameApproche", 3, 88, demi, 56);
     frameRetour = Controle<QGroupBox>(o, "frameRetour", 7 + demi, 88, demi, 56);
-    auto* approche = Groupe(this);
-    auto* retour = Groupe(this);
+    auto* approche = GrouperOptions(this, {});
+    auto* retour = GrouperOptions(this, {});
     const char* imagesApproche[] = {"approche_lente", "approche_rapide"};
     const char* imagesRetour[] = {"retour_lent", "retour_rapide"};
     for (int i = 0; i < 2; ++i) {
@@ -336,7 +330,7 @@ void frmKorvane2D::ConstruireVoletDecoupe() {
     imgCroixFermeDecoupe->setPixmap(frmImages::Image(frmImages::Instance().imgCroixFermeClair));
 
     frameDecalage = Controle<QGroupBox>(v, "frameDecalage", 3, 30, l, 64);
-    auto* decalage = Groupe(this);
+    auto* decalage = GrouperOptions(this, {});
     optDecalage = {};
     const char* imagesDecalage[] = {"decalage_gauche", "decalage_sans", "decalage_droite"};
     for (int i = 1; i <= 3; ++i) {
@@ -354,7 +348,7 @@ void frmKorvane2D::ConstruireVoletDecoupe() {
     progrbarChauffe = Controle<QProgressBar>(frameInformation, "progrbarChauffe", 6, 126, l - 12, 16);
 
     frameChauffeEnCoursDecoupe = Controle<QGroupBox>(v, "frameChauffeEnCoursDecoupe", 3, 256, l, 64);
-    auto* chauffe = Groupe(this);
+    auto* chauffe = GrouperOptions(this, {});
     for (int i = 0; i < 2; ++i) {
         optChauffePendantDecoupe[i] =
             BoutonBascule(frameChauffeEnCoursDecoupe, NomElement("optChauffePendantDecoupe", i), 6, 18, 52, 38,
@@ -392,7 +386,7 @@ void frmKorvane2D::ConstruireVoletReprise() {
 
     frameRetourOrigine = Controle<QGroupBox>(v, "frameRetourOrigine", 3, 280, l, 128);
     frameTrajetRetour = Controle<QGroupBox>(frameRetourOrigine, "frameTrajetRetour", 6, 18, 116, 64);
-    auto* trajet = Groupe(this);
+    auto* trajet = GrouperOptions(this, {});
     const char* imagesTrajet[] = {"trajet_diagonale", "trajet_gauche"};
     for (int i = 0; i < 2; ++i) {
         optTrajetRetour[i] = BoutonBascule(frameTrajetRetour, NomElement("optTrajetRetour", i), 6 + 54 * i, 18, 50, 38,
@@ -420,7 +414,7 @@ void frmKorvane2D::ConstruireVoletFil() {
     hscVitesseManuel = BarreHorizontale(frameFilManuel, "hscVitesseManuel", 32, 23, 150);
     lblValeurVitesseManuel = Etiquette(frameFilManuel, "lblValeurVitesseManuel", 188, 24, 70, 16);
     frameFleches = Controle<QGroupBox>(frameFilManuel, "frameFleches", 8, 47, 124, 122);
-    auto* fleches = Groupe(this);
+    auto* fleches = GrouperOptions(this, {});
     // 0 1 2 / 3 . 4 / 5 6 7
     const int colonne[] = {0, 1, 2, 0, 2, 0, 1, 2};
     const int rang[] = {0, 0, 0, 1, 1, 2, 2, 2};
@@ -430,7 +424,7 @@ void frmKorvane2D::ConstruireVoletFil() {
         fleches->addButton(optManuel[i], i);
     }
     optManuel[6]->setChecked(true);
-    auto* go = Groupe(this);
+    auto* go = GrouperOptions(this, {});
     for (int i = 0; i < 2; ++i) {
         optGoManuel[i] =
             BoutonBascule(frameFilManuel, NomElement("optGoManuel", i), 148, 80, 100, 48, i == 0 ? "go" : "stop");
@@ -438,7 +432,7 @@ void frmKorvane2D::ConstruireVoletFil() {
         go->addButton(optGoManuel[i], i);
     }
     frameOriginesManu = Controle<QGroupBox>(frameFilManuel, "frameOriginesManu", 8, 183, l - 16, 64);
-    auto* origines = Groupe(this);
+    auto* origines = GrouperOptions(this, {});
     optNiduX = BoutonBascule(frameOriginesManu, "optNiduX", 8, 18, 50, 38, "origine_x");
     optNiduY = BoutonBascule(frameOriginesManu, "optNiduY", 62, 18, 50, 38, {});
     optNiduY->setIconSize(QSize(28, 28));
@@ -448,7 +442,7 @@ void frmKorvane2D::ConstruireVoletFil() {
 
     frameChauffeFil = Controle<QGroupBox>(v, "frameChauffeFil", 3, 288, l, 70);
     PictureChauffe = Image(frameChauffeFil, "PictureChauffe", 8, 28, 22, "chauffe");
-    auto* chauffe = Groupe(this);
+    auto* chauffe = GrouperOptions(this, {});
     for (int i = 0; i < 2; ++i) {
         optChauffe[i] = BoutonBascule(frameChauffeFil, NomElement("optChauffe", i), 36, 18, 58, 42,
                                       i == 0 ? "chauffe_on" : "chauffe_off");

@@ -20,6 +20,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
+#include "platform/ui/qt/groupes_options.h"
 
 namespace korvane {
 
@@ -132,6 +133,7 @@ void frmCPX_Longerons::Construire() {
         o->setIconSize(QSize(48, 40));
         optTypeTrajet[static_cast<std::size_t>(i)] = o;
     }
+    GrouperOptions(this, optTypeTrajet);
     imgDimensions = Controle<QLabel>(this, "imgDimensions", 444, 14, 200, 130);
     imgDimensions->setPixmap(ImageDimensions());
     // The exit's angle: from the insertion point to both corners of the exit.

@@ -28,6 +28,7 @@
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
+#include "platform/ui/qt/groupes_options.h"
 #include "platform/ui/qt/minuterie.h"
 #include "platform/ui/qt/zone_dessin.h"
 
@@ -175,6 +176,7 @@ void frmCPX_Principale::ConstruireColonneGauche() {
         optSelection[i]->setAutoFillBackground(true);
         Colorer(optSelection[i], QPalette::Window, couleurs[i]);
     }
+    GrouperOptions(this, optSelection);
     chkSelectionPointsCordes = Controle<QCheckBox>(frmSelection, "chkSelectionPointsCordes", 162, 18, 28, 20);
     chkSelectionPointsCordes->setAutoFillBackground(true);
     Colorer(chkSelectionPointsCordes, QPalette::Window, QColor(255, 239, 17));

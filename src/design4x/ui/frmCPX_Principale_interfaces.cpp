@@ -16,6 +16,7 @@
 #include "materials/ui/frmD4X_matieres.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/groupes_options.h"
 #include "shell/enfants_conteneur.h"
 #include "shell/etat.h"
 
@@ -118,12 +119,9 @@ void frmCPX_Principale::DefinirValeurControle(const std::string& nom, int16_t in
             b->click();
         return;
     }
-    if (valeur == 0 && b->autoExclusive()) {
+    if (valeur == 0 && (b->group() || b->autoExclusive())) {
         // An option unticked with none ticked in its place.
-        if (!b->isChecked()) return;
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
+        DecocherOption(b);
         return;
     }
     b->setChecked(valeur != 0);  // its Click runs only on a real change

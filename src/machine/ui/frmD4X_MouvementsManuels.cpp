@@ -28,6 +28,7 @@
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/fenetres_enfants.h"
+#include "platform/ui/qt/groupes_options.h"
 
 namespace korvane {
 
@@ -154,6 +155,7 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
         optIncrement[i]->setText(increments[i].legende);
     }
     optIncrement[0]->setChecked(true);
+    GrouperOptions(this, optIncrement);
     txtDistanceManu = Controle<QLineEdit>(frameDistance, "txtDistanceManu", 236, 56, 80, 22);
     txtDistanceManu->setText(distanceEtablie_);
     txtDistanceManu->installEventFilter(this);
@@ -173,6 +175,7 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
     optVitesseManu[2] = Controle<QRadioButton>(frmVitesseManu, "optVitesseManu_2", 10, 80, 200, 22);
     optVitesseManu[2]->setText("Vmax avec accélération");
     optVitesseManu[0]->setChecked(true);
+    GrouperOptions(this, optVitesseManu);
 
     frmChauffeTestMaxi = Controle<QGroupBox>(this, "frmChauffeTestMaxi", 416, 126, 216, 112);
     frmChauffeTestMaxi->setTitle("Chauffe du fil");
@@ -180,10 +183,10 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
         auto* b = Controle<QPushButton>(frmChauffeTestMaxi, QString("optChauffeManu_%1").arg(i), 10, 24, 64, 30);
         b->setText(i == 0 ? "ON" : "OFF");
         b->setCheckable(true);
-        b->setAutoExclusive(true);
         optChauffeManu[i] = b;
     }
     optChauffeManu[1]->setChecked(true);
+    GrouperOptions(this, optChauffeManu);
     hscChauffeManu = Controle<QScrollBar>(frmChauffeTestMaxi, "hscChauffeManu", 84, 28, 122, 18);
     hscChauffeManu->setOrientation(Qt::Horizontal);
     hscChauffeManu->setRange(1, 200);

@@ -1,7 +1,6 @@
 #include "machine/ui/frmParametresTables.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +47,7 @@
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/garde_focus.h"
+#include "platform/ui/qt/groupes_options.h"
 
 namespace korvane {
 
@@ -110,13 +110,6 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, int x, int y, int l, in
     return b;
 }
 
-template <std::size_t N>
-void Groupe(QObject* parent, const std::array<QRadioButton*, N>& options) {
-    auto* g = new QButtonGroup(parent);
-    for (QRadioButton* o : options)
-        if (o) g->addButton(o);
-}
-
 // An array of option buttons, one group: element i at premier moved i times by
 // pas, with its designed text; element choisie selected.
 template <std::size_t N>
@@ -129,7 +122,7 @@ void Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidg
         options[i]->setText(QString::fromUtf8(textes[i]));
     }
     options[choisie]->setChecked(true);
-    Groupe(proprietaire, options);
+    GrouperOptions(proprietaire, options);
 }
 
 // The small padlock shown on what cannot be changed.
@@ -1604,8 +1597,8 @@ void frmParametresTables::ConstruireZoneTest() {
     }
     optMvtParam1[0]->setChecked(true);
     optMvtParam2[0]->setChecked(true);
-    Groupe(this, optMvtParam1);
-    Groupe(this, optMvtParam2);
+    GrouperOptions(this, optMvtParam1);
+    GrouperOptions(this, optMvtParam2);
     chk1egal2 = Controle<QCheckBox>(frmIncrements, "chk1egal2", 80, 110, 70, 22);
     chk1egal2->setText(QStringLiteral("1 = 2"));
     chk1egal2->setChecked(true);

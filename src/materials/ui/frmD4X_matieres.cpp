@@ -37,6 +37,7 @@
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/fenetres_enfants.h"
+#include "platform/ui/qt/groupes_options.h"
 
 namespace korvane {
 
@@ -189,10 +190,10 @@ void frmD4X_matieres::ConstruireCalibrage() {
                                         24, 64, 30);
         o->setText(i == 0 ? "ON" : "OFF");
         o->setCheckable(true);
-        o->setAutoExclusive(true);
         optChauffeMatieres[i] = o;
     }
     optChauffeMatieres[1]->setChecked(true);
+    GrouperOptions(this, optChauffeMatieres);
     hscChauffeParam = Barre(frameChauffeEnCoursDecoupe, "hscChauffeParam", 84, 28, 132, 1, 10);
     lblChauffeParamSoft = Controle<QLabel>(frameChauffeEnCoursDecoupe, "lblChauffeParamSoft", 84, 50, 132, 20);
     lblChauffeParamSoft->setAlignment(Qt::AlignCenter);
@@ -213,6 +214,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
     optVitesseManuMatieres[1]->setText("V/2 = 2.0 mm/s");
     optVitesseManuMatieres[2] = Controle<QRadioButton>(frmVitesseManu, "optVitesseManuMatieres_2", 10, 80, 216, 22);
     optVitesseManuMatieres[0]->setChecked(true);
+    GrouperOptions(this, optVitesseManuMatieres);
 
     // The move buttons: arrows of the wire's move.
     const auto fleche = [this](QWidget* parent, int i, int x, int y, const char* signe) {

@@ -13,6 +13,7 @@
 #include "messages/messages.h"
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
+#include "platform/ui/qt/groupes_options.h"
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/http/lire_texte_url.h"
 #include "platform/shell/services_shell.h"
@@ -37,14 +38,14 @@ int16_t CodeTouche(const QKeyEvent* k) {
     return -1;
 }
 
-// Sets the option without the group forcing one to stay selected (index -1: none).
+// Sets the option; index -1 (or any other outside the array) leaves none selected.
 template <std::size_t N>
 void Selectionner(std::array<QRadioButton*, N>& options, int index) {
-    for (std::size_t i = 0; i < N; ++i) {
-        options[i]->setAutoExclusive(false);
-        options[i]->setChecked(static_cast<int>(i) == index);
-        options[i]->setAutoExclusive(true);
+    if (index >= 0 && static_cast<std::size_t>(index) < N) {
+        options[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
     }
+    for (QRadioButton* o : options) DecocherOption(o);
 }
 
 }  // namespace
@@ -104,6 +105,7 @@ frmInformations::frmInformations() {
     for (int i = 0; i < 2; ++i)
         optNormalExpert[i] =
             Controle<QRadioButton>(frameModeExpert, NomElement("optNormalExpert", i), 10 + 135 * i, 48, 130, 20);
+    GrouperOptions(this, optNormalExpert);
 
     frameMargesInterieures2D = Controle<QGroupBox>(frmParametres, "frameMargesInterieures2D", 10, 138, 290, 58);
     for (int i = 0; i < 2; ++i) {
@@ -123,6 +125,7 @@ frmInformations::frmInformations() {
     frmLangue = Controle<QGroupBox>(frmParametres, "frmLangue", 10, 270, 580, 62);
     for (int i = 0; i < 4; ++i)
         optLangue[i] = Controle<QRadioButton>(frmLangue, NomElement("optLangue", i), 10 + 140 * i, 30, 130, 20);
+    GrouperOptions(this, optLangue);
     cmdOK = Controle<QPushButton>(this, "cmdOK", 510, 522, 100, 28);
     // Enter in a box validates; a button with the focus still takes its own Enter.
     cmdOK->setDefault(true);

@@ -18,6 +18,7 @@
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
+#include "platform/ui/qt/groupes_options.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "vectorisation/ui/frmVectorisation.h"
 #include "vectorisation/ui/image_travail.h"
@@ -103,6 +104,7 @@ void frmVectorisation::ConstruireVectorisation() {
     optApercu[1] = Controle<QRadioButton>(frmApercu, NomElement("optApercu", 1), 58, 8, 48, 20);
     optApercu[1]->setText(QStringLiteral("◯"));
     optApercu[1]->setChecked(true);
+    GrouperOptions(this, optApercu);
     hscSensibilite = BarreH(frmApercu, "hscSensibilite", 6, 36, 100, 16, 1, 200, 100);
     lblSensibilite = Controle<QLabel>(frmApercu, "lblSensibilite", 6, 58, 100, 18);
     lblSensibilite->setAlignment(Qt::AlignCenter);
@@ -114,6 +116,7 @@ void frmVectorisation::ConstruireVectorisation() {
     optInterieur[1] = Controle<QRadioButton>(frameInterieurExterieur, NomElement("optInterieur", 1), 58, 8, 48, 20);
     optInterieur[1]->setText(QStringLiteral("◎"));
     optInterieur[0]->setChecked(true);
+    GrouperOptions(this, optInterieur);
     hscLissageVecto = BarreH(f, "hscLissageVecto", 6, 210, 70, 16, 1, 100, 10);
     cmdDefautLissageVecto = Bouton(f, "cmdDefautLissageVecto", 80, 204, 36, 26, QString());
     cmdContoursLissageTransfert = Bouton(f, "cmdContoursLissageTransfert", 6, 240, 110, 34, QStringLiteral("⬠"));
@@ -131,6 +134,8 @@ void frmVectorisation::ConstruireSpline() {
     optTypeSpline[1] = Controle<QRadioButton>(f, NomElement("optTypeSpline", 1), 6, 58, 60, 18);
     optTypeSpline[1]->setText(QStringLiteral("B"));
     optTypeSpline[0]->setChecked(true);
+    // The line widths share the spline's frame: each array its own group.
+    GrouperOptions(this, optTypeSpline);
     lblPoints = Controle<QLabel>(f, "lblPoints", 6, 78, 60, 16);
     txtNbrePtsSpline = Controle<QLineEdit>(f, "txtNbrePtsSpline", 6, 94, 58, 22);
     txtNbrePtsSpline->setText(QStringLiteral("200"));
@@ -146,6 +151,7 @@ void frmVectorisation::ConstruireSpline() {
         optEpaisseurTrait[static_cast<std::size_t>(i)]->setText(QString::number(i + 1));
     }
     optEpaisseurTrait[0]->setChecked(true);
+    GrouperOptions(this, optEpaisseurTrait);
     lblCouleursSpline = Controle<QLabel>(f, "lblCouleursSpline", 6, 196, 60, 16);
     for (int i = 0; i < 3; ++i)
         cmdCouleursSpline[static_cast<std::size_t>(i)] =

@@ -49,8 +49,7 @@ private slots:
     void cleanupTestCase() { delete e; }
     void init() { InstallerBanc(); }
     void cleanup() {
-        if (frmD4X_MouvementsManuels::EstChargee()) frmD4X_MouvementsManuels::Decharger();
-        if (frmD4X_matieres::EstChargee()) frmD4X_matieres::Decharger();
+        DechargerFenetresDessus();
         RetirerBanc();
     }
 

@@ -328,8 +328,7 @@ private slots:
     void init() { InstallerBanc(); }
     void cleanup() {
         RetirerBanc();
-        if (frmD4X_MouvementsManuels::EstChargee()) frmD4X_MouvementsManuels::Decharger();
-        if (frmD4X_matieres::EstChargee()) frmD4X_matieres::Decharger();
+        DechargerFenetresDessus();
         ChauffeManuelleActive = false;
     }
 

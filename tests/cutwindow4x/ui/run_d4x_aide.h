@@ -23,7 +23,9 @@
 #include "cut4x/etat.h"
 #include "environnement_d4x.h"
 #include "machine/deplacement.h"
+#include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/etat.h"
+#include "materials/ui/frmD4X_matieres.h"
 #include "platform/board/carte_logicielle.h"
 #include "platform/ui/evenements.h"
 #include "support/carte_espionne_qt.h"
@@ -98,6 +100,13 @@ protected:
             QCoreApplication::processEvents();
             if (pendant) pendant();
         });
+    }
+
+    // For cleanup(): the hand moves and the materials windows unloaded, when
+    // a test opened them over the cutting window.
+    static void DechargerFenetresDessus() {
+        if (frmD4X_MouvementsManuels::EstChargee()) frmD4X_MouvementsManuels::Decharger();
+        if (frmD4X_matieres::EstChargee()) frmD4X_matieres::Decharger();
     }
 
     // For cleanup(): the windows closed, the board gone, the run's requests cleared.

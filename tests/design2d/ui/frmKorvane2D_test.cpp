@@ -34,6 +34,7 @@
 #include "shell/ouvreurs.h"
 #include "support/dossier_temporaire.h"
 #include "support/espion_minuteries.h"
+#include "support/groupes_options.h"
 
 using namespace korvane;
 
@@ -670,6 +671,18 @@ private slots:
         for (QWidget* w : {f.cmdMiroirFichierSource, f.cmdInverserSensSequ, f.cmdAfficherSensSequ})
             QVERIFY(!w->isHidden());
         QCOMPARE(PositionUndo2D, 1);
+    }
+
+    // Each option array keeps its choice under a click or a Space on it, and
+    // choosing another changes that array alone (the hand arrows, GO and the
+    // heat would run the machine: only their chosen option is pressed).
+    void chaqueTableauGardeSonChoix() {
+        DialoguesDeTest dialogues;
+        frmKorvane2D& f = OuvrirFenetre();
+        const QStringList fautes =
+            test::FautesOptions(&f, {"optManuel", "optGoManuel", "optChauffe", "optChauffePendantDecoupe"},
+                                [&dialogues] { dialogues->Effacer(); });
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
     }
 };
 
