@@ -8,10 +8,10 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <functional>

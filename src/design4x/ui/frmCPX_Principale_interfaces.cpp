@@ -119,12 +119,12 @@ void frmCPX_Principale::DefinirValeurControle(const std::string& nom, int16_t in
             b->click();
         return;
     }
-    if (valeur == 0 && (b->group() || b->autoExclusive())) {
-        // An option unticked with none ticked in its place.
+    // Its Click runs only on a real change; an option unticked is left with
+    // none ticked in its place.
+    if (valeur == 0)
         DecocherOption(b);
-        return;
-    }
-    b->setChecked(valeur != 0);  // its Click runs only on a real change
+    else
+        b->setChecked(true);
 }
 
 bool frmCPX_Principale::ControleActif(const std::string& nom, int16_t index) const {

@@ -28,8 +28,9 @@ QButtonGroup* GrouperOptions(QObject* proprietaire, const std::array<Bouton*, N>
     return g;
 }
 
-// Unchecks an option with none checked in its place, where the program means
-// its array to show no choice (a group refuses that to the user).
+// Unchecks a checkable button. An option is left with none checked in its
+// place, where the program means its array to show no choice (a group
+// refuses that to the user).
 void DecocherOption(QAbstractButton* option);
 
 }  // namespace korvane
