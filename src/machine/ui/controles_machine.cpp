@@ -56,7 +56,11 @@ void RelierCoupureChauffe(CoupureChauffeAffichee& regle, QWidget* fenetre, QAbst
 
 ChauffeManuelleFenetre::ChauffeManuelleFenetre(QWidget* fenetre, const std::array<QAbstractButton*, 2>& boutons,
                                                QLabel* avertissement)
-    : QObject(fenetre), fenetre_(fenetre), boutons_(boutons), avertissement_(avertissement) {
+    : QObject(fenetre),
+      fenetre_(fenetre),
+      boutons_(boutons),
+      jumeaux_(new BoutonsJumeaux(boutons[0], boutons[1])),
+      avertissement_(avertissement) {
     TimerCoupureChauffe = new Minuterie(fenetre);
     TimerCoupureChauffe->setObjectName("TimerCoupureChauffe");
     TimerCoupureChauffe->setEnabled(false);
@@ -68,11 +72,13 @@ void ChauffeManuelleFenetre::Choisir(int index, double pourcent) {
     if (index == 0) {
         if (AllumerChauffeManuelle(pourcent) != AllumageChauffe::Allumee) {
             boutons_[1]->setChecked(true);  // its Click shows the heat off
+            // The program's choice: ON, in front, keeps no focus.
+            LaisserLeFocusALaFenetre(boutons_[0]);
             return;
         }
         TimerCoupureChauffe->setEnabled(false);
         avertissement_->show();
-        boutons_[1]->raise();
+        jumeaux_->Montrer(boutons_[1]);
         return;
     }
     CouperChauffeManuelle();
@@ -100,10 +106,7 @@ bool ChauffeManuelleFenetre::ChauffeAllumee() const { return ChauffeManuelleActi
 
 void ChauffeManuelleFenetre::MontrerCoupure(bool due) {
     avertissement_->setVisible(due);
-    boutons_[due ? 1 : 0]->raise();
-    // ON in front again, the heat off, keeps no focus (the user's press of
-    // ON left it there): a key would heat the wire again.
-    if (!due) LaisserLeFocusALaFenetre(boutons_[0]);
+    jumeaux_->Montrer(boutons_[due ? 1 : 0]);
 }
 
 bool ChauffeManuelleFenetre::FenetreVisible() const { return fenetre_->isVisible(); }

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace korvane {
 
+class BoutonsJumeaux;
 class Minuterie;
 
 // Wires the heat-off rule of a window (machine/coupure_chauffe.h) to its
@@ -26,7 +27,8 @@ void RelierCoupureChauffe(CoupureChauffeAffichee& regle, QWidget* fenetre, QAbst
 
 // The manual heat test of a window: two buttons (0 ON, 1 OFF) stacked at one
 // place, the one in front offering the change, and the warning shown while
-// the wire heats. A heat-off the board did not confirm is shown by the rule of
+// the wire heats. The user's press of one gives the focus to the one brought
+// in front; a change the program makes (the heat cut) gives it to the window. A heat-off the board did not confirm is shown by the rule of
 // machine/coupure_chauffe.h, the window's showing running its timer.
 class ChauffeManuelleFenetre : public QObject, private CoupureChauffeAffichee {
 public:
@@ -59,6 +61,7 @@ private:
 
     QWidget* fenetre_;
     std::array<QAbstractButton*, 2> boutons_;
+    BoutonsJumeaux* jumeaux_;
     QLabel* avertissement_;
 };
 

@@ -463,6 +463,23 @@ private slots:
         }
     }
 
+    // ON pressed, OFF brought over it takes the focus, and OFF pressed gives
+    // it to ON: the space bar switches the heat off, then on, as the user
+    // asks, and never presses the button covered.
+    void onEtOffDonnentLeFocusAuJumeau() {
+        Ouvrir();
+        QTest::mouseClick(f().optChauffeManu[0], Qt::LeftButton);
+        QVERIFY(carte->carte.ChauffeActive());
+        QCOMPARE(f().focusWidget(), f().optChauffeManu[1]);
+        QTest::keyClick(f().focusWidget(), Qt::Key_Space);
+        VerifierChauffeCoupee();
+        QCOMPARE(f().focusWidget(), f().optChauffeManu[0]);
+        QTest::keyClick(f().focusWidget(), Qt::Key_Space);
+        QVERIFY(carte->carte.ChauffeActive());
+        QVERIFY(Devant(f().optChauffeManu[1], f().optChauffeManu[0]));
+        QCOMPARE(f().focusWidget(), f().optChauffeManu[1]);
+    }
+
     void chauffeRefuseeParLesInterrupteurs() {
         struct Cas {
             bool interrupteurOn, selecteurManu;
