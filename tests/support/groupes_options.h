@@ -5,8 +5,10 @@
 // the window's checkable exclusive buttons named "name_i".
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -14,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -154,6 +157,47 @@ inline QStringList FautesOptions(QWidget* fenetre, const std::set<QString>& sans
             if (!c.isEmpty()) faute(QString("choosing %1: %2").arg(autre->objectName(), c.join(", ")));
             Cliquer(choisi);
             if (Etat(tableaux) != avant) faute(QString("choosing %1 again: not as before").arg(choisi->objectName()));
+        }
+    }
+    return fautes;
+}
+
+// The faults of the arrow keys, one line each, pressed on the chosen option of
+// every array with the window's handlers silent (what the arrows choose is
+// seen alone, and nothing runs): in an array of sansFleches, whose choice
+// acts, they move the focus at most, within the array, and choose nothing; in
+// the others the option they move the focus to is chosen, the one before is
+// not, and nothing else changes. The window must be active: Qt's arrows act
+// from the application's focus, and do nothing without it.
+inline QStringList FautesFleches(QWidget* fenetre, const std::set<QString>& sansFleches) {
+    const auto tableaux = TableauxOptions(fenetre);
+    QStringList fautes;
+    for (const auto& [nom, boutons] : tableaux) {
+        const auto faute = [&](const QString& f) { fautes << fenetre->objectName() + "." + nom + ": " + f; };
+        QAbstractButton* choisi = nullptr;
+        for (QAbstractButton* b : boutons)
+            if (b->isChecked()) choisi = b;
+        if (!choisi || boutons.size() < 2) continue;
+        const bool agit = sansFleches.count(nom) > 0;
+        const BoutonPressable pressable(choisi);
+        const ChoixSansGestionnaires silence(fenetre);
+        for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            choisi->setFocus(Qt::TabFocusReason);
+            const EtatOptions avant = Etat(tableaux);
+            QTest::keyClick(choisi, touche);
+            const auto focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            const bool dansLeTableau = std::find(boutons.begin(), boutons.end(), focus) != boutons.end();
+            EtatOptions attendu = avant;
+            if (!agit && focus != choisi && dansLeTableau) {
+                attendu[focus] = true;
+                attendu[choisi] = false;
+            }
+            const QStringList c = Changees(attendu, Etat(tableaux));
+            const QString geste = QKeySequence(touche).toString();
+            if (!c.isEmpty()) faute(QString("key %1 on the chosen %2: %3").arg(geste, choisi->objectName(), c.join(", ")));
+            if (agit && !dansLeTableau)
+                faute(QString("key %1 took the focus out of the array").arg(geste));
+            if (!choisi->isChecked()) choisi->setChecked(true);
         }
     }
     return fautes;

@@ -1,5 +1,6 @@
 #include "cut2d/ui/procedures_fenetre.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "cut2d/decoupe_2d.h"
@@ -11,7 +12,8 @@ namespace {
 int boucles = 0;
 }  // namespace
 
-BoucleMachine2D::BoucleMachine2D(QWidget* onglets, QWidget* sansQuestion) : onglets_(onglets) {
+BoucleMachine2D::BoucleMachine2D(QWidget* onglets, QWidget* sansQuestion)
+    : onglets_(onglets), sansQuestion_(sansQuestion) {
     ++boucles;
     if (sansQuestion) LaisserLeFocusALaFenetre(sansQuestion);
     if (onglets_) {
@@ -24,9 +26,13 @@ BoucleMachine2D::BoucleMachine2D(QWidget* onglets, QWidget* sansQuestion) : ongl
 
 BoucleMachine2D::~BoucleMachine2D() {
     --boucles;
-    if (!onglets_) return;
-    onglets_->setEnabled(ongletsActifs_);
-    focus_->Rendre();
+    if (onglets_) {
+        onglets_->setEnabled(ongletsActifs_);
+        focus_->Rendre();
+    }
+    if (!sansQuestion_) return;
+    LaisserLeFocusALaFenetre(sansQuestion_);
+    QTimer::singleShot(0, sansQuestion_, [b = sansQuestion_] { LaisserLeFocusALaFenetre(b); });
 }
 
 bool ProcedureMachineEnCours2D() { return DecoupeEnCours2D || boucles > 0; }

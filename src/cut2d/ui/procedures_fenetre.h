@@ -20,8 +20,10 @@ public:
     // focus again at its end.
     // sansQuestion: the button that starts the loop without a question (the
     // cut, its resume, an origin search). The window takes its focus and
-    // keeps it past the end: a key pressed then (the space bar that answered
-    // the end's box, pressed once more) starts no other run.
+    // keeps it past the end, however the run was started (a key that Qt
+    // turns into a click gives the button the focus once the click has
+    // returned): a key pressed then (the space bar that answered the end's
+    // box, pressed once more) starts no other run.
     explicit BoucleMachine2D(QWidget* onglets = nullptr, QWidget* sansQuestion = nullptr);
     ~BoucleMachine2D();
     BoucleMachine2D(const BoucleMachine2D&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     QPointer<QWidget> onglets_;
+    QPointer<QWidget> sansQuestion_;
     bool ongletsActifs_ = true;
     std::optional<GardeFocus> focus_;
 };

@@ -355,6 +355,7 @@ void frmKorvane2D::ConstruireVoletDecoupe() {
                           i == 0 ? "chauffe_on" : "chauffe_off");
         chauffe->addButton(optChauffePendantDecoupe[i], i);
     }
+    ChoixSansFleches(chauffe);
     hscChauffePendantDecoupe = BarreHorizontale(frameChauffeEnCoursDecoupe, "hscChauffePendantDecoupe", 64, 28, 128);
     lblChauffePendantDecoupe = Etiquette(frameChauffeEnCoursDecoupe, "lblChauffePendantDecoupe", 198, 29, 60, 16);
 
@@ -423,6 +424,8 @@ void frmKorvane2D::ConstruireVoletFil() {
                                      36, 32, QString("fleche_%1").arg(i));
         fleches->addButton(optManuel[i], i);
     }
+    // During a hand move a direction chosen turns the wire at once.
+    ChoixSansFleches(fleches);
     optManuel[6]->setChecked(true);
     auto* go = GrouperOptions(this, {});
     for (int i = 0; i < 2; ++i) {
@@ -431,6 +434,7 @@ void frmKorvane2D::ConstruireVoletFil() {
         optGoManuel[i]->setIconSize(QSize(60, 40));
         go->addButton(optGoManuel[i], i);
     }
+    ChoixSansFleches(go);
     frameOriginesManu = Controle<QGroupBox>(frameFilManuel, "frameOriginesManu", 8, 183, l - 16, 64);
     auto* origines = GrouperOptions(this, {});
     optNiduX = BoutonBascule(frameOriginesManu, "optNiduX", 8, 18, 50, 38, "origine_x");
@@ -438,6 +442,7 @@ void frmKorvane2D::ConstruireVoletFil() {
     optNiduY->setIconSize(QSize(28, 28));
     optAnnulerNidu = BoutonBascule(frameOriginesManu, "optAnnulerNidu", 116, 18, 50, 38, "annuler_origine");
     for (QPushButton* b : {optNiduX, optNiduY, optAnnulerNidu}) origines->addButton(b);
+    ChoixSansFleches(origines);  // a search runs inside the choice of its option
     optAnnulerNidu->setChecked(true);
 
     frameChauffeFil = Controle<QGroupBox>(v, "frameChauffeFil", 3, 288, l, 70);
@@ -448,6 +453,7 @@ void frmKorvane2D::ConstruireVoletFil() {
                                       i == 0 ? "chauffe_on" : "chauffe_off");
         chauffe->addButton(optChauffe[i], i);
     }
+    ChoixSansFleches(chauffe);
     optChauffe[1]->setChecked(true);
     hscChauffeFilManuel = BarreHorizontale(frameChauffeFil, "hscChauffeFilManuel", 100, 30, l - 162);
     lblChauffeManuel = Etiquette(frameChauffeFil, "lblChauffeManuel", l - 58, 31, 54, 16);

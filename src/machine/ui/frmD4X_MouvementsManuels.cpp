@@ -186,7 +186,7 @@ frmD4X_MouvementsManuels::frmD4X_MouvementsManuels() {
         optChauffeManu[i] = b;
     }
     optChauffeManu[1]->setChecked(true);
-    GrouperOptions(this, optChauffeManu);
+    ChoixSansFleches(GrouperOptions(this, optChauffeManu));
     hscChauffeManu = Controle<QScrollBar>(frmChauffeTestMaxi, "hscChauffeManu", 84, 28, 122, 18);
     hscChauffeManu->setOrientation(Qt::Horizontal);
     hscChauffeManu->setRange(1, 200);

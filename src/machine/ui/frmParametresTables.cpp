@@ -113,7 +113,7 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, int x, int y, int l, in
 // An array of option buttons, one group: element i at premier moved i times by
 // pas, with its designed text; element choisie selected.
 template <std::size_t N>
-void Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidget* parent, const char* nom,
+QButtonGroup* Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidget* parent, const char* nom,
              QRect premier, QPoint pas, const std::array<const char*, N>& textes, std::size_t choisie) {
     for (std::size_t i = 0; i < N; ++i) {
         const QPoint coin = premier.topLeft() + pas * static_cast<int>(i);
@@ -122,7 +122,7 @@ void Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidg
         options[i]->setText(QString::fromUtf8(textes[i]));
     }
     options[choisie]->setChecked(true);
-    GrouperOptions(proprietaire, options);
+    return GrouperOptions(proprietaire, options);
 }
 
 // The small padlock shown on what cannot be changed.
@@ -1341,8 +1341,9 @@ void frmParametresTables::Construire() {
     ConstruireOnglet4();
     ConstruireZoneTest();
 
-    Options(this, optReglagesVersManu, this, "optReglagesVersManu", {16, 550, 190, 26}, {200, 0},
-            {"Valider et tester", "Modifier"}, 1);
+    // "Valider et tester" writes the table into the file and the board's memory.
+    ChoixSansFleches(Options(this, optReglagesVersManu, this, "optReglagesVersManu", {16, 550, 190, 26}, {200, 0},
+                             {"Valider et tester", "Modifier"}, 1));
     cmdValiderParam = Bouton(this, "cmdValiderParam", 820, 546, 172, 34, QStringLiteral("Valider et quitter"));
 }
 
@@ -1564,7 +1565,8 @@ void frmParametresTables::ConstruireZoneTest() {
     // Change when the value is set or a drag ends; Scroll while dragging.
     hscChauffeParam->setTracking(false);
     lblChauffeParamSoft = Etiquette(h, "lblChauffeParamSoft", 216, 28, 56, 20);
-    Options(this, optChauffeParam, h, "optChauffeParam", {276, 26, 50, 24}, {0, 28}, {"ON", "OFF"}, 1);
+    ChoixSansFleches(
+        Options(this, optChauffeParam, h, "optChauffeParam", {276, 26, 50, 24}, {0, 28}, {"ON", "OFF"}, 1));
     optChauffeParam[0]->setToolTip(QStringLiteral("Faire chauffer"));
     optChauffeParam[1]->setToolTip(QStringLiteral("Arrêter la chauffe"));
     // Placed one over the other at Load: the one in front hides the other.

@@ -193,7 +193,7 @@ void frmD4X_matieres::ConstruireCalibrage() {
         optChauffeMatieres[i] = o;
     }
     optChauffeMatieres[1]->setChecked(true);
-    GrouperOptions(this, optChauffeMatieres);
+    ChoixSansFleches(GrouperOptions(this, optChauffeMatieres));
     hscChauffeParam = Barre(frameChauffeEnCoursDecoupe, "hscChauffeParam", 84, 28, 132, 1, 10);
     lblChauffeParamSoft = Controle<QLabel>(frameChauffeEnCoursDecoupe, "lblChauffeParamSoft", 84, 50, 132, 20);
     lblChauffeParamSoft->setAlignment(Qt::AlignCenter);

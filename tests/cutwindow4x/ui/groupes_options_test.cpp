@@ -57,6 +57,54 @@ class GroupesOptionsTest : public QObject, test::BancRunD4X {
         return {test::DossierTemporaire::lire(fichier), TrajetApprocheD4X.PointsE, TrajetApprocheD4X.PointsE[5].Y - y0};
     }
 
+    // A window with option arrays, opened as the program opens it.
+    struct Fenetre {
+        QWidget* w = nullptr;
+        std::unique_ptr<QWidget> propre;  // a window the test makes and deletes
+        std::set<QString> sansAutre;      // arrays whose other option heats the wire or moves it
+        std::set<QString> sansFleches;    // arrays whose choice acts: moves, heats or saves
+    };
+    Fenetre Ouvrir(const QString& nom) {
+        frmD4X_Principale& d = Preparer(kAile300);
+        Fenetre f;
+        if (nom == "frmD4X_Principale") {
+            f.w = &d;
+        } else if (nom == "frmCPX_Principale") {
+            f.w = frmCPX_Principale::InstanceChargee();
+        } else if (nom == "frmD4X_MouvementsManuels") {
+            QTest::mouseClick(d.cmdMvtManuels, Qt::LeftButton);
+            f.w = &frmD4X_MouvementsManuels::Instance();
+            f.sansAutre = f.sansFleches = {"optChauffeManu"};
+        } else if (nom == "frmD4X_matieres") {
+            QTest::mouseClick(d.cmdDefinirMatieres, Qt::LeftButton);
+            f.w = &frmD4X_matieres::Instance();
+            f.sansAutre = f.sansFleches = {"optChauffeMatieres"};
+        } else if (nom == "frmCPX_Longerons") {
+            f.propre = std::make_unique<frmCPX_Longerons>();
+            f.w = f.propre.get();
+        } else if (nom == "frmVectorisation") {
+            f.propre = std::make_unique<frmVectorisation>();
+            f.propre->setAttribute(Qt::WA_DeleteOnClose, false);
+            f.w = f.propre.get();
+        } else if (nom == "frmInformations") {
+            f.w = &frmInformations::Instance();
+        } else if (nom == "frmParametresTables") {
+            f.w = &frmParametresTables::Instance();
+            f.sansAutre = {"optChauffeParam"};
+            f.sansFleches = {"optChauffeParam", "optReglagesVersManu"};
+        }
+        if (!f.w) qFatal("no window %s", qPrintable(nom));
+        f.w->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+    static void Fenetres() {
+        QTest::addColumn<QString>("fenetre");
+        for (const char* f : {"frmD4X_Principale", "frmCPX_Principale", "frmD4X_MouvementsManuels", "frmD4X_matieres",
+                              "frmCPX_Longerons", "frmVectorisation", "frmInformations", "frmParametresTables"})
+            QTest::newRow(f) << QString(f);
+    }
+
 private slots:
     void initTestCase() { e = new test::EnvironnementD4X; }
     void cleanupTestCase() { delete e; }
@@ -68,49 +116,33 @@ private slots:
         RetirerBanc();
     }
 
-    // Every window with option arrays, opened as the program opens it.
-    void chaqueTableauGardeSonChoix_data() {
-        QTest::addColumn<QString>("fenetre");
-        for (const char* f : {"frmD4X_Principale", "frmCPX_Principale", "frmD4X_MouvementsManuels", "frmD4X_matieres",
-                              "frmCPX_Longerons", "frmVectorisation", "frmInformations", "frmParametresTables"})
-            QTest::newRow(f) << QString(f);
-    }
+    // Every window with option arrays.
+    void chaqueTableauGardeSonChoix_data() { Fenetres(); }
     void chaqueTableauGardeSonChoix() {
         QFETCH(QString, fenetre);
-        frmD4X_Principale& d = Preparer(kAile300);
-        std::unique_ptr<QWidget> propre;  // a window the test makes and deletes
-        QWidget* w = nullptr;
-        std::set<QString> sansAutre;  // arrays whose other option heats the wire or moves it
-        if (fenetre == "frmD4X_Principale") {
-            w = &d;
-        } else if (fenetre == "frmCPX_Principale") {
-            w = frmCPX_Principale::InstanceChargee();
-        } else if (fenetre == "frmD4X_MouvementsManuels") {
-            QTest::mouseClick(d.cmdMvtManuels, Qt::LeftButton);
-            w = &frmD4X_MouvementsManuels::Instance();
-            sansAutre = {"optChauffeManu"};
-        } else if (fenetre == "frmD4X_matieres") {
-            QTest::mouseClick(d.cmdDefinirMatieres, Qt::LeftButton);
-            w = &frmD4X_matieres::Instance();
-            sansAutre = {"optChauffeMatieres"};
-        } else if (fenetre == "frmCPX_Longerons") {
-            propre = std::make_unique<frmCPX_Longerons>();
-            w = propre.get();
-        } else if (fenetre == "frmVectorisation") {
-            propre = std::make_unique<frmVectorisation>();
-            propre->setAttribute(Qt::WA_DeleteOnClose, false);
-            w = propre.get();
-        } else if (fenetre == "frmInformations") {
-            w = &frmInformations::Instance();
-        } else if (fenetre == "frmParametresTables") {
-            w = &frmParametresTables::Instance();
-            sansAutre = {"optChauffeParam"};
-        }
-        QVERIFY(w);
-        w->show();
-        QCoreApplication::processEvents();
-        const QStringList fautes = test::FautesOptions(w, sansAutre, [this] { e->d->Effacer(); });
+        const Fenetre f = Ouvrir(fenetre);
+        const QStringList fautes = test::FautesOptions(f.w, f.sansAutre, [this] { e->d->Effacer(); });
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
+    }
+
+    // The arrow keys choose nothing in an array whose choice heats the wire
+    // or writes the machine's table, and still choose in the others (Qt
+    // turned them into a click on the neighbour, a save or a heat included).
+    void lesFlechesNeChoisissentQueSansEffet_data() { Fenetres(); }
+    void lesFlechesNeChoisissentQueSansEffet() {
+        QFETCH(QString, fenetre);
+        const Fenetre f = Ouvrir(fenetre);
+        QApplication::setActiveWindow(f.w->window());
+        QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+        const QStringList fautes = test::FautesFleches(f.w, f.sansFleches);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
+        if (fenetre != "frmD4X_Principale") return;
+        // The cutting window's arrows still choose: Down from "BF".
+        auto& d = static_cast<frmD4X_Principale&>(*f.w);
+        d.optEntrerBloc[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.optEntrerBloc[0], Qt::Key_Down);
+        QVERIFY(d.optEntrerBloc[1]->isChecked());
+        QVERIFY(!d.optEntrerBloc[0]->isChecked());
     }
 
     // A click on the chosen "BF" of the entry, then the Y shim from 0 to 15:

@@ -129,6 +129,65 @@ private slots:
         }
     }
 
+    // The origin frame's arrows, from the chosen ■: they move the focus and
+    // start nothing, nor bring the refusal of a table that cannot search. A
+    // Space on the search option starts it, and so does a key that the
+    // program turns into a click, the focus given once the click has
+    // returned (as Qt's own arrows did); the search ended, the keys start
+    // nothing more.
+    void uneFlecheNeLancePasDeRecherche_data() {
+        QTest::addColumn<bool>("recherche");  // the table can search
+        QTest::addColumn<QString>("depart");
+        QTest::newRow("Space after the arrows") << true << "space";
+        QTest::newRow("click, then the focus") << true << "click";
+        QTest::newRow("table that cannot search") << false << "space";
+    }
+    void uneFlecheNeLancePasDeRecherche() {
+        QFETCH(bool, recherche);
+        QFETCH(QString, depart);
+        test::Banc2D banc(true);
+        if (!recherche) banc.Machine([](TypeMachine& m) { m.OrigineAutomatique = false; });
+        frmKorvane2D& f = banc.OngletDecoupe();
+        Cliquer(f.cmdDeplacementsManuels);
+        Cliquer(f.optAnnulerNidu);
+        QCOMPARE(Nom(QApplication::focusWidget()), "optAnnulerNidu");
+        banc.espion->envois.clear();
+        const std::size_t boites = banc.Boites().size();
+        for (const auto& [touche, focus] : {std::pair{Qt::Key_Left, "optNiduY"},
+                                            {Qt::Key_Left, "optNiduX"},
+                                            {Qt::Key_Left, "optNiduX"},
+                                            {Qt::Key_Up, "optNiduX"},
+                                            {Qt::Key_Right, "optNiduY"}}) {
+            Taper(&f, touche);
+            QCOMPARE(Nom(QApplication::focusWidget()), QString(focus));
+            QVERIFY(f.optAnnulerNidu->isChecked());
+        }
+        QCOMPARE(Ordres(banc), 0);
+        QCOMPARE(banc.Boites().size(), boites);
+
+        if (depart == "space") {
+            Taper(&f, Qt::Key_Space);
+        } else {
+            f.optNiduY->click();
+            f.optNiduY->setFocus();
+        }
+        if (!recherche) {
+            QCOMPARE(banc.Boites().size(), boites + 1);
+            QCOMPARE(banc.Boites().back(), Messages[197]);
+            QCOMPARE(Ordres(banc), 0);
+            return;
+        }
+        QVERIFY(banc.Nombre("B128") >= 1);
+        QVERIFY(f.optAnnulerNidu->isChecked());
+        QVERIFY(!ProcedureMachineEnCours2D());
+        QCoreApplication::processEvents();  // as before the user's next key
+        QVERIFY2(!DemarreSansQuestion(f, QApplication::focusWidget()), qPrintable(Nom(QApplication::focusWidget())));
+        banc.espion->envois.clear();
+        for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) Taper(&f, touche);
+        QCOMPARE(Ordres(banc), 0);
+        QVERIFY(!banc.carte->carte.EnMarche());
+    }
+
     // The return to the origin accepted, the parking refused: their question
     // stands between a key and the machine, so the focus goes back to their
     // button.

@@ -684,6 +684,19 @@ private slots:
                                 [&dialogues] { dialogues->Effacer(); });
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
     }
+
+    // The arrows choose no direction of a hand move (a move under way turns
+    // at once), no GO and no heat; they still choose the cut's options. The
+    // origin searches are the keyboard tests' own.
+    void lesFlechesNeChoisissentQueSansEffet() {
+        DialoguesDeTest dialogues;
+        frmKorvane2D& f = OuvrirFenetre();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const QStringList fautes =
+            test::FautesFleches(&f, {"optManuel", "optGoManuel", "optChauffe", "optChauffePendantDecoupe"});
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
+        QVERIFY(dialogues->boites.empty());
+    }
 };
 
 QTEST_MAIN(Fenetre2DTest)

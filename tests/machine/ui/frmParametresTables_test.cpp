@@ -1246,6 +1246,45 @@ private slots:
         QVERIFY(!ChauffeManuelleActive);
     }
 
+    // The arrows from the chosen "Modifier" move the focus to "Valider et
+    // tester" and save nothing: neither Korvane.ini nor the board's memory
+    // changes, and the window stays in its editing mode. A Space there saves.
+    // In the test mode, ON pressed gives the focus to OFF in front, and OFF
+    // pressed to ON: the space bar switches the heat off, then on again.
+    void lesFlechesNeValidentPasLaTable() {
+        QVERIFY(Ouvrir());
+        Cocher(F().optReglagesVersManu[1]);
+        QCOMPARE(QApplication::focusWidget(), F().optReglagesVersManu[1]);
+        const std::string ini = test::DossierTemporaire::lire(CheminINI);
+        espion->envois.clear();
+        for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(QApplication::focusWidget(), touche);
+            QVERIFY(F().optReglagesVersManu[1]->isChecked());
+        }
+        QCOMPARE(QApplication::focusWidget(), F().optReglagesVersManu[0]);
+        QVERIFY(SansPolls(*espion).empty());
+        QCOMPARE(test::DossierTemporaire::lire(CheminINI), ini);
+        QVERIFY(Boites().empty());
+        QVERIFY(C<QLineEdit>("txtDimensions_0")->isEnabled());
+        QVERIFY(!C("hscChauffeParam")->isEnabled());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(F().optReglagesVersManu[0]->isChecked());
+        QVERIFY(TableTrouveeDansQTR5X);
+        QVERIFY(C("hscChauffeParam")->isEnabled());
+
+        Cocher(F().optChauffeParam[0]);
+        QVERIFY(Machine().ChauffeActive());
+        QCOMPARE(QApplication::focusWidget(), F().optChauffeParam[1]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!Machine().ChauffeActive());
+        QCOMPARE(QApplication::focusWidget(), F().optChauffeParam[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(Machine().ChauffeActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!Machine().ChauffeActive());
+    }
+
     void textesSelonLaLangue() {
         Langue = "English";
         QCOMPARE(F().windowTitle(), QString("Machines parameters"));

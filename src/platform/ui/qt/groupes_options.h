@@ -7,6 +7,7 @@
 // option unchose it. An explicit group knows only its own buttons: a click or
 // a Space on the chosen option keeps it chosen, and choosing another unchooses
 // only the one of its own array; the arrow keys stay within the array too.
+// An array whose choice acts keeps the arrows from choosing (ChoixSansFleches).
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -27,6 +28,14 @@ QButtonGroup* GrouperOptions(QObject* proprietaire, const std::array<Bouton*, N>
         if (o) g->addButton(o);
     return g;
 }
+
+// An array whose choice acts at once (it moves or heats the wire, or writes
+// the machine's table): its arrow keys move the focus to the next option in
+// their direction and choose nothing, so that only a click or a Space
+// chooses. Inside an exclusive group Qt's arrows click that option first,
+// whatever its focus policy, and give it the focus only once the click, and
+// the run it started, has returned. Call once the group holds its buttons.
+QButtonGroup* ChoixSansFleches(QButtonGroup* groupe);
 
 // Unchecks a checkable button. An option is left with none checked in its
 // place, where the program means its array to show no choice (a group
