@@ -28,6 +28,7 @@
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/couleurs.h"
 #include "platform/ui/qt/formes.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/zone_dessin.h"
 #include "vectorisation/etat.h"
 #include "vectorisation/outil_spline.h"
@@ -57,7 +58,7 @@ const char* const TexteAideSpline =
 
 }  // namespace
 
-frmVectorisation::frmVectorisation() : QDialog(nullptr) {
+frmVectorisation::frmVectorisation() : QDialog(nullptr), focusEteint_(new FocusControleEteint(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     Construire();
     Form_Load();
@@ -218,6 +219,10 @@ void frmVectorisation::keyPressEvent(QKeyEvent* e) {
     // close box do.
     if (e->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(e);
+}
+
+bool frmVectorisation::focusNextPrevChild(bool suivant) {
+    return focusEteint_->Prendre() || QDialog::focusNextPrevChild(suivant);
 }
 
 void frmVectorisation::mouseMoveEvent(QMouseEvent* e) {

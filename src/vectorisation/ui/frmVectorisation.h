@@ -41,6 +41,7 @@ class QToolButton;
 
 namespace korvane {
 
+class FocusControleEteint;
 class Forme;
 class ImageTravail;
 class ZoneDessin;
@@ -260,6 +261,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     void Construire();
@@ -291,6 +293,9 @@ private:
     void FermerSiDemande();
 
     bool active_ = false;
+    // A control switched off with the focus (the preview's option once
+    // chosen) leaves it to the window, not to the next control.
+    FocusControleEteint* focusEteint_;
     // An Enter went down in the point-count box: its release there applies the count.
     bool entreeNbrePts_ = false;
     std::optional<RectangleTwips> cadre_;

@@ -247,6 +247,27 @@ private slots:
         QCOMPARE(f->pbConvertir->width(), 550);
     }
 
+    // The preview's option, chosen with the space bar, is switched off once
+    // the preview is made: the window keeps the focus, so that the space bar
+    // opens no help of the next control; the option gets it back when a new
+    // picture switches it on again.
+    void lApercuEteintLaisseLeFocusALaFenetre() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        b->OuvrirFichier(Donnees("formes.bmp").toStdString());
+        f->optApercu[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f->optApercu[0], Qt::Key_Space);
+        QVERIFY(f->optApercu[0]->isChecked());
+        QVERIFY(!f->optApercu[0]->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f);
+        QTest::keyClick(f, Qt::Key_Space);
+        QVERIFY(b->Messages().empty());
+        b->OuvrirFichier(b->Image(300, 200));
+        QVERIFY(f->optApercu[0]->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f->optApercu[0]);
+        QVERIFY(b->Messages().empty());
+    }
+
     void annulerEtEchecs() {
         // Three contours vectorised and not saved, a zone outlined.
         b->OuvrirFichier(Donnees("formes.bmp").toStdString());

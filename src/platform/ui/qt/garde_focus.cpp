@@ -92,6 +92,27 @@ void BoutonsJumeaux::Montrer(QAbstractButton* montre) {
         LaisserLeFocusALaFenetre(couvert);
 }
 
+FocusControleEteint::FocusControleEteint(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
+
+bool FocusControleEteint::Prendre() {
+    QWidget* f = fenetre_->focusWidget();
+    if (!f || f == fenetre_ || f->isEnabled()) return false;
+    if (eteint_) eteint_->removeEventFilter(this);
+    eteint_ = f;
+    f->installEventFilter(this);
+    fenetre_->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool FocusControleEteint::eventFilter(QObject* objet, QEvent* e) {
+    if (objet != eteint_ || e->type() != QEvent::EnabledChange || !eteint_->isEnabled()) return false;
+    QWidget* c = eteint_;
+    eteint_ = nullptr;
+    c->removeEventFilter(this);
+    if (fenetre_->focusWidget() == fenetre_ && c->isVisible()) c->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 QWidget* GardeFocus::Focus() const {
     QWidget* w = QApplication::focusWidget();
     if (w && (w == fenetre_ || fenetre_->isAncestorOf(w))) return w;

@@ -52,6 +52,28 @@ private:
     std::array<bool, 2> appuye_{};
 };
 
+// The focus of a control switched off while it has it, for a window whose
+// focusNextPrevChild asks Prendre first: Qt walks the focus chain from such a
+// control, and the next one (a help button that the space bar opens) would
+// take it. The window takes it instead, and the control gets it back once on
+// again if the focus still waits on the window.
+class FocusControleEteint : public QObject {
+public:
+    // A child of fenetre.
+    explicit FocusControleEteint(QWidget* fenetre);
+
+    // True when the window took the focus from its control switched off;
+    // false for a walk of the chain of its own (Tab).
+    bool Prendre();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    QWidget* fenetre_;
+    QPointer<QWidget> eteint_;
+};
+
 class GardeFocus {
 public:
     // versBoites: a text box gets the focus back too. Without, a box keeps
