@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/etat_projet.h"
 #include "core/fenetres_conception.h"
@@ -579,8 +580,16 @@ void frmD4X_matieres::cmdExplications_Click(int index) {
         // The documents lie in the data folder, beside the main INI.
         const std::string document =
             LangueAnglaise(Langue) ? "Explications_matiere_En.pdf" : "Explications_matiere_Fr.pdf";
-        const std::filesystem::path dossier = std::filesystem::path(CheminINI).parent_path();
-        OuvrirAvecProgrammeParDefaut((dossier / document).string());
+        const std::filesystem::path chemin = std::filesystem::path(CheminINI).parent_path() / document;
+        // Missing, or no program to open it: said, naming the file.
+        std::error_code ec;
+        const char* refus = nullptr;
+        if (!std::filesystem::is_regular_file(chemin, ec))
+            refus = "matieres_explication_absente";
+        else if (!OuvrirAvecProgrammeParDefaut(chemin.string()))
+            refus = "matieres_explication_sans_lecteur";
+        if (refus)
+            MsgBox(TexteAjoute(refus) + "\r\n" + chemin.string(), vbOKOnly + vbExclamation, TitreAjoute(refus));
         return;
     }
     MsgBox(Messages[95], vbOKOnly + vbInformation, Titres[95]);

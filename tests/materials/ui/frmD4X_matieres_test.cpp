@@ -10,6 +10,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base_matieres_test.h"
 #include "machine/essais_table.h"
 #include "materials/ui/frmD4X_matieres.h"
@@ -359,19 +362,28 @@ private slots:
         VerifierChauffeCoupee();
     }
 
+    // The full explanation is the document of the language in use, in the
+    // data folder, opened by the desktop; a document missing is said, naming
+    // the file, and nothing is opened. The summary is a box.
     void explications() {
         OuvertureDocuments documents;
         QDesktopServices::setUrlHandler("file", &documents, "ouvrir");
         Ouvrir();
+        const std::filesystem::path fr = b->dossier.chemin() / "Explications_matiere_Fr.pdf";
+        const std::filesystem::path en = b->dossier.chemin() / "Explications_matiere_En.pdf";
+        QTest::mouseClick(f().cmdExplications[0], Qt::LeftButton);
+        VerifierBoite(0, TexteAjoute("matieres_explication_absente") + "\r\n" + fr.string(),
+                      vbOKOnly + vbExclamation, TitreAjoute("matieres_explication_absente"));
+        for (const auto& p : {fr, en}) std::ofstream(p) << "%PDF-1.4\n";
         QTest::mouseClick(f().cmdExplications[0], Qt::LeftButton);
         Langue = "English";
         QTest::mouseClick(f().cmdExplications[0], Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("file");
-        const QString dossier = QString::fromStdString(b->dossier.chemin().string());
-        QCOMPARE(documents.urls, (QList<QUrl>{QUrl::fromLocalFile(dossier + "/Explications_matiere_Fr.pdf"),
-                                              QUrl::fromLocalFile(dossier + "/Explications_matiere_En.pdf")}));
+        QCOMPARE(documents.urls, (QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(fr.string())),
+                                              QUrl::fromLocalFile(QString::fromStdString(en.string()))}));
+        QCOMPARE(b->d.fake.boites.size(), std::size_t{1});
         QTest::mouseClick(f().cmdExplications[1], Qt::LeftButton);
-        VerifierBoite(0, Messages[95], vbOKOnly + vbInformation, Titres[95]);
+        VerifierBoite(1, Messages[95], vbOKOnly + vbInformation, Titres[95]);
     }
 
     void activationSelonLaCarte() {
