@@ -194,7 +194,8 @@ inline QStringList FautesFleches(QWidget* fenetre, const std::set<QString>& sans
             }
             const QStringList c = Changees(attendu, Etat(tableaux));
             const QString geste = QKeySequence(touche).toString();
-            if (!c.isEmpty()) faute(QString("key %1 on the chosen %2: %3").arg(geste, choisi->objectName(), c.join(", ")));
+            if (!c.isEmpty())
+                faute(QString("key %1 on the chosen %2: %3").arg(geste, choisi->objectName(), c.join(", ")));
             if (agit && !dansLeTableau)
                 faute(QString("key %1 took the focus out of the array").arg(geste));
             if (!choisi->isChecked()) choisi->setChecked(true);

@@ -28,7 +28,8 @@ void RelierCoupureChauffe(CoupureChauffeAffichee& regle, QWidget* fenetre, QAbst
 // The manual heat test of a window: two buttons (0 ON, 1 OFF) stacked at one
 // place, the one in front offering the change, and the warning shown while
 // the wire heats. The user's press of one gives the focus to the one brought
-// in front; a change the program makes (the heat cut) gives it to the window. A heat-off the board did not confirm is shown by the rule of
+// in front; a change the program makes (the heat cut) gives it to the window.
+// A heat-off the board did not confirm is shown by the rule of
 // machine/coupure_chauffe.h, the window's showing running its timer.
 class ChauffeManuelleFenetre : public QObject, private CoupureChauffeAffichee {
 public:

@@ -114,7 +114,7 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, int x, int y, int l, in
 // pas, with its designed text; element choisie selected.
 template <std::size_t N>
 QButtonGroup* Options(QObject* proprietaire, std::array<QRadioButton*, N>& options, QWidget* parent, const char* nom,
-             QRect premier, QPoint pas, const std::array<const char*, N>& textes, std::size_t choisie) {
+                      QRect premier, QPoint pas, const std::array<const char*, N>& textes, std::size_t choisie) {
     for (std::size_t i = 0; i < N; ++i) {
         const QPoint coin = premier.topLeft() + pas * static_cast<int>(i);
         options[i] = Controle<QRadioButton>(parent, NomElement(nom, static_cast<int>(i)), coin.x(), coin.y(),
