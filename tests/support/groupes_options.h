@@ -22,6 +22,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/ui/qt/focus_utilisateur.h"
+
 namespace korvane::test {
 
 using EtatOptions = std::map<const QAbstractButton*, bool>;
@@ -181,21 +183,28 @@ inline QStringList FautesFleches(QWidget* fenetre, const std::set<QString>& sans
         const bool agit = sansFleches.count(nom) > 0;
         const BoutonPressable pressable(choisi);
         const ChoixSansGestionnaires silence(fenetre);
+        // The keys go to the option in front: a chosen one under its twin
+        // (ON under OFF) takes none.
+        QAbstractButton* depart = choisi;
+        if (auto* devant = qobject_cast<QAbstractButton*>(CouvertPar(choisi));
+            devant && std::find(boutons.begin(), boutons.end(), devant) != boutons.end())
+            depart = devant;
+        if (EstCouvert(depart) || !depart->isEnabled()) continue;  // no key can reach the array
         for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
-            choisi->setFocus(Qt::TabFocusReason);
+            depart->setFocus(Qt::TabFocusReason);
             const EtatOptions avant = Etat(tableaux);
-            QTest::keyClick(choisi, touche);
+            QTest::keyClick(depart, touche);
             const auto focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
             const bool dansLeTableau = std::find(boutons.begin(), boutons.end(), focus) != boutons.end();
             EtatOptions attendu = avant;
-            if (!agit && focus != choisi && dansLeTableau) {
+            if (!agit && focus != depart && dansLeTableau) {
                 attendu[focus] = true;
                 attendu[choisi] = false;
             }
             const QStringList c = Changees(attendu, Etat(tableaux));
             const QString geste = QKeySequence(touche).toString();
             if (!c.isEmpty())
-                faute(QString("key %1 on the chosen %2: %3").arg(geste, choisi->objectName(), c.join(", ")));
+                faute(QString("key %1 on %2: %3").arg(geste, depart->objectName(), c.join(", ")));
             if (agit && !dansLeTableau)
                 faute(QString("key %1 took the focus out of the array").arg(geste));
             if (!choisi->isChecked()) choisi->setChecked(true);

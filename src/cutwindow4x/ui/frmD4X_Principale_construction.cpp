@@ -222,6 +222,7 @@ void frmD4X_Principale::ConstruireMilieu() {
         lblCotationDepouille[i]->hide();
     }
     sliderZoomD4X = Controle<QSlider>(this, "sliderZoomD4X", 590, 270, 20, 40);
+    ToucherSousLaVue(sliderZoomD4X);  // lowered under the view, it takes the zoom keys
     sliderZoomD4X->setOrientation(Qt::Vertical);
     sliderZoomD4X->setRange(-1, 1);
     sliderZoomD4X->setValue(0);

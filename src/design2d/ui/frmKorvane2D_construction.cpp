@@ -307,6 +307,7 @@ void frmKorvane2D::ConstruireZoneDroite() {
     // The zoom slider lies behind the project view: it takes the wheel and the
     // arrow keys once a right click in the view gave it the focus.
     sliderZoom = Controle<QSlider>(this, "sliderZoom", x + 2, 330, 18, 60);
+    ToucherSousLaVue(sliderZoom);  // lowered under the view, it takes the zoom keys
     sliderZoom->setOrientation(Qt::Vertical);
     sliderZoom->setRange(-1, 1);
     sliderZoom->setSingleStep(1);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 #include "platform/ui/qt/formes.h"
 
 namespace korvane {
@@ -86,7 +87,7 @@ namespace {
 
 bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique) {
     return w && w != fenetre && fenetre->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-           (w->focusPolicy() & politique) == politique;
+           (w->focusPolicy() & politique) == politique && !EstCouvert(w);
 }
 
 }  // namespace
@@ -94,8 +95,13 @@ bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy poli
 QWidget* DonnerLeFocusAUnControle(QWidget* fenetre, QWidget* prefere) {
     if (!fenetre) return nullptr;
     QWidget* choisi = nullptr;
+    QWidget* laisse = FocusLaisse(fenetre);
     if (PrendLeFocus(fenetre, prefere, Qt::ClickFocus))
         choisi = prefere;
+    else if (laisse == fenetre)
+        return nullptr;  // the keys were left on the window itself
+    else if (PrendLeFocus(fenetre, laisse, Qt::ClickFocus))
+        choisi = laisse;
     else if (QWidget* dernier = fenetre->focusWidget(); PrendLeFocus(fenetre, dernier, Qt::ClickFocus))
         choisi = dernier;
     else

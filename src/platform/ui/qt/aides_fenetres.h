@@ -35,9 +35,11 @@ int32_t TwipsEnPixels(int32_t twips, double twipsParPixel = kTwipsParPixel);
 bool PlacerCurseurSouris(QWidget* controle, int32_t x, int32_t y);
 
 // Gives the keyboard focus to a control of fenetre (never to fenetre itself):
-// prefere when it can take it (shown, enabled, inside fenetre, taking the
-// focus), else the control of fenetre that had it last, else the first one
-// Tab reaches. Returns the control, or nullptr when none can take it.
+// prefere when it can take it (shown and uncovered, enabled, inside fenetre,
+// taking the focus), else the control the user left the keys on when they
+// last left fenetre, else the control of fenetre that had it last, else the
+// first one Tab reaches. Returns the control, or nullptr when none can take
+// it or the keys were left on fenetre itself (the caller gives it the focus).
 QWidget* DonnerLeFocusAUnControle(QWidget* fenetre, QWidget* prefere = nullptr);
 
 // The hourglass over the whole program (true), or the pointer it covered back (false).

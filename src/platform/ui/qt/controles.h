@@ -8,6 +8,7 @@
 
 #include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/fermetures.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 #include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/souris.h"
 
@@ -15,12 +16,14 @@ namespace korvane {
 
 // Every control is built here: the presses of the mouse and the keys that a
 // box interrupts, the closes of the windows and the focus of hidden controls
-// are followed from the first one on.
+// are followed from the first one on, and so are where the user leaves the
+// keys and the controls shown under others.
 inline void SuivreAppuisEtTouches() {
     InstallerSuiviSouris();
     InstallerSuiviClavier();
     InstallerSuiviFermetures();
     InstallerSuiviFocusCache();
+    InstallerSuiviFocusUtilisateur();
 }
 
 template <typename T>

@@ -4,10 +4,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
 #include "platform/ui/qt/filtre_application.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 
 namespace korvane {
 
@@ -16,14 +16,6 @@ namespace {
 bool EstBoite(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w);
-}
-
-// The window a control belongs to: its top level, or the window of a frame
-// of a multi-document area.
-QWidget* FenetreDuControle(QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
-    return nullptr;
 }
 
 // The control that has the focus, or that its window gives it back to once a
@@ -134,7 +126,7 @@ void GardeFocus::Rendre() {
         garde_ = nullptr;
         return;
     }
-    if (!garde_->isVisible() || !garde_->isEnabled()) return;
+    if (!garde_->isVisible() || !garde_->isEnabled() || EstCouvert(garde_)) return;
     QWidget* w = garde_;
     garde_ = nullptr;
     w->setFocus(Qt::OtherFocusReason);

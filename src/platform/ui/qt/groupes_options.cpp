@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/ui/qt/focus_utilisateur.h"
+
 namespace korvane {
 
 namespace {
@@ -14,7 +16,7 @@ bool EstFleche(int touche) {
 }
 
 // The option an arrow moves the focus to, as Qt's own arrows find it: among
-// the options shown whose centre lies beyond in the arrow's direction, one in
+// the options shown, and not under another control, whose centre lies beyond in the arrow's direction, one in
 // line with the option first, the nearest along the arrow, then across.
 QAbstractButton* Voisine(const QButtonGroup& groupe, const QAbstractButton& depuis, int touche) {
     const QRect cible(depuis.mapToGlobal(QPoint(0, 0)), depuis.size());
@@ -24,7 +26,8 @@ QAbstractButton* Voisine(const QButtonGroup& groupe, const QAbstractButton& depu
     QAbstractButton* voisine = nullptr;
     long long meilleur = 0;
     for (QAbstractButton* b : groupe.buttons()) {
-        if (b == &depuis || b->window() != depuis.window() || !b->isEnabled() || !b->isVisible()) continue;
+        if (b == &depuis || b->window() != depuis.window() || !b->isEnabled() || !b->isVisible() || EstCouvert(b))
+            continue;
         const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
         const QPoint p = r.center();
         const long long leLong = vertical ? p.y() - c.y() : p.x() - c.x();

@@ -1,0 +1,42 @@
+#pragma once
+// Where the user left the keys in each window, and which controls the user
+// can see. A window that comes back (its tab shown again, a window in front
+// of it closed) gives the keys back to the control they were left on, never
+// to one Qt or an earlier state remembered; and a control shown under
+// another one (a button under its twin, the controls of a tab under a panel
+// shown over it) takes no key: Tab, Shift+Tab and the arrows pass over it, a
+// key sent to it goes nowhere, and a focus left on it goes to its window.
+
+#include <QWidget>
+
+namespace korvane {
+
+// The window a control belongs to: its top level, or the window of a frame
+// of a multi-document area.
+QWidget* FenetreDuControle(QWidget* w);
+
+// The widget shown over w, hiding it: a sibling of w or of one of its
+// parents inside its window, stacked above it, shown, that holds the whole of
+// it and paints over it (a panel filling its background, a button, a
+// picture). None when w is uncovered.
+QWidget* CouvertPar(const QWidget* w);
+inline bool EstCouvert(const QWidget* w) { return CouvertPar(w) != nullptr; }
+
+// A control lying under a view on purpose, to take the keys meant for the
+// view (the keyboard zoom bar under the picture): never counted as covered.
+void ToucherSousLaVue(QWidget* controle);
+
+// The control of fenetre (or fenetre itself) that had the keys when they
+// last left it for another window or none; nullptr when they never did, or
+// that control has gone.
+QWidget* FocusLaisse(const QWidget* fenetre);
+
+// Gives the keys back to FocusLaisse(fenetre) when it can take them (shown
+// and uncovered, enabled), or to fenetre when they were left there. False
+// when there is none such: the caller chooses.
+bool RendreLeFocusLaisse(QWidget* fenetre);
+
+// Installs the filter on the application (idempotent; needs a QApplication).
+void InstallerSuiviFocusUtilisateur();
+
+}  // namespace korvane
