@@ -15,6 +15,7 @@
 #include "messages/ui/traduire_fenetres.h"
 #include "platform/ui/qt/aides_fenetres.h"
 #include "platform/ui/qt/fenetres_enfants.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 #include "shell/boucle_imbriquee.h"
 #include "shell/conteneur.h"
 #include "shell/enfants_conteneur.h"
@@ -187,12 +188,17 @@ void ConteneurKRVN::GarderLeClavier(QMdiSubWindow* montree) {
         return f && s->isAncestorOf(f);
     };
     const bool fuite = zoneEnfants->activeSubWindow() == cachee || focusDans(cachee);
-    if (!fuite && (!montree || focusDans(montree))) return;
-    zoneEnfants->setActiveSubWindow(service);
-    service->raise();
-    if (focusDans(service)) return;
-    // The control of the window that had the focus last, else the window.
+    if (!fuite && !montree) return;
+    if (fuite || !focusDans(montree)) {
+        zoneEnfants->setActiveSubWindow(service);
+        service->raise();
+    }
+    // The keys go back where the user left them in the window, whatever
+    // control the area's activation gave them to; else the focus it holds,
+    // the control of the window that had it last, or the window.
     QWidget* w = service->widget();
+    if (w && RendreLeFocusLaisse(w)) return;
+    if (focusDans(service)) return;
     QWidget* dernier = w ? w->focusWidget() : nullptr;
     if (dernier && service->isAncestorOf(dernier) && dernier->isVisible() && dernier->isEnabled())
         dernier->setFocus(Qt::OtherFocusReason);

@@ -137,6 +137,52 @@ private slots:
         VerifierClavier(f);
     }
 
+    // The keys come back where the user left them, even after the focus
+    // passed over the wire cleaning button on the way: the X box clicked
+    // before the tab round trip, "Manuel" or "Calibrer Matières" pressed
+    // before their window closed. A Space then opens no cleaning question.
+    void leFocusRevientOuLUtilisateurLaLaisse_data() {
+        QTest::addColumn<QString>("retour");
+        QTest::newRow("design tab and back") << "tabs";
+        QTest::newRow("hand moves left by Quitter") << "hand moves";
+        QTest::newRow("materials left by Valider") << "materials";
+    }
+    void leFocusRevientOuLUtilisateurLaLaisse() {
+        QFETCH(QString, retour);
+        frmD4X_Principale& f = Ouvrir();
+        ConteneurKRVN& c = ConteneurKRVN::Instance();
+        QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(f.width() - 4, f.height() - 4));
+        bool nettoyagePasse = false;
+        for (int i = 0; i < 3; ++i) {
+            TaperOuEstLeFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+            nettoyagePasse = nettoyagePasse || QApplication::focusWidget() == f.cmdNettoyageFil;
+        }
+        QVERIFY2(nettoyagePasse, qPrintable(Nom(QApplication::focusWidget())));
+
+        QWidget* attendu = nullptr;
+        if (retour == "tabs") {
+            attendu = f.txtPositionBloc[0];
+            QTest::mouseClick(attendu, Qt::LeftButton);
+            QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(0).center());
+            QCoreApplication::processEvents();
+            QCOMPARE(c.OngletAffiche(), 0);
+            QTest::mouseClick(c.SSTabModeSoft, Qt::LeftButton, {}, c.SSTabModeSoft->tabRect(1).center());
+        } else {
+            const bool manuel = retour == "hand moves";
+            attendu = manuel ? f.cmdMvtManuels : f.cmdDefinirMatieres;
+            QTest::mouseClick(attendu, Qt::LeftButton);
+            QTest::mouseClick(manuel ? frmD4X_MouvementsManuels::Instance().cmdQuitter
+                                     : frmD4X_matieres::Instance().cmdValiderMatieres,
+                              Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();  // the activation queued by the area
+        QCOMPARE(c.OngletAffiche(), 1);
+        QCOMPARE(Nom(QApplication::focusWidget()), Nom(attendu));
+        if (retour != "tabs") return;
+        TaperOuEstLeFocus(Qt::Key_Space);
+        QVERIFY(e->d->boites.empty());
+    }
+
     // The cleaning, a cut through its breakpoint and a trimming cut, each run
     // to its end, their questions answered in a box of their own.
     void apresUnRun_data() {
