@@ -38,8 +38,9 @@ void cmdLancerLaDecoupeKV2D_Click(frmKorvane2D& f) {
 
 // The two states of one button: the one shown is the other one, the choice
 // still to make. Selecting 0 allows heat changes during the cut, 1 stops them.
-void optChauffePendantDecoupe_Click(frmKorvane2D& f, int index) {
-    f.optChauffePendantDecoupe[1 - index]->raise();
+// The focus goes with the state the user chooses, never on the one under.
+void optChauffePendantDecoupe_Click(frmKorvane2D& f, BoutonsJumeaux& jumeaux, int index) {
+    jumeaux.Montrer(f.optChauffePendantDecoupe[1 - index]);
     f.hscChauffePendantDecoupe->setEnabled(index == 0);
 }
 
@@ -48,9 +49,10 @@ void optChauffePendantDecoupe_Click(frmKorvane2D& f, int index) {
 void frmKorvane2D::ConnecterLancement() {
     connect(cmdLancerLaDecoupeKV2D, &QPushButton::clicked, this, [this] { cmdLancerLaDecoupeKV2D_Click(*this); });
     connect(cmdSTOP, &QPushButton::clicked, this, [] { DemanderArretDecoupe2D(); });
+    auto* chauffe = new BoutonsJumeaux(optChauffePendantDecoupe[0], optChauffePendantDecoupe[1]);
     for (int i = 0; i < 2; ++i)
-        connect(optChauffePendantDecoupe[i], &QPushButton::toggled, this, [this, i](bool choisi) {
-            if (choisi) optChauffePendantDecoupe_Click(*this, i);
+        connect(optChauffePendantDecoupe[i], &QPushButton::toggled, this, [this, chauffe, i](bool choisi) {
+            if (choisi) optChauffePendantDecoupe_Click(*this, *chauffe, i);
         });
 
     // The resume panel: each resumed run is a run of its own.

@@ -18,7 +18,9 @@
 #include "banc_decoupe_2d.h"
 #include "cut2d/fenetre_decoupe_2d.h"
 #include "cut2d/ui/procedures_fenetre.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 #include "platform/ui/qt/minuterie.h"
+#include "support/parcours_focus.h"
 
 using namespace korvane;
 using test::EnCoupe;
@@ -226,6 +228,86 @@ private slots:
         QVERIFY2(focus && focus->isVisible(), qPrintable(Nom(focus)));
         QTest::keyClick(focus, Qt::Key_Space);
         QCOMPARE(banc.d->demandes.size(), std::size_t{1});
+    }
+
+    // A panel shown over the cut tab takes the keys from the controls it
+    // covers ("rapide" of the return speed clicked first, which makes it its
+    // array's Tab stop): the arrows and the space bar change no option under
+    // it, press no button there and send nothing; Tab and Shift+Tab pass
+    // over them; the panel gone, the cut's options are as they were.
+    void unPanneauPrendLesTouches_data() {
+        QTest::addColumn<QString>("panneau");
+        QTest::newRow("cut panel") << "cut";
+        QTest::newRow("wire panel") << "wire";
+        QTest::newRow("resume panel, after STOP") << "resume";
+    }
+    void unPanneauPrendLesTouches() {
+        QFETCH(QString, panneau);
+        test::Banc2D banc(true);
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
+        Cliquer(f.optRetour[1]);
+        QVERIFY(f.optRetour[1]->isChecked());
+        if (panneau == "wire") {
+            Cliquer(f.cmdDeplacementsManuels);
+        } else {
+            Cliquer(f.cmdDecouper);
+            if (panneau == "resume") {
+                banc.surEvenements = [&] {
+                    if (EnCoupe(f) && !f.cmdSTOP->isHidden()) Cliquer(f.cmdSTOP);
+                };
+                Cliquer(f.cmdLancerLaDecoupeKV2D);
+                banc.surEvenements = nullptr;
+                QVERIFY(!f.pctRepriseDecoupe->isHidden());
+            }
+        }
+        QCoreApplication::processEvents();  // as before the user's next key
+        const QString duree = f.lblInformationDecoupe->text();
+        const auto couvert = [] { return EstCouvert(QApplication::focusWidget()); };
+        QVERIFY2(!couvert(), qPrintable(Nom(QApplication::focusWidget())));
+        banc.espion->envois.clear();
+        const std::size_t boites = banc.Boites().size();
+        for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Space, Qt::Key_Right}) {
+            Taper(&f, touche);
+            QVERIFY2(!couvert(), qPrintable(Nom(QApplication::focusWidget())));
+        }
+        QVERIFY(f.optRetour[1]->isChecked());
+        QCOMPARE(f.lblInformationDecoupe->text(), duree);
+        QCOMPARE(Ordres(banc), 0);
+        QCOMPARE(banc.Boites().size(), boites);
+        QWidget* depart = QApplication::focusWidget();
+        for (Qt::Key touche : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (QWidget* w : test::ParcoursFocus(depart, touche, 40))
+                QVERIFY2(!EstCouvert(w), qPrintable(Nom(w)));
+        if (panneau == "wire") Cliquer(f.cmdAnnulerFil);
+        if (panneau == "resume") Cliquer(f.cmdAnnulerReprise);
+        QVERIFY(f.optRetour[1]->isChecked());
+    }
+
+    // The heat during the cut, ON and OFF one over the other: the state the
+    // user chooses has the focus, so that the space bar pressed again acts
+    // on the button shown, never on the one under it.
+    void laChauffePendantLaDecoupeSuitLEtatChoisi() {
+        test::Banc2D banc(true);
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
+        Cliquer(f.cmdDecouper);
+        const auto& boutons = f.optChauffePendantDecoupe;
+        int presses = 0;
+        QStringList fautes;
+        banc.surEvenements = [&] {
+            if (presses >= 3 || !EnCoupe(f) || !boutons[0]->isEnabled()) return;
+            QPushButton* devant = boutons[0]->isChecked() ? boutons[1] : boutons[0];
+            QPushButton* autre = devant == boutons[0] ? boutons[1] : boutons[0];
+            if (presses++ == 0) devant->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            if (!devant->isChecked() || CouvertPar(devant) != autre || QApplication::focusWidget() != autre)
+                fautes << QString("Space %1 on %2: %3 chosen, focus on %4")
+                              .arg(presses)
+                              .arg(Nom(devant), QString(boutons[0]->isChecked() ? "0" : "1"), Nom(QApplication::focusWidget()));
+        };
+        Cliquer(f.cmdLancerLaDecoupeKV2D);
+        banc.surEvenements = nullptr;
+        QCOMPARE(presses, 3);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("; ")));
     }
 
     // The state the user chooses takes the focus: ON clicked, OFF shown over
