@@ -28,6 +28,7 @@
 #include "platform/ui/qt/minuterie.h"
 #include "support/carte_espionne_qt.h"
 #include "support/coupure_chauffe_perdue.h"
+#include "support/parcours_focus.h"
 
 using namespace korvane;
 
@@ -478,6 +479,28 @@ private slots:
         QVERIFY(carte->carte.ChauffeActive());
         QVERIFY(Devant(f().optChauffeManu[1], f().optChauffeManu[0]));
         QCOMPARE(f().focusWidget(), f().optChauffeManu[1]);
+    }
+
+    // The heat cut by the program, then the window opened again: ON, in front, takes the keys by Tab, and by
+    // Shift+Tab or Left from "STOP Mouvements"; OFF under it never does.
+    void onDevantPrendLesTouches() {
+        Ouvrir();
+        QAbstractButton* on = f().optChauffeManu[0];
+        QAbstractButton* off = f().optChauffeManu[1];
+        for (int fois = 0; fois < 2; ++fois) {
+            Allumer();
+            if (fois == 0) {
+                f().CouperChauffe();
+            } else {
+                f().close();
+                Ouvrir();
+            }
+            VerifierChauffeCoupee();
+            const QList<QWidget*> tour = test::ParcoursFocus(f().cmdStopMoteurs, Qt::Key_Tab, 40);
+            QVERIFY2(tour.contains(on) && !tour.contains(off), qPrintable(test::NomsWidgets(tour)));
+            for (Qt::Key touche : {Qt::Key_Backtab, Qt::Key_Left})
+                QCOMPARE(test::ParcoursFocus(f().cmdStopMoteurs, touche, 1).value(0), on);
+        }
     }
 
     void chauffeRefuseeParLesInterrupteurs() {

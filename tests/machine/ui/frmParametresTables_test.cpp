@@ -46,10 +46,12 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/evenements.h"
 #include "platform/ui/qt/couleurs.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 #include "platform/ui/qt/minuterie.h"
 #include "support/board_espionne.h"
 #include "support/coupure_chauffe_perdue.h"
 #include "support/dossier_temporaire.h"
+#include "support/parcours_focus.h"
 #include "support/touche_dans_une_boite.h"
 
 using namespace korvane;
@@ -1283,6 +1285,23 @@ private slots:
         QVERIFY(Machine().ChauffeActive());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!Machine().ChauffeActive());
+    }
+
+    // In the test mode, a button under its twin takes no key: a round of Tab
+    // or of Shift+Tab never stops on STOP under GO nor on OFF under ON, and
+    // reaches ON once the heat is off.
+    void lesBoutonsCouvertsNePrennentPasLesTouches() {
+        QVERIFY(Ouvrir());
+        Cocher(F().optReglagesVersManu[0]);
+        QVERIFY(TableTrouveeDansQTR5X);
+        Cocher(F().optChauffeParam[0]);
+        Cocher(F().optChauffeParam[1]);
+        QVERIFY(!Machine().ChauffeActive());
+        for (Qt::Key touche : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            const QList<QWidget*> tour = test::ParcoursFocus(F().optReglagesVersManu[0], touche, 120);
+            QVERIFY2(tour.contains(F().optChauffeParam[0]), qPrintable(test::NomsWidgets(tour)));
+            for (QWidget* w : tour) QVERIFY2(!EstCouvert(w), qPrintable(w->objectName()));
+        }
     }
 
     void textesSelonLaLangue() {
