@@ -27,6 +27,7 @@
 #include "core/fichier_outils.h"
 #include "core/gestion_ini.h"
 #include "core/nombres.h"
+#include "machine/carte_tenue.h"
 #include "machine/charger_machine.h"
 #include "machine/ecrire_table_ini.h"
 #include "machine/essais_table.h"
@@ -317,8 +318,9 @@ void frmParametresTables::reject() { close(); }
 void frmParametresTables::Form_QueryUnload(bool& annuler) {
     if (!isVisible()) return;
     annuler = true;  // the window is hidden, never unloaded, by the user's close
-    // A test move is stopped with its STOP button before the window may go.
-    if (MouvementTestEnCours()) return;
+    // A test move is stopped with its STOP button before the window may go:
+    // said, in a box that leaves the move going.
+    if (RefuserSortiePendantMouvement(MouvementTestEnCours())) return;
     CouperChauffeTest();
     if (optReglagesVersManu[1]->isChecked()) {
         if (MsgBox(Messages[221], vbYesNo, Titres[221]) == vbYes) hide();

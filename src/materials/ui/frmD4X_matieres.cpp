@@ -38,6 +38,7 @@
 #include "platform/ui/qt/boite_saisie.h"
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/fenetres_enfants.h"
+#include "platform/ui/qt/garde_focus.h"
 #include "platform/ui/qt/groupes_options.h"
 
 namespace korvane {
@@ -90,7 +91,7 @@ frmD4X_matieres::~frmD4X_matieres() {
     InstallerListeMatieres4Axes(FenetreMatieres4Axes::Matieres, nullptr);
 }
 
-frmD4X_matieres::frmD4X_matieres() {
+frmD4X_matieres::frmD4X_matieres() : focusEteint_(new FocusControleEteint(this)) {
     setObjectName("frmD4X_matieres");
     resize(980, 560);  // the opener gives it the cutting window's place and size
     ConstruireMatieres();
@@ -422,6 +423,10 @@ void frmD4X_matieres::resizeEvent(QResizeEvent* e) {
     // The closing cross stays at the right edge, 40 twips in.
     imgCroixRougeMatieres->move(width() - imgCroixRougeMatieres->width() - 40 / TwipsPerPixelX(),
                                 imgCroixRougeMatieres->y());
+}
+
+bool frmD4X_matieres::focusNextPrevChild(bool suivant) {
+    return focusEteint_->Prendre() || QWidget::focusNextPrevChild(suivant);
 }
 
 // ------------------------------------------------------------------ material list

@@ -30,6 +30,7 @@
 namespace korvane {
 
 class ChauffeManuelleFenetre;
+class FocusControleEteint;
 
 class frmD4X_matieres : public QWidget, public ListeMatieres4Axes {
 public:
@@ -129,6 +130,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     frmD4X_matieres();
@@ -188,6 +190,9 @@ private:
     SuiviActivation activation_;
     // The heat test's buttons, warning and stop still owed.
     ChauffeManuelleFenetre* chauffeManuelle_ = nullptr;
+    // A control switched off with the focus (the calibration move clicked,
+    // off while it runs) leaves it to the window, not to the next control.
+    FocusControleEteint* focusEteint_;
 };
 
 // The opener the cutting window's define-materials button calls: the window

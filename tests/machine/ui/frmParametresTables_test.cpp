@@ -1122,7 +1122,10 @@ private slots:
             QVERIFY(Machine().ChauffeActive());
             QVERIFY(!go->isHidden());
             QVERIFY(autre->isEnabled());
-            QVERIFY(Boites().empty());
+            // The close alone said something: why the window stays.
+            QCOMPARE(Boites().size(), std::size_t{1});
+            QCOMPARE(Boites()[0].prompt, TexteAjoute("d2d_fermeture_en_cours"));
+            d->fake.boites.clear();
             // The user's STOP gives its focus to GO shown over it.
             if (F().*c.bouton != F().cmdMoteursOff) QCOMPARE(F().focusWidget(), go);
         }
@@ -1130,6 +1133,50 @@ private slots:
         espion->envois.clear();
         QTest::mouseClick(F().cmdMoteursOff, Qt::LeftButton);
         QCOMPARE(SansPolls(*espion), (Commandes{"M0"}));
+    }
+
+    // Closed while a test move runs (Escape, the window manager's cross,
+    // close()): the window stays and says why, in a box that leaves the move
+    // going; the move runs to its end under its heat, in the test mode.
+    void fermeePendantUnMouvementDeTest_data() {
+        QTest::addColumn<QString>("demande");
+        for (const char* demande : {"Escape", "cross", "close()"}) QTest::newRow(demande) << demande;
+    }
+    void fermeePendantUnMouvementDeTest() {
+        QFETCH(QString, demande);
+        EntrerEnTest();
+        Allumer();
+        C<QCheckBox>("chk1egal2")->setChecked(false);
+        for (const char* o : {"optMvtParam1_3", "optMvtParam2_4", "optIncrementParam_1", "optMMPas_0"})
+            C<QRadioButton>(o)->setChecked(true);  // 10 mm in X+ of side 1
+        const auto depart = Positions();
+        int tours = 0;
+        pendantAttente = [&] {
+            if (++tours != 5) return;
+            if (demande == "Escape") {
+                QTest::keyClick(&F(), Qt::Key_Escape);
+            } else if (demande == "cross") {
+                QCloseEvent croix;
+                QCoreApplication::sendEvent(F().windowHandle(), &croix);
+            } else {
+                F().close();
+            }
+            QVERIFY(F().isVisible());
+            QVERIFY(F().cmdGoIncrements->isHidden());
+        };
+        QTest::mouseClick(F().cmdGoIncrements, Qt::LeftButton);
+        pendantAttente = {};
+        QVERIFY(tours >= 5);
+        QCOMPARE(Boites().size(), std::size_t{1});
+        QCOMPARE(Boites()[0].prompt, TexteAjoute("d2d_fermeture_en_cours"));
+        QCOMPARE(Boites()[0].titre, TitreAjoute("d2d_fermeture_en_cours"));
+        QVERIFY(Boites()[0].sansAttendre);
+        QVERIFY(F().isVisible());
+        QCOMPARE(Deplacement(depart), (std::array<int32_t, 4>{12960, 0, 0, 0}));
+        QVERIFY(ChauffeManuelleActive);
+        QVERIFY(Machine().ChauffeActive());
+        QVERIFY(F().optReglagesVersManu[0]->isChecked());
+        QVERIFY(F().cmdMoteursOff->isEnabled());
     }
 
     void laMachineArreteLeMouvement() {

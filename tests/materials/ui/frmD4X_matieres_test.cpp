@@ -440,6 +440,54 @@ private slots:
         QVERIFY(b->d.fake.boites.empty());
     }
 
+    // A calibration move pressed with the focus on its button: the button is
+    // off while the move runs, or while its refusal is said, and the window
+    // keeps the focus meanwhile, so that a digit typed then changes no box
+    // (the approach's Y came next in the chain, its text selected); the button
+    // gets the focus back once on again.
+    void unMouvementEteintLaisseLeFocusALaFenetre_data() {
+        QTest::addColumn<QString>("passe");
+        QTest::addColumn<bool>("branchee");
+        QTest::newRow("move run to its end") << "70.0" << true;
+        QTest::newRow("pass beyond the table (97)") << "9999.0" << true;
+        QTest::newRow("board unplugged") << "70.0" << false;
+    }
+    void unMouvementEteintLaisseLeFocusALaFenetre() {
+        QFETCH(QString, passe);
+        QFETCH(bool, branchee);
+        Ouvrir();
+        f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        f().txtDimensionsTranches[0]->setText(passe);
+        f().txtDimensionsTranches[2]->setText("5.0");
+        const auto textes = [this] {
+            QStringList l;
+            for (QLineEdit* t : f().txtDimensionsTranches) l << t->text();
+            return l;
+        };
+        const QStringList avant = textes();
+        if (!branchee) b->carte.carte.Debrancher();
+        QPushButton* bouton = f().cmdMvtTranches[0];
+        int vus = 0;
+        const auto pendant = [&] {
+            if (bouton->isEnabled()) return;
+            QWidget* focus = QApplication::focusWidget();
+            if (vus++ == 0) QTest::keyClick(focus, Qt::Key_5);
+            QCOMPARE(focus, &f());
+        };
+        b->pendantAttente = pendant;
+        b->d.fake.surBoite = [&](const DialoguesScriptes::Boite&) { pendant(); };
+        bouton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bouton, Qt::Key_Space);
+        b->pendantAttente = {};
+        b->d.fake.surBoite = {};
+        QVERIFY(vus > 0);
+        QVERIFY(bouton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), bouton);
+        QCOMPARE(textes(), avant);
+        QCOMPARE(b->d.fake.boites.empty(), branchee && passe == "70.0");
+    }
+
     // The heat-off loses its exchanges: the board is owed a stop, and until it
     // confirms it the window says the wire may heat and offers the stop again.
     void coupurePerdue_data() { test::LignesCoupurePerdue(); }
