@@ -60,6 +60,19 @@ namespace {
 
 frmParametresTables& F() { return frmParametresTables::Instance(); }
 
+// The window asked to close as the user asks it: Escape, the window
+// manager's cross, or the program's close().
+void DemanderFermeture(const QString& demande) {
+    if (demande == "Escape") {
+        QTest::keyClick(&F(), Qt::Key_Escape);
+    } else if (demande == "cross") {
+        QCloseEvent croix;
+        QCoreApplication::sendEvent(F().windowHandle(), &croix);
+    } else {
+        F().close();
+    }
+}
+
 template <typename T = QWidget>
 T* C(const QString& nom) {
     T* c = F().findChild<T*>(nom);
@@ -381,16 +394,7 @@ private slots:
             else
                 QVERIFY(OuvrirParametresTables());
         };
-        const auto demander = [&demande] {
-            if (demande == "Escape") {
-                QTest::keyClick(&F(), Qt::Key_Escape);
-            } else if (demande == "cross") {
-                QCloseEvent croix;
-                QCoreApplication::sendEvent(F().windowHandle(), &croix);
-            } else {
-                F().close();
-            }
-        };
+        const auto demander = [&demande] { DemanderFermeture(demande); };
         int questions = 0;
         bool montreeApresNon = false, utilisableApresNon = false, fermeeApresOui = false;
         QTimer::singleShot(0, [&] {
@@ -1153,14 +1157,7 @@ private slots:
         int tours = 0;
         pendantAttente = [&] {
             if (++tours != 5) return;
-            if (demande == "Escape") {
-                QTest::keyClick(&F(), Qt::Key_Escape);
-            } else if (demande == "cross") {
-                QCloseEvent croix;
-                QCoreApplication::sendEvent(F().windowHandle(), &croix);
-            } else {
-                F().close();
-            }
+            DemanderFermeture(demande);
             QVERIFY(F().isVisible());
             QVERIFY(F().cmdGoIncrements->isHidden());
         };
