@@ -83,15 +83,6 @@ void MontrerSablier(bool occupe) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-namespace {
-
-bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique) {
-    return w && w != fenetre && fenetre->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-           (w->focusPolicy() & politique) == politique && !EstCouvert(w);
-}
-
-}  // namespace
-
 QWidget* DonnerLeFocusAUnControle(QWidget* fenetre, QWidget* prefere) {
     if (!fenetre) return nullptr;
     QWidget* choisi = nullptr;

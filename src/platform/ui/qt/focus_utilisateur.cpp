@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/ui/qt/filtre_application.h"
+#include "platform/ui/qt/garde_focus.h"
 
 namespace korvane {
 
@@ -31,12 +32,6 @@ bool PeintDessus(const QWidget* w) {
     return l && !l->pixmap().isNull();
 }
 
-// Shown, enabled, inside its window and taking the focus that way.
-bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique) {
-    return w && w != fenetre && fenetre->isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
-           (w->focusPolicy() & politique) == politique;
-}
-
 // The next control a Tab (or Shift+Tab) reaches from w inside its window,
 // passing over the covered ones; none when there is none.
 QWidget* SuivantNonCouvert(QWidget* w, bool avant) {
@@ -44,7 +39,7 @@ QWidget* SuivantNonCouvert(QWidget* w, bool avant) {
     if (!fenetre) return nullptr;
     const auto pas = [avant](QWidget* c) { return avant ? c->nextInFocusChain() : c->previousInFocusChain(); };
     for (QWidget* c = pas(w); c && c != w; c = pas(c))
-        if (PrendLeFocus(fenetre, c, Qt::TabFocus) && !EstCouvert(c)) return c;
+        if (!c->focusProxy() && PrendLeFocus(fenetre, c, Qt::TabFocus)) return c;
     return nullptr;
 }
 
@@ -83,7 +78,7 @@ public:
                 // No key reaches a control the user cannot see: the space
                 // bar would press a button under a panel or under its twin.
                 if (w->isWindow() || w != QApplication::focusWidget() || !EstCouvert(w)) break;
-                AuFenetre(w);
+                LaisserLeFocusALaFenetre(w);
                 e->accept();
                 return true;
             default: break;
@@ -101,21 +96,15 @@ private:
         if (!devant) return false;
         QWidget* fenetre = FenetreDuControle(w);
         QWidget* cible = nullptr;
-        if (devant != quitte && qobject_cast<QAbstractButton*>(devant) && PrendLeFocus(fenetre, devant, Qt::ClickFocus) &&
-            !EstCouvert(devant))
+        if (devant != quitte && qobject_cast<QAbstractButton*>(devant) && PrendLeFocus(fenetre, devant, Qt::ClickFocus))
             cible = devant;
         else
             cible = SuivantNonCouvert(w, raison == Qt::TabFocusReason);
         if (cible)
             cible->setFocus(raison);
         else
-            AuFenetre(w);
+            LaisserLeFocusALaFenetre(w);
         return true;
-    }
-
-    static void AuFenetre(QWidget* w) {
-        QWidget* fenetre = FenetreDuControle(w);
-        if (fenetre && fenetre != w) fenetre->setFocus(Qt::OtherFocusReason);
     }
 
     // Once the handling under way has ended (the program may raise a button
@@ -129,7 +118,7 @@ private:
             [this] {
                 verification_ = false;
                 QWidget* f = QApplication::focusWidget();
-                if (f && !f->isWindow() && EstCouvert(f)) AuFenetre(f);
+                if (f && !f->isWindow() && EstCouvert(f)) LaisserLeFocusALaFenetre(f);
             },
             Qt::QueuedConnection);
     }
@@ -179,9 +168,14 @@ QWidget* FocusLaisse(const QWidget* fenetre) {
     return c == fenetre || fenetre->isAncestorOf(c) ? c : nullptr;
 }
 
+bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique) {
+    return w && w != fenetre && fenetre->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+           (w->focusPolicy() & politique) == politique && !EstCouvert(w);
+}
+
 bool RendreLeFocusLaisse(QWidget* fenetre) {
     QWidget* c = FocusLaisse(fenetre);
-    if (!c || (c != fenetre && !(PrendLeFocus(fenetre, c, Qt::ClickFocus) && !EstCouvert(c)))) return false;
+    if (!c || (c != fenetre && !PrendLeFocus(fenetre, c, Qt::ClickFocus))) return false;
     if (QApplication::focusWidget() != c) c->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -22,6 +22,11 @@ QWidget* FenetreDuControle(QWidget* w);
 QWidget* CouvertPar(const QWidget* w);
 inline bool EstCouvert(const QWidget* w) { return CouvertPar(w) != nullptr; }
 
+// w can take the focus from the program: a control inside fenetre (not
+// fenetre itself), shown and uncovered, enabled, whose focus policy holds
+// politique.
+bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique);
+
 // A control lying under a view on purpose, to take the keys meant for the
 // view (the keyboard zoom bar under the picture): never counted as covered.
 void ToucherSousLaVue(QWidget* controle);

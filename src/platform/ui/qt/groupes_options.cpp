@@ -16,8 +16,9 @@ bool EstFleche(int touche) {
 }
 
 // The option an arrow moves the focus to, as Qt's own arrows find it: among
-// the options shown, and not under another control, whose centre lies beyond in the arrow's direction, one in
-// line with the option first, the nearest along the arrow, then across.
+// the options shown, and not under another control, whose centre lies beyond
+// in the arrow's direction, one in line with the option first, the nearest
+// along the arrow, then across.
 QAbstractButton* Voisine(const QButtonGroup& groupe, const QAbstractButton& depuis, int touche) {
     const QRect cible(depuis.mapToGlobal(QPoint(0, 0)), depuis.size());
     const QPoint c = cible.center();
