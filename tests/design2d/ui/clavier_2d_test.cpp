@@ -7,6 +7,7 @@
 // save buttons) or covered by its twin (GO and STOP, ON and OFF) never keeps
 // it, so that the space bar presses only a button shown.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,14 @@ bool DemarreSansQuestion(const frmKorvane2D& f, const QWidget* w) {
                                 f.optNiduX,               f.optNiduY,          f.optGoManuel[0],
                                 f.optChauffe[0]};
     return std::find(std::begin(boutons), std::end(boutons), w) != std::end(boutons);
+}
+
+// The state of every checkable button of the window: options, twins.
+QStringList Choix(const frmKorvane2D& f) {
+    QStringList l;
+    for (const QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        if (b->isCheckable() && b->isChecked()) l << b->objectName();
+    return l;
 }
 
 // What went to the board besides its status polls.
@@ -280,6 +289,35 @@ private slots:
                 QVERIFY2(!EstCouvert(w), qPrintable(Nom(w)));
         if (panneau == "wire") Cliquer(f.cmdAnnulerFil);
         if (panneau == "resume") Cliquer(f.cmdAnnulerReprise);
+        QVERIFY(f.optRetour[1]->isChecked());
+    }
+
+    // A panel over the cut tab left by its "Quitter" while that button has
+    // the focus: the window takes the keys, never the next control of the
+    // chain, an option of the tab, which the arrows would then choose (the
+    // return at cutting speed, another entry).
+    void unPanneauQuitteLaisseLesTouchesALaFenetre_data() {
+        QTest::addColumn<QString>("panneau");
+        QTest::newRow("cut panel") << "cut";
+        QTest::newRow("wire panel") << "wire";
+    }
+    void unPanneauQuitteLaisseLesTouchesALaFenetre() {
+        QFETCH(QString, panneau);
+        test::Banc2D banc(true);
+        frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
+        Cliquer(f.optRetour[1]);
+        const bool coupe = panneau == "cut";
+        Cliquer(coupe ? f.cmdDecouper : f.cmdDeplacementsManuels);
+        QWidget* volet = coupe ? f.pctValidationDecoupe : f.pctFil;
+        QVERIFY(!volet->isHidden());
+        Cliquer(coupe ? f.cmdAnnulerDecoupe : f.cmdAnnulerFil);
+        QVERIFY(volet->isHidden());
+        QCoreApplication::processEvents();  // as before the user's next key
+        QCOMPARE(Nom(QApplication::focusWidget()), Nom(FenetreDuControle(f.cmdDecouper)));
+        const QStringList choix = Choix(f);
+        for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            Taper(&f, touche);
+        QCOMPARE(Choix(f), choix);
         QVERIFY(f.optRetour[1]->isChecked());
     }
 

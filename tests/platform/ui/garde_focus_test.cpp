@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <initializer_list>
+
 #include "platform/ui/qt/controles.h"
 #include "platform/ui/qt/garde_focus.h"
 
@@ -90,29 +92,37 @@ private slots:
         QCOMPARE(Focus(), QString("fenetre"));
     }
 
-    // A button hidden with the focus when no other control takes it: the
-    // window has it, and the space bar presses nothing hidden. Where another
-    // control takes it, Qt's choice stands.
-    void unBoutonCacheNeGardePasLeFocus() {
+    // A button hidden with the focus, or a frame hidden around it: the window
+    // has the focus, whether another control would take it or not, so that
+    // the space bar presses nothing hidden and the arrows choose nothing the
+    // user did not reach.
+    void unControleCacheDonneLeFocusALaFenetre_data() {
+        QTest::addColumn<bool>("cadre");
+        QTest::addColumn<bool>("suivant");  // another control takes the focus
+        QTest::newRow("button, none after it") << false << false;
+        QTest::newRow("button, one after it") << false << true;
+        QTest::newRow("frame around it, one after it") << true << true;
+    }
+    void unControleCacheDonneLeFocusALaFenetre() {
+        QFETCH(bool, cadre);
+        QFETCH(bool, suivant);
         Fenetre f;
         f.w.setObjectName("fenetre");
+        auto* volet = Controle<QWidget>(&f.w, "volet", 100, 10, 80, 40);
+        auto* dedans = Controle<QPushButton>(volet, "dedans", 4, 4, 60, 24);
+        volet->show();
         QVERIFY(QTest::qWaitForWindowActive(&f.w));
-        for (QWidget* c : {static_cast<QWidget*>(f.a), static_cast<QWidget*>(f.boite)}) c->setFocusPolicy(Qt::ClickFocus);
+        if (!suivant)
+            for (QWidget* c : std::initializer_list<QWidget*>{f.a, f.boite, dedans}) c->setFocusPolicy(Qt::ClickFocus);
+        QPushButton* cache = cadre ? dedans : f.b;
         int clics = 0;
-        connect(f.b, &QPushButton::clicked, this, [&] { ++clics; });
-        f.b->setFocus();
-        f.b->hide();
+        connect(cache, &QPushButton::clicked, this, [&] { ++clics; });
+        cache->setFocus();
+        (cadre ? volet : static_cast<QWidget*>(f.b))->hide();
         QCoreApplication::processEvents();
         QCOMPARE(Focus(), QString("fenetre"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(clics, 0);
-
-        f.b->show();
-        f.a->setFocusPolicy(Qt::StrongFocus);
-        f.b->setFocus();
-        f.b->hide();
-        QCoreApplication::processEvents();
-        QCOMPARE(Focus(), QString("a"));
     }
 
     // GO and STOP over each other: the user's press of the one shown (a

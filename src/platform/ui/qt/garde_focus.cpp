@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+
+#include <utility>
 
 #include "platform/ui/qt/filtre_application.h"
 #include "platform/ui/qt/focus_utilisateur.h"
@@ -33,18 +37,37 @@ void RendreFocusCache(QWidget* w) {
     if (fenetre && fenetre != w && fenetre->isVisible()) fenetre->setFocus(Qt::OtherFocusReason);
 }
 
+// A control hidden while it has the focus, or a panel hidden around it: Qt
+// walks the chain from it once the hide is done and gives the focus to the
+// next control, one the user did not choose (an option of the tab under the
+// panel, which the arrows would then choose). That control's window takes
+// it instead; the control hidden sees its leave as before.
 class SuiviFocusCache : public QObject {
 public:
     bool eventFilter(QObject* objet, QEvent* e) override {
-        if (e->type() != QEvent::Hide || !objet->isWidgetType()) return false;
-        auto* cache = static_cast<QWidget*>(objet);
-        if (cache->isWindow()) return false;  // a window closing takes its focus along
-        const QPointer<QWidget> focus = FocusDans(cache);
+        if (!objet->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(objet);
+        if (e->type() == QEvent::FocusIn && cache_) {
+            QWidget* fenetre = FenetreDuControle(std::exchange(cache_, nullptr));
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            if ((raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason) || !fenetre || fenetre == w ||
+                !fenetre->isAncestorOf(w) || !fenetre->isVisible())
+                return false;
+            fenetre->setFocus(Qt::OtherFocusReason);
+            return true;  // it went on: w never had it
+        }
+        if (e->type() != QEvent::Hide) return false;
+        // A window closing takes its focus along; a frame of a multi-document
+        // area is a window of its own, whose area gives the keys on.
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return false;
+        const QPointer<QWidget> focus = FocusDans(w);
         if (!focus) return false;
-        // Once Qt has given it to another control, if it can.
+        if (focus == QApplication::focusWidget() && !cache_) cache_ = w;
+        // Where no control takes it, Qt leaves it on the control hidden.
         QMetaObject::invokeMethod(
             this,
-            [focus] {
+            [this, focus] {
+                cache_ = nullptr;
                 if (!focus) return;
                 if (focus == QApplication::focusWidget() || focus == focus->window()->focusWidget())
                     RendreFocusCache(focus);
@@ -52,6 +75,10 @@ public:
             Qt::QueuedConnection);
         return false;
     }
+
+private:
+    // Being hidden with the focus: the next FocusIn is Qt's walk from it.
+    QPointer<QWidget> cache_;
 };
 
 SuiviFocusCache* suivi = nullptr;

@@ -16,11 +16,13 @@ class QAbstractButton;
 
 namespace korvane {
 
-// A control hidden while it has the focus never keeps it: Qt leaves it there
-// when no other control of the window takes the focus, and the keys (the
-// space bar) would press a button no longer shown. Its window takes it then
-// (the window of its tab, in the 4-axis container). Installs the filter on
-// the application (idempotent; needs a QApplication).
+// A control hidden while it has the focus, itself or with a panel around it,
+// hands the focus to its window (the window of its tab, in the 4-axis
+// container), never down the chain: Qt gives it to the next control, one the
+// user did not choose (an option of the tab under a panel closed, which the
+// arrows then choose), or leaves it on the hidden control when none takes
+// it, where the space bar would press a button no longer shown. Installs the
+// filter on the application (idempotent; needs a QApplication).
 void InstallerSuiviFocusCache();
 
 // The keys after a run that a button starts without a question (a cut, an
