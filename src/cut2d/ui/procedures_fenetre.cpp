@@ -5,6 +5,7 @@
 
 #include "cut2d/decoupe_2d.h"
 #include "machine/carte_tenue.h"
+#include "platform/ui/qt/focus_utilisateur.h"
 
 namespace korvane {
 
@@ -31,7 +32,9 @@ BoucleMachine2D::~BoucleMachine2D() {
         focus_->Rendre();
     }
     if (!sansQuestion_) return;
-    LaisserLeFocusALaFenetre(sansQuestion_);
+    // Whatever control of the window the user pressed while it ran (the heat
+    // during the cut), the window keeps the keys past the end.
+    LaisserLeFocusALaFenetre(FenetreDuControle(sansQuestion_));
     QTimer::singleShot(0, sansQuestion_, [b = sansQuestion_] { LaisserLeFocusALaFenetre(b); });
 }
 

@@ -19,11 +19,12 @@ public:
     // the control of it that started the loop (its runs ask first) has the
     // focus again at its end.
     // sansQuestion: the button that starts the loop without a question (the
-    // cut, its resume, an origin search). The window takes its focus and
-    // keeps it past the end, however the run was started (a key that Qt
-    // turns into a click gives the button the focus once the click has
-    // returned): a key pressed then (the space bar that answered the end's
-    // box, pressed once more) starts no other run.
+    // cut, its resume, an origin search). The window takes its focus, and at
+    // the end the focus of any control of it, and keeps it past the end,
+    // however the run was started (a key that Qt turns into a click gives the
+    // button the focus once the click has returned): a key pressed then (the
+    // space bar that answered the end's box, pressed once more) starts no
+    // other run, nor switches what the user pressed while it ran.
     explicit BoucleMachine2D(QWidget* onglets = nullptr, QWidget* sansQuestion = nullptr);
     ~BoucleMachine2D();
     BoucleMachine2D(const BoucleMachine2D&) = delete;

@@ -2,10 +2,12 @@
 // run that asks first (the return to the origin, the parking) gives the focus
 // back to the button that started it; one that starts without a question
 // (the cut, its resume, an origin search, a hand move ended by itself, the
-// heat cut by the program) leaves it on the window, so that a key pressed
-// after its end starts nothing. A button hidden with the focus (the folded
-// save buttons) or covered by its twin (GO and STOP, ON and OFF) never keeps
-// it, so that the space bar presses only a button shown.
+// heat cut by the program) leaves it on the window, whatever control had it
+// meanwhile, so that a key pressed after its end starts nothing. A button
+// hidden with the focus (the folded save buttons, a panel's "Quitter") or
+// covered by its twin (GO and STOP, ON and OFF) never keeps it nor hands it
+// down the chain, so that the space bar presses only a button shown and the
+// arrows choose no option the user did not reach.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +75,7 @@ private slots:
     void rienNeRepartSansQuestion_data() {
         QTest::addColumn<QString>("run");
         QTest::newRow("cut to its end") << "cut";
+        QTest::newRow("cut to its end, its heat switched during it") << "heat during cut";
         QTest::newRow("cut stopped, abandoned") << "abandoned";
         QTest::newRow("cut stopped, resumed to its end") << "resumed";
         QTest::newRow("cut stopped, wire sent back") << "back";
@@ -85,14 +88,24 @@ private slots:
         QFETCH(QString, run);
         test::Banc2D banc(true);
         frmKorvane2D& f = banc.OngletDecoupe({test::Rectangle(30, 10, 50, 20)});
-        if (run == "cut" || run == "abandoned" || run == "resumed" || run == "back") {
+        const bool jusquAuBout = run == "cut" || run == "heat during cut";
+        if (jusquAuBout || run == "abandoned" || run == "resumed" || run == "back") {
             Cliquer(f.cmdDecouper);
+            bool chauffeChangee = false;
             banc.surEvenements = [&] {
-                if (run != "cut" && EnCoupe(f) && !f.cmdSTOP->isHidden()) Cliquer(f.cmdSTOP);
+                if (!EnCoupe(f)) return;
+                if (!jusquAuBout && !f.cmdSTOP->isHidden()) Cliquer(f.cmdSTOP);
+                // ON clicked: OFF comes in front, with the focus.
+                if (run == "heat during cut" && !chauffeChangee && f.optChauffePendantDecoupe[0]->isEnabled()) {
+                    chauffeChangee = true;
+                    Cliquer(f.optChauffePendantDecoupe[0]);
+                    QCOMPARE(Nom(QApplication::focusWidget()), "optChauffePendantDecoupe_1");
+                }
             };
             Cliquer(f.cmdLancerLaDecoupeKV2D);
             banc.surEvenements = nullptr;
-            if (run == "cut") {
+            QCOMPARE(chauffeChangee, run == "heat during cut");
+            if (jusquAuBout) {
                 // The panel stays, reading the end of the cut.
                 QVERIFY(!f.pctValidationDecoupe->isHidden() && !f.cmdLancerLaDecoupeKV2D->isHidden());
                 QCOMPARE(banc.Boites().back(), MessagesEtTitres[1][39]);
@@ -125,12 +138,16 @@ private slots:
         QVERIFY(!banc.carte->carte.EnMarche() && !banc.carte->carte.ChauffeActive());
         QCoreApplication::processEvents();  // as before the user's next key
         QVERIFY2(!DemarreSansQuestion(f, QApplication::focusWidget()), qPrintable(Nom(QApplication::focusWidget())));
+        // Whatever control had the keys while it ran, the window has them.
+        QCOMPARE(Nom(QApplication::focusWidget()), Nom(FenetreDuControle(f.cmdDecouper)));
 
         banc.espion->envois.clear();
         const std::size_t boites = banc.Boites().size();
+        const QStringList choix = Choix(f);
         for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) Taper(&f, touche);
         QCOMPARE(Ordres(banc), 0);
         QCOMPARE(banc.Boites().size(), boites);
+        QCOMPARE(Choix(f), choix);
         QVERIFY(!banc.carte->carte.EnMarche() && !banc.carte->carte.ChauffeActive());
         if (run == "cut") {
             // A click still starts the next cut.

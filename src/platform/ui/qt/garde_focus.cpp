@@ -88,9 +88,9 @@ SuiviFocusCache* suivi = nullptr;
 void InstallerSuiviFocusCache() { InstallerFiltreApplication(suivi); }
 
 void LaisserLeFocusALaFenetre(QWidget* controle) {
-    if (!FocusDans(controle)) return;
+    QWidget* focus = FocusDans(controle);
     QWidget* fenetre = FenetreDuControle(controle);
-    if (fenetre && fenetre != controle) fenetre->setFocus(Qt::OtherFocusReason);
+    if (focus && fenetre && focus != fenetre) fenetre->setFocus(Qt::OtherFocusReason);
 }
 
 BoutonsJumeaux::BoutonsJumeaux(QAbstractButton* a, QAbstractButton* b) : QObject(a), boutons_{a, b} {

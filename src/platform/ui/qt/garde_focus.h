@@ -27,7 +27,8 @@ void InstallerSuiviFocusCache();
 
 // The keys after a run that a button starts without a question (a cut, an
 // origin search, a test move): the window of controle takes the focus from
-// it, or from a control inside it, and keeps it, so that a key pressed once
+// it, or from a control inside it (from any control, when controle is the
+// window itself), and keeps it, so that a key pressed once
 // the run has ended (the space bar that answered its last box, pressed once
 // more) starts nothing; a click, or a Tab onto the button, does. The focus
 // the window gives back once a box has gone counts too.
