@@ -29,7 +29,7 @@ BoucleMachine2D::~BoucleMachine2D() {
     --boucles;
     if (onglets_) {
         onglets_->setEnabled(ongletsActifs_);
-        focus_->Rendre();
+        focus_->RendreApresRun();
     }
     if (!sansQuestion_) return;
     // Whatever control of the window the user pressed while it ran (the heat

@@ -429,11 +429,11 @@ void frmD4X_Principale::GarderLeFocus() {
     focus_.Garder();
 }
 
-void frmD4X_Principale::RendreLeFocusApresRun() {
-    QWidget* avant = focus_.Reprendre();
+void frmD4X_Principale::RendreLeFocusApresRun(QWidget* bouton) {
+    focus_.Oublier();
     if (ConteneurKRVN::EstCharge() && ConteneurKRVN::Instance().isAncestorOf(this))
-        ConteneurKRVN::Instance().RendreLeClavier(avant);
-    else if (!DonnerLeFocusAUnControle(this, avant))
+        ConteneurKRVN::Instance().RendreLeClavier(bouton);
+    else if (!DonnerLeFocusAUnControle(this, bouton))
         setFocus(Qt::OtherFocusReason);
 }
 

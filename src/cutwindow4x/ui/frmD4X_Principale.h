@@ -402,13 +402,13 @@ private:
     void Desinstaller();
     void AppliquerAlignementZ();
     // Before controls are disabled: the window itself holds the focus, and the
-    // control that had it is kept until it is given back (after an enabling
-    // pass outside a run, or at the run's end).
+    // control that had it is kept until it is given back after an enabling
+    // pass outside a run, unless the user has chosen another control since.
     void GarderLeFocus();
-    // A run is over (a cut, the trimming, the cleaning): the window in use has
-    // the keys again, on the control that had them before the run, else on
-    // the first that can take them.
-    void RendreLeFocusApresRun();
+    // A run that asked first is over (a cut, the trimming, the cleaning): the
+    // window in use has the keys again, on the button that started it, else
+    // where the user left them, else on the first control that can take them.
+    void RendreLeFocusApresRun(QWidget* bouton);
     // After the Enter handling of a block position or ballast box: the Tab
     // that left it carries the focus on to `suivante`, only when the handling
     // came from a key in the box.

@@ -54,7 +54,7 @@ void frmD4X_Principale::cmdDecouperD4X_Click() {
     filDecoupe_ = {};
     korvane::cmdDecouperD4X_Click(Options(), chkExportGcode->isChecked());
     FinirVisiteConceptionD4X();
-    RendreLeFocusApresRun();
+    RendreLeFocusApresRun(cmdDecouperD4X);
 }
 
 void frmD4X_Principale::PrendreConceptionD4X() {
@@ -88,7 +88,7 @@ void frmD4X_Principale::cmdNettoyageFil_Click() {
     if (RefuserCarteTenue()) return;
     const BoucleImbriquee boucle;
     korvane::cmdNettoyageFil_Click(Options());
-    RendreLeFocusApresRun();
+    RendreLeFocusApresRun(cmdNettoyageFil);
 }
 
 }  // namespace korvane

@@ -3,7 +3,8 @@
 // closed each way it offers, or a run (the wire cleaning, a cut, the
 // trimming) gone to its end. The cutting window is then the area's active
 // window, in front, and a control of it holds the focus: Ctrl+S saves at
-// once, and the first click into a box puts the keys there.
+// once, and the first click into a box puts the keys there. The control the
+// user pressed last wins over one the window kept while it was off.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design4x/ui/environnement_cpx.h"
 #include "environnement_d4x.h"
 #include "machine/ui/frmD4X_MouvementsManuels.h"
 #include "materials/ui/frmD4X_matieres.h"
@@ -179,6 +181,64 @@ private slots:
         QCOMPARE(c.OngletAffiche(), 1);
         QCOMPARE(Nom(QApplication::focusWidget()), Nom(attendu));
         if (retour != "tabs") return;
+        TaperOuEstLeFocus(Qt::Key_Space);
+        QVERIFY(e->d->boites.empty());
+    }
+
+    // "Découper" pressed and its box answered, then switched off by a new
+    // design (the design tab's "Nouveau projet"): the window keeps the keys
+    // meanwhile. The control the user presses afterwards wins over it:
+    // "Ouvrir" opening a project, "Manuel" whose window is left by
+    // "Quitter". A whole design put in from the design tab's library, which
+    // shows the cutting tab, brings the keys back where the user left them,
+    // the window itself. A Space then shows no box of the cut.
+    void leDernierChoixGagneSurUnControleEteint_data() {
+        QTest::addColumn<QString>("ensuite");
+        QTest::newRow("Ouvrir") << "ouvrir";
+        QTest::newRow("Manuel, then Quitter") << "manuel";
+        QTest::newRow("library, whole design") << "bibliotheque";
+    }
+    void leDernierChoixGagneSurUnControleEteint() {
+        QFETCH(QString, ensuite);
+        frmD4X_Principale& f = Ouvrir();
+        // The cut's box, a window that takes the keys, cancelled.
+        e->d->surBoite = [](const DialoguesScriptes::Boite&) { test::RepondreALaBoite(test::ReponseBoite::Clic); };
+        e->d->reponses = {vbCancel};
+        QTest::mouseClick(f.cmdDecouperD4X, Qt::LeftButton);
+        e->d->surBoite = {};
+        test::EnvironnementD4X::Activer();  // as the window manager does once the box has gone
+        QCOMPARE(e->d->boites.size(), 1u);
+        QCOMPARE(Nom(QApplication::focusWidget()), Nom(f.cmdDecouperD4X));
+
+        test::EnvironnementD4X::Onglet(0);
+        frmCPX_Principale& cpx = *frmCPX_Principale::InstanceChargee();
+        QTest::mouseClick(cpx.cmdNouveauProjetCPX, Qt::LeftButton);
+        test::EnvironnementD4X::Onglet(1);
+        QVERIFY(!f.cmdDecouperD4X->isEnabled());
+
+        QWidget* attendu = nullptr;
+        if (ensuite == "ouvrir") {
+            attendu = f.cmdOuvrirFichierD4X;
+            e->d->fichiers = {projet};
+            QTest::mouseClick(attendu, Qt::LeftButton);
+        } else if (ensuite == "manuel") {
+            attendu = f.cmdMvtManuels;
+            QTest::mouseClick(attendu, Qt::LeftButton);
+            QTest::mouseClick(frmD4X_MouvementsManuels::Instance().cmdQuitter, Qt::LeftButton);
+        } else {
+            // A project saved from the cutting tab: its import shows that tab.
+            attendu = &f;
+            const std::string d4x = e->dossier.ecrire(
+                "aile_d4x.kvx", test::Variante(test::kAilePointArret, {{"Onglet=C4X", "Onglet=D4X"}}));
+            test::EnvironnementD4X::Onglet(0);
+            test::ImporterConceptionCPX(cpx, d4x);
+        }
+        QCoreApplication::processEvents();  // the activation queued by the area
+        QCOMPARE(ConteneurKRVN::Instance().OngletAffiche(), 1);
+        QCOMPARE(f.cmdDecouperD4X->isEnabled(), ensuite != "manuel");
+        QCOMPARE(Nom(QApplication::focusWidget()), Nom(attendu));
+        if (ensuite == "ouvrir") return;  // a Space there asks for a project
+        e->d->boites.clear();
         TaperOuEstLeFocus(Qt::Key_Space);
         QVERIFY(e->d->boites.empty());
     }

@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(test::NomsWidgets(test::ParcoursFocus(f.avant, Qt::Key_Tab, 2)), "dessous boite");
     }
 
+    // The user's last choice in a window: a control clicked or reached by
+    // Tab, even while the keys stay in the window. The program's focus and
+    // Qt's own walk of the chain (from a control switched off) are none.
+    void leDernierChoixDeLUtilisateur() {
+        Fenetre f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        QTest::mouseClick(f.avant, Qt::LeftButton);
+        QCOMPARE(FocusLaisse(&f.w), f.avant);
+        const uint64_t choix = ChoixDeLUtilisateur(&f.w);
+        QTest::keyClick(f.avant, Qt::Key_Tab);
+        QCOMPARE(Focus(), "dessous");
+        QCOMPARE(FocusLaisse(&f.w), f.dessous);
+        QCOMPARE(ChoixDeLUtilisateur(&f.w), choix + 1);
+
+        f.boite->setFocus(Qt::OtherFocusReason);
+        f.boite->setEnabled(false);  // Qt gives the focus to the next control, as a Tab
+        QVERIFY(Focus() != "boite");
+        QCOMPARE(FocusLaisse(&f.w), f.dessous);
+        QCOMPARE(ChoixDeLUtilisateur(&f.w), choix + 1);
+    }
+
     // The keys left on a control when they went to another window come back
     // there, whatever control the window gave them to meanwhile; left on the
     // window itself, they come back to the window.

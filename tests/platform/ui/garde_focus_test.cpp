@@ -1,6 +1,7 @@
 // The focus of controls switched off or hidden by the program: kept on the
-// window and given back (GardeFocus), and never left on a hidden control; the
-// focus of two states of one button (BoutonsJumeaux).
+// window and given back (GardeFocus) unless the user has chosen another
+// control since, and never left on a hidden control nor given down the chain
+// from it; the focus of two states of one button (BoutonsJumeaux).
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,6 +124,60 @@ private slots:
         QCOMPARE(Focus(), QString("fenetre"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(clics, 0);
+    }
+
+    // A control kept while off gets the focus back only if the user has
+    // chosen nothing since: a control pressed meanwhile is kept instead, and
+    // the keys left on the window for another window stay there; a modal
+    // box answered is no choice. A run's end gives its button back whatever
+    // the user pressed while it ran.
+    void leChoixDeLUtilisateurGagne_data() {
+        QTest::addColumn<QString>("entre");
+        QTest::addColumn<QString>("apres");
+        QTest::newRow("b clicked, then kept") << "click" << "b";
+        QTest::newRow("keys left for another window") << "other window" << "fenetre";
+        QTest::newRow("a modal box answered") << "box" << "a";
+        QTest::newRow("b clicked, end of a run") << "run" << "a";
+    }
+    void leChoixDeLUtilisateurGagne() {
+        QFETCH(QString, entre);
+        QFETCH(QString, apres);
+        InstallerSuiviFocusUtilisateur();
+        Fenetre f;
+        f.w.setObjectName("fenetre");
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        QTest::mouseClick(f.a, Qt::LeftButton);
+        QCOMPARE(Focus(), QString("a"));
+        GardeFocus garde(&f.w);
+        garde.Garder();
+        f.a->setEnabled(false);
+        QCOMPARE(Focus(), QString("fenetre"));
+        if (entre == "click") {
+            QTest::mouseClick(f.b, Qt::LeftButton);
+            garde.Garder();  // b switched off in its turn, for a moment
+        } else if (entre == "run") {
+            QTest::mouseClick(f.b, Qt::LeftButton);  // its STOP, say
+            f.w.setFocus();                          // which the end hides
+        } else {
+            QWidget autre(nullptr, Qt::Dialog);
+            autre.setFocusPolicy(Qt::StrongFocus);
+            autre.resize(80, 40);
+            if (entre == "box") autre.setWindowModality(Qt::ApplicationModal);
+            autre.show();
+            autre.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&autre));
+            autre.setFocus();
+            autre.hide();
+            f.w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        }
+        QCOMPARE(Focus(), QString("fenetre"));
+        f.a->setEnabled(true);
+        if (entre == "run")
+            garde.RendreApresRun();
+        else
+            garde.Rendre();
+        QCOMPARE(Focus(), apres);
     }
 
     // GO and STOP over each other: the user's press of the one shown (a

@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/ui/qt/clavier.h"
 #include "platform/ui/qt/filtre_application.h"
 #include "platform/ui/qt/garde_focus.h"
 
@@ -43,18 +44,50 @@ QWidget* SuivantNonCouvert(QWidget* w, bool avant) {
     return nullptr;
 }
 
+// The user chose where the keys go: Qt gives them so on a click and a
+// shortcut; a Tab reason is the user's only while the user's Tab, Shift+Tab
+// or arrow moves them (the option arrays' arrows move them as Tab does), as
+// Qt gives it too when it walks the chain by itself (from a control switched
+// off, into a frame of a multi-document area made active).
+bool ChoisiParLUtilisateur(Qt::FocusReason raison) {
+    switch (raison) {
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason: return true;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+            if (EtatModificateurs() & vbCtrlMask) return false;  // Ctrl+Tab changes the tab
+            for (int touche : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+                if (EstToucheEnfoncee(touche)) return true;
+            return false;
+        default: return false;
+    }
+}
+
 class SuiviFocusUtilisateur : public QObject {
 public:
     SuiviFocusUtilisateur() {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* avant, QWidget* maintenant) {
             if (!avant) return;
             QWidget* fenetre = FenetreDuControle(avant);
-            if (fenetre && !(maintenant && (maintenant == fenetre || fenetre->isAncestorOf(maintenant))))
-                laisses[fenetre] = avant;
+            if (!fenetre || (maintenant && (maintenant == fenetre || fenetre->isAncestorOf(maintenant)))) return;
+            // A modal box over the window gives the keys back where they were.
+            if (QWidget* boite = QApplication::activeModalWidget(); boite && boite != fenetre->window()) return;
+            Choisir(fenetre, avant);
         });
     }
 
-    std::map<const QWidget*, QPointer<QWidget>> laisses;
+    struct Choix {
+        QPointer<QWidget> controle;
+        uint64_t nombre = 0;
+    };
+    std::map<const QWidget*, Choix> choix;
+
+    void Choisir(QWidget* fenetre, QWidget* controle) {
+        const auto [c, nouvelle] = choix.try_emplace(fenetre);
+        if (nouvelle) connect(fenetre, &QObject::destroyed, this, [this, fenetre] { choix.erase(fenetre); });
+        c->second.controle = controle;
+        ++c->second.nombre;
+    }
 
     bool eventFilter(QObject* objet, QEvent* e) override {
         if (!objet->isWidgetType()) return false;
@@ -66,7 +99,17 @@ public:
                 const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
                 if (!w->isWindow() && (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason))
                     if (Passer(w, raison, quitte)) return true;  // it went on: w never had it
+                if (ChoisiParLUtilisateur(raison))
+                    if (QWidget* fenetre = FenetreDuControle(w); fenetre && fenetre != w) Choisir(fenetre, w);
                 Verifier();
+                break;
+            }
+            case QEvent::MouseButtonPress: {
+                // A press on the control that has the focus already (the
+                // program put it there) takes no FocusIn: it is a choice too.
+                QWidget* f = QApplication::focusWidget();
+                if (e->spontaneous() && f && (f == w || f->isAncestorOf(w)) && !EstNiveauFenetre(f))
+                    if (QWidget* fenetre = FenetreDuControle(f)) Choisir(fenetre, f);
                 break;
             }
             case QEvent::Show:
@@ -162,10 +205,16 @@ QWidget* CouvertPar(const QWidget* w) {
 
 QWidget* FocusLaisse(const QWidget* fenetre) {
     if (!suivi || !fenetre) return nullptr;
-    const auto l = suivi->laisses.find(fenetre);
-    if (l == suivi->laisses.end() || !l->second) return nullptr;
-    QWidget* c = l->second;
+    const auto l = suivi->choix.find(fenetre);
+    if (l == suivi->choix.end() || !l->second.controle) return nullptr;
+    QWidget* c = l->second.controle;
     return c == fenetre || fenetre->isAncestorOf(c) ? c : nullptr;
+}
+
+uint64_t ChoixDeLUtilisateur(const QWidget* fenetre) {
+    if (!suivi || !fenetre) return 0;
+    const auto l = suivi->choix.find(fenetre);
+    return l == suivi->choix.end() ? 0 : l->second.nombre;
 }
 
 bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy politique) {
@@ -180,6 +229,9 @@ bool RendreLeFocusLaisse(QWidget* fenetre) {
     return true;
 }
 
-void InstallerSuiviFocusUtilisateur() { InstallerFiltreApplication(suivi); }
+void InstallerSuiviFocusUtilisateur() {
+    InstallerSuiviClavier();  // whether the user's Tab or arrow is down
+    InstallerFiltreApplication(suivi);
+}
 
 }  // namespace korvane

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 namespace korvane {
 
 // The window a control belongs to: its top level, or the window of a frame
@@ -31,10 +33,17 @@ bool PrendLeFocus(const QWidget* fenetre, const QWidget* w, Qt::FocusPolicy poli
 // view (the keyboard zoom bar under the picture): never counted as covered.
 void ToucherSousLaVue(QWidget* controle);
 
-// The control of fenetre (or fenetre itself) that had the keys when they
-// last left it for another window or none; nullptr when they never did, or
-// that control has gone.
+// The user's last choice of where the keys go in fenetre: the control of it
+// the user last gave them to (a click, Tab, Shift+Tab, an arrow of an option
+// array, a shortcut), or the control or fenetre itself they were on when they
+// last left it for another window or none. A modal box is no such window: it
+// gives them back where they were. nullptr when there is none, or that
+// control has gone.
 QWidget* FocusLaisse(const QWidget* fenetre);
+
+// How many such choices the user has made in fenetre: a count that has not
+// moved since a moment means the user has chosen nothing there since.
+uint64_t ChoixDeLUtilisateur(const QWidget* fenetre);
 
 // Gives the keys back to FocusLaisse(fenetre) when it can take them (shown
 // and uncovered, enabled), or to fenetre when they were left there. False

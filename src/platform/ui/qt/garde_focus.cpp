@@ -118,6 +118,7 @@ bool FocusControleEteint::Prendre() {
     if (!f || f == fenetre_ || f->isEnabled()) return false;
     if (eteint_) eteint_->removeEventFilter(this);
     eteint_ = f;
+    choix_ = ChoixDeLUtilisateur(FenetreDuControle(fenetre_));
     f->installEventFilter(this);
     fenetre_->setFocus(Qt::OtherFocusReason);
     return true;
@@ -128,7 +129,9 @@ bool FocusControleEteint::eventFilter(QObject* objet, QEvent* e) {
     QWidget* c = eteint_;
     eteint_ = nullptr;
     c->removeEventFilter(this);
-    if (fenetre_->focusWidget() == fenetre_ && c->isVisible()) c->setFocus(Qt::OtherFocusReason);
+    if (fenetre_->focusWidget() == fenetre_ && c->isVisible() &&
+        ChoixDeLUtilisateur(FenetreDuControle(fenetre_)) == choix_)
+        c->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -143,11 +146,21 @@ void GardeFocus::Garder(const QWidget* controle) {
     QWidget* w = Focus();
     if (!w || w == fenetre_ || !fenetre_->isAncestorOf(w)) return;
     if (controle && w != controle && !controle->isAncestorOf(w)) return;
-    if (!garde_ && (versBoites_ || !EstBoite(w))) garde_ = w;
+    const uint64_t choix = ChoixDeLUtilisateur(FenetreDuControle(fenetre_));
+    if (garde_ && choix != choix_) garde_ = nullptr;
+    if (!garde_ && (versBoites_ || !EstBoite(w))) {
+        garde_ = w;
+        choix_ = choix;
+    }
     fenetre_->setFocus(Qt::OtherFocusReason);
 }
 
 void GardeFocus::Rendre() {
+    if (garde_ && ChoixDeLUtilisateur(FenetreDuControle(fenetre_)) != choix_) garde_ = nullptr;
+    RendreApresRun();
+}
+
+void GardeFocus::RendreApresRun() {
     if (!garde_) return;
     if (Focus() != fenetre_) {
         garde_ = nullptr;
@@ -157,12 +170,6 @@ void GardeFocus::Rendre() {
     QWidget* w = garde_;
     garde_ = nullptr;
     w->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget* GardeFocus::Reprendre() {
-    QWidget* w = garde_;
-    garde_ = nullptr;
-    return w;
 }
 
 }  // namespace korvane

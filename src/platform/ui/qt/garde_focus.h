@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 class QAbstractButton;
 
@@ -59,7 +60,8 @@ private:
 // focusNextPrevChild asks Prendre first: Qt walks the focus chain from such a
 // control, and the next one (a help button that the space bar opens) would
 // take it. The window takes it instead, and the control gets it back once on
-// again if the focus still waits on the window.
+// again if the focus still waits on the window and the user has chosen
+// nothing since.
 class FocusControleEteint : public QObject {
 public:
     // A child of fenetre.
@@ -75,6 +77,7 @@ protected:
 private:
     QWidget* fenetre_;
     QPointer<QWidget> eteint_;
+    uint64_t choix_ = 0;  // the user's choices in the window when it was taken
 };
 
 class GardeFocus {
@@ -86,17 +89,25 @@ public:
 
     // Before controls are switched off or hidden: the window takes the focus
     // from the control of it that has it (only if it is controle or inside
-    // controle, when one is given), and that control is kept: the first one
-    // since the focus was last given back. The container's own focus counts
-    // while a box has the keyboard (just after a box, the window is not
-    // active again yet).
+    // controle, when one is given), and that control is kept. A control kept
+    // earlier stays kept, unless the user has chosen another since (pressed
+    // one, reached one by Tab, left the window's keys for another window):
+    // the control with the focus now is kept instead. The container's own
+    // focus counts while a box has the keyboard (just after a box, the
+    // window is not active again yet).
     void Garder(const QWidget* controle = nullptr);
     // After controls are switched on or shown: the focus that still waits on
-    // the window goes back to the control kept, when it can take it. A focus
-    // moved on since forgets the control.
+    // the window goes back to the control kept, when it can take it and the
+    // user has chosen nothing since it was kept. A focus moved on, or a
+    // choice of the user's since, forgets the control: the user's choice
+    // wins over what the window kept.
     void Rendre();
-    // The control kept, forgotten here (its caller gives the focus back).
-    QWidget* Reprendre();
+    // At the end of a run that asked before it started: the focus that still
+    // waits on the window goes back to the control kept (the button that
+    // started the run), whatever the user pressed while it ran (its STOP).
+    void RendreApresRun();
+    // Forgets the control kept (a run's end gives the focus back itself).
+    void Oublier() { garde_ = nullptr; }
 
 private:
     QWidget* Focus() const;
@@ -104,6 +115,8 @@ private:
     QWidget* fenetre_;
     bool versBoites_;
     QPointer<QWidget> garde_;
+    // The user's choices in the window when garde_ was kept.
+    uint64_t choix_ = 0;
 };
 
 }  // namespace korvane
